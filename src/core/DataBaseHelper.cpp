@@ -1,0 +1,290 @@
+#include "src/core/DataBaseHelper.h"
+
+#include "engine/base/Log.h"
+#include "sqlite3.h"
+#include "src/core/TextNumbers.h"
+
+sqlite3* g_sqlpDB = nullptr;
+std::string g_sqlerrMsg;
+int g_sqlresult = SQLITE_OK;
+QueryRows g_sqlrerorddata;
+
+namespace {
+
+struct TransactionState {
+  int depth = 0;
+  bool doomed = false;
+  // The outermost BEGIN went through and nothing has ended the transaction yet.
+  bool open = false;
+};
+TransactionState s_tx;
+
+int loadRecord(void*, int columns, char** values, char** names) {
+  std::vector<std::string> row;
+  row.reserve(static_cast<size_t>(columns));
+  const bool trace = eng::debugLoggingEnabled();
+  for (int i = 0; i < columns; ++i) {
+    const char* value = values[i] ? values[i] : "";
+    if (trace) eng::logAt(eng::LogLevel::Debug, "%s: %s \n", names[i], value);
+    row.emplace_back(value);
+  }
+  g_sqlrerorddata.push_back(std::move(row));
+  return 0;
+}
+
+void endTransactionByRollback() {
+  if (s_tx.open && g_sqlpDB && !sqlite3_get_autocommit(g_sqlpDB)) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(g_sqlpDB, "ROLLBACK", nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+      eng::log("回滚事务失败，错误码:%d ，错误原因:%s\n", rc, err ? err : sqlite3_errmsg(g_sqlpDB));
+    }
+    sqlite3_free(err);
+  }
+  s_tx.open = false;
+}
+
+// A failure inside a transaction ends it at once: what ran so far is rolled
+// back and the rest of the unit is refused, so it can never half-apply.
+void doomTransaction() {
+  if (s_tx.depth == 0 || s_tx.doomed) return;
+  s_tx.doomed = true;
+  endTransactionByRollback();
+}
+
+// Runs one statement; rows go to g_sqlrerorddata.  Returns the result code.
+int run(const std::string& sql) {
+  g_sqlrerorddata.clear();
+  if (!g_sqlpDB) {
+    g_sqlresult = SQLITE_MISUSE;
+    g_sqlerrMsg = "database not open";
+    return g_sqlresult;
+  }
+  if (s_tx.depth > 0 && s_tx.doomed) {
+    g_sqlresult = SQLITE_ABORT;
+    g_sqlerrMsg = "transaction already rolled back";
+    return g_sqlresult;
+  }
+  char* err = nullptr;
+  g_sqlresult = sqlite3_exec(g_sqlpDB, sql.c_str(), loadRecord, nullptr, &err);
+  if (g_sqlresult != SQLITE_OK) {
+    g_sqlerrMsg = err ? err : sqlite3_errmsg(g_sqlpDB);
+  } else {
+    g_sqlerrMsg.clear();
+  }
+  sqlite3_free(err);
+  if (g_sqlresult != SQLITE_OK) doomTransaction();
+  return g_sqlresult;
+}
+
+QueryRows select(const std::string& sql) {
+  if (run(sql) != SQLITE_OK) {
+    eng::log("查询记录失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
+  }
+  return g_sqlrerorddata;
+}
+
+std::string firstCell(const std::string& sql) {
+  const QueryRows rows = select(sql);
+  if (rows.empty() || rows.front().empty()) return std::string();
+  return rows.front().front();
+}
+
+bool runLogged(const std::string& sql, const char* failureFormat) {
+  if (run(sql) == SQLITE_OK) return true;
+  eng::log(failureFormat, g_sqlresult, g_sqlerrMsg.c_str());
+  return false;
+}
+
+}  // namespace
+
+bool DataBaseHelper::openDataBase(const std::string& path, const std::string& key) {
+  closeDB();
+  if (key.empty()) {
+    // An empty key would silently write an unencrypted file.
+    eng::log("打开数据库失败，错误码:%d ，错误原因:%s\n", SQLITE_AUTH, "no database key configured");
+    return false;
+  }
+  sqlite3* db = nullptr;
+  g_sqlresult = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (g_sqlresult != SQLITE_OK) {
+    g_sqlerrMsg = db ? sqlite3_errmsg(db) : "out of memory";
+    eng::log("打开数据库失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
+    sqlite3_close(db);
+    return false;
+  }
+  // The cipher and its legacy page layout must be chosen before the key is
+  // given, and the key before any statement touches the file.
+  const bool cipherSet = sqlite3mc_config(db, "cipher", CODEC_TYPE_AES128) == CODEC_TYPE_AES128 &&
+                         sqlite3mc_config_cipher(db, "aes128cbc", "legacy", 1) == 1;
+  if (!cipherSet) {
+    eng::log("数据库加密设置失败，错误码:%d ，错误原因:%s\n", SQLITE_ERROR, "cipher aes128cbc legacy=1 refused");
+    sqlite3_close(db);
+    return false;
+  }
+  g_sqlresult = sqlite3_key(db, key.data(), static_cast<int>(key.size()));
+  if (g_sqlresult != SQLITE_OK) {
+    g_sqlerrMsg = sqlite3_errmsg(db);
+    eng::log("数据库密钥设置失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
+    sqlite3_close(db);
+    return false;
+  }
+  // Keying succeeds whatever the key; only a read shows whether it fits.
+  char* err = nullptr;
+  g_sqlresult = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
+  if (g_sqlresult != SQLITE_OK) {
+    g_sqlerrMsg = err ? err : sqlite3_errmsg(db);
+    sqlite3_free(err);
+    eng::log("数据库密钥校验失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
+    sqlite3_close(db);
+    return false;
+  }
+  g_sqlpDB = db;
+  g_sqlerrMsg.clear();
+  return true;
+}
+
+void DataBaseHelper::closeDB() {
+  if (!g_sqlpDB) return;
+  if (s_tx.depth > 0) doomTransaction();
+  sqlite3_close(g_sqlpDB);
+  g_sqlpDB = nullptr;
+  s_tx = TransactionState{};
+}
+
+QueryRows DataBaseHelper::getTableDataInfo(const std::string& table, const std::string& condition) {
+  return select("select * from " + table + " where " + condition + ";");
+}
+
+QueryRows DataBaseHelper::getTableTopNDataInfo(const std::string& table, const std::string& condition, int n) {
+  return select("select * from " + table + " where " + condition + " limit 0," + std::to_string(n) + ";");
+}
+
+std::string DataBaseHelper::getCellDataByIDAndColName(const std::string& table, int id, const std::string& column) {
+  return firstCell("select " + column + " from " + table + " where id=" + std::to_string(id) + ";");
+}
+
+int DataBaseHelper::getCellIntDataByIDAndColName(const std::string& table, int id, const std::string& column) {
+  return core::atoiLike(getCellDataByIDAndColName(table, id, column));
+}
+
+int64_t DataBaseHelper::getCellInt64DataByIDAndColName(const std::string& table, int id, const std::string& column) {
+  return core::atollLike(getCellDataByIDAndColName(table, id, column));
+}
+
+std::string DataBaseHelper::getCellDataByConditionString(const std::string& table, const std::string& column,
+                                                         const std::string& condition) {
+  return firstCell("select " + column + " from " + table + " where " + condition);
+}
+
+int DataBaseHelper::getCellIntDataByConditionString(const std::string& table, const std::string& column,
+                                                    const std::string& condition) {
+  return core::atoiLike(getCellDataByConditionString(table, column, condition));
+}
+
+int64_t DataBaseHelper::getCellInt64DataByConditionString(const std::string& table, const std::string& column,
+                                                          const std::string& condition) {
+  return core::atollLike(getCellDataByConditionString(table, column, condition));
+}
+
+int DataBaseHelper::getDataIDByConditionString(const std::string& table, const std::string& condition) {
+  return core::atoiLike(firstCell("select id from " + table + " where " + condition));
+}
+
+int DataBaseHelper::getRowCountByConditionString(const std::string& table, const std::string& condition) {
+  return core::atoiLike(firstCell("select count(*) from " + table + " where " + condition));
+}
+
+bool DataBaseHelper::updateCellDataByIDAndColName(const std::string& table, int id, const std::string& column,
+                                                  const std::string& value) {
+  return runLogged("update " + table + " set " + column + "=" + value + " where id=" + std::to_string(id) + ";",
+                   "查询记录失败，错误码:%d ，错误原因:%s\n");
+}
+
+bool DataBaseHelper::updateCellDataByCondistionString(const std::string& table, const std::string& column,
+                                                      const std::string& value, const std::string& condition) {
+  return runLogged("update " + table + " set " + column + "=" + value + " where " + condition + ";",
+                   "查询记录失败，错误码:%d ，错误原因:%s\n");
+}
+
+bool DataBaseHelper::insertData(const std::string& table, const std::string& columns, const std::string& values) {
+  return runLogged("insert into " + table + "(" + columns + ") values(" + values + ");",
+                   "插入记录失败，错误码:%d ，错误原因:%s\n");
+}
+
+bool DataBaseHelper::deleteDataByConditionString(const std::string& table, const std::string& condition) {
+  return runLogged("delete from " + table + " where " + condition, "删除记录失败，错误码:%d ，错误原因:%s\n");
+}
+
+bool DataBaseHelper::executeStatement(const std::string& sql) {
+  return runLogged(sql, "操作记录失败，错误码:%d ，错误原因:%s\n");
+}
+
+bool DataBaseHelper::operateDataBaseByTransition(const std::vector<std::string>& statements) {
+  ScopedTransaction tx;
+  if (!tx.ok()) return false;
+  for (const std::string& sql : statements) {
+    if (!executeStatement(sql)) return false;  // the scope rolls everything back
+  }
+  return tx.commit();
+}
+
+int DataBaseHelper::transactionDepth() { return s_tx.depth; }
+bool DataBaseHelper::transactionDoomed() { return s_tx.doomed; }
+
+DataBaseHelper::ScopedTransaction::ScopedTransaction() {
+  _began = true;
+  if (s_tx.depth++ > 0) return;  // joins the transaction already open
+  s_tx.doomed = false;
+  s_tx.open = false;
+  if (run("BEGIN") != SQLITE_OK) {
+    eng::log("启动事务失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
+    s_tx.doomed = true;
+    return;
+  }
+  s_tx.open = true;
+}
+
+DataBaseHelper::ScopedTransaction::~ScopedTransaction() {
+  if (!_done) rollback();
+}
+
+bool DataBaseHelper::ScopedTransaction::ok() const { return _began && !_done && !s_tx.doomed; }
+
+void DataBaseHelper::ScopedTransaction::rollback() {
+  if (_done) return;
+  _done = true;
+  if (s_tx.depth > 1) {
+    // An inner unit given up takes the whole action with it.
+    doomTransaction();
+    --s_tx.depth;
+    return;
+  }
+  endTransactionByRollback();
+  s_tx = TransactionState{};
+}
+
+bool DataBaseHelper::ScopedTransaction::commit() {
+  if (_done) return false;
+  _done = true;
+  if (s_tx.depth > 1) {
+    --s_tx.depth;
+    return !s_tx.doomed;
+  }
+  bool kept = false;
+  if (!s_tx.doomed && s_tx.open && g_sqlpDB) {
+    char* err = nullptr;
+    g_sqlresult = sqlite3_exec(g_sqlpDB, "COMMIT", nullptr, nullptr, &err);
+    if (g_sqlresult == SQLITE_OK) {
+      kept = true;
+      s_tx.open = false;
+    } else {
+      g_sqlerrMsg = err ? err : sqlite3_errmsg(g_sqlpDB);
+      eng::log("提交事务失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
+    }
+    sqlite3_free(err);
+  }
+  if (!kept) endTransactionByRollback();
+  s_tx = TransactionState{};
+  return kept;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+// Rows of a query: one text per selected column, in select order; NULL reads
+// as "".
+using QueryRows = std::vector<std::vector<std::string>>;
+
+// The one connection to the game database, for the life of the process.
+extern sqlite3* g_sqlpDB;
+// SQLite's error text and result code of the last statement run.
+extern std::string g_sqlerrMsg;
+extern int g_sqlresult;
+// Rows gathered by the row callback for the statement being run; valid only
+// until the next database operation.
+extern QueryRows g_sqlrerorddata;
+
+// The game database: every operation builds its statement as text from the
+// game's own numbers and fixed texts (the game has no text input), runs it on
+// the one connection and reports failure by its result and one log line.
+// Frame thread only; not reentrant from inside a row callback.
+class DataBaseHelper {
+ public:
+  // Opens <writable path>gamedata.db with the install's database key.
+  static bool openMyGameDB();
+  // Opens `path` keyed with `key` for the page cipher of the game's file
+  // format, and checks that the key reads the file.  False (logged, the key
+  // never written anywhere) when it cannot be opened or the key does not fit
+  // the file; the connection is then closed, so nothing can overwrite a file
+  // written with another key.
+  static bool openDataBase(const std::string& path, const std::string& key);
+  static bool isOpen() { return g_sqlpDB != nullptr; }
+  // Closes the connection (tests, and the end of the benchmark).
+  static void closeDB();
+
+  static QueryRows getTableDataInfo(const std::string& table, const std::string& condition);
+  static QueryRows getTableTopNDataInfo(const std::string& table, const std::string& condition, int n);
+  static std::string getCellDataByIDAndColName(const std::string& table, int id, const std::string& column);
+  static int getCellIntDataByIDAndColName(const std::string& table, int id, const std::string& column);
+  static int64_t getCellInt64DataByIDAndColName(const std::string& table, int id, const std::string& column);
+  static std::string getCellDataByConditionString(const std::string& table, const std::string& column,
+                                                  const std::string& condition);
+  static int getCellIntDataByConditionString(const std::string& table, const std::string& column,
+                                             const std::string& condition);
+  static int64_t getCellInt64DataByConditionString(const std::string& table, const std::string& column,
+                                                   const std::string& condition);
+  static int getDataIDByConditionString(const std::string& table, const std::string& condition);
+  // 0 on failure as well as for no rows.
+  static int getRowCountByConditionString(const std::string& table, const std::string& condition);
+
+  // Text values carry their own single quotes: "'2017-01-01'".
+  static bool updateCellDataByIDAndColName(const std::string& table, int id, const std::string& column,
+                                           const std::string& value);
+  static bool updateCellDataByCondistionString(const std::string& table, const std::string& column,
+                                               const std::string& value, const std::string& condition);
+  static bool insertData(const std::string& table, const std::string& columns, const std::string& values);
+  static bool deleteDataByConditionString(const std::string& table, const std::string& condition);
+
+  // Runs the statements all or nothing: on the first failure the rest are
+  // skipped, everything is rolled back and the result is false.  Inside a
+  // ScopedTransaction it joins that transaction (and a failure dooms it).
+  static bool operateDataBaseByTransition(const std::vector<std::string>& statements);
+
+  // Runs one statement with no result rows; false (logged) on failure.
+  static bool executeStatement(const std::string& sql);
+
+  // One player action's statements as one unit: created before the first
+  // write, commit() after the last.  Leaving the scope without commit(), or
+  // any statement failing while it is open, rolls every write of the action
+  // back, so a kill or an error at any moment leaves all of them or none.
+  // Nested scopes join the outermost one: only the outermost commits, and a
+  // failure or an uncommitted exit of an inner one dooms the whole.
+  class ScopedTransaction {
+   public:
+    ScopedTransaction();
+    ~ScopedTransaction();
+    ScopedTransaction(const ScopedTransaction&) = delete;
+    ScopedTransaction& operator=(const ScopedTransaction&) = delete;
+
+    // True when the writes of this scope are (or, for an inner scope, will
+    // be, if the outer one commits) kept; false when they were rolled back.
+    bool commit();
+    // Gives the whole unit up now.
+    void rollback();
+    // False when the transaction could not be begun or has been doomed.
+    bool ok() const;
+
+   private:
+    bool _done = false;
+    bool _began = false;
+  };
+
+  // The transaction in progress: depth of nested scopes (0 = none), and
+  // whether a failure has doomed it.
+  static int transactionDepth();
+  static bool transactionDoomed();
+};
