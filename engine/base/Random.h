@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace eng {
+
+// Every source of chance the game draws from, in one place so that a test can
+// seed them all and replay a run.  Three families, because the game rolls
+// with each of them in different places:
+//  - random(a, b): inclusive range on a Mersenne Twister;
+//  - rand()/srand(): the C library's generator;
+//  - srand48()/lrand48()/drand48()/mrand48(): the POSIX 48-bit linear
+//    congruential generator (X' = 0x5DEECE66D * X + 0xB mod 2^48).
+class Random {
+ public:
+  static std::mt19937& engine();
+  // Seeds all three families (the 48-bit one with the same number).
+  static void seedAll(uint32_t seed);
+};
+
+// Uniform in [a, b], both ends included; a > b yields a.
+int random(int a, int b);
+// Uniform in [a, b) for reals.
+float random(float a, float b);
+
+int rand();
+void srand(unsigned seed);
+inline constexpr int RAND_MAX_VALUE = 2147483647;
+
+void srand48(long seed);
+long lrand48();   // [0, 2^31)
+long mrand48();   // [-2^31, 2^31)
+double drand48(); // [0, 1)
+
+}  // namespace eng

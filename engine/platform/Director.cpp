@@ -1,0 +1,114 @@
+#include "engine/platform/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/NotificationCenter.h"
+#include "engine/platform/Scheduler.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+Director* Director::getInstance() {
+  // Never destroyed: nodes still alive at exit unregister themselves from
+  // its services in their destructors, whatever the order of static teardown.
+  static Director* instance = new Director();
+  return instance;
+}
+
+Director::Director()
+    : _dispatcher(std::make_unique<EventDispatcher>()),
+      _actions(std::make_unique<ActionManager>()),
+      _scheduler(std::make_unique<Scheduler>()) {}
+
+void Director::runWithScene(Scene* scene) {
+  if (!scene) return;
+  if (_running) {
+    replaceScene(scene);
+    return;
+  }
+  _ended = false;
+  _running = scene;
+  scene->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene) return;
+  if (!_running) {
+    // Nothing to take down: the first scene is only deferred like any other.
+    _ended = false;
+  }
+  _next = scene;
+}
+
+void Director::applyPendingScene() {
+  if (!_next) return;
+  RefPtr<Scene> next = _next;
+  _next = nullptr;
+  RefPtr<Scene> old = _running;
+  _running = next;
+  if (old) {
+    old->onExit();
+    old->cleanup();
+  }
+  next->onEnter();
+  // `old` goes out of scope here: the last reference of a scene nobody else
+  // holds, so its destructors run now.
+}
+
+void Director::mainLoop(float dt) {
+  if (_paused || !_animating) {
+    AutoreleasePool::getInstance()->clear();
+    return;
+  }
+  _lastDt = dt;
+  ++_frames;
+  _totalTime += dt;
+  _scheduler->update(dt);
+  _actions->update(dt);
+  applyPendingScene();
+  drawScene();
+  AutoreleasePool::getInstance()->clear();
+}
+
+void Director::drawScene() {
+  if (!_renderer) return;
+  _renderer->beginFrame(_clearColor);
+  if (_running) _running->visit(*_renderer, AffineTransform::IDENTITY, 255, Color3B::WHITE);
+  _renderer->endFrame();
+}
+
+void Director::end() {
+  _next = nullptr;
+  if (_running) {
+    RefPtr<Scene> old = _running;
+    _running = nullptr;
+    old->onExit();
+    old->cleanup();
+  }
+  _ended = true;
+}
+
+void Director::resetForTests() {
+  end();
+  AutoreleasePool::getInstance()->clear();
+  _actions->removeAllActions();
+  _scheduler->removeAll();
+  _dispatcher->removeAllEventListeners();
+  AutoreleasePool::getInstance()->clear();
+  _designSize = Size(640, 1136);
+  _animationInterval = 1.0 / 60;
+  _paused = false;
+  _animating = true;
+  _ended = false;
+  _renderer = nullptr;
+  _frames = 0;
+  _totalTime = 0;
+  _lastDt = 0;
+  NotificationCenter::getInstance()->removeAll();
+}
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace eng {
+
+class Node;
+
+// Per-frame updates of nodes, and work handed to the frame thread by the
+// engine's own background workers (texture loading, HTTP).
+class Scheduler {
+ public:
+  // Calls node->update(dt) every frame while the node is in the running
+  // scene, in the order the nodes asked.
+  void scheduleUpdate(Node* node);
+  void unscheduleUpdate(Node* node);
+  bool isScheduled(const Node* node) const;
+
+  // Thread-safe: fn runs on the frame thread at the start of the next frame.
+  void performFunctionInFrameThread(std::function<void()> fn);
+
+  // One frame: queued functions first, then the updates.
+  void update(float dt);
+  void removeAll();
+
+ private:
+  std::vector<Node*> _updates;  // null = unscheduled while updating
+  bool _updating = false;
+  std::mutex _queueMutex;
+  std::vector<std::function<void()>> _queue;
+};
+
+}  // namespace eng
