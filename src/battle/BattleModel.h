@@ -1,0 +1,187 @@
+#pragma once
+
+// The rules of one battle: both sides' unit records, the rounds and the
+// order of action, targets, rolls, damage, effects, rage, kills and the end.
+// It paces itself as timed steps on its own queue (StepQueue) and tells an
+// observer what each step did; it draws nothing.  All chances come from the
+// engine's seedable random facade.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "src/battle/BattleObserver.h"
+#include "src/battle/BattleTypes.h"
+#include "src/battle/StepQueue.h"
+
+namespace battle {
+
+struct BattleConfig {
+  int levelType = LevelType::MainLine;
+  int level = 1;        // the level; in the city defence the wave
+  int battleSpeed = 1;  // 1..3
+};
+
+class BattleModel {
+ public:
+  BattleModel(const SkillBook& skills, BattleConfig config, BattleServices* services = nullptr,
+              BattleObserver* observer = nullptr);
+
+  void setObserver(BattleObserver* o);
+  void setServices(BattleServices* s);
+
+  // ---- set-up
+  // Replaces a side completely with the given units; their figures stand
+  // from now on.
+  void setUpSide(bool isMine, const SideSetup& side);
+  void setUpTeamData();   // the player's side from the services
+  void setUpEnemyData();  // the enemy's side for the current level
+  // Both sides, then the first round one second later.
+  void setUpBattleContent();
+  // The story battle's fixed sides are placed by setUpSide; its fight then
+  // starts one second after its second dialogue.
+  void startFirstRoundAfter(double seconds);
+
+  // ---- pacing
+  void setAniSpeed();
+  void setBattleSpeed(int speed);
+  int battleSpeed() const { return battleSpeed_; }
+  float aniFactor() const { return aniFactor_; }
+  bool isSkipping() const { return isSkipping_; }
+  // The player skipped: the battle runs on to its end at factor 0.01.
+  void skip();
+  // Moves the battle's clock by dt seconds, running every step due.
+  void advance(double dt);
+  // Runs every step there is, as if time flew; stops when nothing is due.
+  // Returns the number of steps run.
+  size_t runUntilIdle(size_t maxSteps = SIZE_MAX);
+  // Runs steps until the next one due is of the given kind (left queued).
+  size_t runUntilNext(StepKind kind);
+  double now() const { return queue_.now(); }
+  bool hasPendingSteps() const { return !queue_.empty(); }
+
+  // ---- rounds and actions
+  void runTheBattleNewTurn();
+  void runTurn();
+  void runOneBattleTurn(int actor, int target, bool isMine);
+  int getActTargetPos(int actor, bool isMine) const;
+  std::vector<int> getJiNengTargetVector(int actor, int aimed, int targetType, bool isMine) const;
+
+  void runPuGong(int attacker, int target, bool isMine);
+  void runPuGongAttack(int64_t damage, int attacker, int target, bool isMine);
+  void runMiJi(int manualRow, int hero, int aimed, bool isMine);
+  void runSkill(int skillId, int caster, int aimed, bool isMine);
+  void runSkillAttack(const StrJiNengBuff& buff, int caster, int aimed, bool isMine, int64_t damage);
+  bool runBuff(const StrJiNengBuff& buff);
+
+  // ---- unit changes
+  bool changeHpForTarget(int pos, int64_t delta, bool isMine);
+  void killTarget(int killer, int victim, bool isMine, int64_t damage, bool poison);
+  void changeNuqiForPosTarget(int pos, int change, bool isMine, bool board);
+  void changeShuXingForPosTarget(int pos, int64_t change, bool isMine, UnitKey key);
+  void changeZhuangTaiForPosTarget(int pos, int status, bool isMine);
+  void runZhongDuBuffAnimation(int pos, bool isMine);
+  void resetMyCardsShuXing() { resetSide(true); }
+  void resetEnemyCardsShuXing() { resetSide(false); }
+  // The round start's pass over the lasting effects; true when one felled
+  // a unit.
+  bool runLastingEffects();
+
+  // ---- the end, waves, revive, spoils
+  void showBattleResult(bool win);
+  void runZhanXiangYangNewBattle();
+  void getZhanLiPinXiangYang(int pos);
+  // City-defence revive: spends a token when there is one.
+  bool spendReviveToken();
+  int nextRevivePrice() const { return 50 * (revivesBought_ + 1); }
+  void recordPaidRevive() { ++revivesBought_; }
+  void revive();
+  // The player ends the city defence.
+  void requestQuit();
+
+  // ---- records
+  int64_t getMapKeyValueForTargetPos(int pos, bool isMine, std::string_view key) const;
+  void setMapKeyValueForTargetPos(int pos, bool isMine, std::string_view key, int64_t value);
+  int64_t get(int pos, bool isMine, UnitKey key) const;
+  void set(int pos, bool isMine, UnitKey key, int64_t value);
+  const BattleUnitRecord& unit(int pos, bool isMine) const;
+  const AttributeMap& baseMap(int pos, bool isMine) const;
+  bool hasFigure(int pos, bool isMine) const;
+  bool alive(int pos, bool isMine) const { return get(pos, isMine, UnitKey::hp) >= 1; }
+
+  // ---- state
+  const BattleConfig& config() const { return config_; }
+  int level() const { return config_.level; }
+  void setLevel(int l) { config_.level = l; }
+  int roundCount() const { return roundCount_; }
+  int myDeadCount() const { return myDeadCount_; }
+  bool critFlag() const { return critFlag_; }
+  const std::vector<StrJiNengBuff>& buffList() const { return buffList_; }
+  const std::vector<int>& hitList() const { return hitList_; }
+  bool quitRequested() const { return quitRequested_; }
+  int freeRevives() const { return freeRevives_; }
+  int revivesBought() const { return revivesBought_; }
+  bool over() const { return over_; }
+  const BattleResult& result() const { return result_; }
+  // City-defence run totals.
+  int spoilsSilver() const { return silver_; }
+  int spoilsExp() const { return exp_; }
+  int spoilsYuanbao() const { return yuanbao_; }
+  void setSpoils(int yuanbao, int silver, int exp) {
+    yuanbao_ = yuanbao;
+    silver_ = silver;
+    exp_ = exp;
+  }
+
+  // For tests: seed the lasting-effects list or the round directly.
+  void addLastingEffect(const StrJiNengBuff& b) { buffList_.push_back(b); }
+  void setRoundCount(int r) { roundCount_ = r; }
+  void setCritFlag(bool c) { critFlag_ = c; }
+  void setSkipping(bool s) { isSkipping_ = s; }
+
+ private:
+  struct Slot {
+    BattleUnitRecord rec;
+    AttributeMap base;
+    std::array<int32_t, 6> baseAttr{};  // act, def, actlv, deflv, hit, hitdouble
+    bool figure = false;
+  };
+
+  Slot* slot(int pos, bool isMine);
+  const Slot* slot(int pos, bool isMine) const;
+  void resetSide(bool isMine);
+  float triggerChance(const SkillRow& row, const BattleUnitRecord& u) const;
+  int roll() const;
+  void schedule(double delay, StepKind kind, bool flag = false, int a = 0, int b = 0, int64_t value = 0,
+                const StrJiNengBuff* buff = nullptr, bool onLayer = true);
+  void runStep(const Step& s);
+  void castEffects(const SkillRow* skill, const MiJiRow* manual, int skillId, int caster, int aimed,
+                   bool isMine, int64_t damage, float levelBonus);
+  void endWith(const BattleResult& r);
+
+  const SkillBook& skills_;
+  BattleConfig config_;
+  BattleServices* services_;
+  BattleObserver* observer_;
+  StepQueue queue_;
+
+  std::array<Slot, 9> mine_{};
+  std::array<Slot, 9> enemy_{};
+  std::vector<StrJiNengBuff> buffList_;
+  std::vector<int> hitList_;
+  int roundCount_ = 0;
+  int myDeadCount_ = 0;
+  int battleSpeed_ = 1;
+  float aniFactor_ = 0.75f;
+  bool isSkipping_ = false;
+  bool critFlag_ = false;
+  bool quitRequested_ = false;
+  bool over_ = false;
+  int freeRevives_ = 0;
+  int revivesBought_ = 0;
+  int silver_ = 0, exp_ = 0, yuanbao_ = 0;
+  BattleResult result_{};
+};
+
+}  // namespace battle
