@@ -8,6 +8,7 @@
 
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Renderer;
 
 namespace eng {
 
@@ -37,7 +38,7 @@ class Texture2D : public Ref {
   uint8_t alphaAt(int x, int y) const;
 
   // The GPU copy for the renderer with this id, made on first use.
-  SDL_Texture* gpuTextureFor(struct SDL_Renderer* renderer, uint64_t rendererId);
+  SDL_Texture* gpuTextureFor(SDL_Renderer* renderer, uint64_t rendererId);
   // Renderers announce their end so that textures never free a GPU copy
   // that went down with its renderer.
   static void rendererDestroyed(uint64_t rendererId);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Texture2D.h"
+
+namespace eng {
+
+// Stand-in pictures for art that is not there.  Sizes and kinds come from a
+// manifest ("placeholders/manifest.txt" in the assets), one entry a line:
+//
+//   <name or pattern> <kind> <width> <height> [glyphs=<text>]
+//
+// A pattern may use '*' for any run of characters; the first entry that
+// matches wins, so exact names go above the patterns that would cover them.
+// '#' starts a comment.  Kinds tint the panel (button, board, icon, portrait,
+// background, frame, bar, shade, mark, effect, text, charmap); a charmap
+// strip draws each character of `glyphs` in its own cell, the cells being
+// width / (number of glyphs) wide, so character-map labels show readable
+// numbers.  A name the manifest does not know becomes a 100 x 100 grey panel
+// and is logged once.
+class PlaceholderArt {
+ public:
+  struct Entry {
+    std::string pattern;
+    std::string kind = "default";
+    Size size{100, 100};
+    std::string glyphs;  // charmap only
+  };
+
+  static PlaceholderArt& instance();
+
+  // Reads the manifest text (replacing what was loaded).
+  void loadManifestText(const std::string& text);
+  // Loads the manifest from the assets, once; later calls do nothing.
+  void ensureLoaded();
+
+  // The entry for a name (a default one for an unknown name).
+  Entry lookup(const std::string& name);
+  bool isKnown(const std::string& name);
+  // The panel picture for a name, made once and kept.
+  Texture2D* textureFor(const std::string& name);
+  // Colour of a kind's panel.
+  static Color4B tintOf(const std::string& kind);
+
+  void reset();
+
+ private:
+  PlaceholderArt() = default;
+  Texture2D* draw(const std::string& name, const Entry& e);
+
+  bool _loaded = false;
+  std::vector<Entry> _entries;
+  std::unordered_map<std::string, RefPtr<Texture2D>> _textures;
+  std::unordered_set<std::string> _reportedUnknown;
+};
+
+// Glob match with '*' only.
+bool placeholderPatternMatches(const std::string& pattern, const std::string& name);
+
+}  // namespace eng

@@ -1,0 +1,298 @@
+#include "engine/render/SDLRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/Texture2D.h"
+
+namespace eng {
+
+namespace {
+std::atomic<uint64_t> g_nextRendererId{1};
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r;
+  if (!SDL_IntersectRect(&a, &b, &r)) return {0, 0, 0, 0};
+  return r;
+}
+
+// The parts of `piece` outside `hole`: at most four rectangles that do not
+// overlap (bands above and below, then the strips left and right).
+void subtract(const SDL_Rect& piece, const SDL_Rect& hole, std::vector<SDL_Rect>& out) {
+  SDL_Rect in = intersect(piece, hole);
+  if (in.w <= 0 || in.h <= 0) {
+    out.push_back(piece);
+    return;
+  }
+  const int pBottom = piece.y + piece.h, inBottom = in.y + in.h;
+  if (in.y > piece.y) out.push_back({piece.x, piece.y, piece.w, in.y - piece.y});
+  if (pBottom > inBottom) out.push_back({piece.x, inBottom, piece.w, pBottom - inBottom});
+  if (in.x > piece.x) out.push_back({piece.x, in.y, in.x - piece.x, in.h});
+  const int pRight = piece.x + piece.w, inRight = in.x + in.w;
+  if (pRight > inRight) out.push_back({inRight, in.y, pRight - inRight, in.h});
+}
+
+SDL_Color toSDL(const Color4B& c) { return {c.r, c.g, c.b, c.a}; }
+}  // namespace
+
+std::unique_ptr<SDLRenderer> SDLRenderer::createForWindow(SDL_Window* window, const Size& designSize) {
+  std::unique_ptr<SDLRenderer> r(new SDLRenderer());
+  r->_window = window;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r->_renderer) {
+    // No GPU (a virtual display): the software renderer still draws the game.
+    logTagged(LogLevel::Warn, "render", "no accelerated renderer (%s); drawing in software", SDL_GetError());
+    r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!r->_renderer) {
+    logTagged(LogLevel::Error, "render", "cannot create a renderer: %s", SDL_GetError());
+    return nullptr;
+  }
+  r->setup(designSize);
+  return r;
+}
+
+std::unique_ptr<SDLRenderer> SDLRenderer::createOffscreen(int pixelWidth, int pixelHeight, const Size& designSize) {
+  std::unique_ptr<SDLRenderer> r(new SDLRenderer());
+  r->_target = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!r->_target) {
+    logTagged(LogLevel::Error, "render", "cannot create a %dx%d surface: %s", pixelWidth, pixelHeight, SDL_GetError());
+    return nullptr;
+  }
+  // The frame is copied out as it is, never blended onto something else.
+  SDL_SetSurfaceBlendMode(r->_target, SDL_BLENDMODE_NONE);
+  r->_renderer = SDL_CreateSoftwareRenderer(r->_target);
+  if (!r->_renderer) {
+    logTagged(LogLevel::Error, "render", "cannot create the software renderer: %s", SDL_GetError());
+    return nullptr;
+  }
+  r->setup(designSize);
+  return r;
+}
+
+void SDLRenderer::setup(const Size& designSize) {
+  _id = g_nextRendererId++;
+  _designSize = designSize;
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  outputResized();
+}
+
+SDLRenderer::~SDLRenderer() {
+  Texture2D::rendererDestroyed(_id);
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_target) SDL_FreeSurface(_target);
+}
+
+void SDLRenderer::outputResized() {
+  if (_target) {
+    _outW = _target->w;
+    _outH = _target->h;
+  } else {
+    SDL_GetRendererOutputSize(_renderer, &_outW, &_outH);
+  }
+  if (_designSize.width <= 0 || _designSize.height <= 0 || _outW <= 0 || _outH <= 0) {
+    _scale = 1;
+    _offX = _offY = 0;
+    return;
+  }
+  _scale = std::min(_outW / _designSize.width, _outH / _designSize.height);
+  _offX = (_outW - _designSize.width * _scale) / 2;
+  _offY = (_outH - _designSize.height * _scale) / 2;
+}
+
+Vec2 SDLRenderer::outputToDesign(float px, float py) const {
+  return {(px - _offX) / _scale, _designSize.height - (py - _offY) / _scale};
+}
+
+SDL_FPoint SDLRenderer::toPixel(const AffineTransform& m, float x, float y) const {
+  const Vec2 p = m.apply(Vec2(x, y));
+  return {_offX + p.x * _scale, _offY + (_designSize.height - p.y) * _scale};
+}
+
+void SDLRenderer::beginFrame(const Color4B& clear) {
+  _drawCalls = 0;
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(_renderer);
+  const SDL_Rect area{static_cast<int>(std::lround(_offX)), static_cast<int>(std::lround(_offY)),
+                      static_cast<int>(std::lround(_designSize.width * _scale)),
+                      static_cast<int>(std::lround(_designSize.height * _scale))};
+  _clipStack.assign(1, {area});
+  SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
+  SDL_RenderFillRect(_renderer, &area);
+}
+
+void SDLRenderer::endFrame() {
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_RenderPresent(_renderer);
+}
+
+template <class Fn>
+void SDLRenderer::forEachClipPiece(Fn&& draw) {
+  if (_clipStack.empty()) {
+    draw();
+    ++_drawCalls;
+    return;
+  }
+  for (const SDL_Rect& piece : _clipStack.back()) {
+    if (piece.w <= 0 || piece.h <= 0) continue;
+    SDL_RenderSetClipRect(_renderer, &piece);
+    draw();
+    ++_drawCalls;
+  }
+}
+
+void SDLRenderer::drawTexturedQuad(Texture2D* texture, const Rect& src, bool srcRotated,
+                                   const AffineTransform& world, const Size& size, const Color4B& color,
+                                   bool flipX, bool flipY) {
+  if (!texture || color.a == 0 || size.width == 0 || size.height == 0) return;
+  SDL_Texture* tex = texture->gpuTextureFor(_renderer, _id);
+  if (!tex) return;
+  const float tw = texture->getPixelsWide(), th = texture->getPixelsHigh();
+  if (tw <= 0 || th <= 0) return;
+
+  if (world.b == 0 && world.c == 0 && !srcRotated) {
+    // Axis-aligned: one blit, which the software renderer does far faster
+    // than two triangles.
+    const SDL_FPoint p0 = toPixel(world, 0, 0), p1 = toPixel(world, size.width, size.height);
+    const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+    const SDL_Rect s{static_cast<int>(std::lround(src.origin.x)), static_cast<int>(std::lround(src.origin.y)),
+                     static_cast<int>(std::lround(src.size.width)), static_cast<int>(std::lround(src.size.height))};
+    int flip = SDL_FLIP_NONE;
+    if ((world.a < 0) != flipX) flip |= SDL_FLIP_HORIZONTAL;
+    // Design y points up and pixel y down: a positive d keeps the picture
+    // upright.
+    if ((world.d < 0) != flipY) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex, color.a);
+    forEachClipPiece([&] { SDL_RenderCopyExF(_renderer, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip)); });
+    return;
+  }
+
+  // Corners in local space: bottom-left, bottom-right, top-right, top-left,
+  // with where each sits in the unrotated frame (fu right, fv down).
+  static constexpr float kLocal[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  static constexpr float kFrame[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  SDL_Vertex v[4];
+  const SDL_Color c = toSDL(color);
+  for (int i = 0; i < 4; ++i) {
+    float fu = kFrame[i][0], fv = kFrame[i][1];
+    if (flipX) fu = 1 - fu;
+    if (flipY) fv = 1 - fv;
+    float tx, ty;
+    if (srcRotated) {
+      // Packed a quarter turn clockwise: the frame's width runs down the
+      // sheet and its height across.
+      tx = src.origin.x + (1 - fv) * src.size.height;
+      ty = src.origin.y + fu * src.size.width;
+    } else {
+      tx = src.origin.x + fu * src.size.width;
+      ty = src.origin.y + fv * src.size.height;
+    }
+    v[i].position = toPixel(world, kLocal[i][0] * size.width, kLocal[i][1] * size.height);
+    v[i].color = c;
+    v[i].tex_coord = {tx / tw, ty / th};
+  }
+  static constexpr int kIdx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  forEachClipPiece([&] { SDL_RenderGeometry(_renderer, tex, v, 4, kIdx, 6); });
+}
+
+void SDLRenderer::fillRect(const AffineTransform& world, const Size& size, const Color4B& color) {
+  if (color.a == 0 || size.width == 0 || size.height == 0) return;
+  if (world.b == 0 && world.c == 0) {
+    const SDL_FPoint p0 = toPixel(world, 0, 0), p1 = toPixel(world, size.width, size.height);
+    const SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    forEachClipPiece([&] { SDL_RenderFillRectF(_renderer, &r); });
+    return;
+  }
+  SDL_Vertex v[4];
+  const SDL_Color c = toSDL(color);
+  const float corners[4][2] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+  for (int i = 0; i < 4; ++i) {
+    v[i].position = toPixel(world, corners[i][0], corners[i][1]);
+    v[i].color = c;
+    v[i].tex_coord = {0, 0};
+  }
+  static constexpr int kIdx[6] = {0, 1, 2, 0, 2, 3};
+  forEachClipPiece([&] { SDL_RenderGeometry(_renderer, nullptr, v, 4, kIdx, 6); });
+}
+
+void SDLRenderer::pushClipRect(const Rect& worldRect, bool inverted) {
+  const float x0 = _offX + worldRect.getMinX() * _scale, x1 = _offX + worldRect.getMaxX() * _scale;
+  const float y0 = _offY + (_designSize.height - worldRect.getMaxY()) * _scale;
+  const float y1 = _offY + (_designSize.height - worldRect.getMinY()) * _scale;
+  const int ix0 = static_cast<int>(std::lround(std::min(x0, x1))), ix1 = static_cast<int>(std::lround(std::max(x0, x1)));
+  const int iy0 = static_cast<int>(std::lround(std::min(y0, y1))), iy1 = static_cast<int>(std::lround(std::max(y0, y1)));
+  const SDL_Rect r{ix0, iy0, ix1 - ix0, iy1 - iy0};
+  std::vector<SDL_Rect> region;
+  const std::vector<SDL_Rect> current =
+      _clipStack.empty() ? std::vector<SDL_Rect>{{0, 0, _outW, _outH}} : _clipStack.back();
+  for (const SDL_Rect& piece : current) {
+    if (inverted) {
+      subtract(piece, r, region);
+    } else {
+      SDL_Rect in = intersect(piece, r);
+      if (in.w > 0 && in.h > 0) region.push_back(in);
+    }
+  }
+  _clipStack.push_back(std::move(region));
+}
+
+void SDLRenderer::popClip() {
+  if (_clipStack.size() > 1) _clipStack.pop_back();
+}
+
+Color4B SDLRenderer::pixelAt(int px, int py) const {
+  SDL_RenderFlush(_renderer);
+  if (px < 0 || py < 0 || px >= _outW || py >= _outH) return {0, 0, 0, 0};
+  Uint32 value = 0;
+  if (_target) {
+    const auto* row = static_cast<const uint8_t*>(_target->pixels) + static_cast<std::size_t>(py) * _target->pitch;
+    value = reinterpret_cast<const Uint32*>(row)[px];
+  } else {
+    SDL_Rect one{px, py, 1, 1};
+    if (SDL_RenderReadPixels(_renderer, &one, SDL_PIXELFORMAT_ARGB8888, &value, 4) != 0) return {0, 0, 0, 0};
+  }
+  return {static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value),
+          static_cast<uint8_t>(value >> 24)};
+}
+
+Color4B SDLRenderer::pixelAtDesign(float x, float y) const {
+  return pixelAt(static_cast<int>(std::floor(_offX + x * _scale)),
+                 static_cast<int>(std::floor(_offY + (_designSize.height - y) * _scale)));
+}
+
+SDL_Surface* SDLRenderer::captureSurface() const {
+  SDL_RenderFlush(_renderer);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, _outW, _outH, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  if (_target) {
+    SDL_BlitSurface(_target, nullptr, out, nullptr);
+  } else if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0) {
+    SDL_FreeSurface(out);
+    return nullptr;
+  }
+  return out;
+}
+
+bool SDLRenderer::saveScreenshot(const std::string& path) const {
+  SDL_Surface* s = captureSurface();
+  if (!s) {
+    logTagged(LogLevel::Error, "render", "cannot read the frame for %s: %s", path.c_str(), SDL_GetError());
+    return false;
+  }
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) logTagged(LogLevel::Error, "render", "cannot save %s: %s", path.c_str(), IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,120 @@
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Scheduler.h"
+
+namespace eng {
+
+SDL_Surface* loadImageFile(const std::string& fullPath) {
+  SDL_Surface* raw = IMG_Load(fullPath.c_str());
+  if (!raw) return nullptr;
+  if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  return rgba;
+}
+
+TextureCache* TextureCache::getInstance() {
+  static TextureCache cache;
+  return &cache;
+}
+
+TextureCache::~TextureCache() {
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _stop = true;
+  }
+  _wake.notify_all();
+  if (_loader.joinable()) _loader.join();
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
+  auto it = _textures.find(name);
+  return it == _textures.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::addTexture(const std::string& name, Texture2D* texture) {
+  if (texture) _textures[name] = texture;
+}
+
+Texture2D* TextureCache::addImage(const std::string& name) {
+  if (Texture2D* t = getTextureForKey(name)) return t;
+  const std::string path = FileUtils::getInstance()->fullPathForFilename(name);
+  SDL_Surface* s = path.empty() ? nullptr : loadImageFile(path);
+  Texture2D* t = Texture2D::createWithSurface(s, name);
+  if (!t) {
+    if (_reportedMissing.insert(name).second) {
+      logTagged(LogLevel::Warn, "render", "image %s %s", name.c_str(),
+                path.empty() ? "not found" : (std::string("unreadable: ") + IMG_GetError()).c_str());
+    }
+    return nullptr;
+  }
+  _textures[name] = t;
+  return t;
+}
+
+void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture2D*)> done) {
+  Request req{name, FileUtils::getInstance()->fullPathForFilename(name), std::move(done)};
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _queue.push_back(std::move(req));
+    if (!_loader.joinable()) _loader = std::thread([this] { loaderLoop(); });
+  }
+  _wake.notify_one();
+}
+
+void TextureCache::loaderLoop() {
+  for (;;) {
+    Request req;
+    {
+      std::unique_lock<std::mutex> lock(_mutex);
+      _busy = false;
+      _idle.notify_all();
+      _wake.wait(lock, [this] { return _stop || !_queue.empty(); });
+      if (_stop) return;
+      req = std::move(_queue.front());
+      _queue.pop_front();
+      _busy = true;
+    }
+    SDL_Surface* surface = req.path.empty() ? nullptr : loadImageFile(req.path);
+    auto finish = [this, name = req.name, done = std::move(req.done), surface]() {
+      // A texture loaded meanwhile (sync or by an earlier request) wins, so a
+      // name always stands for one texture.
+      Texture2D* t = getTextureForKey(name);
+      if (t) {
+        if (surface) SDL_FreeSurface(surface);
+      } else {
+        t = Texture2D::createWithSurface(surface, name);
+        if (t) {
+          _textures[name] = t;
+        } else if (_reportedMissing.insert(name).second) {
+          logTagged(LogLevel::Warn, "render", "image %s could not be loaded", name.c_str());
+        }
+      }
+      if (done) done(t);
+    };
+    Director::getInstance()->getScheduler()->performFunctionInFrameThread(std::move(finish));
+  }
+}
+
+std::size_t TextureCache::pendingAsync() const {
+  std::lock_guard<std::mutex> lock(_mutex);
+  return _queue.size() + (_busy ? 1 : 0);
+}
+
+void TextureCache::waitForLoaderIdle() {
+  std::unique_lock<std::mutex> lock(_mutex);
+  _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
+}
+
+void TextureCache::removeAllTextures() {
+  _textures.clear();
+  _reportedMissing.clear();
+}
+
+}  // namespace eng
