@@ -1,0 +1,121 @@
+#include "src/core/CSVHelper.h"
+
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "src/core/TextNumbers.h"
+
+namespace {
+
+// Reads a quoted field that opens at `start`; returns its text and sets `end`
+// to the position the next field is taken to start from, minus one.
+std::string fieldWithQuoted(const std::string& line, size_t start, size_t& end) {
+  const size_t length = line.size();
+  // The line's last character is never examined as a closing quote, so a
+  // field closed at the very end of the line is read by the fallback below.
+  for (size_t i = start + 1; i + 1 < length; ++i) {
+    if (line[i] == '"') {
+      end = i + 1;
+      return line.substr(start + 1, i - start - 1);
+    }
+  }
+  if (start + 1 >= length) {
+    eng::log("resoleve the line error: no pair quote, line:%s, field:%s, start index:%d", line.c_str(), "",
+             static_cast<int>(start));
+    end = length - 1;
+    return std::string();
+  }
+  end = length - 1;
+  return line.substr(start + 1, length - start - 2);
+}
+
+std::string fieldNoQuoted(const std::string& line, size_t start, char separator, size_t& end) {
+  const size_t at = start < line.size() ? line.find(separator, start) : std::string::npos;
+  end = at == std::string::npos ? line.size() : at;
+  return start < end ? line.substr(start, end - start) : std::string();
+}
+
+}  // namespace
+
+std::vector<std::string> CSVHelper::rowSplit(const std::string& text, char separator) {
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    if (text[pos] == separator) {
+      ++pos;
+      continue;
+    }
+    size_t next = text.find(separator, pos);
+    if (next == std::string::npos) next = text.size();
+    lines.push_back(text.substr(pos, next - pos));
+    pos = next;
+  }
+  return lines;
+}
+
+std::vector<std::string> CSVHelper::fieldSplit(const std::string& line, char separator) {
+  std::vector<std::string> fields;
+  const size_t length = line.size();
+  size_t start = 0;
+  size_t end = 0;
+  while (end < length) {
+    if (start < length && line[start] == '"') {
+      fields.push_back(fieldWithQuoted(line, start, end));
+    } else {
+      fields.push_back(fieldNoQuoted(line, start, separator, end));
+    }
+    start = end + 1;
+  }
+  return fields;
+}
+
+bool CSVHelper::resolveText(const std::string& text) {
+  if (text.empty()) return false;
+  for (std::string& line : rowSplit(text, '\n')) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> fields = fieldSplit(line, _separator[0]);
+    if (static_cast<int>(fields.size()) > _colLength) _colLength = static_cast<int>(fields.size());
+    _rows.push_back(std::move(fields));
+  }
+  return true;
+}
+
+bool CSVHelper::openAndResolveFile(const std::string& fileName) {
+  // A missing file is logged once by the file utilities and leaves the reader
+  // empty: every lookup then gives "" or 0 and loading goes on.
+  return resolveText(eng::FileUtils::getInstance()->getStringFromFile(fileName));
+}
+
+void CSVHelper::clear() {
+  _rows.clear();
+  _colLength = 0;
+}
+
+std::string CSVHelper::getData(int row, int column) const {
+  if (row < 0 || column < 0 || row >= getRowLength() || column >= _colLength) return std::string();
+  const auto& cells = _rows[static_cast<size_t>(row)];
+  if (static_cast<size_t>(column) >= cells.size()) return std::string();
+  return cells[static_cast<size_t>(column)];
+}
+
+int CSVHelper::findColNoByTitler(const std::string& title) const {
+  for (int p = 0; p < _colLength; ++p) {
+    if (getData(0, p) == title) return p;
+  }
+  return -1;
+}
+
+std::string CSVHelper::getDataByIDandTitle(int id, const std::string& title) const {
+  const int column = findColNoByTitler(title);
+  if (column == -1 || id < 1 || id >= getRowLength()) return std::string();
+  return getData(id, column);
+}
+
+int CSVHelper::getIntDataByIDandTitle(int id, const std::string& title) const {
+  return core::atoiLike(getDataByIDandTitle(id, title));
+}
+
+float CSVHelper::getFloatDataByIDandTitle(int id, const std::string& title) const {
+  return static_cast<float>(std::atof(getDataByIDandTitle(id, title).c_str()));
+}

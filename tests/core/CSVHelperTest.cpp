@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileUtils.h"
+#include "src/core/CSVHelper.h"
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+struct SplitCase {
+  const char* name;
+  std::string line;
+  Fields fields;
+};
+
+// The shipped tables were checked against this exact reading, quirks and all.
+TEST(CSVHelperFieldSplit, ReadsLinesTheWayTheTablesWereAuthored) {
+  const std::vector<SplitCase> cases = {
+      {"plain", "a,b,c", {"a", "b", "c"}},
+      {"trailing separator adds an empty field", "a,b,", {"a", "b", ""}},
+      {"two separators give an empty field", "a,,b", {"a", "", "b"}},
+      {"quoted comma between plain fields", "x,\"1,2\",y", {"x", "1,2", "y"}},
+      {"quote closing at line end is followed by one empty field", "a,\"b,c\"", {"a", "b,c", ""}},
+      {"doubled quote ends the field at the first quote", "\"a\"\"b\",c", {"a", "b\"", "c"}},
+      {"unclosed quote loses the last character", "\"abc,d", {"abc,", ""}},
+      {"opening quote as the last character", "a,\"", {"a", "", ""}},
+      {"empty line has no fields", "", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CSVHelper::fieldSplit(c.line, ','), c.fields) << c.name;
+  }
+}
+
+TEST(CSVHelperRowSplit, EmptyLinesAndTheLastLine) {
+  EXPECT_EQ(CSVHelper::rowSplit("\n\na\n\n\nb\nc", '\n'), (Fields{"a", "b", "c"}));
+  EXPECT_EQ(CSVHelper::rowSplit("a\n", '\n'), (Fields{"a"}));
+  EXPECT_TRUE(CSVHelper::rowSplit("", '\n').empty());
+}
+
+TEST(CSVHelper, LooksCellsUpByIdAndTitle) {
+  CSVHelper t;
+  ASSERT_TRUE(t.resolveText("ID,Act,Name,Rate\n1,12.7,甲,0.25\n2,-3x,乙\n3, 40,,1e2\n"));
+  EXPECT_EQ(t.getRowLength(), 4);
+  EXPECT_EQ(t.getColLength(), 4);
+  EXPECT_EQ(t.getDataByIDandTitle(1, "Name"), "甲");
+  EXPECT_EQ(t.getIntDataByIDandTitle(1, "Act"), 12);        // atoi stops at the point
+  EXPECT_EQ(t.getIntDataByIDandTitle(2, "Act"), -3);        // and at other characters
+  EXPECT_EQ(t.getIntDataByIDandTitle(3, "Act"), 40);        // after leading blanks
+  EXPECT_FLOAT_EQ(t.getFloatDataByIDandTitle(1, "Rate"), 0.25f);
+  EXPECT_FLOAT_EQ(t.getFloatDataByIDandTitle(3, "Rate"), 100.0f);
+  EXPECT_EQ(t.getDataByIDandTitle(2, "Rate"), "");          // short row
+  EXPECT_EQ(t.getIntDataByIDandTitle(3, "Name"), 0);        // empty cell
+  EXPECT_EQ(t.findColNoByTitler("Rate"), 3);
+  EXPECT_EQ(t.findColNoByTitler("rate"), -1);               // titles are case-sensitive
+  EXPECT_EQ(t.getData(0, 1), "Act");
+  EXPECT_EQ(t.getData(2, 3), "");
+  EXPECT_EQ(t.getData(4, 0), "");
+  EXPECT_EQ(t.getData(0, 4), "");
+}
+
+TEST(CSVHelper, OutOfRangeLookupsAreEmpty) {
+  CSVHelper t;
+  t.resolveText("ID,Act\n1,5\n2,6\n");
+  struct Case {
+    int id;
+    const char* title;
+  };
+  for (const Case& c : std::vector<Case>{{0, "Act"}, {3, "Act"}, {-1, "Act"}, {1, "Missing"}, {0, "ID"}}) {
+    EXPECT_EQ(t.getDataByIDandTitle(c.id, c.title), "") << c.id << " " << c.title;
+    EXPECT_EQ(t.getIntDataByIDandTitle(c.id, c.title), 0);
+    EXPECT_EQ(t.getFloatDataByIDandTitle(c.id, c.title), 0.0f);
+  }
+  // A huge number in a cell saturates rather than overflowing.
+  CSVHelper big;
+  big.resolveText("ID,N\n1,99999999999999999999\n2,-99999999999999999999\n");
+  EXPECT_EQ(big.getIntDataByIDandTitle(1, "N"), 2147483647);
+  EXPECT_EQ(big.getIntDataByIDandTitle(2, "N"), -2147483647 - 1);
+}
+
+TEST(CSVHelper, LineEndingsByteOrderMarkAndNumericTitles) {
+  CSVHelper crlf;
+  crlf.resolveText("ID,A\r\n1,x\r\n\r\n3,z\r\n");
+  // A blank CRLF line is a row without fields and takes a row number.
+  EXPECT_EQ(crlf.getRowLength(), 4);
+  EXPECT_EQ(crlf.getDataByIDandTitle(1, "A"), "x");
+  EXPECT_EQ(crlf.getDataByIDandTitle(2, "A"), "");
+  EXPECT_EQ(crlf.getDataByIDandTitle(3, "A"), "z");
+
+  CSVHelper lf;
+  lf.resolveText("ID,A\n1,x\n\n2,z");  // a bare blank line is skipped; no final line feed
+  EXPECT_EQ(lf.getRowLength(), 3);
+  EXPECT_EQ(lf.getDataByIDandTitle(2, "A"), "z");
+
+  CSVHelper bom;
+  bom.resolveText("\xEF\xBB\xBFID,1,2\n1,7,9\n");
+  EXPECT_EQ(bom.findColNoByTitler("ID"), -1);  // the mark stays part of the first title
+  EXPECT_EQ(bom.getIntDataByIDandTitle(1, "2"), 9);  // a colour id formatted as a title
+}
+
+TEST(CSVHelper, ReadsFilesThroughTheSearchPathAndReportsEmptiness) {
+  auto* files = eng::FileUtils::getInstance();
+  files->resetForTests();
+  files->addSearchPath(WUXIA_FIXTURES_DIR);
+  CSVHelper t;
+  EXPECT_TRUE(t.openAndResolveFile("SmallTable.csv"));
+  EXPECT_EQ(t.getDataByIDandTitle(2, "Name"), "第二");
+  EXPECT_EQ(t.getIntDataByIDandTitle(2, "Count"), 20);
+
+  CSVHelper missing;
+  EXPECT_FALSE(missing.openAndResolveFile("NoSuchTable.csv"));
+  EXPECT_EQ(missing.getRowLength(), 0);
+  EXPECT_EQ(missing.getDataByIDandTitle(1, "Name"), "");
+
+  // A second file appends after the first, title row included.
+  EXPECT_TRUE(t.openAndResolveFile("SmallTable.csv"));
+  EXPECT_EQ(t.getRowLength(), 8);
+  EXPECT_EQ(t.getDataByIDandTitle(4, "Name"), "Name");
+  files->resetForTests();
+}
+
+TEST(LongLivedTables, ListsTheTwentyFourInLoadingOrderAndResets) {
+  const auto& tables = longLivedTables();
+  ASSERT_EQ(tables.size(), 24u);
+  EXPECT_STREQ(tables.front().fileName, "CardFactorConfig.csv");
+  EXPECT_EQ(tables.front().reader, &g_cardfactorcsvhelper);
+  EXPECT_STREQ(tables.back().fileName, "QiYuanXiaoGuo.csv");
+  EXPECT_EQ(tables.back().reader, &g_qiyuanxiaoguocsvhelper);
+
+  CSVHelper* own = g_vipcsvhelper;
+  CSVHelper replacement;
+  g_vipcsvhelper = &replacement;
+  g_cardfactorcsvhelper->resolveText("ID,A\n1,2\n");
+  resetLongLivedTables();
+  EXPECT_EQ(g_vipcsvhelper, own);
+  EXPECT_EQ(g_cardfactorcsvhelper->getRowLength(), 0);
+}
+
+}  // namespace

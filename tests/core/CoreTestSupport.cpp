@@ -1,0 +1,48 @@
+#include "CoreTestSupport.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace coretest {
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "wuxia-core-XXXXXX").string();
+  char* made = mkdtemp(pattern.data());
+  _path = made ? made : pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(_path, ec);
+}
+
+LogCapture::LogCapture() {
+  eng::setLogSink([this](eng::LogLevel, const std::string&, const std::string& line) { _lines.push_back(line); });
+}
+
+LogCapture::~LogCapture() { eng::setLogSink(nullptr); }
+
+bool LogCapture::contains(const std::string& part) const {
+  for (const auto& l : _lines) {
+    if (l.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::string LogCapture::joined() const {
+  std::string all;
+  for (const auto& l : _lines) all += l + "\n";
+  return all;
+}
+
+std::string readFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+}  // namespace coretest

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include "CoreTestSupport.h"
+#include "sqlite3.h"
+#include "src/core/DataBaseHelper.h"
+
+namespace {
+
+using coretest::kTestKey;
+
+class DataBaseHelperTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path = dir.file("gamedata.db");
+    ASSERT_TRUE(DataBaseHelper::openDataBase(path, kTestKey));
+    ASSERT_TRUE(DataBaseHelper::executeStatement(
+        "create table if not exists TDddD(id integer primary key autoincrement,playerid integer,itemid integer,"
+        "level integer,count integer,note text)"));
+  }
+  void TearDown() override { DataBaseHelper::closeDB(); }
+
+  int rows() { return DataBaseHelper::getRowCountByConditionString("TDddD", "1=1"); }
+  void add(int item, int level, int count) {
+    ASSERT_TRUE(DataBaseHelper::insertData("TDddD", "playerid,itemid,level,count",
+                                           "1," + std::to_string(item) + "," + std::to_string(level) + "," +
+                                               std::to_string(count)));
+  }
+
+  coretest::TempDir dir;
+  std::string path;
+};
+
+// Opens the file with the bare library, optionally keyed with a given layout.
+int rawRead(const std::string& path, const char* key, int legacy) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  if (key) {
+    sqlite3mc_config(db, "cipher", CODEC_TYPE_AES128);
+    sqlite3mc_config_cipher(db, "aes128cbc", "legacy", legacy);
+    sqlite3_key(db, key, static_cast<int>(strlen(key)));
+  }
+  const int rc = sqlite3_exec(db, "select count(*) from TDddD", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return rc;
+}
+
+// The current layout keeps header bytes 16..23 (page size, format versions and
+// the fixed payload fractions 0x40 0x20 0x20) in the clear; the legacy layout
+// that the game's file format uses encrypts the whole first page.
+bool headerInLegacyLayout(const std::string& bytes) {
+  return bytes.size() >= 24 && bytes.substr(0, 16) != std::string("SQLite format 3\0", 16) &&
+         bytes.substr(21, 3) != std::string("\x40\x20\x20", 3);
+}
+
+TEST_F(DataBaseHelperTest, FileIsEncryptedInTheLegacyLayoutAfterWrites) {
+  for (int i = 1; i <= 50; ++i) add(i, 0, i);
+  DataBaseHelper::closeDB();
+  EXPECT_TRUE(headerInLegacyLayout(coretest::readFileBytes(path)));
+
+  // Later sessions' writes keep the layout.
+  ASSERT_TRUE(DataBaseHelper::openDataBase(path, kTestKey));
+  EXPECT_TRUE(DataBaseHelper::executeStatement("update TDddD set count=count+1"));
+  EXPECT_TRUE(DataBaseHelper::executeStatement("vacuum"));  // rewrites every page
+  DataBaseHelper::closeDB();
+  const std::string bytes = coretest::readFileBytes(path);
+  EXPECT_TRUE(headerInLegacyLayout(bytes));
+  EXPECT_EQ(bytes.find("TDddD"), std::string::npos);  // no schema text in the clear
+
+  EXPECT_EQ(rawRead(path, nullptr, 0), SQLITE_NOTADB);  // plain SQLite cannot read it
+  EXPECT_EQ(rawRead(path, kTestKey, 1), SQLITE_OK);     // the cipher with the key can
+
+  ASSERT_TRUE(DataBaseHelper::openDataBase(path, kTestKey));
+  EXPECT_EQ(rows(), 50);
+}
+
+TEST_F(DataBaseHelperTest, WrongKeyReadsNothingIsReportedAndNeverLeaksAKey) {
+  add(1, 0, 5);
+  DataBaseHelper::closeDB();
+  const std::string before = coretest::readFileBytes(path);
+  coretest::LogCapture log;
+  EXPECT_FALSE(DataBaseHelper::openDataBase(path, "zzzzzzz99999999"));
+  EXPECT_FALSE(DataBaseHelper::isOpen());
+  EXPECT_TRUE(log.contains("数据库密钥校验失败")) << log.joined();
+  EXPECT_EQ(rows(), 0);
+  EXPECT_TRUE(DataBaseHelper::getTableDataInfo("TDddD", "1=1").empty());
+  EXPECT_FALSE(DataBaseHelper::insertData("TDddD", "playerid", "1"));
+  EXPECT_EQ(coretest::readFileBytes(path), before);  // nothing written with the wrong key
+
+  ASSERT_TRUE(DataBaseHelper::openDataBase(path, kTestKey));
+  EXPECT_EQ(rows(), 1);
+  EXPECT_FALSE(log.contains(kTestKey));
+  EXPECT_FALSE(log.contains("zzzzzzz99999999"));
+}
+
+TEST(DataBaseHelperOpen, RefusesAnEmptyKeyAndAnUnopenablePath) {
+  coretest::TempDir dir;
+  coretest::LogCapture log;
+  EXPECT_FALSE(DataBaseHelper::openDataBase(dir.file("plain.db"), ""));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("plain.db")));  // never an unencrypted file
+  EXPECT_FALSE(DataBaseHelper::openDataBase(dir.file("no/such/dir/x.db"), kTestKey));
+  EXPECT_TRUE(log.contains("打开数据库失败"));
+  EXPECT_FALSE(DataBaseHelper::isOpen());
+}
+
+TEST_F(DataBaseHelperTest, ReadsAndWritesCells) {
+  add(22, 3, 7);
+  add(22, 1, 9);
+  add(3, 2, 1);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("insert into TDddD(playerid,itemid,count) values(2,5,5000000000)"));
+
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TDddD", 1, "count"), 7);
+  EXPECT_EQ(DataBaseHelper::getCellDataByIDAndColName("TDddD", 2, "level"), "1");
+  EXPECT_EQ(DataBaseHelper::getCellDataByIDAndColName("TDddD", 1, "note"), "");  // NULL reads as ""
+  EXPECT_EQ(DataBaseHelper::getCellInt64DataByIDAndColName("TDddD", 4, "count"), 5000000000LL);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TDddD", 4, "count"), 2147483647);  // saturates
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TDddD", "count", "itemid=22 order by level asc"), 9);
+  EXPECT_EQ(DataBaseHelper::getCellInt64DataByConditionString("TDddD", "count", "playerid=2"), 5000000000LL);
+  EXPECT_EQ(DataBaseHelper::getDataIDByConditionString("TDddD", "itemid=3"), 3);
+  EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TDddD", "playerid=1 and itemid=22"), 2);
+
+  const QueryRows top = DataBaseHelper::getTableTopNDataInfo(
+      "TDddD", "playerid=1 and itemid>0 order by itemid asc, level asc", 2);
+  ASSERT_EQ(top.size(), 2u);
+  EXPECT_EQ(top[0], (std::vector<std::string>{"3", "1", "3", "2", "1", ""}));
+  EXPECT_EQ(top[1][3], "1");
+
+  EXPECT_TRUE(DataBaseHelper::updateCellDataByIDAndColName("TDddD", 1, "count", "count+3"));
+  EXPECT_TRUE(DataBaseHelper::updateCellDataByCondistionString("TDddD", "note", "'甲乙'", "itemid=22"));
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TDddD", 1, "count"), 10);
+  EXPECT_EQ(DataBaseHelper::getCellDataByIDAndColName("TDddD", 2, "note"), "甲乙");
+  EXPECT_TRUE(DataBaseHelper::deleteDataByConditionString("TDddD", "itemid=22"));
+  EXPECT_EQ(rows(), 2);
+}
+
+TEST_F(DataBaseHelperTest, NoMatchAndFailuresGiveDefaultsAndLogLines) {
+  coretest::LogCapture log;
+  EXPECT_TRUE(DataBaseHelper::getTableDataInfo("TDddD", "itemid=99").empty());
+  EXPECT_EQ(DataBaseHelper::getCellDataByIDAndColName("TDddD", 99, "count"), "");
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TDddD", "count", "itemid=99"), 0);
+  EXPECT_EQ(DataBaseHelper::getDataIDByConditionString("TDddD", "itemid=99"), 0);
+  EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TDddD", "itemid=99"), 0);
+  EXPECT_TRUE(log.lines().empty()) << log.joined();
+
+  // A bare word is a column name, so an unquoted text value fails, logged.
+  EXPECT_FALSE(DataBaseHelper::updateCellDataByCondistionString("TDddD", "note", "甲乙", "1=1"));
+  EXPECT_TRUE(log.contains("查询记录失败，错误码:1"));
+  EXPECT_FALSE(DataBaseHelper::insertData("TNoTable", "a", "1"));
+  EXPECT_TRUE(log.contains("插入记录失败"));
+  EXPECT_FALSE(DataBaseHelper::deleteDataByConditionString("TNoTable", "1=1"));
+  EXPECT_TRUE(log.contains("删除记录失败"));
+  EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TNoTable", "1=1"), 0);
+  EXPECT_FALSE(g_sqlerrMsg.empty());
+  EXPECT_NE(g_sqlresult, 0);
+}
+
+TEST_F(DataBaseHelperTest, EveryCellReadIsADebugLineOnlyWhenDebugIsOn) {
+  add(1, 2, 3);
+  const bool was = eng::debugLoggingEnabled();
+  coretest::LogCapture log;
+  eng::setDebugLogging(false);
+  DataBaseHelper::getTableDataInfo("TDddD", "1=1");
+  EXPECT_FALSE(log.contains("itemid: 1")) << log.joined();
+  eng::setDebugLogging(true);
+  DataBaseHelper::getTableDataInfo("TDddD", "1=1");
+  EXPECT_TRUE(log.contains("itemid: 1")) << log.joined();
+  eng::setDebugLogging(was);
+}
+
+TEST_F(DataBaseHelperTest, TransitionIsAllOrNothing) {
+  coretest::LogCapture log;
+  EXPECT_FALSE(DataBaseHelper::operateDataBaseByTransition({
+      "insert into TDddD(playerid,itemid,level,count) values(1,1,0,1)",
+      "insert into TDddD(playerid,nosuchcolumn) values(1,1)",
+      "insert into TDddD(playerid,itemid,level,count) values(1,2,0,1)",
+  }));
+  EXPECT_EQ(rows(), 0);
+  EXPECT_TRUE(log.contains("操作记录失败"));
+  EXPECT_EQ(DataBaseHelper::transactionDepth(), 0);
+
+  EXPECT_TRUE(DataBaseHelper::operateDataBaseByTransition({
+      "insert into TDddD(playerid,itemid,level,count) values(1,1,0,1)",
+      "insert into TDddD(playerid,itemid,level,count) values(1,2,0,1)",
+  }));
+  EXPECT_EQ(rows(), 2);
+  // Single statements after a transaction commit on their own again.
+  add(3, 0, 1);
+  DataBaseHelper::closeDB();
+  ASSERT_TRUE(DataBaseHelper::openDataBase(path, kTestKey));
+  EXPECT_EQ(rows(), 3);
+}
+
+TEST_F(DataBaseHelperTest, ScopedTransactionKeepsAllOrNone) {
+  struct Case {
+    const char* name;
+    bool failInner;      // a statement of the inner unit fails
+    bool commitInner;    // the inner unit reaches its commit
+    bool commitOuter;    // the outer unit reaches its commit
+    int expectedRows;
+  };
+  const std::vector<Case> cases = {
+      {"both commit", false, true, true, 3},
+      {"outer leaves without commit", false, true, false, 0},
+      {"inner leaves without commit", false, false, true, 0},
+      {"inner statement fails", true, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(DataBaseHelper::executeStatement("delete from TDddD"));
+    bool outerKept = false;
+    {
+      DataBaseHelper::ScopedTransaction outer;
+      ASSERT_TRUE(outer.ok()) << c.name;
+      add(1, 0, 1);
+      {
+        DataBaseHelper::ScopedTransaction inner;
+        add(2, 0, 1);
+        if (c.failInner) DataBaseHelper::insertData("TDddD", "nosuchcolumn", "1");
+        if (c.commitInner) inner.commit();
+      }
+      // After a doomed inner unit the rest of the action is refused, so it
+      // cannot slip in as a separate autocommitted write.
+      DataBaseHelper::insertData("TDddD", "playerid,itemid,level,count", "1,3,0,1");
+      if (c.commitOuter) outerKept = outer.commit();
+    }
+    EXPECT_EQ(rows(), c.expectedRows) << c.name;
+    EXPECT_EQ(outerKept, c.expectedRows != 0) << c.name;
+    EXPECT_EQ(DataBaseHelper::transactionDepth(), 0) << c.name;
+    EXPECT_FALSE(DataBaseHelper::transactionDoomed()) << c.name;
+  }
+}
+
+TEST_F(DataBaseHelperTest, TransitionInsideAScopeJoinsIt) {
+  {
+    DataBaseHelper::ScopedTransaction action;
+    EXPECT_TRUE(DataBaseHelper::operateDataBaseByTransition({"insert into TDddD(playerid) values(1)"}));
+    add(2, 0, 1);
+    // no commit: the grouped statements go with the rest
+  }
+  EXPECT_EQ(rows(), 0);
+  {
+    DataBaseHelper::ScopedTransaction action;
+    add(2, 0, 1);
+    EXPECT_FALSE(DataBaseHelper::operateDataBaseByTransition({"insert into TNoTable values(1)"}));
+    EXPECT_FALSE(action.ok());
+    EXPECT_FALSE(action.commit());
+  }
+  EXPECT_EQ(rows(), 0);
+}
+
+TEST(DataBaseHelperClosed, EveryOperationFailsQuietlyWithDefaults) {
+  DataBaseHelper::closeDB();
+  EXPECT_TRUE(DataBaseHelper::getTableDataInfo("TAaaA", "1=1").empty());
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", 1, "level"), 0);
+  EXPECT_FALSE(DataBaseHelper::insertData("TAaaA", "id", "1"));
+  EXPECT_FALSE(DataBaseHelper::operateDataBaseByTransition({"select 1"}));
+  DataBaseHelper::ScopedTransaction tx;
+  EXPECT_FALSE(tx.ok());
+  EXPECT_FALSE(tx.commit());
+}
+
+}  // namespace
