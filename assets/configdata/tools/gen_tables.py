@@ -1,0 +1,820 @@
+#!/usr/bin/env python3
+"""Writes every configuration table of the game into assets/configdata/.
+
+The game never runs this; it reads the CSV files it writes.  A balance
+change is one edit here and a re-run:  python3 assets/configdata/tools/gen_tables.py
+The intent behind the curves is written down in ../README.md.
+
+Every table starts with a column "Index" holding the row id, a column the game
+never reads, so that no read title is ever the first one of a file.  Lines end
+in a bare line feed and there is no byte-order mark.
+"""
+
+import math
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import texts  # noqa: E402
+
+OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
+HERO_IDS = list(range(1, 29)) + list(range(50, 75))
+ENEMY_ONLY_IDS = list(range(29, 50))
+APTITUDES = (80, 85, 90, 95, 100)
+MAX_LEVEL = 300
+
+
+def fmt(v):
+    if isinstance(v, float):
+        text = ("%.4f" % v).rstrip("0").rstrip(".")
+        return text if text not in ("", "-0") else "0"
+    return str(v)
+
+
+def cell(v):
+    text = fmt(v)
+    if "," in text or '"' in text:
+        raise ValueError("cell holds a separator or quote: %r" % text)
+    return text
+
+
+WRITTEN = {}
+
+
+def write(name, titles, rows):
+    """rows: list of lists in title order, without the Index column."""
+    lines = [",".join(["Index"] + titles)]
+    for i, row in enumerate(rows, start=1):
+        if len(row) != len(titles):
+            raise ValueError("%s row %d has %d cells for %d titles" % (name, i, len(row), len(titles)))
+        lines.append(",".join([str(i)] + [cell(v) for v in row]))
+    with open(os.path.join(OUT, name), "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+    WRITTEN[name] = rows
+
+
+# ---------------------------------------------------------------- hero growth
+
+def level_factor(level):
+    """Attack of a hero of growth 1.0 at a level; defence is 0.6 and life 8
+    times of it.  Quadratic through the first two hundred levels, with a cubic
+    term that carries the reborn levels up to 300 into the tower's last floors."""
+    return 40 + 10 * level + 0.08 * level ** 2 + 0.0008 * level ** 3
+
+
+STAR_FLAT = (0, 20, 60, 150, 300, 500, 800)
+STAR_ADD = (0.0, 0.1, 0.25, 0.45, 0.7, 1.0, 1.4)
+
+
+def grade_factor(grade):
+    return 30 * grade + 8 * grade ** 2 if grade > 0 else 0
+
+
+def equip_level_buff(level):
+    return 8 * level + 0.1 * level ** 2 if level > 0 else 0
+
+
+def equip_grade_buff(grade):
+    return 40 * grade + 10 * grade ** 2 if grade > 0 else 0
+
+
+def meridian_buff(level):
+    return 10 * level + 0.5 * level ** 2 if level > 0 else 0
+
+
+def passive_star2(level):
+    return 2 * level + 0.02 * level ** 2
+
+
+CLASS_SHAPE = {1: (0.85, 1.25, 1.2), 2: (1.1, 0.9, 0.95), 3: (1.25, 0.8, 0.85), 4: (1.0, 1.0, 1.05)}
+APTITUDE_GROWTH = {80: 1.0, 85: 1.1, 90: 1.2, 95: 1.35, 100: 1.5}
+
+
+def card_row(card):
+    name, cls, apt = texts.CARDS[card]
+    g = APTITUDE_GROWTH[apt]
+    sa, sd, sh = CLASS_SHAPE[cls]
+    rank = APTITUDES.index(apt)
+    act, dfn, hp = round(g * sa, 2), round(g * sd, 2), round(g * sh, 2)
+    actlv = {1: 6, 2: 12, 3: 18, 4: 8}[cls] + 2 * rank
+    deflv = {1: 18, 2: 10, 3: 6, 4: 12}[cls] + 2 * rank
+    hit = {1: 6, 2: 10, 3: 18, 4: 8}[cls] + rank
+    hitdouble = {1: 150, 2: 165, 3: 185, 4: 155}[cls] + 3 * rank
+    caiyun = 3 + rank if cls == 4 else (1 if card % 5 == 0 else 0)
+    qiyuan = 2 + rank if cls == 4 and card % 2 == 0 else (1 if card % 7 == 0 else 0)
+    jingyan = 2 + rank if cls == 4 and card % 2 == 1 else (1 if card % 3 == 0 else 0)
+    return dict(name=name, cls=cls, apt=apt, act=act, dfn=dfn, hp=hp, actlv=actlv, deflv=deflv,
+                hit=hit, hitdouble=hitdouble, caiyun=caiyun, qiyuan=qiyuan, jingyan=jingyan)
+
+
+def hero_stats(c, level, star, grade, equip_level, equip_grade, skill_level, meridian, fraction):
+    """Attributes of a hero with factors c, the way the card attribute map
+    builds them (sect, rebirth, artifact and fortune bonuses folded into one
+    fraction)."""
+    lf = level_factor(level)
+    b2 = passive_star2(skill_level) * c["act"] if skill_level else 0
+    b3 = 0.6 * passive_star2(skill_level) * c["dfn"] if skill_level else 0
+    b4 = 8 * passive_star2(skill_level) * c["hp"] if skill_level else 0
+    add = STAR_ADD[star - 1]
+    act = (lf * c["act"] * (1 + add) + grade_factor(grade) * c["act"] + STAR_FLAT[star - 1] * c["act"] + b2)
+    dfn = (0.6 * lf * c["dfn"] * (1 + add) + 0.6 * grade_factor(grade) * c["dfn"]
+           + 0.6 * STAR_FLAT[star - 1] * c["dfn"] + b3)
+    hp = (8 * lf * c["hp"] * (1 + add) + 8 * grade_factor(grade) * c["hp"] + 8 * STAR_FLAT[star - 1] * c["hp"] + b4)
+    act = act * (1 + fraction) + equip_level_buff(equip_level) + equip_grade_buff(equip_grade) + meridian_buff(meridian)
+    dfn = (dfn * (1 + fraction) + 0.6 * (equip_level_buff(equip_level) + equip_grade_buff(equip_grade))
+           + 0.6 * meridian_buff(meridian))
+    hp = hp * (1 + fraction) + 8 * (equip_level_buff(equip_level) + equip_grade_buff(equip_grade)) + 8 * meridian_buff(
+        meridian)
+    actlv = c["actlv"] + (0.05 * skill_level * c["actlv"] * 0.1)
+    deflv = c["deflv"] + (0.05 * skill_level * c["deflv"] * 0.1)
+    return dict(act=act, dfn=dfn, hp=hp, actlv=actlv, deflv=deflv, hit=c["hit"], hitdouble=c["hitdouble"])
+
+
+# The "typical hero" of the balance model: aptitude 90, neither guard nor
+# assassin, so the curves do not lean on one class.
+TYPICAL = dict(act=1.2, dfn=1.2, hp=1.2, actlv=14, deflv=14, hit=12, hitdouble=165)
+
+
+def lineup_size(player_level, rebirths=0):
+    if rebirths > 0 or player_level >= 35:
+        return 6
+    if player_level >= 20:
+        return 5
+    if player_level >= 13:
+        return 4
+    if player_level >= 2:
+        return 3
+    return 2
+
+
+def expected_hero(player_level, rebirths=0):
+    """What a player who spends its income steadily holds at a level: heroes
+    fed to the protagonist's level, a star every 35 levels from the two stars
+    the guide hands out, a grade every six levels from level 5, equipment at
+    the protagonist's level from level 6, star skills and meridians close
+    behind, sect skills at about a third of the level."""
+    p = player_level
+    star = min(7, 2 + p // 35 + (rebirths // 10))
+    grade = min(20, p // 6) if p >= 5 else 0
+    equip_level = p if p >= 6 else 0
+    equip_grade = min(20, p // 8) if p >= 6 else 0
+    skill_level = int(0.7 * p) if p >= 8 else 0
+    meridian = min(104, int(0.9 * p)) if p >= 15 else 0
+    sect = min(500, 0.3 * p + 4.8 * rebirths)
+    fraction = sect * 0.01 + 0.1 * rebirths + (0.05 if p >= 60 else 0)
+    return hero_stats(TYPICAL, min(p, MAX_LEVEL), star, grade, equip_level, equip_grade, min(skill_level, 300),
+                      meridian, fraction)
+
+
+def damage(act, dfn, actlv, deflv):
+    a = (act - 0.6 * dfn) * (1 + actlv * 0.01 - deflv * 0.01)
+    if a <= act * 0.15 or act <= 0.6 * dfn or deflv * 0.01 >= 1 + actlv * 0.01:
+        return act * 0.15
+    return a
+
+
+def crit(hit, hitdouble):
+    return 1 + min(hit, 100) / 100.0 * (hitdouble / 100.0 - 1)
+
+
+SKILL_FACTOR = 1.3  # rage skills and star-five skills on top of normal attacks
+
+
+def enemy_unit(z, level):
+    """Average of the six enemy classes, as the enemy attribute map splits a
+    target power."""
+    lv = level * 0.2 + 5
+    return dict(act=z * 1.005 * 0.1, dfn=z * 0.958 * 0.1, hp=z * 0.958 / 2.6, actlv=lv, deflv=lv, hit=10,
+                hitdouble=150)
+
+
+def advantage(hero, n_heroes, z, level, n_enemies=6):
+    """Square-law fighting strength of the player's side over the enemy's:
+    (sum of damage per round) x (sum of life) on each side."""
+    e = enemy_unit(z, level)
+    d_h = damage(hero["act"], e["dfn"], hero["actlv"], e["deflv"]) * crit(hero["hit"], hero["hitdouble"])
+    d_e = damage(e["act"], hero["dfn"], e["actlv"], hero["deflv"]) * crit(e["hit"], e["hitdouble"])
+    mine = (n_heroes * d_h * SKILL_FACTOR) * (n_heroes * hero["hp"])
+    theirs = (n_enemies * d_e * SKILL_FACTOR) * (n_enemies * e["hp"])
+    return mine / theirs
+
+
+def solve_z(hero, n_heroes, level, target, n_enemies=6):
+    """The target power at which the player's side holds `target` times the
+    enemy's fighting strength (bisection on a log scale)."""
+    lo, hi = 1.0, 1e10
+    for _ in range(200):
+        mid = math.sqrt(lo * hi)
+        if advantage(hero, n_heroes, mid, level, n_enemies) > target:
+            lo = mid
+        else:
+            hi = mid
+    return lo
+
+
+# ------------------------------------------------------------ player progress
+
+def player_next_exp(level):
+    # The first ten levels are short so that the early guides find the
+    # protagonist at the level their feature needs: level 5 at the fifth
+    # main-line win (grade-up guide), 6 at the sixth (equipment), 11 before
+    # the eighteenth (star-up guide).
+    early = (50, 55, 60, 65, 70, 100, 120, 140, 160, 180)
+    if level <= 10:
+        return early[level - 1]
+    d = level - 10
+    return round(180 + 25 * d + 1.8 * d * d)
+
+
+PLAYER_SUM = []
+_s = 0
+for _l in range(1, MAX_LEVEL + 1):
+    _s += player_next_exp(_l)
+    PLAYER_SUM.append(_s)
+
+
+def level_for_exp(exp, cap=200):
+    level = 1
+    while level < cap and exp >= PLAYER_SUM[level - 1]:
+        level += 1
+    return level
+
+
+def main_line_exp(n):
+    """Experience a player holds when it first clears main-line level n:
+    first clears, then replays, sweeps and the other modes, which grow from a
+    third more early on to three times the first-clear income from level 150."""
+    first = sum(i + 50 for i in range(1, n + 1))
+    k = 1.0 + 2.0 * min(1.0, max(0.0, (n - 18) / 132.0))
+    return first * k
+
+
+def main_line_player_level(n):
+    return level_for_exp(main_line_exp(n))
+
+
+def fight_player_level(n):
+    """The protagonist's level when it first fights main-line level n."""
+    return level_for_exp(main_line_exp(n - 1)) if n > 1 else 1
+
+
+# ---------------------------------------------------------------- the tables
+
+def main():
+    random.seed(20171101)
+    cards = {cid: card_row(cid) for cid in range(1, 75)}
+
+    # Heroes.  Rage skill of card i is skill i, its star-five skill 74 + i.
+    rows = []
+    for cid in range(1, 75):
+        c = cards[cid]
+        rows.append([c["name"], c["cls"], c["apt"], c["act"], c["dfn"], c["hp"], c["actlv"], c["deflv"], c["hit"],
+                     c["hitdouble"], c["caiyun"], c["qiyuan"], c["jingyan"], cid, 74 + cid, "xiakeyin%d" % cid])
+    write("CardFactorConfig.csv",
+          ["CardName", "ZhiYe", "CardColorID", "Act", "Def", "Hp", "ActLv", "DefLv", "Hit", "HitDouble", "CaiYun",
+           "Qiyuan", "Jingyan", "SkillID1", "SkillID2", "YinXiao"], rows)
+
+    write("CardLevelFactorConfig.csv", ["Act", "Def", "Hp"],
+          [[round(level_factor(l)), round(0.6 * level_factor(l)), round(8 * level_factor(l))]
+           for l in range(1, MAX_LEVEL + 1)])
+
+    rows, total = [], 0
+    for l in range(1, MAX_LEVEL + 1):
+        nxt = 4 * l * l + 100 * l + 200
+        total += nxt
+        rows.append([nxt, total])
+    write("CardLevelUpExpConfig.csv", ["NextExp", "SumExp"], rows)
+
+    write("CardColorFactorConfig.csv", ["Act", "Def", "Hp"],
+          [[grade_factor(g), round(0.6 * grade_factor(g)), 8 * grade_factor(g)] for g in range(1, 21)])
+
+    write("CardStarFactorConfig.csv", ["Act", "Def", "Hp", "ActAdd", "DefAdd", "HpAdd"],
+          [[STAR_FLAT[s], round(0.6 * STAR_FLAT[s]), 8 * STAR_FLAT[s], STAR_ADD[s], STAR_ADD[s], STAR_ADD[s]]
+           for s in range(7)])
+
+    write("PlayerLevelUpExpConfig.csv", ["NextExp", "SumExp"],
+          [[player_next_exp(l), PLAYER_SUM[l - 1]] for l in range(1, MAX_LEVEL + 1)])
+
+    # Fragments to reach each star, cumulative; row 1 is the recruit price and
+    # what a duplicate card is worth.  Row 3 never exceeds twice row 2, so a
+    # hero given again at two stars can always take its third.
+    star_cost = {80: (10, 30, 60, 100, 150, 210, 280), 85: (20, 50, 90, 140, 200, 270, 350),
+                 90: (30, 70, 120, 180, 250, 330, 420), 95: (40, 90, 150, 220, 300, 390, 490),
+                 100: (50, 110, 180, 260, 350, 450, 560)}
+    write("CardStarLevelUpCostConfig.csv", [str(a) for a in APTITUDES],
+          [[star_cost[a][s] for a in APTITUDES] for s in range(7)])
+
+    write("CardPinJieLevelUpCost.csv", ["CostBaoshi", "CostDan"],
+          [[3 + (g - 1) // 2, 10 + 8 * (g - 1) + (g - 1) ** 2] for g in range(1, 21)])
+
+    write("OneFiveSkillLevelFactorConfig.csv", ["ReHp", "SkillShang", "SkillDef", "SkillAck", "ChuFa"],
+          [[round(15 * l + 0.3 * l * l), round(10 * l + 0.25 * l * l), round(3 * l + 0.05 * l * l),
+            round(4 * l + 0.06 * l * l), round(0.1 * l, 1)] for l in range(1, MAX_LEVEL + 1)])
+
+    write("OtherSkillLevelFactorConfig.csv", ["Star2", "Star3", "Star4", "Star6", "Star7"],
+          [[round(passive_star2(l), 2), round(0.6 * passive_star2(l), 2), round(8 * passive_star2(l), 2),
+            round(0.05 * l, 2), round(0.05 * l, 2)] for l in range(1, MAX_LEVEL + 1)])
+
+    # Gems and scrolls: tier t (0-19) owns rows 3t+1..3t+3, kinds 1-3, level t+1.
+    write("ShenJieBaoShiConfig.csv", ["BaoShiLeibieID", "BaoColor"], [[k, t + 1] for t in range(20) for k in (1, 2, 3)])
+    write("ShenJieJuanZhouConfig.csv", ["JuanLeibieID", "BaoColor"], [[k, t + 1] for t in range(20) for k in (1, 2, 3)])
+
+    write_skills(cards)
+
+    slot_weight = (("Wu", 1.0), ("Mao", 0.9), ("Yi", 0.95), ("Xie", 0.85))
+    write("ZhuangBeiQiangHuaCost.csv", [s for s, _ in slot_weight],
+          [[round((20 + 10 * (l - 1) + 0.5 * (l - 1) ** 2) * w) for _, w in slot_weight] for l in range(1, MAX_LEVEL + 1)])
+    write("ZhuangBeiLeveUpBuff.csv", ["Wu", "Mao", "Yi", "Xie"],
+          [[round(equip_level_buff(l)), round(4 * equip_level_buff(l)), round(0.6 * equip_level_buff(l)),
+            round(4 * equip_level_buff(l))] for l in range(1, MAX_LEVEL + 1)])
+    write("ZhuangBeiPinJieBuff.csv", ["Wu", "Mao", "Yi", "Xie"],
+          [[equip_grade_buff(g), 4 * equip_grade_buff(g), round(0.6 * equip_grade_buff(g)), 4 * equip_grade_buff(g)]
+           for g in range(1, 21)])
+    write("PinJieLevelUpCost.csv", ["CostBao", "CostJuan"], [[2 + (g - 1) // 2, 2 + (g - 1) // 2] for g in range(1, 21)])
+
+    write_vip()
+
+    write("TianShuXiaoGuo.csv", ["Act", "Def", "Hp"],
+          [[round(meridian_buff(l)), round(0.6 * meridian_buff(l)), round(8 * meridian_buff(l))] for l in range(1, 106)])
+    write("TianShuXiaoHao.csv", ["TianCost", "Yin"],
+          [[8 + (r - 1) // 3, round(500 + 400 * (r - 1) + 30 * (r - 1) ** 2)] for r in range(1, 106)])
+    write("TianShuChanChu.csv", ["TianGet"], [[10 + 2 * (c - 1)] for c in range(1, 51)])
+
+    write_collections()
+    write_campaign(cards)
+    write_trials()
+    write_dungeon()
+    write_events()
+
+    report()
+
+
+# ----------------------------------------------------------------- skills
+
+RAGE_TEMPLATES = {
+    # class: list of (MubiaoType1, XiaoGuoType1, XiaoGuoBu1, BuffTime1, Mubiao2, Type2, Bu2, Time2, LevelUpID,
+    #                 XiShu, text); text's one placeholder takes the level bonus
+    1: [(1, 2, 60, 0, 5, 10, 30, 2, 2, 1.0, "重击敌方单体，造成一点六倍伤害并额外造成%d点伤害，自身防御提升三成，持续两回合"),
+        (3, 2, 20, 0, 5, 9, 15, 2, 2, 0.8, "震击敌方一列，每人受到一点二倍伤害并额外受到%d点伤害，自身免伤提升十五点，持续两回合"),
+        (1, 2, 50, 0, 2, 14, 20, 0, 2, 0.9, "怒吼出掌，对敌方单体造成一点五倍伤害并额外造成%d点伤害，敌方全体怒气减少二十")],
+    2: [(4, 2, 10, 0, 0, 0, 0, 0, 2, 0.9, "剑气横扫敌方一排，每人受到一点一倍伤害并额外受到%d点伤害"),
+        (3, 2, 15, 0, 3, 6, 15, 2, 2, 0.8, "剑光贯穿敌方一列，每人受到一点一五倍伤害并额外受到%d点伤害，防御降低一成半，持续两回合"),
+        (2, 4, 80, 0, 0, 0, 0, 0, 2, 0.7, "真气化雨洒向敌方全体，伤害逐个递减两成，首个目标额外受到%d点伤害")],
+    3: [(1, 2, 120, 0, 5, 13, 15, 2, 2, 1.2, "身化残影刺向敌方单体，造成二点二倍伤害并额外造成%d点伤害，自身暴击率提升十五，持续两回合"),
+        (1, 2, 100, 0, 1, 15, 6, 2, 2, 1.1, "淬毒一击，对敌方单体造成两倍伤害并额外造成%d点伤害，目标中毒，每回合损失六成之一的生命上限，持续两回合"),
+        (13, 2, 40, 0, 0, 0, 0, 0, 2, 1.0, "绕后突袭敌方后排，每人受到一点四倍伤害并额外受到%d点伤害")],
+    4: [(6, 12, 12, 0, 2, 16, 10, 1, 1, 0.8, "妙手回春，己方全体恢复一成二的生命上限并额外恢复%d点生命，敌方全体攻击降低一成，持续一回合"),
+        (9, 12, 30, 0, 6, 3, 20, 0, 1, 1.0, "为己方生命最低者恢复三成生命上限并额外恢复%d点生命，己方全体怒气增加二十"),
+        (6, 10, 15, 2, 0, 0, 0, 0, 3, 0.8, "结阵护体，己方全体防御提升一成半并额外提升%d点，持续两回合")],
+}
+
+STAR5_TEMPLATES = {
+    # (ChuFa, ChuFaBu, Mubiao1, Type1, Bu1, Time1, Mubiao2, Type2, Bu2, Time2, LevelUpID, XiShu, text)
+    1: [(6, 25, 1, 2, 30, 0, 0, 0, 0, 0, 7, 1.0, "受到攻击后有百分之%.1f的几率反击，对出手者造成一点三倍伤害"),
+        (5, 40, 5, 10, 50, 2, 5, 9, 20, 2, 3, 1.0, "自身生命低于四成时以此代替普攻，防御提升五成并额外提升%d点，免伤提升二十，持续两回合"),
+        (13, 3, 6, 10, 20, 2, 0, 0, 0, 0, 3, 0.8, "从第三回合起以此代替普攻，己方全体防御提升两成并额外提升%d点，持续两回合")],
+    2: [(2, 20, 4, 2, 20, 0, 0, 0, 0, 0, 7, 1.0, "出手时有百分之%.1f的几率以剑阵代替普攻，对敌方一排造成一点二倍伤害"),
+        (14, 20, 2, 4, 60, 0, 0, 0, 0, 0, 7, 0.9, "出手时有百分之%.1f的几率先发剑气遍袭敌方全体，伤害逐个递减四成，随后照常普攻"),
+        (11, 30, 2, 14, 25, 0, 0, 0, 0, 0, 7, 1.0, "施展怒气技能后有百分之%.1f的几率追加一击，敌方全体怒气减少二十五")],
+    3: [(3, 30, 2, 2, 0, 0, 0, 0, 0, 0, 7, 1.2, "击倒敌人后有百分之%.1f的几率乘势追击，对敌方全体各造成一次伤害"),
+        (4, 30, 1, 2, 150, 0, 0, 0, 0, 0, 2, 1.0, "目标生命低于三成时以此代替普攻，造成二点五倍伤害并额外造成%d点伤害"),
+        (8, 40, 1, 2, 100, 0, 5, 7, 20, 2, 7, 1.0, "本次出手已有暴击时有百分之%.1f的几率连击，造成两倍伤害，自身暴击伤害提升两成")],
+    4: [(9, 0, 6, 12, 15, 0, 6, 3, 30, 0, 1, 0.8, "首回合以此代替普攻，己方全体恢复一成半生命上限并额外恢复%d点，怒气增加三十"),
+        (2, 20, 9, 12, 25, 0, 0, 0, 0, 0, 7, 1.0, "出手时有百分之%.1f的几率代替普攻，为己方生命最低者恢复两成半生命上限"),
+        (13, 4, 6, 9, 10, 2, 6, 13, 10, 2, 4, 0.6, "从第四回合起以此代替普攻，己方全体免伤提升十点并额外提升%d点，暴击率提升十，持续两回合")],
+}
+
+
+def write_skills(cards):
+    rows = []
+    for cid in range(1, 75):
+        c = cards[cid]
+        t = RAGE_TEMPLATES[c["cls"]][cid % 3]
+        name = texts.RAGE_WORDS[cid - 1] + texts.RAGE_ENDINGS[c["cls"]][cid % 3]
+        rows.append([1, 0, t[0], t[4], t[1], t[5], t[2], t[6], t[3], t[7], t[8], t[9], name, t[10],
+                     "jineng%d" % (1 + (cid % 8))])
+    for cid in range(1, 75):
+        c = cards[cid]
+        t = STAR5_TEMPLATES[c["cls"]][(cid // 3) % 3]
+        name = texts.STAR5_WORDS[cid - 1] + texts.STAR5_ENDINGS[c["cls"]][(cid // 3) % 3]
+        rows.append([t[0], t[1], t[2], t[6], t[3], t[7], t[4], t[8], t[5], t[9], t[10], t[11], name, t[12],
+                     "jineng%d" % (1 + (cid % 8))])
+    write("SkillConfig.csv",
+          ["ChuFa", "ChuFaBu", "MubiaoType1", "MubiaoType2", "XiaoGuoType1", "XiaoGuoType2", "XiaoGuoBu1",
+           "XiaoGuoBu2", "BuffTime1", "BuffTime2", "SkillLevelUpID", "SkillLevelUpXiShu", "SkillName", "SkillDes0",
+           "YinXiao"], rows)
+    write("SkillLevelUpCost.csv", ["Star%d" % n for n in range(1, 8)],
+          [[round((30 + 6 * (k - 1) + 0.4 * (k - 1) ** 2) * (1.2 if n in (1, 5) else 1.0)) for n in range(1, 8)]
+           for k in range(1, MAX_LEVEL + 1)])
+
+
+# -------------------------------------------------------------------- VIP
+
+def write_vip():
+    exp = (0, 100, 300, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000)
+    from_level = lambda v, k: 1 if v >= k else 0  # noqa: E731
+    rows = []
+    for v in range(11):
+        rows.append([exp[v], 1 + v if v < 10 else 12, 1 + v if v < 10 else 12, 1 + v // 2, 2 + v // 2 if v < 10 else -1,
+                     1 + v // 2, 2 + (v * 8) // 10, 2 + (v * 4) // 10, 1 + v // 3, 3 + 2 * v,
+                     from_level(v, 2), from_level(v, 3), from_level(v, 1), from_level(v, 2), from_level(v, 4),
+                     from_level(v, 3), from_level(v, 3), from_level(v, 3), from_level(v, 4), from_level(v, 5)])
+    write("VIPConfig.csv",
+          ["VIPExp", "Tili", "Yinliang", "BuyJingying", "BuyJinengdian", "ZhanQiju", "ZhanRichang", "ZhanDixiacheng",
+           "ZhanXiangYang", "YaoQianShu", "TenPutong", "TenJingying", "JumpPutong", "JumpJingying", "JumpQiju",
+           "JumpRichang", "SaoQiju", "SaoDixiacheng", "SaoXiangyang", "XunDixiacheng"], rows)
+    write("VIPLiBaoConfig.csv", ["YuanBao", "Yinliang", "Shengjiedan", "SuiPian"],
+          [[0 if v == 0 else 20 * v, 1 + v, 10 + 10 * v, 5 * v] for v in range(11)])
+
+
+# ------------------------------------------------------ artifacts, manuals, fortunes
+
+ATTR13 = ["Act", "Def", "Hp", "ActBaiFen", "DefBaiFen", "HpBaiFen", "ActLv", "DefLv", "Hit", "HitDouble", "CaiYun",
+          "Qiyuan", "Jingyan"]
+
+MANUAL_EFFECTS = [
+    # (Mubiao1, Type1, Bu1, Time1, Mubiao2, Type2, Bu2, Time2, text with the chance placeholder)
+    (1, 2, 30, 0, 0, 0, 0, 0, "出手前有百分之%.1f的几率施展，对目标造成一点三倍伤害"),
+    (6, 12, 8, 0, 0, 0, 0, 0, "出手前有百分之%.1f的几率施展，己方全体恢复八分之一的生命上限"),
+    (5, 5, 20, 1, 0, 0, 0, 0, "出手前有百分之%.1f的几率施展，自身攻击提升两成，持续一回合"),
+    (6, 10, 15, 1, 0, 0, 0, 0, "出手前有百分之%.1f的几率施展，己方全体防御提升一成半，持续一回合"),
+    (1, 8, 0, 1, 0, 0, 0, 0, "出手前有百分之%.1f的几率施展，点中目标穴道使其眩晕一回合"),
+]
+
+
+def write_collections():
+    rows = []
+    for name, color, attrs in texts.ARTIFACTS:
+        kpi = (10, 30, 60, 100, 130)[color - 1] + len(attrs) * 3
+        cost = (0.5, 1.0, 1.5, 2.0, 3.0)[color - 1]
+        rows.append([name, color, kpi, cost, 50 * color] + [attrs.get(a, 0) for a in ATTR13])
+    write("ShenQiConfig.csv", ["Name", "Color", "KPI", "Cost", "ZhangExp"] + ATTR13, rows)
+
+    # Multiplier of every attribute at artifact level 1..50: 1 to 6, linear.
+    write("ShenQiLevelConfig.csv", ATTR13, [[round(1 + 5 * (l - 1) / 49.0, 3)] * 13 for l in range(1, 51)])
+
+    rows = []
+    for i, (name, color) in enumerate(texts.MANUALS):
+        e = MANUAL_EFFECTS[i % 5]
+        scale = 1 + 0.25 * (color - 1)
+        bu1 = e[2] if e[1] in (8,) else round(e[2] * scale)
+        text = e[8]
+        if e[1] == 2:
+            text = "出手前有百分之%%.1f的几率施展，对目标造成%s伤害" % ratio_words(1 + bu1 / 100.0)
+        elif e[1] == 12:
+            text = "出手前有百分之%%.1f的几率施展，己方全体恢复%s的生命上限" % percent_words(bu1)
+        elif e[1] == 5:
+            text = "出手前有百分之%%.1f的几率施展，自身攻击提升%s，持续一回合" % percent_words(bu1)
+        elif e[1] == 10:
+            text = "出手前有百分之%%.1f的几率施展，己方全体防御提升%s，持续一回合" % percent_words(bu1)
+        chance = (5, 8, 11, 14, 18)[color - 1] + (i % 5) * 0.5
+        rows.append([name, color, (12, 35, 65, 105, 140)[color - 1], (0.5, 1.0, 1.5, 2.0, 3.0)[color - 1], 50 * color,
+                     e[0], e[4], e[1], e[5], bu1, e[6], e[3], e[7], float(chance), text])
+    write("MiJiConfig.csv",
+          ["Name", "Color", "KPI", "Cost", "ZhangExp", "MubiaoType1", "MubiaoType2", "XiaoGuoType1", "XiaoGuoType2",
+           "XiaoGuoBu1", "XiaoGuoBu2", "BuffTime1", "BuffTime2", "ChuFaBu", "SkillDes0"], rows)
+
+    rows, total = [], 0
+    for r in range(1, 51):
+        cost = round(100 + 40 * (r - 1) + 4 * (r - 1) ** 2)
+        total += cost
+        rows.append([cost, total])
+    write("ShenQiMiJiLevelUpCost.csv", ["CostEXP", "SUMEXP"], rows)
+
+    write("QiYuanBase.csv", ["QiName", "QiColor", "QiXiaoGuo", "QiXiaoGuBei"],
+          [[n, c, k, round(1.0 + 0.25 * (c - 1), 2)] for n, c, k in texts.FORTUNES])
+    rows = []
+    for l in range(1, 11):
+        flat = 20 * l + 4 * l * l
+        rows.append([flat, round(0.6 * flat), 8 * flat, 2 * l, 2 * l, 2 * l, l, l, l, 3 * l])
+    write("QiYuanXiaoGuo.csv", ["Act", "Def", "Hp", "ActBaiFen", "DefBaiFen", "HpBaiFen", "ActLv", "DefLv", "Hit",
+                                "HitDouble"], rows)
+    base = (100, 200, 400, 800, 1600)
+    write("QiYuanExp.csv", ["Color%d" % c for c in range(1, 6)],
+          [[b if r == 1 else round(b * (0.5 + 0.5 * r)) for b in base] for r in range(1, 11)])
+
+    # Fortune sets by sect band: the first sects give common fortunes, the
+    # last the rare ones.
+    by_color = {c: [i + 1 for i, f in enumerate(texts.FORTUNES) if f[1] == c] for c in range(1, 6)}
+    sets = {1: by_color[1] + by_color[2][:2], 2: by_color[1][3:] + by_color[2], 3: by_color[2][2:] + by_color[3],
+            4: by_color[3] + by_color[4][:3], 5: by_color[4] + by_color[5]}
+    for t in range(1, 6):
+        write("QiYuanSet%d.csv" % t, ["QiID"], [[i] for i in sets[t]])
+
+
+def percent_words(p):
+    return {8: "八分之一", 10: "一成", 12: "一成二", 15: "一成半", 19: "近两成", 20: "两成", 22: "两成二",
+            25: "两成半", 26: "两成六", 30: "三成", 32: "三成二", 35: "三成半", 38: "近四成", 40: "四成"}.get(
+        p, "%s成" % cn_number(p / 10.0))
+
+
+def ratio_words(r):
+    return "%s倍" % cn_number(r)
+
+
+CN = "零一二三四五六七八九"
+
+
+def cn_number(x):
+    whole = int(x)
+    frac = round((x - whole) * 100)
+    text = CN[whole] if whole < 10 else str(whole)
+    if frac:
+        digits = ("%02d" % frac).rstrip("0")
+        text += "点" + "".join(CN[int(d)] for d in digits)
+    return text
+
+
+# --------------------------------------------------------------- campaign
+
+GEM_TIERS = (15, 30, 50, 70, 100, 130, 165, 200, 240, 280, 320, 365, 410, 455, 500, 550, 600, 650, 700, 750)
+SCROLL_TIERS = (4, 8, 13, 18, 25, 32, 39, 49, 59, 69, 83, 97, 111, 125, 144, 163, 182, 201, 226, 250)
+
+
+def tier(level, tiers):
+    for i, t in enumerate(tiers):
+        if t >= level:
+            return i
+    return len(tiers) - 1
+
+
+def main_advantage(n):
+    """How much stronger the expected player is than main-line level n:
+    four times at level 1, so the first chapter is won on the heroes the
+    guide hands out, tightening to 1.3 by level 150, where winning needs the
+    development the expected player has made."""
+    if n <= 45:
+        return 4.0 - 2.5 * (n - 1) / 44.0
+    return max(1.3, 1.5 - 0.2 * (n - 45) / 105.0)
+
+
+CURVES = {}
+
+
+def write_campaign(cards):
+    # The model is solved at each chapter's first level, for the player as it
+    # stands before that fight, and the curve runs geometrically between.
+    anchors = {}
+    for c in range(1, 52):
+        n = min(750, 15 * (c - 1) + 1)
+        p = fight_player_level(n)
+        anchors[c] = solve_z(expected_hero(p), lineup_size(p), n, main_advantage(n))
+    anchors[51] = max(anchors[51], anchors[50] * 1.05)
+    main_z = []
+    for n in range(1, 751):
+        c, k = (n - 1) // 15 + 1, (n - 1) % 15
+        lo, hi = anchors[c], max(anchors[c + 1], anchors[c] * 1.02)
+        main_z.append(lo * (hi / lo) ** (k / 15.0))
+    main_z = rising(main_z)
+    CURVES["main"] = main_z
+    write("ZhuXianFuBenZhanLiConfig.csv", ["ZhanLi"], [[float(round(z))] for z in main_z])
+
+    # Elite chapter c opens with main-line chapter c but is meant for a
+    # player two chapters further on; it never falls below 1.2 times the
+    # main line's chapter end.
+    elite_z = []
+    for e in range(1, 251):
+        chapter = (e - 1) // 5 + 1
+        p = max(15, fight_player_level(min(750, 15 * chapter + 30))) + ((e - 1) % 5) // 2
+        z = solve_z(expected_hero(p), lineup_size(p), e, 1.2 - 0.1 * min(1.0, e / 100.0))
+        elite_z.append(max(z, 1.2 * main_z[15 * chapter - 1] * (1 + 0.05 * ((e - 1) % 5))))
+    elite_z = rising(elite_z)
+    CURVES["elite"] = elite_z
+    write("JingYingFuBenZhanLiConfig.csv", ["ZhanLi"], [[float(round(z))] for z in elite_z])
+
+    write("CharpterNameConfig.csv", ["Name"], [[n] for n in texts.CHAPTERS])
+
+    # Chapter chests (3 per chapter, at 15, 30 and 45 stars): silver and the
+    # chapter's gems; elite chests: yuanbao and the chapter's scrolls.
+    rows = []
+    for c in range(1, 51):
+        t = tier(15 * c, GEM_TIERS)
+        for k in range(3):
+            rows.append([1000 * c + 1000 * k * c // 2 + 500 * k, 3 * t + 1 + k, 1 + k + (c // 20)])
+    write("ZhuXianBaoXiangBonus.csv", ["Yin", "BaoShiID", "BaoShiNum"], rows)
+    rows = []
+    for c in range(1, 51):
+        t = tier(5 * c, SCROLL_TIERS)
+        n = 1 + c // 17
+        rows.append([20 + 2 * c, 3 * t + 1, 3 * t + 2, 3 * t + 3, n, n, n])
+    write("JingYingBaoXiangBonus.csv", ["YuanBao", "JuanZhouID1", "JuanZhouID2", "JuanZhouID3", "JuanNum1", "JuanNum2",
+                                        "JuanNum3"], rows)
+
+    # Elite chapter c drops fragments of two heroes; the rarer the hero the
+    # lower the chance (DiaoGai - 1 percent).
+    pool = [h for h in HERO_IDS]
+    rows = []
+    for c in range(1, 51):
+        a = pool[(2 * c - 2) % len(pool)]
+        b = pool[(2 * c - 1) % len(pool)]
+        rows.append([a, 31 - 2 * APTITUDES.index(cards[a]["apt"]), b, 31 - 2 * APTITUDES.index(cards[b]["apt"])])
+    write("JingYingFuBenSuiPian.csv", ["CardID1", "DiaoGai1", "CardID2", "DiaoGai2"], rows)
+
+    # Enemy layouts: ten formations of exactly six enemies on the nine
+    # positions, each value the enemy's class.
+    layouts = [
+        (0, 1, 0, 3, 2, 4, 6, 0, 5), (1, 0, 1, 0, 2, 0, 3, 6, 3), (1, 5, 1, 0, 0, 0, 2, 4, 2),
+        (5, 0, 5, 3, 0, 3, 0, 2, 4), (0, 1, 0, 6, 4, 6, 2, 0, 2), (1, 1, 1, 0, 0, 0, 2, 3, 4),
+        (5, 0, 1, 2, 6, 0, 4, 0, 3), (0, 5, 0, 2, 1, 2, 3, 0, 6), (1, 0, 5, 0, 4, 0, 6, 3, 2),
+        (5, 5, 1, 0, 6, 0, 3, 0, 4),
+    ]
+    for lay in layouts:
+        assert sum(1 for v in lay if v) == 6
+    write("LevelGuaiWuSeqConfig.csv", ["SeqNo%d" % n for n in range(1, 11)],
+          [[layouts[n][p] for n in range(10)] for p in range(9)])
+
+    # Enemy line-ups: 750 groups of six card ids.  The first of each six is a
+    # hero-like leader (ids up to 28, whose portrait the tower and dungeon
+    # show); the others come from the cult's own fighters, and from chapter
+    # 20 on stronger heroes stand among them.
+    leaders = list(range(1, 29))
+    rows = []
+    rng = random.Random(750)
+    for b in range(1, 751):
+        band = min(len(ENEMY_ONLY_IDS), 8 + b // 40)
+        group = [leaders[(b * 7) % len(leaders)]]
+        for k in range(5):
+            if b > 300 and k == 4:
+                group.append(rng.choice(HERO_IDS))
+            else:
+                group.append(ENEMY_ONLY_IDS[rng.randrange(band)])
+        rows.extend([[i] for i in group])
+    write("LevelEnemyIDConfig.csv", ["ID"], rows)
+
+    # Daily dungeons: seven difficulties per beast; difficulty k is built for
+    # the expected team fifteen levels after the beast's gate times (k - 1),
+    # which clears the beast in about twelve rounds.
+    gates = (25, 35, 50, 70)
+    beast_split = {1: (1 / 15.0, 1.2 / 15.0, 4.5), 2: (1.2 / 15.0, 1.5 / 15.0, 3.0), 3: (1.5 / 15.0, 1.0 / 15.0, 3.6),
+                   4: (1.2 / 15.0, 1.2 / 15.0, 3.3)}
+    rows = []
+    for k in range(1, 8):
+        row = []
+        for beast in range(1, 5):
+            p = gates[beast - 1] + 15 * (k - 1)
+            hero, n = expected_hero(p), lineup_size(p)
+            d = 7 * (beast - 1) + k
+            a, df, h = beast_split[beast]
+            lo, hi = 1.0, 1e10
+            for _ in range(200):
+                mid = math.sqrt(lo * hi)
+                per_round = n * damage(hero["act"], mid * df, hero["actlv"], d + 10) * crit(hero["hit"], hero[
+                    "hitdouble"]) * SKILL_FACTOR
+                if per_round * 12 > mid * h:
+                    lo = mid
+                else:
+                    hi = mid
+            row.append(float(round(lo)))
+        rows.append(row)
+    write("RiChangFuBenZhanLi.csv", ["XuanZhan", "BaiZhan", "ZhuZhan", "QingZhan"], rows)
+    CURVES["daily"] = rows
+    # Rewards per difficulty, paid in proportion to the damage dealt.  Rows
+    # 8-28 repeat 1-7 so that a reader by daily level finds the same values.
+    reward = [[5000 * k * (k + 1) // 2 + 5000, 5 * k, 300 * k + 200 * k * k, 20 + 20 * k] for k in range(1, 8)]
+    write("RiChangFuBenJiangLi.csv", ["Yinliang", "Jingyandan", "PlayerExp", "Yuanbao"],
+          [reward[(d - 1) % 7] for d in range(1, 29)])
+
+
+def rising(values):
+    """Forces a curve to rise strictly by at least one whole point (the
+    model's steps in player level can dip)."""
+    out = []
+    for v in values:
+        v = float(round(v))
+        if out and v <= out[-1]:
+            v = out[-1] + 1
+        out.append(v)
+    return out
+
+
+def geometric(first, last, count):
+    ratio = (last / first) ** (1.0 / (count - 1))
+    return [first * ratio ** i for i in range(count)]
+
+
+def write_trials():
+    # Chess floors: floor 1 is an easy fight for the expected team at the
+    # tower's gate (level 30); floor 300 sits at the 60 million from which
+    # floors beyond the table grow by formula, an end-game wall that needs
+    # reborn, fully developed heroes.
+    first = solve_z(expected_hero(30), lineup_size(30), 1, 2.5)
+    chess = geometric(first, 60000000.0, 300)
+    CURVES["chess"] = chess
+    write("QiJuZhanLiConfig.csv", ["Zhan"], [[float(round(z))] for z in chess])
+
+    # City defence: wave 1 is a warm-up at the gate (level 40); the waves of a
+    # run grow 4-5 % each, so a run ends where the team's strength runs out.
+    first = solve_z(expected_hero(40), lineup_size(40), 1, 6.0)
+    waves = geometric(first, 40000000.0, 200)
+    CURVES["waves"] = waves
+    write("ZhanXiangYangZhanLi.csv", ["ZhanLi"], [[float(round(z))] for z in waves])
+
+    # Sect conquest: sect s is a fair fight for the expected team at level
+    # 60 + 2.9 (s - 1) (sect 50 at level 200).
+    rows = []
+    sect_z = []
+    for s in range(1, 51):
+        p = 60 + round(140 * (s - 1) / 49.0)
+        sect_z.append(solve_z(expected_hero(p), 6, s, 1.5))
+    sect_z = rising(sect_z)
+    CURVES["sects"] = sect_z
+    for s in range(1, 51):
+        rows.append([texts.SECTS[s - 1], float(round(sect_z[s - 1])), 2 + (s - 1) // 10, 5000 + round(95000 * (s - 1) / 49),
+                     100 + round(500 * (s - 1) / 49), (s - 1) // 10, (s - 1) // 5, (s - 1) // 10, (s - 1) + (s - 1) // 10])
+    write("YiTongJiangHuMenPai.csv", ["MenName", "MenZhan", "UpTime", "Yin", "QiYuan", "SanjijingyandanNum",
+                                      "ShengjiedanNum", "WanNengSuiPian", "YuanBao"], rows)
+
+
+def write_dungeon():
+    # Dungeon city c is built for the expected team at level 18 + 3 (c - 1);
+    # ordinary enemies roam between 85 and 100 % of the floor's strength,
+    # the floor boss stands at 130 %.
+    rows, mids = [], []
+    for c in range(1, 61):
+        p = 18 + 3 * (c - 1)
+        for f in range(1, 6):
+            i = (c - 1) * 5 + f
+            mids.append(solve_z(expected_hero(p + f // 2), lineup_size(p), i, 1.8))
+    mids = rising(mids)
+    CURVES["dungeon"] = mids
+    for z in mids:
+        rows.append([float(round(z * 1.3)), float(round(z * 0.85)), float(round(z))])
+    write("DiXiaChengFuBenZhanLiConfig.csv", ["ZhanLiBoss", "ZhanLiMin", "ZhanLiMax"], rows)
+    # Experience per floor by index 5c + f; rows 1-5 are never read.
+    write("DiXiaChengExpBonus.csv", ["Exp"], [[100 + 10 * i + i * i // 20] for i in range(1, 306)])
+
+    n_art = len(texts.ARTIFACTS)
+    rows = []
+    for i in range(n_art):
+        color = texts.ARTIFACTS[i][1]
+        unlock = 1 + (color - 1) * 12 + (i % 6)
+        rows.append((unlock, i + 1, (200, 400, 700, 1200, 2000)[color - 1]))
+    rows.sort()
+    write("DiXiaChengZhuangBeiBonus.csv", ["UnLockID", "ShenID", "YuanBao"], [list(r) for r in rows])
+    rows = []
+    for i, (_, color) in enumerate(texts.MANUALS):
+        rows.append((1 + (color - 1) * 12 + (i % 5) * 2, i + 1, (200, 400, 700, 1200, 2000)[color - 1]))
+    rows.sort()
+    write("DiXiaChengMiJiBonus.csv", ["UnLockID", "JueID", "YuanBao"], [list(r) for r in rows])
+    rows = []
+    for k, cid in enumerate(HERO_IDS):
+        apt = texts.CARDS[cid][2]
+        rows.append((1 + APTITUDES.index(apt) * 10 + (k % 5), cid))
+    rows.sort()
+    write("DiXiaChengCardBonus.csv", ["UnLockID", "CardID"], [list(r) for r in rows])
+
+
+def write_events():
+    # Draw pools: the free and single draws mostly give common heroes, the
+    # ten-fold draw the strongest.
+    by_apt = {a: [h for h in HERO_IDS if texts.CARDS[h][2] == a] for a in APTITUDES}
+    free = by_apt[80] + by_apt[85]
+    one = by_apt[80] + by_apt[85] + by_apt[90] + by_apt[95][:3]
+    ten = by_apt[90] + by_apt[95] + by_apt[100]
+    write("YuanBaoQiYuFreeCards.csv", ["CardID"], [[i] for i in free])
+    write("YuanBaoQiYuOneCards.csv", ["CardID"], [[i] for i in one])
+    write("YuanBaoQiYuTenCards.csv", ["CardID"], [[i] for i in ten])
+
+    levels = (10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 120)
+    yuanbao = (2000, 2500, 3000, 3500, 4000, 4500, 5000, 5500, 6000, 6500, 7500)
+    assert sum(yuanbao) == 50000
+    write("JiJinConfig.csv", ["Level", "Yuanbao"], [[l, y] for l, y in zip(levels, yuanbao)])
+
+    write("MeiRiRenWuConfig.csv", ["ItemName", "Targetnumber", "Jifen", "Level", "Yinliang"],
+          [list(q) for q in texts.QUESTS])
+
+    write("DialogConfig.csv", ["LID", "RID", "LorR", "Name", "Content"], [list(d) for d in texts.DIALOG])
+
+
+# ----------------------------------------------------------------- report
+
+def report():
+    """Prints the balance model's picture of the curves (the README quotes it)."""
+    print("tables written: %d" % len(WRITTEN))
+    print("main line: level -> expected player level, heroes, unit power, enemy Z")
+    for n in (1, 2, 5, 10, 15, 30, 45, 60, 100, 150, 200, 300, 400, 500, 600, 750):
+        p = fight_player_level(n)
+        h = expected_hero(p)
+        power = 5 * h["act"] + 2.5 * h["dfn"] + h["hp"] + 0.05 * h["act"] * (h["actlv"] + h["hit"]) + 0.05 * h["dfn"] * h[
+            "deflv"]
+        print("  %4d  P%-4d x%d  hero %10.0f  Z %12.0f" % (n, p, lineup_size(p), power, CURVES["main"][n - 1]))
+    for gate in (4, 5, 6, 8, 11, 12, 15, 18, 25, 30, 35, 40, 50, 60, 70):
+        n = next((n for n in range(1, 751) if main_line_player_level(n) >= gate), None)
+        print("  player level %3d at main-line level %s" % (gate, n))
+    print("chess floors 1/100/200/300: %.0f %.0f %.0f %.0f" % tuple(CURVES["chess"][i] for i in (0, 99, 199, 299)))
+    print("waves 1/50/100/200: %.0f %.0f %.0f %.0f" % tuple(CURVES["waves"][i] for i in (0, 49, 99, 199)))
+    print("dungeon 1/100/300: %.0f %.0f %.0f" % tuple(CURVES["dungeon"][i] for i in (0, 99, 299)))
+    print("sects 1/25/50: %.0f %.0f %.0f" % tuple(CURVES["sects"][i] for i in (0, 24, 49)))
+    print("elite 1/50/250: %.0f %.0f %.0f" % tuple(CURVES["elite"][i] for i in (0, 49, 249)))
+    for p in (30, 60, 100, 150, 200):
+        z = solve_z(expected_hero(p), 6, 150, 1.0)
+        floor = next((f for f, c in enumerate(CURVES["chess"], 1) if c > z), 300)
+        print("  expected team at level %d holds its own to chess floor ~%d" % (p, floor))
+    z = solve_z(expected_hero(300, rebirths=100), 6, 300, 1.0)
+    print("  reborn end-game team (level 300, 100 rebirths) holds its own at Z %.0f" % z)
+
+
+if __name__ == "__main__":
+    main()
