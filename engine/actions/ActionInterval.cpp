@@ -346,6 +346,12 @@ void RotateTo::startWithTarget(Node* target) {
   _delta = diff;
 }
 
+void RotateTo::update(float t) {
+  // Land on the asked angle itself, not an equivalent one a turn away.
+  if (t >= 1 && _target) _target->setRotation(_end);
+  else RotateBy::update(t);
+}
+
 // --- look
 
 FadeTo* FadeTo::create(float d, uint8_t opacity) { return createAutoreleased<FadeTo>(d, opacity); }

@@ -213,6 +213,7 @@ class RotateTo : public RotateBy {
   static RotateTo* create(float d, float degrees);
   bool init(float d, float degrees) { _end = degrees; return initWithDuration(d); }
   void startWithTarget(Node* target) override;
+  void update(float t) override;
 
  private:
   float _end = 0;

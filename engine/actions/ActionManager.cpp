@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -126,6 +127,9 @@ void ActionManager::update(float dt) {
   for (std::size_t i = 0; i < entryCount; ++i) {
     Entry* e = _entries[i].get();
     if (e->dead || e->paused) continue;
+    // A callback may drop the node's last owner (its parent, or this entry
+    // by stopping the actions); it must outlive the callback all the same.
+    RefPtr<Node> keep(e->target);
     const std::size_t actionCount = e->actions.size();
     for (std::size_t j = 0; j < actionCount && !e->dead && !e->paused; ++j) {
       Action* a = e->actions[j];
