@@ -1,0 +1,145 @@
+#include "engine/base/Log.h"
+#include "engine/platform/UserDefault.h"
+#include "src/core/CSVHelper.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/rules/GameDataHelper.h"
+#include "src/rules/RuleArithmetic.h"
+#include "src/rules/RuleSql.h"
+
+using rules::sql::format;
+using rules::sql::quoted;
+
+namespace {
+
+constexpr int kStaminaTopUp = 240;
+
+
+void setActivityAllowance(int playerId, int type, int allowance) {
+  DataBaseHelper::updateCellDataByCondistionString("TEeeE", "totalcount", format("%i", allowance),
+                                                   format("playerid=%i and type=%i", playerId, type));
+}
+
+void setLevelAllowance(int playerId, int levelType, int allowance) {
+  DataBaseHelper::updateCellDataByCondistionString("TCccC", "totalcount", format("%i", allowance),
+                                                   format("playerid=%i and leveltype=%i", playerId, levelType));
+}
+
+void setTask(int playerId, int type, const char* column, int64_t value) {
+  DataBaseHelper::updateCellDataByCondistionString("TGggG", column, format("%i", rules::clampToInt(value)),
+                                                   format("playerid=%i and type=%i", playerId, type));
+}
+
+int64_t taskValue(int playerId, int type, const char* column) {
+  return DataBaseHelper::getCellInt64DataByConditionString("TGggG", column,
+                                                           format("playerid=%i and type=%i", playerId, type));
+}
+
+}  // namespace
+
+void GameDataHelper::resetDataRecordToNewDay(int playerId, const std::string& now) {
+  // One unit: a kill or a failed write anywhere in the turnover leaves the
+  // old day whole, and the next new-day test runs it again from the start.
+  DataBaseHelper::ScopedTransaction tx;
+  DataBaseHelper::updateCellDataByCondistionString("TEeeE", "todaycount", "0", format("playerid=%i", playerId));
+  resetAllActivityToNewDay(playerId);
+  resetAllMeiRiRenWu(playerId);
+  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "lastdenglutime", quoted(now));
+  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "lastdenglutimelocal", quoted(now));
+  resetQiJu(playerId);
+  resetAllLevelCiShuToNewDay(playerId);
+  int tili = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili");
+  if (tili < kStaminaTopUp) tili = kStaminaTopUp;
+  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "tili", format("%i", tili));
+  if (!tx.commit()) {
+    eng::logAt(eng::LogLevel::Error, "daily reset of player %i rolled back; the day stays as it was", playerId);
+    return;
+  }
+  // The draw counts live outside the database: cleared only once the day has
+  // really turned, so a rolled-back reset cannot zero them twice for one day.
+  eng::UserDefault* settings = eng::UserDefault::getInstance();
+  settings->setIntegerForKey("SHICHOUCISHUKEY", 0);
+  settings->setIntegerForKey("YICHOUCISHUKEY", 0);
+  settings->flush();
+}
+
+void GameDataHelper::resetAllActivityToNewDay(int playerId) {
+  const int row = rules::sql::vipLevel(playerId) + 1;
+  auto vip = [row](const char* column) { return g_vipcsvhelper->getIntDataByIDandTitle(row, column); };
+  DataBaseHelper::ScopedTransaction tx;
+  for (int type = 1; type <= 30; ++type) {
+    int allowance = 1;  // 9 to 26: one claim a day
+    switch (type) {
+      case 1: allowance = 5; break;
+      case 2: allowance = vip("Tili"); break;
+      case 3: allowance = vip("Yinliang"); break;
+      case 4: allowance = vip("BuyJingying"); break;
+      case 5:
+        allowance = vip("ZhanQiju");
+        setLevelAllowance(playerId, 4, allowance);
+        break;
+      case 6: allowance = vip("BuyJinengdian"); break;
+      case 7:
+        allowance = vip("ZhanRichang");
+        setLevelAllowance(playerId, 3, allowance);
+        break;
+      case 8:
+        resetAllActivityAccordingtoYongJiuHuiYuan(playerId);
+        continue;
+      case 27: allowance = 20; break;
+      case 28:
+        allowance = vip("ZhanDixiacheng");
+        setLevelAllowance(playerId, 9, allowance);
+        break;
+      case 29: allowance = vip("ZhanXiangYang"); break;
+      case 30: allowance = vip("YaoQianShu"); break;
+      default: break;
+    }
+    setActivityAllowance(playerId, type, allowance);
+  }
+  tx.commit();
+}
+
+void GameDataHelper::resetAllActivityAccordingtoYongJiuHuiYuan(int playerId) {
+  auto held = [playerId](int item) {
+    return DataBaseHelper::getCellIntDataByConditionString("TDddD", "count",
+                                                           format("playerid=%i and itemid=%i", playerId, item)) >= 1;
+  };
+  int allowance = 0;
+  if (held(14)) allowance = 8;
+  else if (held(15)) allowance = 4;
+  else if (held(16)) allowance = 2;
+  setActivityAllowance(playerId, 8, allowance);
+}
+
+void GameDataHelper::resetAllMeiRiRenWu(int playerId) {
+  CSVHelper quests;
+  quests.openAndResolveFile("MeiRiRenWuConfig.csv");
+  DataBaseHelper::ScopedTransaction tx;
+  for (int type = 1; type <= 10; ++type) {
+    setTask(playerId, type, "targetnumber", quests.getIntDataByIDandTitle(type, "Targetnumber"));
+    setTask(playerId, type, "finishnumber", 0);
+    setTask(playerId, type, "bonusnumber", 0);
+  }
+  setTask(playerId, 11, "targetnumber", 400);
+  setTask(playerId, 11, "finishnumber", 0);
+  setTask(playerId, 11, "bonusnumber", 0);
+
+  setTask(playerId, 19, "finishnumber", taskValue(playerId, 19, "finishnumber") + 1);
+  if (taskValue(playerId, 19, "targetnumber") == 0) setTask(playerId, 19, "targetnumber", 1);
+
+  if (taskValue(playerId, 21, "targetnumber") == 0) setTask(playerId, 21, "targetnumber", 1);
+  setTask(playerId, 21, "finishnumber", taskValue(playerId, 21, "targetnumber"));
+  tx.commit();
+}
+
+void GameDataHelper::resetAllLevelCiShuToNewDay(int playerId) {
+  const int row = rules::sql::vipLevel(playerId) + 1;
+  DataBaseHelper::ScopedTransaction tx;
+  DataBaseHelper::updateCellDataByCondistionString("TCccC", "todaycount", "0", format("playerid=%i", playerId));
+  setLevelAllowance(playerId, 2, 999);
+  setLevelAllowance(playerId, 1, 99);
+  setLevelAllowance(playerId, 3, g_vipcsvhelper->getIntDataByIDandTitle(row, "ZhanRichang"));
+  setLevelAllowance(playerId, 4, g_vipcsvhelper->getIntDataByIDandTitle(row, "ZhanQiju"));
+  setLevelAllowance(playerId, 9, g_vipcsvhelper->getIntDataByIDandTitle(row, "ZhanDixiacheng"));
+  tx.commit();
+}

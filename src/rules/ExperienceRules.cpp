@@ -1,0 +1,66 @@
+#include "engine/base/Value.h"
+#include "engine/platform/NotificationCenter.h"
+#include "src/core/CSVHelper.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/rules/GameDataHelper.h"
+#include "src/rules/RuleArithmetic.h"
+#include "src/rules/RuleSql.h"
+
+using rules::sql::format;
+
+bool GameDataHelper::playerGetExpIsLevelUp(int64_t exp, int playerId) {
+  QueryRows rows = DataBaseHelper::getTableDataInfo("TAaaA", format("id=%i", playerId));
+  // Without a player row there is nobody to level: report no level-up
+  // rather than one computed from empty cells.
+  if (rows.empty()) return false;
+  const std::vector<std::string>& row = rows.front();
+  const int level = rules::sql::cellInt(row, rules::sql::kPlayerLevel);
+  const int rebirths = rules::sql::cellInt(row, rules::sql::kPlayerZhuansheng);
+  if (level >= 200 + rebirths) return false;
+
+  const int64_t total = rules::sql::cellInt64(row, rules::sql::kPlayerExpsum) + exp;
+  const auto walk = rules::walkPlayerLevels(level, rebirths, total, [](int l) {
+    return g_playerlevelupexpcsvhelper->getIntDataByIDandTitle(l, "SumExp");
+  });
+  const int64_t points = 10LL * walk.passed;
+  const int skillpoint = rules::clampToInt(rules::sql::cellInt64(row, rules::sql::kPlayerSkillpoint) + points);
+  const int skillpointsum = rules::clampToInt(rules::sql::cellInt64(row, rules::sql::kPlayerSkillpointsum) + points);
+
+  DataBaseHelper::ScopedTransaction tx;
+  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "level", format("%i", walk.level));
+  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "expsum",
+                                               format("%lli", static_cast<long long>(walk.exp)));
+  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "skillpoint", format("%i", skillpoint));
+  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "skillpointsum", format("%i", skillpointsum));
+  tx.commit();
+
+  if (walk.level <= level) return false;
+  const eng::Value old(format("%i", level));
+  eng::NotificationCenter::getInstance()->postNotification("MSGNOTPLAYERLEVELUP", &old);
+  return true;
+}
+
+bool GameDataHelper::cardGetExpIsLevelUp(int exp, int cardId, int playerId) {
+  const std::string cond = format("playerid=%i and cardid=%i", playerId, cardId);
+  const int level = DataBaseHelper::getCellIntDataByConditionString("TBbbB", "level", cond);
+  const int playerLevel = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "level");
+  const int rebirths = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "zhuansheng");
+  const int cap = rules::heroLevelCap(playerLevel, rebirths);
+  if (level >= cap) return false;
+
+  const int64_t total = DataBaseHelper::getCellInt64DataByConditionString("TBbbB", "levelexpsum", cond) + exp;
+  const int reached = rules::walkHeroLevels(level, cap, total, [](int l) {
+    return g_cardlevelupexpcsvhelper->getIntDataByIDandTitle(l, "SumExp");
+  });
+
+  DataBaseHelper::ScopedTransaction tx;
+  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "level", format("%i", reached), cond);
+  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "levelexpsum", format("%i", rules::clampToInt(total)),
+                                                   cond);
+  tx.commit();
+
+  if (reached <= level) return false;
+  const eng::Value old(format("%i-%i", cardId, level));
+  eng::NotificationCenter::getInstance()->postNotification("MSGNOTCARDLEVELUP", &old);
+  return true;
+}

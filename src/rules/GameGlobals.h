@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "src/rules/RuleTypes.h"
+
+// Process-wide state that screens hand to the next screen and the battle
+// (written just before the next one is built), and the rules' own gatherings.
+// Defined once here; every subsystem reads and writes them on the frame thread.
+
+extern int g_currentlevel;       // the level (or wave, floor, sect) about to be played
+extern int g_currentchapter;     // the chapter (or dungeon city) of that level
+extern int g_currentfubentype;   // its LevelType
+extern int g_currentzhenrong;    // the line-up in use, 1 to 4
+
+// True while the dungeon fight about to start is a floor boss.
+extern bool g_diaxiachengboss;
+// Loot of the current dungeon encounter (or of a whole city sweep).
+extern std::vector<BonusEntry> g_dixiachengenemybonus;
+// Sums of the line-up in use, stored by the battle result when it opens.
+extern TeamDataMap g_teamdatamap;
+// Yuanbao, silver and player experience gathered in the current city-defence run.
+extern int g_zhanxygetyuanbao;
+extern int g_zhanxygetyinliang;
+extern int g_zhanxygetexp;

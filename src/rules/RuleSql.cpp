@@ -1,0 +1,72 @@
+#include "src/rules/RuleSql.h"
+
+#include <cstdio>
+
+#include "engine/platform/UserDefault.h"
+#include "src/core/DataBaseHelper.h"
+
+namespace rules::sql {
+
+std::string format(const char* fmt, ...) {
+  char buf[512];
+  va_list ap;
+  va_start(ap, fmt);
+  int n = std::vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  if (n < 0) return {};
+  if (static_cast<size_t>(n) < sizeof buf) return std::string(buf, static_cast<size_t>(n));
+  std::string out(static_cast<size_t>(n) + 1, '\0');
+  va_start(ap, fmt);
+  std::vsnprintf(out.data(), out.size(), fmt, ap);
+  va_end(ap);
+  out.resize(static_cast<size_t>(n));
+  return out;
+}
+
+std::string quoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) {
+    out += c;
+    if (c == '\'') out += '\'';
+  }
+  return out + "'";
+}
+
+int cellInt(const std::vector<std::string>& row, int column) {
+  if (column < 0 || column >= static_cast<int>(row.size())) return 0;
+  return std::atoi(row[static_cast<size_t>(column)].c_str());
+}
+
+int64_t cellInt64(const std::vector<std::string>& row, int column) {
+  if (column < 0 || column >= static_cast<int>(row.size())) return 0;
+  return std::atoll(row[static_cast<size_t>(column)].c_str());
+}
+
+const char* lineupColumnName(int zhenrong) {
+  switch (zhenrong) {
+    case 1: return "companyno1";
+    case 2: return "companyno2";
+    case 3: return "companyno3";
+    case 4: return "companyqiju";
+    default: return nullptr;
+  }
+}
+
+int lineupColumnIndex(int zhenrong) {
+  switch (zhenrong) {
+    case 1: return kCardCompanyno1;
+    case 2: return kCardCompanyno1 + 1;
+    case 3: return kCardCompanyno1 + 2;
+    case 4: return kCardCompanyqiju;
+    default: return -1;
+  }
+}
+
+int vipLevel(int playerId) {
+  return DataBaseHelper::getCellIntDataByConditionString(
+      "TDddD", "count", format("playerid=%i and itemid=11 and level=0", playerId));
+}
+
+int storedPlayerId() { return eng::UserDefault::getInstance()->getIntegerForKey("PLAYERIDKEY", 1); }
+
+}  // namespace rules::sql
