@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "CoreTestSupport.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/FirstRun.h"
+#include "src/core/GameSchema.h"
+#include "src/core/SettingsKeys.h"
+#include "src/core/TimeHelper.h"
+
+extern char** environ;
+
+namespace {
+
+using coretest::kTestKey;
+
+// Stands in for the rules' refresh after the rows: writes that must land
+// together with the rows or not at all.
+void rulesAfterRows(int playerId, const std::string& now) {
+  const std::string p = std::to_string(playerId);
+  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "zhanli", "100", "playerid=" + p);
+  DataBaseHelper::updateCellDataByCondistionString("TAaaA", "lastdenglutimelocal", "'" + now + "'", "id=" + p);
+}
+
+// Points the settings store and the database at `dir`, as a fresh process.
+void startProcessIn(const std::string& dir) {
+  DataBaseHelper::closeDB();
+  eng::FileUtils::getInstance()->setWritablePath(dir);
+  eng::UserDefault::destroyInstance();
+  ASSERT_TRUE(DataBaseHelper::openDataBase(dir + "/gamedata.db", kTestKey));
+}
+
+int count(const char* table, const std::string& condition = "1=1") {
+  return DataBaseHelper::getRowCountByConditionString(table, condition);
+}
+
+// Everything a complete new player has, checked row kind by row kind.
+void expectCompletePlayer(int p) {
+  const std::string pc = "playerid=" + std::to_string(p);
+  EXPECT_EQ(count("TAaaA"), 1);
+  EXPECT_EQ(count("TBbbB", pc), 53);
+  EXPECT_EQ(count("TBbbB", pc + " and osts=0 and level=1 and starlevel=1"), 53);
+  EXPECT_EQ(count("TBbbB", "cardid>=29 and cardid<=49"), 0);
+  EXPECT_EQ(count("TFffF", pc), 212);
+  EXPECT_EQ(count("TFffF", pc + " and cardid=74 and type in (1,2,3,4)"), 4);
+  EXPECT_EQ(count("TEeeE", pc), 30);
+  EXPECT_EQ(count("TGggG", pc), 24);
+  EXPECT_EQ(count("TCccC", pc), 1088);
+  EXPECT_EQ(count("TCccC", pc + " and leveltype=2 and level between 1 and 750"), 750);
+  EXPECT_EQ(count("TCccC", pc + " and leveltype=1"), 250);
+  EXPECT_EQ(count("TCccC", pc + " and leveltype=3"), 28);
+  EXPECT_EQ(count("TCccC", pc + " and leveltype=9"), 60);
+  for (const char* table : {"TDddD", "TKkkK", "TShenQiMiJi", "TYiTongJiangHu", "TQiYuan", "TQiYuanTemp"}) {
+    EXPECT_EQ(count(table), 0) << table;
+  }
+  EXPECT_EQ(count("TBbbB", pc + " and zhanli=100"), 53);  // the rules' refresh went in with the rows
+  EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey(SettingsKeys::kPlayerId, 0), p);
+}
+
+class FirstRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TimeHelper::setTimeZone("CST-8");
+    const int64_t stamp = TimeHelper::getstringToTimeEX("2025-03-04 05:06:07");
+    TimeHelper::setClock([=] { return stamp * 1000000; });
+    startProcessIn(dir.path());
+  }
+  void TearDown() override {
+    DataBaseHelper::closeDB();
+    eng::UserDefault::destroyInstance();
+    eng::FileUtils::getInstance()->resetForTests();
+    TimeHelper::setClock(nullptr);
+    TimeHelper::setTimeZone("");
+  }
+  eng::UserDefault* settings() { return eng::UserDefault::getInstance(); }
+
+  coretest::TempDir dir;
+};
+
+TEST_F(FirstRunTest, NewInstallGetsTheTablesAndThePlayerAndOpensTheStory) {
+  EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
+  EXPECT_TRUE(settings()->getBoolForKey(SettingsKeys::kNewDatabaseInit, false));
+  expectCompletePlayer(1);
+  const QueryRows player = DataBaseHelper::getTableDataInfo("TAaaA", "id=1");
+  ASSERT_EQ(player.size(), 1u);
+  const std::vector<std::string> expected = {
+      "1", "忍界少年", "1", "1", "0", "0", "0", "240", "100", "0", "1", "0", "0", "2017-01-01", "0", "0", "0",
+      "0", "0", "0", "0", "2025-03-04 05:06:07", "0", "0", "0", "0", "2025-03-04 05:06:07", "0", "0", "0", "",
+      "0", "0", "0"};
+  EXPECT_EQ(player[0], expected);
+  EXPECT_EQ(DataBaseHelper::getCellDataByConditionString("TEeeE", "lastgettime", "type=30"), "2025-03-04 05:06:07");
+
+  // The second start opens the same database and writes nothing more.
+  startProcessIn(dir.path());
+  const std::string schemaBefore = DataBaseHelper::getTableDataInfo("sqlite_master", "1=1 order by name").size()
+                                       ? DataBaseHelper::getCellDataByConditionString(
+                                             "sqlite_master", "group_concat(sql, ';')", "type='table'")
+                                       : "";
+  EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
+  expectCompletePlayer(1);
+  EXPECT_TRUE(FirstRun::createTables());  // running the creation again changes nothing
+  EXPECT_EQ(DataBaseHelper::getCellDataByConditionString("sqlite_master", "group_concat(sql, ';')", "type='table'"),
+            schemaBefore);
+  expectCompletePlayer(1);
+}
+
+TEST_F(FirstRunTest, FirstSceneFollowsTheFlagsAndTheSectMark) {
+  struct Case {
+    const char* name;
+    bool showedStory;
+    int storedPlayer;  // 0: key absent
+    int sectChosen;
+    FirstScene expected;
+  };
+  const std::vector<Case> cases = {
+      {"story not shown", false, 1, 1, FirstScene::Story},
+      {"story shown, no sect yet", true, 1, 0, FirstScene::SectChoice},
+      {"story shown, sect chosen", true, 1, 1, FirstScene::Home},
+      {"sect mark other than 1", true, 1, 2, FirstScene::SectChoice},
+  };
+  ASSERT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
+  for (const Case& c : cases) {
+    settings()->setBoolForKey(SettingsKeys::kShowedStory, c.showedStory);
+    DataBaseHelper::updateCellDataByIDAndColName("TAaaA", 1, "menpaiselected", std::to_string(c.sectChosen));
+    EXPECT_EQ(FirstRun::prepare(rulesAfterRows), c.expected) << c.name;
+  }
+  EXPECT_EQ(count("TAaaA"), 1);
+}
+
+TEST_F(FirstRunTest, NewInstallWhoseStoryWasAlreadyShownGoesToTheSectChoice) {
+  settings()->setBoolForKey(SettingsKeys::kShowedStory, true);
+  EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::SectChoice);
+  expectCompletePlayer(1);
+}
+
+TEST_F(FirstRunTest, TableCreationGivesUpAfterBoundedAttemptsWithAMessage) {
+  DataBaseHelper::closeDB();  // a database that could not be opened
+  coretest::LogCapture log;
+  std::string message;
+  EXPECT_EQ(FirstRun::prepare(rulesAfterRows, &message), FirstScene::Failed);
+  EXPECT_EQ(message, FirstRun::kFailureMessage);
+  EXPECT_TRUE(log.contains("创建数据表失败 (第3次)")) << log.joined();
+  EXPECT_FALSE(log.contains("(第4次)"));
+  EXPECT_FALSE(settings()->getBoolForKey(SettingsKeys::kNewDatabaseInit, false));
+  EXPECT_FALSE(settings()->hasKey(SettingsKeys::kPlayerId));
+}
+
+TEST_F(FirstRunTest, AFailedPlayerUnitLeavesNoRowsAndTheNextStartCompletesIt) {
+  int calls = 0;
+  const auto brokenRules = [&](int, const std::string&) {
+    ++calls;
+    DataBaseHelper::updateCellDataByCondistionString("TBbbB", "nosuchcolumn", "1", "1=1");
+  };
+  std::string message;
+  EXPECT_EQ(FirstRun::prepare(brokenRules, &message), FirstScene::Failed);
+  EXPECT_EQ(calls, FirstRun::kAttempts);
+  EXPECT_EQ(message, FirstRun::kFailureMessage);
+  EXPECT_TRUE(settings()->getBoolForKey(SettingsKeys::kNewDatabaseInit, false));
+  for (const auto& table : GameSchema::tableNames()) EXPECT_EQ(count(table.c_str()), 0) << table;
+
+  startProcessIn(dir.path());
+  EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
+  expectCompletePlayer(1);
+}
+
+TEST_F(FirstRunTest, RowsCommittedButIdNotStoredAreFoundNotDuplicated) {
+  ASSERT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
+  settings()->deleteValueForKey(SettingsKeys::kPlayerId);
+  settings()->flush();
+  startProcessIn(dir.path());
+  EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
+  expectCompletePlayer(1);
+}
+
+// A first run that a real SIGKILL stops at any moment must leave a database
+// that the next start completes into exactly one whole player.
+class FirstRunKillTest : public FirstRunTest {
+ protected:
+  static std::string selfPath() {
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+  }
+
+  struct Child {
+    pid_t pid = -1;
+    int started = -1;  // readable once the child is about to begin the first run
+  };
+
+  // Starts this test binary as a child that runs only the first run in `where`.
+  static Child spawnFirstRun(const std::string& where, const std::string& killPoint) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back("WUXIA_FIRSTRUN_CHILD_DIR=" + where);
+    env.push_back("WUXIA_FIRSTRUN_KILL_AT=" + killPoint);
+    std::vector<char*> envp;
+    for (auto& s : env) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::string exe = selfPath();
+    std::string filter = "--gtest_filter=FirstRunChild.RunsTheFirstRunOnly";
+    char* argv[] = {exe.data(), filter.data(), nullptr};
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    Child child;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    const int rc = posix_spawn(&child.pid, exe.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+      close(fds[0]);
+      return {};
+    }
+    child.started = fds[0];
+    return child;
+  }
+
+  // Blocks until the child is about to begin (or has died).
+  static void awaitStart(const Child& child) {
+    char byte = 0;
+    [[maybe_unused]] ssize_t n = read(child.started, &byte, 1);
+  }
+
+  static int waitFor(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+  }
+
+  void expectNextStartCompletes(const std::string& where, const std::string& what) {
+    SCOPED_TRACE(what);
+    startProcessIn(where);
+    EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
+    expectCompletePlayer(1);
+  }
+};
+
+TEST_F(FirstRunKillTest, AKillAtAnyMomentIsCompletedByTheNextStart) {
+  // Killed by itself inside the player's unit, after every row is written.
+  {
+    coretest::TempDir run;
+    const Child child = spawnFirstRun(run.path(), "player-unit");
+    ASSERT_GT(child.pid, 0);
+    const int status = waitFor(child.pid);
+    close(child.started);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    startProcessIn(run.path());
+    EXPECT_EQ(count("TAaaA"), 0);  // nothing of the unit survived the kill
+    expectNextStartCompletes(run.path(), "killed inside the player unit");
+  }
+
+  // Killed from outside at moments spread over a whole first run, measured
+  // from the moment the child begins it.
+  std::chrono::steady_clock::duration whole{};
+  {
+    coretest::TempDir run;
+    const Child child = spawnFirstRun(run.path(), "");
+    ASSERT_GT(child.pid, 0);
+    awaitStart(child);
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WIFEXITED(waitFor(child.pid)));
+    whole = std::chrono::steady_clock::now() - began;
+    close(child.started);
+  }
+  int killedMidway = 0;
+  constexpr int kMoments = 16;
+  for (int k = 0; k < kMoments; ++k) {
+    coretest::TempDir run;
+    const Child child = spawnFirstRun(run.path(), "");
+    ASSERT_GT(child.pid, 0);
+    awaitStart(child);
+    std::this_thread::sleep_for(whole * k / kMoments);
+    kill(child.pid, SIGKILL);
+    const int status = waitFor(child.pid);
+    close(child.started);
+    if (WIFSIGNALED(status)) ++killedMidway;
+    expectNextStartCompletes(run.path(), "killed after " + std::to_string(k) + "/16 of a run");
+  }
+  EXPECT_GT(killedMidway, kMoments / 2);
+}
+
+// Runs in the child process only.
+TEST(FirstRunChild, RunsTheFirstRunOnly) {
+  const char* where = std::getenv("WUXIA_FIRSTRUN_CHILD_DIR");
+  if (!where) GTEST_SKIP() << "runs only as the child of the kill test";
+  const std::string killAt = std::getenv("WUXIA_FIRSTRUN_KILL_AT") ? std::getenv("WUXIA_FIRSTRUN_KILL_AT") : "";
+  startProcessIn(where);
+  [[maybe_unused]] ssize_t n = write(3, "s", 1);
+  FirstRun::prepare([&](int p, const std::string& now) {
+    rulesAfterRows(p, now);
+    if (killAt == "player-unit") raise(SIGKILL);
+  });
+  _exit(0);
+}
+
+}  // namespace
