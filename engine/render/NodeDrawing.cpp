@@ -1,28 +1,196 @@
-// How each kind of node puts itself on a Renderer.  (First version: quads,
-// fills and rectangular clips; the drawing layer refines it.)
+// How each kind of node puts itself on a Renderer.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/render/PlaceholderArt.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/TTFText.h"
 
 namespace eng {
 
+namespace {
+
+AffineTransform translated(const AffineTransform& m, float x, float y) {
+  AffineTransform t;
+  t.tx = x;
+  t.ty = y;
+  return m.concat(t);
+}
+
+// Draws a frame over a local box of `boxSize` (the node's content size),
+// honouring trimming: the stored picture sits where it was cut from the
+// original, scaled if the box differs from the original size.
+void drawFrame(Renderer& r, SpriteFrame* frame, const AffineTransform& world, const Size& boxSize,
+               const Color4B& color, bool flipX, bool flipY) {
+  Texture2D* tex = frame->getTexture();
+  if (!tex || boxSize.width == 0 || boxSize.height == 0) return;
+  const Size& orig = frame->getOriginalSize();
+  const Size& cut = frame->getRect().size;
+  const float sx = orig.width > 0 ? boxSize.width / orig.width : 1;
+  const float sy = orig.height > 0 ? boxSize.height / orig.height : 1;
+  float x = ((orig.width - cut.width) / 2 + frame->getOffset().x) * sx;
+  float y = ((orig.height - cut.height) / 2 + frame->getOffset().y) * sy;
+  const float w = cut.width * sx, h = cut.height * sy;
+  if (flipX) x = boxSize.width - x - w;
+  if (flipY) y = boxSize.height - y - h;
+  r.drawTexturedQuad(tex, frame->getRect(), frame->isRotated(), translated(world, x, y), Size(w, h), color, flipX,
+                     flipY);
+}
+
+Texture2D* charMapTexture(const std::string& file) {
+  if (!FileUtils::getInstance()->fullPathForFilename(file).empty()) {
+    if (Texture2D* t = TextureCache::getInstance()->addImage(file)) return t;
+  }
+  return PlaceholderArt::instance().textureFor(file);
+}
+
+std::string styleKey(const TextLayoutRequest& q, const Color4B& text, const Color4B& outline) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%s|%g|%g|%gx%g|%d|%d|%d|%02x%02x%02x%02x|%02x%02x%02x%02x|",
+                q.font.fontFilePath.c_str(), q.font.fontSize, q.maxLineWidth, q.dimensions.width,
+                q.dimensions.height, static_cast<int>(q.hAlign), static_cast<int>(q.vAlign), q.outlineWidth, text.r,
+                text.g, text.b, text.a, outline.r, outline.g, outline.b, outline.a);
+  return buf + q.text;
+}
+
+}  // namespace
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t alpha) {
-  if (!_frame || !_frame->getTexture()) return;
-  const Color3B& c = getDisplayedColorCached();
-  renderer.drawTexturedQuad(_frame->getTexture(), _frame->getRect(), _frame->isRotated(), world,
-                            _contentSize, Color4B(c, alpha), _flippedX, _flippedY);
+  if (!_frame) return;
+  drawFrame(renderer, _frame.get(), world, _contentSize, Color4B(getDisplayedColorCached(), alpha), _flippedX,
+            _flippedY);
 }
 
 void LayerColor::draw(Renderer& renderer, const AffineTransform& world, uint8_t alpha) {
   renderer.fillRect(world, _contentSize, Color4B(getDisplayedColorCached(), alpha));
 }
 
-void Label::draw(Renderer&, const AffineTransform&, uint8_t) {}
+void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t alpha) {
+  // The text is drawn into a texture only when it or its style changed.
+  const std::string key = styleKey(_request, _textColor, _outlineColor);
+  if (key != _renderedKey) {
+    _renderedKey = key;
+    _rendered = renderTextTexture(_request, _layout, _textColor, _outlineColor);
+    _letterFramesKey.clear();
+  }
+  Texture2D* tex = _rendered.get();
+  if (!tex) return;
+  const Color4B tint(getDisplayedColorCached(), alpha);
+  const float o = static_cast<float>(std::max(0, _request.outlineWidth));
+  const float texH = tex->getPixelsHigh();
+  // A glyph's part of the texture: its cell grown by the outline.
+  auto cellSource = [&](const GlyphBox& g) {
+    return Rect(g.rect.origin.x - o, texH - g.rect.getMaxY() - o, g.rect.size.width + 2 * o,
+                g.rect.size.height + 2 * o);
+  };
+  bool anyLetter = false;
+  for (const auto& l : _letters) {
+    if (l && l->getParent() == this) {
+      anyLetter = true;
+      break;
+    }
+  }
+  if (!anyLetter) {
+    renderer.drawTexturedQuad(tex, Rect(0, 0, tex->getPixelsWide(), texH), false, world, tex->getContentSize(), tint,
+                              false, false);
+    return;
+  }
+  // Letters with a node of their own are drawn by it (with its own opacity,
+  // colour and actions); the rest straight from the texture.
+  const bool refreshFrames = _letterFramesKey != _renderedKey;
+  for (std::size_t i = 0; i < _layout.glyphs.size(); ++i) {
+    const GlyphBox& g = _layout.glyphs[i];
+    Sprite* letter = letterNodeIfAny(static_cast<int>(i));
+    const Rect src = cellSource(g);
+    if (letter) {
+      if (refreshFrames || !letter->getSpriteFrame() || letter->getSpriteFrame()->getTexture() != tex) {
+        const Vec2 pos = letter->getPosition();
+        SpriteFrame* f = g.visible ? SpriteFrame::create(tex, src, false, Vec2::ZERO, g.rect.size) : nullptr;
+        letter->setSpriteFrame(f);
+        letter->setContentSize(g.rect.size);
+        letter->setPosition(pos);
+      }
+      continue;
+    }
+    if (!g.visible) continue;
+    renderer.drawTexturedQuad(tex, src, false, translated(world, g.rect.origin.x - o, g.rect.origin.y - o),
+                              src.size, tint, false, false);
+  }
+  _letterFramesKey = _renderedKey;
+}
 
-void LabelAtlas::draw(Renderer&, const AffineTransform&, uint8_t) {}
+void LabelAtlas::draw(Renderer& renderer, const AffineTransform& world, uint8_t alpha) {
+  if (_text.empty() || _itemWidth <= 0 || _itemHeight <= 0) return;
+  Texture2D* tex = charMapTexture(_charMapFile);
+  if (!tex) return;
+  const int cols = std::max(1, static_cast<int>(tex->getPixelsWide()) / _itemWidth);
+  const int rows = std::max(1, static_cast<int>(tex->getPixelsHigh()) / _itemHeight);
+  const Color4B tint(getDisplayedColorCached(), alpha);
+  const Size cell(static_cast<float>(_itemWidth), static_cast<float>(_itemHeight));
+  for (std::size_t i = 0; i < _text.size(); ++i) {
+    const int idx = cellIndexAt(i);
+    if (idx < 0 || idx >= cols * rows) continue;  // not in the map: a gap
+    const Rect src(static_cast<float>((idx % cols) * _itemWidth), static_cast<float>((idx / cols) * _itemHeight),
+                   cell.width, cell.height);
+    const float x = static_cast<float>(i) * (cell.width + _kerning);
+    renderer.drawTexturedQuad(tex, src, false, translated(world, x, 0), cell, tint, false, false);
+  }
+}
+
+namespace {
+
+// The part of a sprite stencil whose alpha passes the threshold, in the
+// stencil's own space; the whole box for other stencils or threshold 1.
+Rect stencilOpaqueRect(Node* stencil, float threshold) {
+  const Size& s = stencil->getContentSize();
+  Rect whole(0, 0, s.width, s.height);
+  auto* sprite = dynamic_cast<Sprite*>(stencil);
+  if (!sprite || threshold >= 1 || !sprite->getSpriteFrame()) return whole;
+  SpriteFrame* f = sprite->getSpriteFrame();
+  Texture2D* t = f->getTexture();
+  if (!t || !t->hasPixels() || f->isRotated()) return whole;
+  const Rect& fr = f->getRect();
+  const int x0 = static_cast<int>(fr.origin.x), y0 = static_cast<int>(fr.origin.y);
+  const int w = static_cast<int>(fr.size.width), h = static_cast<int>(fr.size.height);
+  const auto cut = static_cast<uint8_t>(std::clamp(threshold, 0.f, 1.f) * 255);
+  // The scan runs once per picture and threshold, not every frame.
+  static std::map<std::tuple<const Texture2D*, int, int, int, int, int>, std::array<int, 4>> scanned;
+  auto& box = scanned[{t, x0, y0, w, h, cut}];
+  if (box[2] == 0 && box[3] == 0) {
+    int minX = w, minY = h, maxX = -1, maxY = -1;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (t->alphaAt(x0 + x, y0 + y) > cut) {
+          minX = std::min(minX, x);
+          maxX = std::max(maxX, x);
+          minY = std::min(minY, y);
+          maxY = std::max(maxY, y);
+        }
+    box = {minX, minY, maxX + 1, maxY + 1};  // maxX + 1 == 0: nothing passes
+    if (box[2] == 0) box[3] = -1;
+  }
+  const int minX = box[0], minY = box[1], maxX = box[2] - 1, maxY = box[3] - 1;
+  if (maxX < 0) return Rect(0, 0, 0, 0);
+  // Texel rows run down; local y runs up.  Scale texels to the box.
+  const Size& orig = f->getOriginalSize();
+  const float sx = orig.width > 0 ? s.width / orig.width : 1, sy = orig.height > 0 ? s.height / orig.height : 1;
+  const float ox = (orig.width - fr.size.width) / 2 + f->getOffset().x;
+  const float oy = (orig.height - fr.size.height) / 2 + f->getOffset().y;
+  return Rect((ox + minX) * sx, (oy + (h - 1 - maxY)) * sy, (maxX - minX + 1) * sx, (maxY - minY + 1) * sy);
+}
+
+}  // namespace
 
 void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentWorld, uint8_t inheritedOpacity,
                          const Color3B& inheritedColor) {
@@ -31,10 +199,11 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentWorld,
     Node::visit(renderer, parentWorld, inheritedOpacity, inheritedColor);
     return;
   }
+  // The stencil's opaque part, as a rectangle in world space (its bounding
+  // box when turned).
   const AffineTransform world = parentWorld.concat(getNodeToParentTransform());
   const AffineTransform st = world.concat(_stencil->getNodeToParentTransform());
-  const Size& s = _stencil->getContentSize();
-  renderer.pushClipRect(st.apply(Rect(0, 0, s.width, s.height)), _inverted);
+  renderer.pushClipRect(st.apply(stencilOpaqueRect(_stencil.get(), _alphaThreshold)), _inverted);
   Node::visit(renderer, parentWorld, inheritedOpacity, inheritedColor);
   renderer.popClip();
 }

@@ -1,6 +1,9 @@
 #include "engine/render/SpriteFrame.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/PlaceholderArt.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng {
 
@@ -18,7 +21,9 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, bool rota
 }
 
 SpriteFrame* SpriteFrame::createPlaceholder(const std::string& name, const Size& size) {
-  SpriteFrame* f = create(nullptr, Rect(Vec2::ZERO, size));
+  Texture2D* art = PlaceholderArt::instance().textureFor(name);
+  const Size drawn = art ? art->getContentSize() : size;
+  SpriteFrame* f = create(art, Rect(Vec2::ZERO, drawn), false, Vec2::ZERO, size == Size::ZERO ? drawn : size);
   if (f) {
     f->_name = name;
     f->_placeholder = true;
@@ -37,12 +42,16 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
   _frames[name] = frame;
 }
 
-void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
-  logTagged(LogLevel::Warn, "engine", "sprite sheets are not loaded yet: %s", plist.c_str());
+int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+  return addSpriteFramesFromFile(*this, plist, nullptr);
 }
 
-void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string&) {
-  addSpriteFramesWithFile(plist);
+int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+  return addSpriteFramesFromFile(*this, plist, TextureCache::getInstance()->addImage(textureFile));
+}
+
+int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
+  return addSpriteFramesFromFile(*this, plist, texture);
 }
 
 bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const { return _frames.count(name) != 0; }
@@ -50,22 +59,38 @@ bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const { return _f
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
   auto it = _frames.find(name);
   if (it != _frames.end()) return it->second.get();
-  logTagged(LogLevel::Warn, "engine", "missing sprite frame %s", name.c_str());
+  auto ph = _placeholders.find(name);
+  if (ph != _placeholders.end()) return ph->second.get();
+  // Art shipped as a loose image of the same name stands in for a frame of
+  // a sheet not shipped.
+  if (Texture2D* loose = TextureCache::getInstance()->getTextureForKey(name)) {
+    SpriteFrame* f = SpriteFrame::create(loose, Rect(Vec2::ZERO, loose->getContentSize()));
+    addSpriteFrame(f, name);
+    return f;
+  }
+  logTagged(LogLevel::Debug, "render", "no frame %s; drawing a placeholder", name.c_str());
   SpriteFrame* f = SpriteFrame::createPlaceholder(name, Size::ZERO);
-  _frames[name] = f;
+  _placeholders[name] = f;
   return f;
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameForImageFile(const std::string& file) {
   auto it = _fileFrames.find(file);
   if (it != _fileFrames.end()) return it->second.get();
-  SpriteFrame* f = SpriteFrame::createPlaceholder(file, Size::ZERO);
+  SpriteFrame* f = nullptr;
+  if (Texture2D* t = TextureCache::getInstance()->addImage(file)) {
+    f = SpriteFrame::create(t, Rect(Vec2::ZERO, t->getContentSize()));
+    if (f) f->setName(file);
+  } else {
+    f = SpriteFrame::createPlaceholder(file, Size::ZERO);
+  }
   _fileFrames[file] = f;
   return f;
 }
 
 void SpriteFrameCache::removeAll() {
   _frames.clear();
+  _placeholders.clear();
   _fileFrames.clear();
 }
 

@@ -43,19 +43,27 @@ class SpriteFrameCache {
   static SpriteFrameCache* getInstance();
 
   void addSpriteFrame(SpriteFrame* frame, const std::string& name);
-  // Loads every frame a sheet description lists.
-  void addSpriteFramesWithFile(const std::string& plist);
-  void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
+  // Loads every frame a sheet description lists, over the given texture
+  // (or the one the description names).  A name already known keeps its
+  // frame.  Returns the number of frames added.
+  int addSpriteFramesWithFile(const std::string& plist);
+  int addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
+  int addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
+  // Whether a real frame (not a placeholder) has that name.
   bool hasSpriteFrame(const std::string& name) const;
-  // Never null: a missing name logs once and yields a sized placeholder.
+  // Never null: a missing name yields a placeholder sized from the
+  // placeholder manifest (names it does not know are logged once).  A sheet
+  // loaded later still brings in the real frame.
   SpriteFrame* getSpriteFrameByName(const std::string& name);
   // A frame covering a whole image file (a sprite made from a file); never
   // null either.
   SpriteFrame* getSpriteFrameForImageFile(const std::string& file);
+  std::size_t frameCount() const { return _frames.size(); }
   void removeAll();
 
  private:
   std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
+  std::unordered_map<std::string, RefPtr<SpriteFrame>> _placeholders;
   std::unordered_map<std::string, RefPtr<SpriteFrame>> _fileFrames;
 };
 

@@ -116,6 +116,11 @@ class Label : public Node {
   Color4B _textColor = Color4B::WHITE;
   Color4B _outlineColor = Color4B::BLACK;
   std::vector<RefPtr<Sprite>> _letters;  // null where never asked
+  // Drawing cache, kept by the drawing layer: the text drawn into a texture
+  // and the text and style it was drawn with.
+  RefPtr<Texture2D> _rendered;
+  std::string _renderedKey;
+  std::string _letterFramesKey;
 };
 
 // Splits UTF-8 into code points (bad bytes become U+FFFD).

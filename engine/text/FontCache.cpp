@@ -31,7 +31,15 @@ _TTF_Font* FontCache::font(const std::string& file, int pixelSize, int outline) 
   if (it != _fonts.end()) return it->second;
   TTF_Font* f = nullptr;
   if (ensureInit()) {
-    const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+#ifdef WUXIA_ASSETS_DIR
+    // Before the game has set its search paths (tests, start-up) the
+    // shipped font is still the one used, so text always measures the same.
+    if (path.empty()) {
+      const std::string shipped = std::string(WUXIA_ASSETS_DIR) + "/fonts/" + file;
+      if (FileUtils::getInstance()->isFileExist(shipped)) path = shipped;
+    }
+#endif
     if (!path.empty()) f = TTF_OpenFont(path.c_str(), pixelSize);
     if (!f && _reported.insert(file).second) {
       logTagged(LogLevel::Error, "text", "font %s %s", file.c_str(),

@@ -115,6 +115,11 @@ TextLayout TTFTextMeasurer::layout(const TextLayoutRequest& r) {
   return out;
 }
 
+namespace {
+// Labels measure with the font from the start, wherever they are made.
+const bool g_installedAtStart = (TTFTextMeasurer::install(), true);
+}  // namespace
+
 void TTFTextMeasurer::install() {
   static TTFTextMeasurer* installed = nullptr;
   if (installed && Label::getTextMeasurer() == installed) return;
