@@ -147,9 +147,14 @@ void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
   child->retain();
   if (child->_running) child->onExit();
   if (cleanup) child->cleanup();
-  child->_parent = nullptr;
-  _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(index));
-  child->release();  // the parent's reference
+  // The exit handlers may have changed the list: find the child again.
+  (void)index;
+  auto it = std::find(_children.begin(), _children.end(), child);
+  if (it != _children.end() && child->_parent == this) {
+    child->_parent = nullptr;
+    _children.erase(it);
+    child->release();  // the parent's reference
+  }
   child->release();  // ours
 }
 
