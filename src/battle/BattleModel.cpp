@@ -181,6 +181,16 @@ size_t BattleModel::runUntilNext(StepKind kind) {
   return n;
 }
 
+size_t BattleModel::runWhile(const std::function<bool()>& keepGoing) {
+  size_t n = 0;
+  Step s;
+  while (keepGoing() && queue_.popNext(s)) {
+    runStep(s);
+    ++n;
+  }
+  return n;
+}
+
 void BattleModel::runStep(const Step& s) {
   switch (s.kind) {
     case StepKind::RunTurn: runTurn(); break;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,8 @@ class BattleModel {
   size_t runUntilIdle(size_t maxSteps = SIZE_MAX);
   // Runs steps until the next one due is of the given kind (left queued).
   size_t runUntilNext(StepKind kind);
+  // Runs steps one by one while the predicate holds before each.
+  size_t runWhile(const std::function<bool()>& keepGoing);
   double now() const { return queue_.now(); }
   bool hasPendingSteps() const { return !queue_.empty(); }
 

@@ -93,11 +93,12 @@ class Recorder : public BattleObserver {
 class FakeServices : public BattleServices {
  public:
   SideSetup player, enemy;
-  float bonus = 0;
+  float bonus = 0;         // a cast's level bonus (slot 1)
+  float triggerBonus = 0;  // a trigger chance's (slot 5)
   int kills = 0;
   std::vector<int> chessFallen;
   std::vector<int> enemyLevels;
-  float skillLevelUpAddBuff(int, int, int, int) override { return bonus; }
+  float skillLevelUpAddBuff(int slot, int, int, int) override { return slot == 5 ? triggerBonus : bonus; }
   void enemyKilled() override { ++kills; }
   void chessHeroFell(int card) override { chessFallen.push_back(card); }
   SideSetup playerSide() override { return player; }

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/base/Random.h"
+#include "tests/battle/BattleFixtures.h"
+
+namespace battle {
+namespace {
+using test::FakeServices;
+using test::Recorder;
+using test::side;
+using test::skillRow;
+using test::UnitSpec;
+
+constexpr int kRageSkill = 10;   // damage reduction 55 on the caster, so a cast is plain to see
+constexpr int kStarSkill = 20;   // the star skill under test, same mark on attack
+constexpr int kCounter = 30;
+
+// One player unit at 1 against one enemy at 1; each test shapes the skills.
+struct Action {
+  SkillBook book;
+  Recorder rec;
+  FakeServices services;
+  BattleModel model;
+  explicit Action(UnitSpec me, UnitSpec foe = UnitSpec{}) : model(book, {}, &services, &rec) {
+    book.setSkill(kRageSkill, skillRow(1, 0, {5, Effect::ReductionUp, 55, 0}));
+    model.setUpSide(true, side({{1, me}}));
+    model.setUpSide(false, side({{1, foe}}));
+    model.setRoundCount(1);
+  }
+  void starSkill(int trigger, int param, int effectType = Effect::CritChanceUp) {
+    book.setSkill(kStarSkill, skillRow(trigger, param, {5, effectType, 77, 0}));
+  }
+  // Plays one action of the player's unit to its last step.
+  void act() {
+    model.runOneBattleTurn(1, 1, true);
+    model.runUntilNext(StepKind::RunTurn);
+  }
+  bool starCast() const { return model.get(1, true, UnitKey::hit) == 77 || model.get(1, true, UnitKey::act) != 1000; }
+  bool attacked() const { return rec.has("attack m1>e1"); }
+};
+
+UnitSpec star(int starlevel = 5) {
+  UnitSpec s;
+  s.jineng1 = kRageSkill;
+  s.jineng2 = kStarSkill;
+  s.starlevel = starlevel;
+  return s;
+}
+
+TEST(RageSkill, FullRageCastsItInPlaceOfEverythingElse) {
+  for (int rage : {99, 100}) {
+    UnitSpec s = star();
+    s.nuqi = rage;
+    Action a(s);
+    a.starSkill(2, 101);
+    a.act();
+    EXPECT_EQ(a.model.get(1, true, UnitKey::mianshang) == 55, rage == 100) << rage;
+    EXPECT_FALSE(a.attacked()) << "neither the rage skill nor a star skill of chance is followed by an attack";
+    EXPECT_EQ(a.starCast(), rage == 99) << "the star skill takes the normal attack's place at rage " << rage;
+  }
+  // A rage skill of another trigger is never cast.
+  UnitSpec s = star();
+  s.nuqi = 100;
+  Action a(s);
+  a.book.setSkill(kRageSkill, skillRow(2, 101, {5, Effect::ReductionUp, 55, 0}));
+  a.act();
+  EXPECT_EQ(a.model.get(1, true, UnitKey::mianshang), 0);
+  EXPECT_TRUE(a.attacked());
+}
+
+TEST(RageSkill, KindElevenFollowsItWithoutAStarLevel) {
+  UnitSpec s = star(1);
+  s.nuqi = 100;
+  Action a(s);
+  a.starSkill(11, 101);
+  a.act();
+  EXPECT_TRUE(a.starCast());
+  EXPECT_EQ(a.model.get(1, true, UnitKey::nuqi), 0);
+}
+
+TEST(StarSkill, TriggersAtTheUnitsTurn) {
+  struct Case {
+    const char* what;
+    int trigger, param, starlevel, round;
+    int64_t foeHp;      // of 5000
+    bool foeStunned;
+    bool cast, attack;
+  };
+  const Case cases[] = {
+      {"chance 0 never", 2, 0, 5, 1, 5000, false, false, true},
+      {"chance 101 always, no attack after", 2, 101, 5, 1, 5000, false, true, false},
+      {"below star five never", 2, 101, 4, 1, 5000, false, false, true},
+      {"target below the share", 4, 50, 5, 1, 2499, false, true, false},
+      {"target at exactly the share", 4, 50, 5, 1, 2500, false, false, true},
+      {"stunned target", 7, 0, 5, 1, 5000, true, true, false},
+      {"round one for the player", 9, 0, 5, 1, 5000, false, true, false},
+      {"not in round two", 9, 0, 5, 2, 5000, false, false, true},
+      {"from round three", 13, 3, 5, 3, 5000, false, true, false},
+      {"not before round three", 13, 3, 5, 2, 5000, false, false, true},
+      {"never: the stunned do not act", 12, 0, 5, 1, 5000, false, false, true},
+      {"with an attack after it", 14, 101, 5, 1, 5000, false, true, true},
+      {"on a kill, not at the turn", 3, 101, 5, 1, 5000, false, false, true},
+      {"a crit needed, none yet", 8, 101, 5, 1, 5000, false, false, true},
+  };
+  for (const auto& c : cases) {
+    Action a(star(c.starlevel));
+    a.starSkill(c.trigger, c.param);
+    a.model.setRoundCount(c.round);
+    a.model.set(1, false, UnitKey::hp, c.foeHp);
+    if (c.foeStunned) a.model.set(1, false, UnitKey::zhuangtai, StatusStunned);
+    a.act();
+    EXPECT_EQ(a.starCast(), c.cast) << c.what;
+    EXPECT_EQ(a.attacked(), c.attack) << c.what;
+  }
+}
+
+TEST(StarSkill, OwnLifeShareAndTheLevelBonusMoveTheThreshold) {
+  Action a(star());
+  a.starSkill(5, 40);
+  a.model.set(1, true, UnitKey::hp, 2100);  // 42 percent
+  a.act();
+  EXPECT_FALSE(a.starCast());
+
+  Action b(star());
+  b.starSkill(5, 40);
+  b.book.setSkill(kStarSkill, [] {
+    SkillRow r = skillRow(5, 40, {5, Effect::CritChanceUp, 77, 0});
+    r.levelUpId = 7;
+    return r;
+  }());
+  b.services.triggerBonus = 5;  // 45 percent now
+  b.model.set(1, true, UnitKey::hp, 2100);
+  b.act();
+  EXPECT_TRUE(b.starCast());
+}
+
+TEST(StarSkill, AttackUpFirstEffectBringsAnAttackUnlessItFiredByChance) {
+  for (int trigger : {2, 9}) {
+    Action a(star());
+    a.starSkill(trigger, 101, Effect::AttackUp);
+    a.act();
+    EXPECT_TRUE(a.starCast()) << trigger;
+    EXPECT_EQ(a.attacked(), trigger == 9) << trigger;
+  }
+}
+
+TEST(Manual, ActsInsideThePlanningAndItsCritCarriesOver) {
+  UnitSpec s;
+  s.miji = 3;
+  s.mijilevel = 1;
+  s.hit = 100;  // the manual's roll is critical
+  Action a(s);
+  MiJiRow m;
+  m.triggerParam = 101;
+  m.effect[0] = {1, Effect::ExtraDamage, 0, 0};  // damage D on the aimed unit
+  a.book.setManual(3, m);
+  a.model.setUpSide(false, side({{1, UnitSpec{}}}));
+  a.model.runOneBattleTurn(1, 1, true);
+  // Done before the planning returns: 1000 critical = 1500, and the hit list
+  // holds the manual's target and the normal attack's.
+  EXPECT_EQ(a.model.get(1, false, UnitKey::hp), 3500);
+  EXPECT_EQ(a.model.hitList(), (std::vector<int>{1, 1}));
+  a.model.runUntilNext(StepKind::RunTurn);
+  EXPECT_EQ(a.model.get(1, false, UnitKey::hp), 2000);
+  EXPECT_TRUE(a.rec.has("hp e1 -1500 =2000 crit"));
+}
+
+TEST(Manual, TheNormalAttackStillStrikesAUnitTheManualFelled) {
+  UnitSpec s;
+  s.miji = 3;
+  s.mijilevel = 1;
+  Action a(s);
+  MiJiRow m;
+  m.triggerParam = 101;
+  m.effect[0] = {1, Effect::ExtraDamage, 500, 0};  // 1000 + 5000
+  a.book.setManual(3, m);
+  a.act();
+  EXPECT_EQ(a.model.get(1, false, UnitKey::hp), 0);
+  EXPECT_EQ(a.services.kills, 1);
+  EXPECT_TRUE(a.attacked());
+  // The killer got 60 for the kill and 40 for the blow; the fallen unit 20.
+  EXPECT_EQ(a.model.get(1, true, UnitKey::nuqi), 100);
+  EXPECT_EQ(a.model.get(1, false, UnitKey::nuqi), 20);
+}
+
+TEST(Counters, HitUnitsStrikeBackByTheirStarSkill) {
+  UnitSpec foe;
+  foe.starlevel = 5;
+  foe.jineng2 = kCounter;
+  UnitSpec me;
+  me.miji = 3;
+  me.mijilevel = 1;
+  Action a(me, foe);
+  MiJiRow m;
+  m.triggerParam = 101;
+  m.effect[0] = {1, Effect::ExtraDamage, 0, 0};
+  a.book.setManual(3, m);
+  // The counter lowers the attacker's attack by 10 each time.
+  a.book.setSkill(kCounter, skillRow(6, 101, {1, Effect::AttackDown, 10, 0}));
+  a.act();
+  // Hit twice (manual and attack): two counters, 1.8 f apart.
+  EXPECT_EQ(std::count(a.rec.lines.begin(), a.rec.lines.end(), "skill 30 e1>m1"), 2);
+  EXPECT_EQ(a.model.get(1, true, UnitKey::act), 810);
+
+  // Kind 10 needs a crit in the action.
+  Action b(UnitSpec{}, foe);
+  b.book.setSkill(kCounter, skillRow(10, 101, {1, Effect::AttackDown, 10, 0}));
+  b.act();
+  EXPECT_EQ(b.model.get(1, true, UnitKey::act), 1000);
+  UnitSpec critter;
+  critter.hit = 100;
+  Action c(critter, foe);
+  c.book.setSkill(kCounter, skillRow(10, 101, {1, Effect::AttackDown, 10, 0}));
+  c.act();
+  EXPECT_EQ(c.model.get(1, true, UnitKey::act), 900);
+}
+
+TEST(Counters, NothingIsCounteredAfterARageSkill) {
+  UnitSpec foe;
+  foe.starlevel = 5;
+  foe.jineng2 = kCounter;
+  UnitSpec me = star();
+  me.nuqi = 100;
+  Action a(me, foe);
+  a.book.setSkill(kRageSkill, skillRow(1, 0, {1, Effect::ExtraDamage, 0, 0}));
+  a.book.setSkill(kCounter, skillRow(6, 101, {1, Effect::AttackDown, 10, 0}));
+  a.act();
+  EXPECT_EQ(a.model.get(1, false, UnitKey::hp), 4000);
+  EXPECT_EQ(a.model.get(1, true, UnitKey::act), 1000);
+}
+
+TEST(Critical, HitChanceBoundsAndTheStickyFlag) {
+  for (int hit : {0, 100}) {
+    UnitSpec s;
+    s.hit = hit;
+    Action a(s);
+    for (int i = 0; i < 20; ++i) {
+      a.model.setCritFlag(false);
+      a.model.runPuGong(1, 1, true);
+      EXPECT_EQ(a.model.critFlag(), hit == 100);
+    }
+  }
+  Action a(UnitSpec{});
+  a.model.setCritFlag(true);
+  a.model.runPuGong(1, 1, true);
+  a.model.runUntilIdle();
+  EXPECT_TRUE(a.rec.has("hp e1 -1500 =3500 crit")) << "a crit earlier in the action makes every later roll one";
+}
+
+TEST(HeroSkill, RaisesTheRageOfAimedOpponentsBeforeItsRecordsLand) {
+  UnitSpec s = star();
+  s.nuqi = 100;
+  Action a(s);
+  a.model.setUpSide(false, side({{1, UnitSpec{}}, {2, UnitSpec{}}, {3, UnitSpec{}}}));
+  a.book.setSkill(kRageSkill, skillRow(1, 0, {2, Effect::ExtraDamage, 400, 2}));  // 1000 + 4000, lasting
+  a.model.runOneBattleTurn(1, 1, true);
+  a.model.runUntilNext(StepKind::SkillAttack);
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(a.model.get(p, false, UnitKey::nuqi), 20) << p;
+  EXPECT_EQ(a.model.buffList().size(), 3u);
+  a.model.runUntilNext(StepKind::RunTurn);
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(a.model.get(p, false, UnitKey::hp), 0) << p;
+  EXPECT_EQ(a.model.get(1, true, UnitKey::nuqi), 100) << "three kills of 60 each, capped";
+}
+
+TEST(HeroSkill, WhileSkippingAKillFiresTheOnKillSkillBeforeTheNextTarget) {
+  UnitSpec s = star();
+  s.nuqi = 100;
+  s.act = 3000;
+  Action a(s);
+  a.model.setUpSide(false, side({{1, UnitSpec{}}, {2, UnitSpec{}}}));
+  a.book.setSkill(kRageSkill, skillRow(1, 0, {2, Effect::ExtraDamage, 100, 0}));  // 6000 each
+  a.book.setSkill(kStarSkill, skillRow(3, 101, {5, Effect::AttackUp, 100, 0}));    // doubles own attack
+  a.model.skip();
+  a.act();
+  // The first kill doubled the attack before the second target's record,
+  // already computed, landed; both fell, the second kill doubled it again.
+  EXPECT_EQ(a.model.get(1, false, UnitKey::hp), 0);
+  EXPECT_EQ(a.model.get(2, false, UnitKey::hp), 0);
+  EXPECT_EQ(a.model.get(1, true, UnitKey::act), 12000);
+}
+
+}  // namespace
+}  // namespace battle
