@@ -1,0 +1,144 @@
+#include "EngineFixture.h"
+
+namespace {
+
+using namespace eng;
+using enginetest::EngineTest;
+
+// Records the life of a scene (in a list that outlives the host, which
+// takes the last scene down after the test body).
+std::vector<std::string> g_events;
+
+struct TracedScene : Scene {
+  std::vector<std::string>* events = nullptr;
+  std::string name;
+  static TracedScene* make(std::vector<std::string>* events, const std::string& name) {
+    auto* s = createAutoreleased<TracedScene>();
+    s->events = events;
+    s->name = name;
+    return s;
+  }
+  void onEnter() override {
+    Scene::onEnter();
+    events->push_back(name + " enter");
+  }
+  void onExit() override {
+    events->push_back(name + " exit");
+    Scene::onExit();
+  }
+  ~TracedScene() override { events->push_back(name + " gone"); }
+};
+
+struct CountingRenderer : Renderer {
+  int frames = 0, fills = 0;
+  void beginFrame(const Color4B&) override { ++frames; }
+  void drawTexturedQuad(Texture2D*, const Rect&, bool, const AffineTransform&, const Size&, const Color4B&, bool,
+                        bool) override {}
+  void fillRect(const AffineTransform&, const Size&, const Color4B&) override { ++fills; }
+  void pushClipRect(const Rect&, bool) override {}
+  void popClip() override {}
+};
+
+using DirectorTest = EngineTest;
+
+TEST_F(DirectorTest, ReplaceSceneWaitsForTheEndOfTheFrameThenTakesTheOldSceneDown) {
+  std::vector<std::string>& events = g_events;
+  events.clear();
+  Director* d = Director::getInstance();
+  auto* a = TracedScene::make(&events, "a");
+  d->replaceScene(a);
+  host.step();
+  ASSERT_EQ(d->getRunningScene(), a);
+
+  bool lateCallback = false;
+  a->runAction(Sequence::create(DelayTime::create(1), CallFunc::create([&] { lateCallback = true; }), nullptr));
+  auto* b = TracedScene::make(&events, "b");
+  // Asked from inside an action callback, mid-frame.
+  a->runAction(CallFunc::create([&] {
+    d->replaceScene(b);
+    EXPECT_EQ(d->getRunningScene(), a);
+    events.push_back("asked");
+  }));
+  events.clear();
+  host.step();
+  EXPECT_EQ(d->getRunningScene(), b);
+  EXPECT_EQ(events, (std::vector<std::string>{"asked", "a exit", "b enter", "a gone"}));
+  host.step(120);
+  EXPECT_FALSE(lateCallback) << "the old scene's actions were stopped";
+}
+
+TEST_F(DirectorTest, TheLastReplacementAskedInAFrameWins) {
+  std::vector<std::string>& events = g_events;
+  events.clear();
+  Director* d = Director::getInstance();
+  d->replaceScene(TracedScene::make(&events, "first"));
+  auto* second = TracedScene::make(&events, "second");
+  d->replaceScene(second);
+  host.step();
+  EXPECT_EQ(d->getRunningScene(), second);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "first enter"), 0);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "first gone"), 1);
+}
+
+TEST_F(DirectorTest, ReplacingTheSceneFromANotificationIsSafe) {
+  std::vector<std::string>& events = g_events;
+  events.clear();
+  Director* d = Director::getInstance();
+  auto* next = TracedScene::make(&events, "next");
+  Layer* layer = Layer::create();
+  scene->addChild(layer);
+  NotificationCenter::getInstance()->addObserver(layer, [&](const Value*) { d->replaceScene(next); }, "MSGNOTTEST");
+  NotificationCenter::getInstance()->addObserver(layer, [&](const Value*) { events.push_back("second"); }, "MSGNOTOTHER");
+  NotificationCenter::getInstance()->postNotification("MSGNOTTEST");
+  EXPECT_EQ(d->getRunningScene(), scene);
+  host.step();
+  EXPECT_EQ(d->getRunningScene(), next);
+  NotificationCenter::getInstance()->removeAllObservers(layer);
+}
+
+TEST_F(DirectorTest, WhilePausedNothingRunsOrIsDrawn) {
+  CountingRenderer r;
+  Director* d = Director::getInstance();
+  d->setRenderer(&r);
+  scene->addChild(LayerColor::create(Color4B(0, 0, 0, 180)));
+  int calls = 0;
+  scene->runAction(RepeatForever::create(CallFunc::create([&] { ++calls; })));
+  host.step(2);
+  EXPECT_EQ(r.frames, 2);
+  EXPECT_EQ(r.fills, 2);
+  d->pause();
+  host.step(5);
+  EXPECT_EQ(r.frames, 2);
+  EXPECT_EQ(calls, 2);
+  d->resume();
+  host.step();
+  EXPECT_EQ(calls, 3);
+  d->stopAnimation();
+  host.step();
+  d->startAnimation();
+  EXPECT_EQ(calls, 3);
+  d->setRenderer(nullptr);
+}
+
+TEST_F(DirectorTest, TheFrameClockIsTheSumOfTheSteppedFrames) {
+  Director* d = Director::getInstance();
+  const uint64_t f0 = d->getTotalFrames();
+  const double t0 = d->getTotalTime();
+  d->mainLoop(0.25f);
+  d->mainLoop(0.5f);
+  EXPECT_EQ(d->getTotalFrames(), f0 + 2);
+  EXPECT_DOUBLE_EQ(d->getTotalTime() - t0, 0.75);
+  EXPECT_NEAR(d->getAnimationInterval(), 1.0 / 60, 1e-8);
+}
+
+TEST_F(DirectorTest, FrameThreadWorkRunsAtTheStartOfTheNextFrame) {
+  int ran = 0;
+  Director::getInstance()->getScheduler()->performFunctionInFrameThread([&] { ++ran; });
+  EXPECT_EQ(ran, 0);
+  host.step();
+  EXPECT_EQ(ran, 1);
+  host.step();
+  EXPECT_EQ(ran, 1);
+}
+
+}  // namespace
