@@ -1,0 +1,103 @@
+#include "host/headless/HeadlessScript.h"
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace eng::headless {
+
+namespace {
+
+bool toFloat(const std::string& s, float& out) {
+  std::istringstream in(s);
+  in >> out;
+  return in && in.eof() && std::isfinite(out);
+}
+
+bool toInt(const std::string& s, int& out) {
+  std::istringstream in(s);
+  in >> out;
+  return in && in.eof();
+}
+
+}  // namespace
+
+HeadlessScript::Result HeadlessScript::runLine(const std::string& line, int lineNo) {
+  Result r;
+  r.line = lineNo;
+  std::istringstream in(line);
+  std::vector<std::string> w;
+  for (std::string word; in >> word;) w.push_back(word);
+  if (w.empty() || w[0][0] == '#') return r;
+  auto fail = [&](const std::string& why) {
+    r.ok = false;
+    r.error = why;
+    return r;
+  };
+  const std::string& cmd = w[0];
+  const std::size_t args = w.size() - 1;
+
+  if (cmd == "quit" && args == 0) {
+    r.quit = true;
+    return r;
+  }
+  if (cmd == "advance" && args == 1) {
+    float s = 0;
+    if (!toFloat(w[1], s) || s < 0) return fail("advance needs a number of seconds, not '" + w[1] + "'");
+    _host.stepSeconds(s);
+    return r;
+  }
+  if (cmd == "step" && args == 1) {
+    int n = 0;
+    if (!toInt(w[1], n) || n < 0) return fail("step needs a number of frames, not '" + w[1] + "'");
+    _host.step(n);
+    return r;
+  }
+  if (cmd == "tap" && (args == 1 || args == 2)) {
+    int tag = Node::INVALID_TAG;
+    if (args == 2 && !toInt(w[2], tag)) return fail("tap: the tag must be a number, not '" + w[2] + "'");
+    if (!_host.tap(w[1], tag)) return fail("tap: no node named '" + w[1] + "' in the running scene");
+    return r;
+  }
+  if (cmd == "tap-point" && args == 2) {
+    float x = 0, y = 0;
+    if (!toFloat(w[1], x) || !toFloat(w[2], y)) return fail("tap-point needs two numbers");
+    _host.tapPoint(Vec2(x, y));
+    return r;
+  }
+  if (cmd == "drag" && (args == 4 || args == 5)) {
+    float v[4];
+    for (int i = 0; i < 4; ++i)
+      if (!toFloat(w[static_cast<std::size_t>(i) + 1], v[i])) return fail("drag needs four numbers");
+    int moves = 8;
+    if (args == 5 && (!toInt(w[5], moves) || moves < 1)) return fail("drag: moves must be a positive number");
+    _host.drag(Vec2(v[0], v[1]), Vec2(v[2], v[3]), moves);
+    return r;
+  }
+  if (cmd == "screenshot" && args == 1) {
+    if (!_host.screenshot(w[1])) return fail("screenshot: could not write '" + w[1] + "'");
+    return r;
+  }
+  return fail("unknown command or wrong number of arguments: '" + line + "'");
+}
+
+HeadlessScript::Result HeadlessScript::run(std::istream& in) {
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    Result r = runLine(line, lineNo);
+    if (!r.ok) {
+      logTagged(LogLevel::Error, "headless", "script line %d: %s", lineNo, r.error.c_str());
+      return r;
+    }
+    if (r.quit) return r;
+  }
+  Result done;
+  done.line = lineNo;
+  return done;
+}
+
+}  // namespace eng::headless

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "host/headless/HeadlessHost.h"
+
+namespace eng::headless {
+
+// Drives a headless run from a text script, one command a line, so that the
+// real game can be played end to end without a display:
+//
+//   advance <seconds>          run frames for that long
+//   step <frames>              run that many frames
+//   tap <name> [tag]           press and release on the front-most node so named
+//   tap-point <x> <y>          press and release at a design point
+//   drag <x1> <y1> <x2> <y2> [moves]
+//   screenshot <file.png>      draw the current frame and save it
+//   quit                       stop here
+//
+// Blank lines and lines starting with '#' are skipped.  The first line that
+// cannot be carried out (unknown command, bad number, no such node, a
+// screenshot that cannot be written) stops the script with an error.
+class HeadlessScript {
+ public:
+  struct Result {
+    bool ok = true;
+    bool quit = false;
+    int line = 0;       // of the error
+    std::string error;  // empty when ok
+  };
+
+  explicit HeadlessScript(HeadlessHost& host) : _host(host) {}
+  Result run(std::istream& in);
+  // One command; `lineNo` only labels errors.
+  Result runLine(const std::string& line, int lineNo = 0);
+
+ private:
+  HeadlessHost& _host;
+};
+
+}  // namespace eng::headless

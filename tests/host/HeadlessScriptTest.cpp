@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "host/headless/HeadlessCanvas.h"
+#include "host/headless/HeadlessHost.h"
+#include "host/headless/HeadlessScript.h"
+
+namespace {
+
+using eng::headless::HeadlessScript;
+
+class HeadlessScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scene = eng::Scene::create();
+    host.runScene(scene);
+    button = eng::LayerColor::create(eng::Color4B(200, 0, 0, 255), 100, 50);
+    button->setName("okbutton");
+    button->setPosition(270, 500);
+    scene->addChild(button);
+    auto* l = eng::EventListenerTouchOneByOne::create();
+    l->setSwallowTouches(true);
+    l->onTouchBegan = [this](eng::Touch* t, eng::Event* e) {
+      eng::Node* n = e->getCurrentTarget();
+      const eng::Vec2 p = n->convertToNodeSpace(t->getLocation());
+      return eng::Rect(0, 0, n->getContentSize().width, n->getContentSize().height).containsPoint(p);
+    };
+    l->onTouchMoved = [this](eng::Touch*, eng::Event*) { ++moves; };
+    l->onTouchEnded = [this](eng::Touch*, eng::Event*) { ++taps; };
+    scene->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, button);
+  }
+
+  HeadlessScript::Result run(const std::string& text) {
+    std::istringstream in(text);
+    return HeadlessScript(host).run(in);
+  }
+
+  eng::headless::HeadlessHost host;
+  eng::Scene* scene = nullptr;
+  eng::Node* button = nullptr;
+  int taps = 0, moves = 0;
+};
+
+TEST_F(HeadlessScriptTest, CommandsDriveTheGameAndQuitStopsTheScript) {
+  eng::headless::HeadlessCanvas canvas;
+  const std::string shot = host.writableDir() + "/after-tap.png";
+  const double t0 = eng::Director::getInstance()->getTotalTime();
+  const auto r = run("# a comment, then a blank line\n\n"
+                     "tap okbutton\n"
+                     "tap-point 320 525\n"
+                     "drag 280 510 300 520 4\n"
+                     "advance 0.5\n"
+                     "step 3\n"
+                     "screenshot " + shot + "\n"
+                     "quit\n"
+                     "tap okbutton\n");
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_TRUE(r.quit);
+  EXPECT_EQ(taps, 3) << "two taps and a drag end on the button; nothing after quit";
+  EXPECT_EQ(moves, 4);
+  EXPECT_NEAR(eng::Director::getInstance()->getTotalTime() - t0, 0.5 + 3.0 / 60, 1e-3);
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(HeadlessScriptTest, TheFirstBadLineStopsTheScriptWithItsNumber) {
+  struct Case { const char* script; int line; const char* fragment; };
+  const Case cases[] = {
+      {"tap okbutton\ntap nosuchnode\ntap okbutton\n", 2, "no node named 'nosuchnode'"},
+      {"advance soon\n", 1, "advance needs a number"},
+      {"step -2\n", 1, "step needs a number"},
+      {"drag 1 2 3\n", 1, "unknown command or wrong number"},
+      {"\n\njump 3\n", 3, "unknown command"},
+      {"tap okbutton abc\n", 1, "tag must be a number"},
+  };
+  for (const Case& c : cases) {
+    taps = 0;
+    const auto r = run(c.script);
+    EXPECT_FALSE(r.ok) << c.script;
+    EXPECT_EQ(r.line, c.line) << c.script;
+    EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.script << " -> " << r.error;
+    EXPECT_LE(taps, 1) << "nothing after the bad line runs: " << c.script;
+  }
+}
+
+TEST_F(HeadlessScriptTest, ScreenshotWithoutACanvasIsAnError) {
+  const auto r = run("screenshot " + host.writableDir() + "/x.png\n");
+  EXPECT_FALSE(r.ok);
+}
+
+}  // namespace
