@@ -722,7 +722,7 @@ def write_trials():
     CURVES["sects"] = sect_z
     for s in range(1, 51):
         rows.append([texts.SECTS[s - 1], float(round(sect_z[s - 1])), 2 + (s - 1) // 10, 5000 + round(95000 * (s - 1) / 49),
-                     100 + round(500 * (s - 1) / 49), (s - 1) // 10, (s - 1) // 5, (s - 1) // 10, (s - 1) + (s - 1) // 10])
+                     100 + round(500 * (s - 1) / 49), (s - 1) // 10, (s - 1) // 5, (s - 1) // 10, round(50 * (s - 1) / 49.0)])
     write("YiTongJiangHuMenPai.csv", ["MenName", "MenZhan", "UpTime", "Yin", "QiYuan", "SanjijingyandanNum",
                                       "ShengjiedanNum", "WanNengSuiPian", "YuanBao"], rows)
 
@@ -731,17 +731,19 @@ def write_dungeon():
     # Dungeon city c is built for the expected team at level 18 + 3 (c - 1);
     # ordinary enemies roam between 85 and 100 % of the floor's strength,
     # the floor boss stands at 130 %.
-    rows, mids = [], []
+    anchors = []
+    for c in range(1, 62):
+        p = 18 + 3 * (min(c, 60) - 1) + (3 if c == 61 else 0)
+        anchors.append(solve_z(expected_hero(p), lineup_size(p), (c - 1) * 5 + 1, 1.8))
+    mids = []
     for c in range(1, 61):
-        p = 18 + 3 * (c - 1)
+        lo, hi = anchors[c - 1], max(anchors[c], anchors[c - 1] * 1.02)
         for f in range(1, 6):
-            i = (c - 1) * 5 + f
-            mids.append(solve_z(expected_hero(p + f // 2), lineup_size(p), i, 1.8))
+            mids.append(lo * (hi / lo) ** ((f - 1) / 5.0))
     mids = rising(mids)
     CURVES["dungeon"] = mids
-    for z in mids:
-        rows.append([float(round(z * 1.3)), float(round(z * 0.85)), float(round(z))])
-    write("DiXiaChengFuBenZhanLiConfig.csv", ["ZhanLiBoss", "ZhanLiMin", "ZhanLiMax"], rows)
+    write("DiXiaChengFuBenZhanLiConfig.csv", ["ZhanLiBoss", "ZhanLiMin", "ZhanLiMax"],
+          [list(r) for r in zip(rising([z * 1.3 for z in mids]), rising([z * 0.85 for z in mids]), mids)])
     # Experience per floor by index 5c + f; rows 1-5 are never read.
     write("DiXiaChengExpBonus.csv", ["Exp"], [[100 + 10 * i + i * i // 20] for i in range(1, 306)])
 
