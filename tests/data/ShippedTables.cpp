@@ -318,11 +318,19 @@ void checkReferences(ShippedTables& tables, Checker& check) {
   for (int id = 1; id <= fund.records(); ++id) fundTotal += fund.integer(id, "Yuanbao");
   if (fund.found && fundTotal != 50000) check.add(fund, 0, "Yuanbao", "the fund pays " + std::to_string(fundTotal) + ", its title promises 50000");
 
-  // Dialogue: who speaks is a side.
+  // Dialogue: who speaks is a side, and a hero shown speaking bears its own name.
   const Table& dialog = tables["DialogConfig.csv"];
   for (int id = 1; id <= dialog.records(); ++id) {
     const std::string side = dialog.text(id, "LorR");
-    if (side != "L" && side != "R") check.add(dialog, id, "LorR", "\"" + side + "\" is neither L nor R");
+    if (side != "L" && side != "R") {
+      check.add(dialog, id, "LorR", "\"" + side + "\" is neither L nor R");
+      continue;
+    }
+    const int speaker = dialog.integer(id, side == "L" ? "LID" : "RID");
+    if (isCard(speaker) && dialog.text(id, "Name") != cards.text(speaker, "CardName")) {
+      check.add(dialog, id, "Name", "\"" + dialog.text(id, "Name") + "\" speaks under the portrait of card " +
+                                        std::to_string(speaker) + " (" + cards.text(speaker, "CardName") + ")");
+    }
   }
 }
 
