@@ -260,9 +260,15 @@ int BattleModel::getActTargetPos(int actor, bool isMine) const {
 }
 
 std::vector<int> BattleModel::getJiNengTargetVector(int actor, int aimed, int type, bool isMine) const {
-  std::vector<int> out;
+  Targets t;
+  targetsOf(actor, aimed, type, isMine, t);
+  return std::vector<int>(t.p, t.p + t.n);
+}
+
+void BattleModel::targetsOf(int actor, int aimed, int type, bool isMine, Targets& out) const {
+  out.n = 0;
   auto addIfAlive = [&](int p, bool side) {
-    if (alive(p, side)) out.push_back(p);
+    if (alive(p, side)) out.add(p);
   };
   auto column = [](int p) { return (p == 1 || p == 4 || p == 7) ? 0 : (p == 2 || p == 5 || p == 8) ? 1 : 2; };
   auto row = [](int p) { return (p >= 1 && p <= 3) ? 0 : (p >= 4 && p <= 6) ? 1 : 2; };
@@ -303,7 +309,7 @@ std::vector<int> BattleModel::getJiNengTargetVector(int actor, int aimed, int ty
           choice = p;
         }
       }
-      out.push_back(choice);
+      out.add(choice);
       break;
     }
     case 10: {
@@ -316,7 +322,7 @@ std::vector<int> BattleModel::getJiNengTargetVector(int actor, int aimed, int ty
           choice = p;
         }
       }
-      out.push_back(choice);
+      out.add(choice);
       break;
     }
     case 11: case 12: case 13: {
@@ -327,7 +333,6 @@ std::vector<int> BattleModel::getJiNengTargetVector(int actor, int aimed, int ty
     default:
       break;
   }
-  return out;
 }
 
 float BattleModel::triggerChance(const SkillRow& row, const BattleUnitRecord& u) const {
@@ -347,40 +352,44 @@ void BattleModel::runOneBattleTurn(int a, int t, bool isMine) {
   const float f = aniFactor_;
   // The action is planned on the records as they stand now; a manual cast
   // during the planning does not change what the star skill's test reads.
-  const BattleUnitRecord actor = unit(a, isMine);
+  const BattleUnitRecord& live = unit(a, isMine);
+  const int64_t myRage = live[UnitKey::nuqi];
+  const int64_t myHp = live[UnitKey::hp];
+  const int64_t myHpMax = live[UnitKey::hpmax];
+  const int64_t myStars = live[UnitKey::starlevel];
+  const int64_t rageId = live[UnitKey::jineng1];
+  const int64_t manualRow = live[UnitKey::mijiitemid];
+  const int64_t manualLevel = live[UnitKey::mijilevel];
   const int64_t tHp = get(t, !isMine, UnitKey::hp);
   const int64_t tHpMax = get(t, !isMine, UnitKey::hpmax);
   const int64_t tStatus = get(t, !isMine, UnitKey::zhuangtai);
-  const SkillRow& rage = skills_.skill(actor[UnitKey::jineng1]);
-  const int star5Id = static_cast<int>(actor[UnitKey::jineng2]);
+  const SkillRow& rage = skills_.skill(rageId);
+  const int star5Id = static_cast<int>(live[UnitKey::jineng2]);
   const SkillRow& star5 = skills_.skill(star5Id);
-  const float chance5 = triggerChance(star5, actor);
+  const float chance5 = triggerChance(star5, live);
 
-  if (actor[UnitKey::nuqi] >= 100 && rage.trigger == 1) {
+  if (myRage >= 100 && rage.trigger == 1) {
     schedule(offset, StepKind::RageChange, isMine, a, 0, -100);
-    schedule(offset, StepKind::RunSkill, isMine, a, t, actor[UnitKey::jineng1]);
+    schedule(offset, StepKind::RunSkill, isMine, a, t, rageId);
     if (star5.trigger == 11 && static_cast<float>(roll()) < chance5) {
       schedule(offset, StepKind::RunSkill, isMine, a, t, star5Id);
     }
     if (!isSkipping_) offset += 1.2f * f;
   } else {
-    const int64_t manualRow = actor[UnitKey::mijiitemid];
     if (manualRow > 0) {
-      const float chance = skills_.manual(manualRow).triggerParam +
-                           static_cast<float>(actor[UnitKey::mijilevel] - 1);
+      const float chance = skills_.manual(manualRow).triggerParam + static_cast<float>(manualLevel - 1);
       if (static_cast<float>(roll()) < chance) runMiJi(static_cast<int>(manualRow), a, t, isMine);
     }
     bool fired = false;
     const int kind = star5.trigger;
-    if (actor[UnitKey::starlevel] >= 5) {
+    if (myStars >= 5) {
       switch (kind) {
         case 2: case 14: fired = static_cast<float>(roll()) < chance5; break;
         case 4:
           fired = static_cast<double>(tHp) * 100.0 < static_cast<double>(tHpMax) * static_cast<double>(chance5);
           break;
         case 5:
-          fired = static_cast<double>(actor[UnitKey::hp]) * 100.0 <
-                  static_cast<double>(actor[UnitKey::hpmax]) * static_cast<double>(chance5);
+          fired = static_cast<double>(myHp) * 100.0 < static_cast<double>(myHpMax) * static_cast<double>(chance5);
           break;
         case 7: fired = tStatus == StatusStunned; break;
         case 8: fired = critFlag_ && static_cast<float>(roll()) < chance5; break;
@@ -464,15 +473,17 @@ void BattleModel::castEffects(const SkillRow* skill, const MiJiRow* manual, int 
   for (int e = 0; e < 2; ++e) {
     const EffectColumns& col = cols[e];
     if (e == 1 && col.targetType <= 0) break;
-    const std::vector<int> targets = getJiNengTargetVector(c, a, col.targetType, isMine);
+    Targets targets;
+    targetsOf(c, a, col.targetType, isMine, targets);
     // A hero skill's first effect gives rage to the opposing units it aims at
     // before any of its records lands.
     if (skill && e == 0 && col.targetType >= 1 && col.targetType <= 4) {
-      for (int p : targets) changeNuqiForPosTarget(p, 20, !isMine, false);
+      for (int i = 0; i < targets.n; ++i) changeNuqiForPosTarget(targets.p[i], 20, !isMine, false);
     }
     const EffectSource src = skill ? (e == 0 ? EffectSource::HeroFirst : EffectSource::HeroSecond)
                                    : (e == 0 ? EffectSource::ManualFirst : EffectSource::ManualSecond);
-    for (int p : targets) {
+    for (int i = 0; i < targets.n; ++i) {
+      const int p = targets.p[i];
       StrJiNengBuff rec;
       rec.effectType = col.effectType;
       rec.casterPos = c;
@@ -638,8 +649,8 @@ void BattleModel::resetSide(bool isMine) {
 
 bool BattleModel::runLastingEffects() {
   bool killed = false;
-  std::vector<StrJiNengBuff> kept;
-  kept.reserve(buffList_.size());
+  std::vector<StrJiNengBuff>& kept = keptScratch_;
+  kept.clear();
   const size_t present = buffList_.size();
   for (size_t i = 0; i < present; ++i) {
     const StrJiNengBuff rec = buffList_[i];  // the list may grow under us

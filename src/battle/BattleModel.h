@@ -151,6 +151,14 @@ class BattleModel {
     bool figure = false;
   };
 
+  // Positions of one effect, at most nine.
+  struct Targets {
+    int n = 0;
+    int p[9];
+    void add(int x) { p[n++] = x; }
+  };
+  void targetsOf(int actor, int aimed, int type, bool isMine, Targets& out) const;
+
   Slot* slot(int pos, bool isMine);
   const Slot* slot(int pos, bool isMine) const;
   void resetSide(bool isMine);
@@ -173,6 +181,7 @@ class BattleModel {
   std::array<Slot, 9> enemy_{};
   std::vector<StrJiNengBuff> buffList_;
   std::vector<int> hitList_;
+  std::vector<StrJiNengBuff> keptScratch_;
   int roundCount_ = 0;
   int myDeadCount_ = 0;
   int battleSpeed_ = 1;

@@ -7,26 +7,38 @@ namespace battle {
 namespace {
 // Min-heap order: earlier due first, then earlier scheduling.
 struct Later {
-  bool operator()(const Step& x, const Step& y) const {
+  template <class K>
+  bool operator()(const K& x, const K& y) const {
     if (x.due != y.due) return x.due > y.due;
     return x.seq > y.seq;
   }
 };
 }  // namespace
 
-void StepQueue::schedule(double delay, Step step) {
-  step.due = now_ + (delay > 0 ? delay : 0);
-  step.seq = nextSeq_++;
-  heap_.push_back(step);
+void StepQueue::schedule(double delay, const Step& step) {
+  const double due = now_ + (delay > 0 ? delay : 0);
+  const uint64_t seq = nextSeq_++;
+  uint32_t slot;
+  if (!free_.empty()) {
+    slot = free_.back();
+    free_.pop_back();
+    pool_[slot] = step;
+  } else {
+    slot = static_cast<uint32_t>(pool_.size());
+    pool_.push_back(step);
+  }
+  heap_.push_back({due, seq, slot});
   std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
 
 bool StepQueue::popDue(double until, Step& out) {
   if (heap_.empty() || heap_.front().due > until) return false;
   std::pop_heap(heap_.begin(), heap_.end(), Later{});
-  out = heap_.back();
+  const Key k = heap_.back();
   heap_.pop_back();
-  advanceTo(out.due);
+  out = pool_[k.slot];
+  release(k.slot);
+  advanceTo(k.due);
   return true;
 }
 
@@ -36,7 +48,16 @@ bool StepQueue::popNext(Step& out) {
 }
 
 void StepQueue::stopLayerSteps() {
-  heap_.erase(std::remove_if(heap_.begin(), heap_.end(), [](const Step& s) { return s.onLayer; }), heap_.end());
+  std::vector<Key> kept;
+  kept.reserve(heap_.size());
+  for (const Key& k : heap_) {
+    if (pool_[k.slot].onLayer) {
+      release(k.slot);
+    } else {
+      kept.push_back(k);
+    }
+  }
+  heap_.swap(kept);
   std::make_heap(heap_.begin(), heap_.end(), Later{});
 }
 

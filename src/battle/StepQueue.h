@@ -30,8 +30,6 @@ enum class StepKind : uint8_t {
 };
 
 struct Step {
-  double due = 0;
-  uint64_t seq = 0;
   StepKind kind = StepKind::RunTurn;
   // Steps of the layer stop when a battle ends; a figure's own steps
   // (its removal after a fall) do not.
@@ -48,9 +46,9 @@ class StepQueue {
   bool empty() const { return heap_.empty(); }
   size_t size() const { return heap_.size(); }
   // The step that would run next; only valid when not empty.
-  const Step& peek() const { return heap_.front(); }
+  const Step& peek() const { return pool_[heap_.front().slot]; }
 
-  void schedule(double delay, Step step);
+  void schedule(double delay, const Step& step);
   // Takes the earliest step due at or before `until`, moving the clock to
   // its time; false when none is due.
   bool popDue(double until, Step& out);
@@ -63,11 +61,22 @@ class StepQueue {
   void stopLayerSteps();
   void clear() {
     heap_.clear();
+    pool_.clear();
+    free_.clear();
     now_ = 0;
   }
 
  private:
-  std::vector<Step> heap_;
+  // The heap orders small keys; the steps themselves stay put in a pool.
+  struct Key {
+    double due;
+    uint64_t seq;
+    uint32_t slot;
+  };
+  void release(uint32_t slot) { free_.push_back(slot); }
+  std::vector<Key> heap_;
+  std::vector<Step> pool_;
+  std::vector<uint32_t> free_;
   double now_ = 0;
   uint64_t nextSeq_ = 0;
 };
