@@ -2,6 +2,8 @@
 
 #include "RulesTestSupport.h"
 #include "engine/base/Random.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/GameSchema.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 
@@ -126,15 +128,21 @@ TEST_F(RulesTest, LevelScopesKeepTheLastBandPastTwenty) {
   EXPECT_EQ(GameDataHelper::getShengJieJuanZhouLevelScope(25), (std::vector<int>{227, 250}));
 }
 
-TEST_F(RulesTest, StoredPowerOfTheStartingRoster) {
-  addPlayer(1);
-  for (int id = 1; id <= 74; ++id)
-    if (id < 29 || id > 49) addCard(1, id, {{"zhanli", "-1"}});
+TEST_F(RulesTest, NewPlayersPowerAndFirstDay) {
+  // The first run's own rows, then what it asks of the rules.
+  ASSERT_TRUE(DataBaseHelper::operateDataBaseByTransition(
+      GameSchema::firstPlayerStatements(1, "2026-12-26 07:00:00", "")));
+  exec("update TBbbB set zhanli=-1");
   GameDataHelper::updateAllCardsZhanLiValue(1);
+  GameDataHelper::resetDataRecordToNewDay(1, "2026-12-26 07:00:00");
   EXPECT_EQ(rowCount("TBbbB", "playerid=1 and zhanli=-1"), 0);
   for (int id : {1, 2, 3, 4, 28, 50, 74})
     EXPECT_EQ(cell("TBbbB", "zhanli", "cardid=" + std::to_string(id)), GameDataHelper::getCardZhanLi(id, 1)) << id;
   EXPECT_GT(cell("TBbbB", "zhanli", "cardid=1"), 0);
+  EXPECT_EQ(DataBaseHelper::getCellDataByIDAndColName("TAaaA", 1, "lastdenglutimelocal"), "2026-12-26 07:00:00");
+  EXPECT_EQ(cell("TEeeE", "totalcount", "playerid=1 and type=1"), 5);
+  EXPECT_EQ(cell("TGggG", "finishnumber", "playerid=1 and type=19"), 1);
+  EXPECT_EQ(cell("TCccC", "totalcount", "playerid=1 and leveltype=2 and level=750"), 999);
 }
 
 }  // namespace

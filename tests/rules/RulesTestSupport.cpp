@@ -9,6 +9,7 @@
 #include "engine/platform/UserDefault.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
+#include "src/core/GameSchema.h"
 #include "src/rules/GameGlobals.h"
 #include "src/rules/RuleSql.h"
 
@@ -17,48 +18,6 @@ namespace rulestest {
 namespace {
 
 constexpr const char* kKey = "abcdefg12345678";
-
-// The game's twelve tables, as the first run creates them.
-const std::vector<std::string>& schema() {
-  static const std::vector<std::string> statements = {
-      "create table if not exists TAaaA(id integer primary key, name text, menpai integer, level integer, "
-      "expsum integer, skillpoint integer, skillpointsum integer, tili integer, jingli integer, viplevel integer, "
-      "zhenrong integer, zhuansheng integer, lastpastlevel integer, lastaddtilitime text, skill1level integer, "
-      "skill2level integer, skill3level integer, skill4level integer, skill5level integer, menpaiselected integer, "
-      "lastpassleveljingying integer, lastdenglutime text, qijubest integer, jingmailevel integer, "
-      "tsgotcharpter integer, dixiachengbest integer, lastdenglutimelocal text, xiangyangbest integer, "
-      "jiaoshuitimes integer, yaoqiantimes integer, sskey text, playeruuid text, ticket integer, hasface integer)",
-      "create table if not exists TBbbB(id integer primary key autoincrement, playerid integer, cardid integer, "
-      "level integer, starlevel integer, levelexpsum integer, pinjie integer, companyno1 integer, "
-      "companyno2 integer, companyno3 integer, zhanli integer, suipian integer, osts integer, star1level integer, "
-      "star2level integer, star3level integer, star4level integer, star5level integer, star6level integer, "
-      "star7level integer, companyqiju integer, qijudead integer, shenqiid integer, mijiid integer, "
-      "qiyuan1 integer, qiyuan2 integer, qiyuan3 integer, qiyuan4 integer, qiyuan5 integer, qiyuan6 integer, "
-      "qiyuan7 integer, qiyuan8 integer)",
-      "create table if not exists TCccC(id integer primary key autoincrement, playerid integer, level integer, "
-      "stargot integer, leveltype integer, todaycount integer, totalcount integer)",
-      "create table if not exists TDddD(id integer primary key autoincrement, playerid integer, itemid integer, "
-      "level integer, count integer)",
-      "create table if not exists TEeeE(id integer primary key autoincrement, playerid integer, type integer, "
-      "todaycount integer, totalcount integer, lastgettime text)",
-      "create table if not exists TFffF(id integer primary key autoincrement, playerid integer, cardid integer, "
-      "type integer, level integer, pinjie integer)",
-      "create table if not exists TGggG(id integer primary key autoincrement, playerid integer, type integer, "
-      "finishnumber integer, targetnumber integer, bonusnumber integer)",
-      "create table if not exists TKkkK(id integer primary key autoincrement, guidenumber integer)",
-      "create table if not exists TShenQiMiJi(id integer primary key autoincrement, playerid integer, "
-      "itemid integer, type integer, level integer, hasexp integer, sumexp integer, color integer, "
-      "cardid integer default 0)",
-      "create table if not exists TYiTongJiangHu(id integer primary key autoincrement, playerid integer, "
-      "level integer, status integer, starttime text, fankangtimes integer)",
-      "create table if not exists TQiYuan(id integer primary key autoincrement, playerid integer, "
-      "qiyuanid integer, level integer, hasexp integer, sumexp integer, color integer, cardid integer default 0, "
-      "qiyuanpos integer default 0)",
-      "create table if not exists TQiYuanTemp(id integer primary key autoincrement, playerid integer, "
-      "qiyuanid integer, level integer, hasexp integer, sumexp integer, color integer, cardid integer)",
-  };
-  return statements;
-}
 
 std::string joinKeys(const std::map<std::string, std::string>& m, bool keys) {
   std::string out;
@@ -80,7 +39,7 @@ void RulesTest::SetUp() {
   files->setSearchPaths({WUXIA_FIXTURES_DIR});
   eng::UserDefault::destroyInstance();
   ASSERT_TRUE(DataBaseHelper::openDataBase(_dir + "gamedata.db", kKey));
-  ASSERT_TRUE(DataBaseHelper::operateDataBaseByTransition(schema()));
+  ASSERT_TRUE(DataBaseHelper::operateDataBaseByTransition(GameSchema::createTableStatements()));
   loadLongLivedTables();
   g_teamdatamap.clear();
   g_dixiachengenemybonus.clear();
