@@ -1,0 +1,165 @@
+#include "src/core/LoadingScene.h"
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/Animation.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Director.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "src/core/CSVHelper.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/FirstRun.h"
+#include "src/core/SettingsKeys.h"
+#include "src/core/TSystem.h"
+#include "src/home/HomeScene.h"
+#include "src/home/MenPaiSelectScene.h"
+#include "src/home/StoryScene.h"
+#include "src/rules/GameDataHelper.h"
+
+namespace {
+
+// The rules' first refresh of a new player, inside its creation unit.
+void newPlayerRules(int playerId, const std::string& now) {
+  GameDataHelper::updateAllCardsZhanLiValue(playerId);
+  GameDataHelper::resetDataRecordToNewDay(playerId, now);
+}
+
+}  // namespace
+
+eng::Scene* LoadingScene::createScene() {
+  eng::Scene* scene = eng::Scene::create();
+  LoadingScene* layer = LoadingScene::create();
+  if (!scene || !layer) return nullptr;
+  scene->addChild(layer);
+  return scene;
+}
+
+LoadingScene* LoadingScene::create() { return eng::createAutoreleased<LoadingScene>(); }
+
+std::string LoadingScene::sheetBaseName(int n) {
+  if (n < kEffectSheetCount) return "vellomartexiao-" + std::to_string(n);
+  return "vellomar-" + std::to_string(n - kEffectSheetCount);
+}
+
+bool LoadingScene::initCSVHelpersAndOpenDB() {
+  loadLongLivedTables();
+  return DataBaseHelper::openMyGameDB();
+}
+
+bool LoadingScene::init() {
+  if (!Layer::init()) return false;
+  _visibleSize = eng::Director::getInstance()->getVisibleSize();
+  _soundOn = Settings::soundOn();
+  _language = Language::isUsingSimpleChinese();
+  const float w = _visibleSize.width;
+  const float h = _visibleSize.height;
+
+  initCSVHelpersAndOpenDB();
+
+  auto* back = eng::Sprite::create("loadingback.png");
+  back->setPosition(w / 2, h / 2);
+  addChild(back, 1);
+
+  auto* logo = eng::Sprite::create("logo.png");
+  logo->setPosition(w / 2, h - 150);
+  logo->setScale(1.2f);
+  addChild(logo, 10);
+
+  auto* barBack = eng::Sprite::create("loadingbarback.png");
+  barBack->setPosition(w / 2, h - 920);
+  addChild(barBack, 2);
+  _barWidth = barBack->getContentSize().width;
+
+  _barFill = eng::Sprite::create("loadingbarfront.png");
+  _barFill->setAnchorPoint(eng::Vec2(0, 0.5f));
+  _barFill->setPosition(1, barBack->getContentSize().height / 2);
+  _barFill->setScaleX(0);
+  barBack->addChild(_barFill, 2);
+
+  auto* hint = eng::Label::createWithTTF("游戏资源加载，不消耗流量，请稍后...", "chinesefont.ttf", 24);
+  hint->setTextColor(eng::Color4B(255, 255, 255, 255));
+  hint->enableOutline(eng::Color4B(0, 0, 0, 255), 2);
+  hint->setPosition(w / 2, h - 950);
+  addChild(hint, 2);
+
+  _runner = eng::Sprite::create("huijianani1.png");
+  _runner->setAnchorPoint(eng::Vec2(0.5f, 0));
+  _runner->setPosition(0, 10);
+  _runner->setScale(0.4f);
+  barBack->addChild(_runner, 2);
+  auto* run = eng::Animation::create();
+  for (int i = 1; i <= 40; ++i) run->addSpriteFrameWithFile("huijianani" + std::to_string(i) + ".png");
+  run->setDelayPerUnit(0.05f);
+  run->setRestoreOriginalFrame(false);
+  _runner->runAction(eng::RepeatForever::create(eng::Animate::create(run)));
+
+  _loadedCount = 0;
+  _imageSheetCount = kImageSheetCount;
+  _effectSheetCount = kEffectSheetCount;
+  loadImage();
+  return true;
+}
+
+void LoadingScene::loadImage() {
+  eng::RefPtr<LoadingScene> self(this);
+  eng::TextureCache::getInstance()->addImageAsync(sheetBaseName(_loadedCount) + ".png",
+                                                  [self](eng::Texture2D* texture) { self->plistImageAsyncCallback(texture); });
+}
+
+void LoadingScene::cleanup() {
+  _abandoned = true;
+  Layer::cleanup();
+}
+
+void LoadingScene::plistImageAsyncCallback(eng::Texture2D* texture) {
+  if (_abandoned) return;
+  const std::string sheet = sheetBaseName(_loadedCount);
+  if (texture) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet + ".plist", texture);
+  } else {
+    // Its frames fall back to placeholders; the bar must still fill.
+    eng::log("精灵表加载失败: %s.png", sheet.c_str());
+  }
+  ++_loadedCount;
+  const int total = _imageSheetCount + _effectSheetCount;
+  _runner->setPositionX(_barWidth * static_cast<float>(_loadedCount) / static_cast<float>(total));
+  _barFill->setScaleX(static_cast<float>(static_cast<double>(_loadedCount) / total));
+  if (_loadedCount < total) {
+    loadImage();
+    return;
+  }
+  runAction(eng::Sequence::create(eng::DelayTime::create(0.1f), eng::CallFunc::create([this] { startGame(); })));
+}
+
+void LoadingScene::insertData() { FirstRun::createPlayer(newPlayerRules); }
+
+void LoadingScene::startGame() {
+  std::string message;
+  eng::Scene* next = nullptr;
+  switch (FirstRun::prepare(newPlayerRules, &message)) {
+    case FirstScene::Story: next = StoryScene::createScene(); break;
+    case FirstScene::SectChoice: next = MenPaiSelectScene::createScene(); break;
+    case FirstScene::Home: next = HomeScene::createScene(); break;
+    case FirstScene::Failed: break;
+  }
+  if (next) {
+    eng::Director::getInstance()->replaceScene(next);
+    return;
+  }
+  // Stay on the loading screen with a clear message instead of retrying for ever.
+  if (!_failureLabel) {
+    _failureLabel = eng::Label::createWithTTF(message, "chinesefont.ttf", 26);
+    _failureLabel->setTextColor(eng::Color4B(255, 80, 80, 255));
+    _failureLabel->enableOutline(eng::Color4B(0, 0, 0, 255), 2);
+    _failureLabel->setMaxLineWidth(_visibleSize.width - 80);
+    _failureLabel->setPosition(_visibleSize.width / 2, _visibleSize.height - 1000);
+    _failureLabel->setName("loadingfailure");
+    addChild(_failureLabel, 20);
+  }
+}
+
+std::string LoadingScene::getFailureMessage() const { return _failureLabel ? _failureLabel->getString() : ""; }

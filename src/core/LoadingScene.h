@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Layer.h"
+
+namespace eng {
+class Scene;
+class Sprite;
+class Label;
+class Texture2D;
+}  // namespace eng
+
+// The loading screen: the long-lived tables and the database are ready before
+// its first frame; then the 84 sprite sheets load one at a time behind a
+// progress bar, and the first real scene is chosen.
+class LoadingScene : public eng::Layer {
+ public:
+  static eng::Scene* createScene();
+  static LoadingScene* create();
+  bool init() override;
+  // Once the scene is taken down, late completions of its loads are ignored.
+  void cleanup() override;
+
+  // Fills the 24 long-lived tables and opens the database.
+  bool initCSVHelpersAndOpenDB();
+  // Asks for the next sheet's texture.
+  void loadImage();
+  // Completion of that request; a null texture (a sheet that failed to load)
+  // still counts, so the bar always fills and the game goes on.
+  void plistImageAsyncCallback(eng::Texture2D* texture);
+  // Completes the database when needed and replaces this scene with the first one.
+  void startGame();
+  // Writes the first player's rows (the new player's transaction).
+  void insertData();
+
+  // Sheet n of the loading order: effect sheets 0-43, then image sheets 0-39
+  // (base name, without ".png" / ".plist").
+  static std::string sheetBaseName(int n);
+  static constexpr int kEffectSheetCount = 44;
+  static constexpr int kImageSheetCount = 40;
+
+  int getLoadedCount() const { return _loadedCount; }
+  eng::Sprite* getBarFill() const { return _barFill; }
+  eng::Sprite* getRunner() const { return _runner; }
+  float getBarWidth() const { return _barWidth; }
+  // The message shown when the game data cannot be created ("" otherwise).
+  std::string getFailureMessage() const;
+
+ private:
+  eng::Size _visibleSize;
+  bool _soundOn = true;
+  bool _language = true;
+  int _loadedCount = 0;
+  int _imageSheetCount = kImageSheetCount;
+  int _effectSheetCount = kEffectSheetCount;
+  eng::Sprite* _barFill = nullptr;
+  eng::Sprite* _runner = nullptr;
+  float _barWidth = 0;
+  eng::Label* _failureLabel = nullptr;
+  bool _abandoned = false;
+};

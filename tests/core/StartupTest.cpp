@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CoreTestSupport.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "host/headless/HeadlessHost.h"
+#include "src/core/AppDelegate.h"
+#include "src/core/CSVHelper.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/FirstRun.h"
+#include "src/core/LoadingScene.h"
+#include "src/core/SettingsKeys.h"
+#include "src/core/SoundHelper.h"
+#include "src/core/SystemSettings.h"
+#include "src/home/HomeScene.h"
+#include "src/home/MenPaiSelectScene.h"
+#include "src/home/StoryScene.h"
+
+namespace {
+
+using eng::headless::HeadlessHost;
+
+template <typename T>
+T* layerOf(eng::Scene* scene) {
+  if (!scene) return nullptr;
+  for (eng::Node* child : scene->getChildren()) {
+    if (auto* layer = dynamic_cast<T*>(child)) return layer;
+  }
+  return nullptr;
+}
+
+HeadlessHost::Options optionsIn(const std::string& dir) {
+  HeadlessHost::Options o;
+  o.writableDir = dir;
+  o.searchPaths = {};  // the application adds its own
+  return o;
+}
+
+// One frame, after the texture loader has finished what was asked, so that
+// every frame sees the completions of the frame before.
+void stepAfterLoads(HeadlessHost& host) {
+  eng::TextureCache::getInstance()->waitForLoaderIdle();
+  host.step();
+}
+
+// Steps frames until the loading scene has been replaced (or a limit).
+eng::Scene* stepToFirstScene(HeadlessHost& host) {
+  for (int frame = 0; frame < 2000 && layerOf<LoadingScene>(host.runningScene()); ++frame) stepAfterLoads(host);
+  return host.runningScene();
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    DataBaseHelper::closeDB();
+    resetLongLivedTables();
+    SystemSettings::getInstance().loadFromText("");
+    eng::AudioEngine::getInstance()->resetForTests();
+    g_bgno = 0;
+  }
+  coretest::TempDir dir;
+};
+
+TEST_F(StartupTest, ANewPlayerLoadsEverythingAndSeesTheStoryThenTheSecondStartOpensTheSameDatabase) {
+  {
+    HeadlessHost host(optionsIn(dir.path()));
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    const auto& paths = eng::FileUtils::getInstance()->getSearchPaths();
+    ASSERT_EQ(paths.size(), 5u);
+    EXPECT_NE(paths[0].find("/res/"), std::string::npos);
+    EXPECT_NE(paths[4].find("/configdata/"), std::string::npos);
+    EXPECT_EQ(eng::Director::getInstance()->getVisibleSize().width, 640);
+    EXPECT_EQ(eng::Director::getInstance()->getVisibleSize().height, 1136);
+
+    // Tables and database are ready before the first frame is drawn.
+    auto* loading = layerOf<LoadingScene>(host.runningScene());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(DataBaseHelper::isOpen());
+    EXPECT_EQ(loading->getLoadedCount(), 0);
+
+    // No art ships, so every sheet fails to load; each still fills the bar.
+    eng::Scene* first = nullptr;
+    float lastScale = 0;
+    for (int frame = 0; frame < 2000; ++frame) {
+      stepAfterLoads(host);
+      first = host.runningScene();
+      if (!layerOf<LoadingScene>(first)) break;
+      lastScale = loading->getBarFill()->getScaleX();
+      EXPECT_FLOAT_EQ(lastScale, loading->getLoadedCount() / 84.0f);
+      EXPECT_FLOAT_EQ(loading->getRunner()->getPosition().x,
+                      loading->getBarWidth() * loading->getLoadedCount() / 84.0f);
+    }
+    EXPECT_FLOAT_EQ(lastScale, 1.0f);
+    ASSERT_NE(layerOf<StoryScene>(first), nullptr);
+
+    // Effect sheets were asked for first, then the image sheets.
+    std::vector<std::string> failed;
+    for (const auto& line : host.logLines()) {
+      if (line.text.rfind("精灵表加载失败: ", 0) == 0) failed.push_back(line.text.substr(std::string("精灵表加载失败: ").size()));
+    }
+    ASSERT_EQ(failed.size(), 84u);
+    EXPECT_EQ(failed[0], "vellomartexiao-0.png");
+    EXPECT_EQ(failed[43], "vellomartexiao-43.png");
+    EXPECT_EQ(failed[44], "vellomar-0.png");
+    EXPECT_EQ(failed[83], "vellomar-39.png");
+
+    EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TBbbB", "playerid=1"), 53);
+    EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TCccC", "playerid=1 and leveltype in (1,2,3,9)"), 1088);
+    EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey(SettingsKeys::kPlayerId, 0), 1);
+
+    // The player finishes the story and picks a sect.
+    ASSERT_TRUE(host.tap("jumpstorybutton"));
+    host.step();
+    ASSERT_NE(layerOf<MenPaiSelectScene>(host.runningScene()), nullptr);
+    ASSERT_TRUE(host.tap("menpai2"));
+    host.step();
+    ASSERT_NE(layerOf<HomeScene>(host.runningScene()), nullptr);
+  }
+  DataBaseHelper::closeDB();
+  {
+    HeadlessHost host(optionsIn(dir.path()));
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_NE(layerOf<HomeScene>(stepToFirstScene(host)), nullptr);
+    EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TAaaA", "1=1"), 1);
+    EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", 1, "menpai"), 2);
+    EXPECT_FALSE(host.logContains("创建角色数据成功"));
+  }
+}
+
+TEST_F(StartupTest, ADatabaseThatCannotBeCreatedStopsOnTheLoadingScreenWithAMessage) {
+  HeadlessHost host(optionsIn(dir.path()));
+  AppDelegate app;
+  ASSERT_TRUE(app.applicationDidFinishLaunching());
+  // An install whose key was changed after its database was written.
+  SystemSettings::getInstance().set("database_key", "badkeyy00000000");
+  DataBaseHelper::openMyGameDB();
+  DataBaseHelper::closeDB();
+  eng::Scene* shown = stepToFirstScene(host);
+  auto* loading = layerOf<LoadingScene>(shown);
+  ASSERT_NE(loading, nullptr);
+  EXPECT_EQ(loading->getFailureMessage(), FirstRun::kFailureMessage);
+  EXPECT_NE(host.find("loadingfailure"), nullptr);
+  EXPECT_TRUE(host.logContains("创建数据表失败 (第3次)"));
+  host.stepSeconds(1.0f);  // it does not keep retrying
+  EXPECT_FALSE(host.logContains("(第4次)"));
+}
+
+TEST_F(StartupTest, BackgroundStopsFramesAndMusicAndTheForegroundResumesMusicOnlyWithSoundOn) {
+  HeadlessHost host(optionsIn(dir.path()));
+  AppDelegate app;
+  ASSERT_TRUE(app.applicationDidFinishLaunching());
+  auto* audio = eng::AudioEngine::getInstance();
+  struct Case {
+    bool soundOn;
+    bool resumed;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    eng::UserDefault::getInstance()->setBoolForKey(SettingsKeys::kSound, c.soundOn);
+    audio->clearCalls();
+    app.applicationDidEnterBackground();
+    EXPECT_FALSE(eng::Director::getInstance()->isAnimating());
+    app.applicationWillEnterForeground();
+    EXPECT_TRUE(eng::Director::getInstance()->isAnimating());
+    std::vector<std::string> ops;
+    for (const auto& call : audio->calls()) ops.push_back(call.op);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "pauseMusic"), 1);
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), "resumeMusic"), c.resumed ? 1 : 0) << c.soundOn;
+  }
+}
+
+}  // namespace
