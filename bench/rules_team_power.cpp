@@ -81,7 +81,10 @@ PlayedDatabase& database() {
 
 void BM_CardDataMap(benchmark::State& state) {
   database();
-  for (auto _ : state) benchmark::DoNotOptimize(GameDataHelper::getCardDataMap(3, 1));
+  CardDataMap map;
+  for (auto _ : state) benchmark::DoNotOptimize(map = GameDataHelper::getCardDataMap(3, 1));
+  state.counters["act"] = valueOf(map, "act");
+  state.counters["hp"] = valueOf(map, "hp");
   state.counters["maps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CardDataMap)->Unit(benchmark::kMicrosecond);
@@ -94,7 +97,9 @@ BENCHMARK(BM_CardDataMapUndeveloped)->Unit(benchmark::kMicrosecond);
 
 void BM_TeamZhanLiFullLineup(benchmark::State& state) {
   database();
-  for (auto _ : state) benchmark::DoNotOptimize(GameDataHelper::getTeamZhanLi(1, 1));
+  int64_t power = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(power = GameDataHelper::getTeamZhanLi(1, 1));
+  state.counters["power"] = static_cast<double>(power);
   state.counters["lineups/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -112,7 +112,6 @@ TEST_F(GrantsTest, ArtifactsManualsAndFortunesAreNewRows) {
 }
 
 TEST_F(GrantsTest, HeroCardsAndDuplicates) {
-  observe("MSGNOTCARDLEVELUP");
   addCard(1, 1);
   EXPECT_FALSE(GameDataHelper::playerGetCard(1, 2, 1));  // now owned at star 2
   EXPECT_EQ(cell("TBbbB", "osts", "cardid=1"), 1);
