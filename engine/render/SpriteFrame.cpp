@@ -1,6 +1,7 @@
 #include "engine/render/SpriteFrame.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/TextureCache.h"
@@ -63,7 +64,9 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
   if (ph != _placeholders.end()) return ph->second.get();
   // Art shipped as a loose image of the same name stands in for a frame of
   // a sheet not shipped.
-  if (Texture2D* loose = TextureCache::getInstance()->getTextureForKey(name)) {
+  Texture2D* loose = TextureCache::getInstance()->getTextureForKey(name);
+  if (!loose && FileUtils::getInstance()->isFileExist(name)) loose = TextureCache::getInstance()->addImage(name);
+  if (loose) {
     SpriteFrame* f = SpriteFrame::create(loose, Rect(Vec2::ZERO, loose->getContentSize()));
     addSpriteFrame(f, name);
     return f;

@@ -165,8 +165,15 @@ void compositeGlyph(SDL_Surface* dst, SDL_Surface* glyph, int dx, int dy, const 
 
 }  // namespace
 
+namespace {
+unsigned long g_rendered = 0;
+}  // namespace
+
+unsigned long textTexturesRendered() { return g_rendered; }
+
 Texture2D* renderTextTexture(const TextLayoutRequest& r, const TextLayout& layout, const Color4B& textColor,
                              const Color4B& outlineColor) {
+  ++g_rendered;
   if (layout.glyphs.empty() || layout.size.width < 1 || layout.size.height < 1) return nullptr;
   const int o = std::max(0, r.outlineWidth);
   TTF_Font* fill = FontCache::instance().font(r.font.fontFilePath, pixelSize(r));

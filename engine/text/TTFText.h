@@ -32,6 +32,10 @@ bool isWideCodepoint(char32_t cp);
 // Draws a laid-out label into a new texture of the layout's size: the
 // outline first, then the fill centred over it.  nullptr for an empty text
 // or a missing font.
+// How many label textures have been drawn so far (tests and benchmarks see
+// that an unchanged label is not drawn again).
+unsigned long textTexturesRendered();
+
 Texture2D* renderTextTexture(const TextLayoutRequest& request, const TextLayout& layout, const Color4B& textColor,
                              const Color4B& outlineColor);
 
