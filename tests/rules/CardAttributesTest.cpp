@@ -92,6 +92,26 @@ TEST_F(CardMapTest, StarSkillsAddTheirBonuses) {
   EXPECT_EQ(valueOf(m, "actlv"), 24);
 }
 
+TEST_F(CardMapTest, EachEquipmentSlotRaisesItsOwnAttribute) {
+  // Level 2 grade 2 on one slot at a time (the others bare): weapon to attack,
+  // hat and shoes to life, clothes to defence.
+  for (int slot = 1; slot <= 4; ++slot) setEquipment(1, 1, slot, 0, 0);
+  const CardDataMap bare = GameDataHelper::getCardDataMap(1, 1);
+  struct Case {
+    int slot;
+    const char* key;
+    int gain;  // level-2 buff + grade-2 buff of the slot's column
+  };
+  const Case cases[] = {{1, "act", 30 + 10}, {2, "hp", 40 + 12}, {3, "def", 24 + 14}, {4, "hp", 20 + 16}};
+  for (const auto& c : cases) {
+    for (int slot = 1; slot <= 4; ++slot) setEquipment(1, 1, slot, slot == c.slot ? 2 : 0, slot == c.slot ? 2 : 0);
+    const CardDataMap m = GameDataHelper::getCardDataMap(1, 1);
+    for (const char* key : {"act", "def", "hp"})
+      EXPECT_EQ(valueOf(m, key) - valueOf(bare, key), std::string(key) == c.key ? c.gain : 0)
+          << "slot " << c.slot << " " << key;
+  }
+}
+
 TEST_F(RulesTest, CardMapSectRulesAndSkillCap) {
   // Card 2: ActLv 25, DefLv 15; sect 4 with s4 = 10 multiplies both by 1.07.
   addPlayer(1, {{"menpai", "4"}, {"skill4level", "10"}});
