@@ -15,6 +15,7 @@
 #include "host/headless/HeadlessCanvas.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/HeadlessScript.h"
+#include "src/core/LoopbackGameServer.h"
 
 namespace {
 
@@ -116,6 +117,11 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // Stands in for the game time server and the app-status server, so the game
+  // runs with no outside server; the system settings "time_server" and
+  // "status_server" name real ones instead.
+  LoopbackGameServer timeServer;
+  if (!timeServer.start()) std::fprintf(stderr, "wuxia: the loopback time server did not start\n");
   if (headless) return runHeadless(desktop.writableDir, script);
   return runDesktopWindow(desktop);
 }

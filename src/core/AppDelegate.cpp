@@ -4,6 +4,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "src/core/LoadingScene.h"
+#include "src/core/LoopbackGameServer.h"
 #include "src/core/SettingsKeys.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/SystemSettings.h"
@@ -20,6 +21,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   auto* files = eng::FileUtils::getInstance();
   for (const char* folder : {"res", "sound", "particle", "fonts", "configdata"}) files->addSearchPath(folder);
   SystemSettings::getInstance().load();
+  LoopbackGameServer::attachRunningToFrameLoop();
   director->runWithScene(LoadingScene::createScene());
   return true;
 }

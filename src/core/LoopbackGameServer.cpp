@@ -92,6 +92,10 @@ std::string LoopbackGameServer::runningStatusAddress() {
   return s_running ? s_running->statusAddress() : std::string();
 }
 
+void LoopbackGameServer::attachRunningToFrameLoop() {
+  if (s_running) s_running->attachToFrameLoop();
+}
+
 void LoopbackGameServer::attachToFrameLoop() {
   std::weak_ptr<bool> alive = _alive;
   if (alive.expired()) return;

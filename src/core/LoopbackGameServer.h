@@ -43,6 +43,9 @@ class LoopbackGameServer {
   void setStatusReplyBody(const std::string& body) { _statusBody = body; }
   int requestsAnswered() const { return _answered; }
 
+  // Attaches the process's stand-in, if one runs, to the frame loop (the
+  // application does this at launch, after the host has set the engine up).
+  static void attachRunningToFrameLoop();
   // Addresses of the process's stand-in; "" when none runs.
   static std::string runningBaseAddress();
   static std::string runningStatusAddress();
