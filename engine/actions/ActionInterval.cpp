@@ -359,6 +359,9 @@ FadeTo* FadeTo::create(float d, uint8_t opacity) { return createAutoreleased<Fad
 void FadeTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   _start = target->getOpacity();
+  // A fade is of the whole thing shown: a board fades with its digits, a
+  // pop-up with its buttons.  Plain setOpacity stays the node's own.
+  target->setCascadeOpacityEnabled(true);
 }
 
 void FadeTo::update(float t) {

@@ -219,6 +219,8 @@ class RotateTo : public RotateBy {
   float _end = 0;
 };
 
+// Fades the node and, from its start on, everything below it: the action
+// switches cascading opacity on for its node.
 class FadeTo : public ActionInterval {
  public:
   static FadeTo* create(float d, uint8_t opacity);

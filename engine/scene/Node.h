@@ -27,7 +27,9 @@ class Scheduler;
 // drawing.  When cascading is switched on for a node, its displayed opacity
 // (colour) also multiplies everything below it; when off, the node passes on
 // unchanged what it inherited.  So a frame at opacity 0 keeps its children
-// visible, while a layer (cascading by default) fades as a whole.
+// visible, while a layer (cascading by default) fades as a whole.  A fade
+// action switches cascading on for the node it runs on, so whatever is faded
+// fades with its subtree.
 class Node : public Ref {
  public:
   static constexpr int INVALID_TAG = -1;

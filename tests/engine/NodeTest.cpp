@@ -159,6 +159,22 @@ TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhereSwitchedOn) {
   EXPECT_EQ(icon->getDisplayedColor(), Color3B(255, 0, 0));
 }
 
+TEST_F(NodeTest, AFadeTakesTheSubtreeAlongWhileSetOpacityDoesNot) {
+  Sprite* board = Sprite::create();
+  LabelAtlas* digits = LabelAtlas::create(":12", "shuzi1.png", 50, 64, '0');
+  board->addChild(digits);
+  scene->addChild(board);
+  board->setOpacity(0);
+  EXPECT_EQ(digits->getDisplayedOpacity(), 255);
+  board->setOpacity(255);
+  board->runAction(FadeOut::create(0.1f));
+  host.step(3);
+  EXPECT_EQ(digits->getDisplayedOpacity(), board->getOpacity());
+  EXPECT_LT(board->getOpacity(), 255);
+  host.step(3);
+  EXPECT_EQ(digits->getDisplayedOpacity(), 0);
+}
+
 TEST_F(NodeTest, EnterAndExitFollowTheRunningScene) {
   Node* a = Node::create();
   Node* b = Node::create();
