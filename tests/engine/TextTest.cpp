@@ -1,0 +1,141 @@
+// TTF labels: measured sizes, wrapping, alignment, per-letter nodes and the
+// texture cache.
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/text/TTFText.h"
+#include "host/DrawingSupport.h"
+#include "host/headless/HeadlessCanvas.h"
+#include "host/headless/HeadlessHost.h"
+
+namespace {
+
+using eng::Label;
+
+class TextTest : public ::testing::Test {
+ protected:
+  Label* make(const std::string& text, float size = 24) {
+    return Label::createWithTTF(text, "chinesefont.ttf", size);
+  }
+  eng::headless::HeadlessHost host;
+};
+
+TEST_F(TextTest, SizeIsKnownRightAfterSetString) {
+  Label* l = make("侠客", 24);
+  const float two = l->getContentSize().width;
+  EXPECT_NEAR(two, 48, 2) << "CJK characters are square cells of the font size";
+  l->setString("侠客行天下");
+  EXPECT_NEAR(l->getContentSize().width, two * 5 / 2, 2);
+  const float line = l->getContentSize().height;
+  EXPECT_GT(line, 24);
+  EXPECT_LT(line, 24 * 1.6f);
+  l->enableOutline(eng::Color4B::BLACK, 3);
+  EXPECT_NEAR(l->getContentSize().width, two * 5 / 2 + 6, 2) << "the outline pads both sides";
+  EXPECT_NEAR(l->getContentSize().height, line + 6, 1);
+  l->setString("");
+  EXPECT_EQ(l->getContentSize(), eng::Size(0, 0));
+}
+
+TEST_F(TextTest, WrappingBreaksAtAnyCJKCharacterButNotInsideAWord) {
+  struct Case { const char* text; float size, maxWidth; int lines; };
+  const Case cases[] = {
+      {"一二三四五六", 20, 30, 6},        // narrower than two characters: one per line
+      {"一二三四五六", 20, 65, 2},        // three a line
+      {"一二三四五六", 20, 0, 1},         // no wrapping
+      {"一二\n三", 20, 0, 2},             // explicit break
+      {"alpha beta gamma", 20, 70, 3},    // words stay whole
+      {"中文abc中文", 20, 50, 3},          // breaks around the Latin run, not inside it
+  };
+  for (const Case& c : cases) {
+    Label* l = make(c.text, c.size);
+    l->setMaxLineWidth(c.maxWidth);
+    const auto& layout = l->getLayout();
+    int lines = 0;
+    for (const auto& g : layout.glyphs) lines = std::max(lines, g.line + 1);
+    EXPECT_EQ(lines, c.lines) << c.text << " at " << c.maxWidth;
+    EXPECT_NEAR(l->getContentSize().height, layout.lineHeight * c.lines, 1) << c.text;
+    if (c.maxWidth > 0) {
+      for (const auto& g : layout.glyphs)
+        if (g.visible) EXPECT_LE(g.rect.getMaxX(), std::max(c.maxWidth, c.size) + 1) << c.text;
+    }
+  }
+  // Letters of one word share a line.
+  Label* words = make("alpha beta gamma", 20);
+  words->setMaxLineWidth(70);
+  const auto& g = words->getLayout().glyphs;
+  EXPECT_EQ(g[6].line, g[9].line) << "beta";
+  EXPECT_NE(g[0].line, g[6].line);
+}
+
+TEST_F(TextTest, AlignmentPlacesShortLinesInsideTheWidestOrTheDimensions) {
+  for (auto [align, expectX] : {std::pair{eng::TextHAlignment::LEFT, 0.f}, {eng::TextHAlignment::CENTER, 50.f},
+                                {eng::TextHAlignment::RIGHT, 100.f}}) {
+    Label* l = Label::createWithTTF("一二", "chinesefont.ttf", 20, eng::Size(140, 0), align);
+    EXPECT_FLOAT_EQ(l->getContentSize().width, 140);
+    EXPECT_NEAR(l->getLayout().glyphs[0].rect.origin.x, expectX, 1.5) << static_cast<int>(align);
+  }
+}
+
+TEST_F(TextTest, LettersAreAddressedByCodePoint) {
+  Label* l = make("自动A清关", 24);
+  EXPECT_EQ(l->getStringLength(), 5);
+  eng::Sprite* a = l->getLetter(2);
+  ASSERT_NE(a, nullptr);
+  const eng::Rect& cell = l->getLayout().glyphs[2].rect;
+  EXPECT_FLOAT_EQ(a->getPositionX(), cell.getMidX());
+  EXPECT_LT(cell.size.width, 20) << "'A' is narrower than a CJK cell";
+  EXPECT_EQ(l->getLetter(5), nullptr);
+}
+
+TEST_F(TextTest, ALetterFadedOutLeavesItsNeighboursDrawn) {
+  eng::headless::HeadlessCanvas canvas;
+  auto* scene = eng::Scene::create();
+  host.runScene(scene);
+  Label* l = make("国国", 60);
+  l->setTextColor(eng::Color4B(255, 255, 255, 255));
+  l->setPosition(320, 568);
+  scene->addChild(l);
+  l->getLetter(1)->setOpacity(0);
+  host.step();
+  auto inkIn = [&](const eng::Rect& r) {
+    int n = 0;
+    for (float y = r.getMinY(); y < r.getMaxY(); ++y)
+      for (float x = r.getMinX(); x < r.getMaxX(); ++x)
+        if (canvas.pixelAt(x, y).r > 128) ++n;
+    return n;
+  };
+  const eng::Vec2 origin = l->convertToWorldSpace(eng::Vec2::ZERO);
+  auto world = [&](const eng::Rect& r) { return eng::Rect(r.origin + origin, r.size); };
+  EXPECT_GT(inkIn(world(l->getLayout().glyphs[0].rect)), 100);
+  EXPECT_EQ(inkIn(world(l->getLayout().glyphs[1].rect)), 0);
+  l->getLetter(1)->setOpacity(255);
+  host.step();
+  EXPECT_GT(inkIn(world(l->getLayout().glyphs[1].rect)), 100);
+}
+
+TEST_F(TextTest, ALabelIsDrawnIntoATextureOnlyWhenItChanges) {
+  eng::headless::HeadlessCanvas canvas;
+  auto* scene = eng::Scene::create();
+  host.runScene(scene);
+  Label* l = make("战力 100", 24);
+  scene->addChild(l);
+  host.step();
+  const auto before = eng::textTexturesRendered();
+  host.step(5);
+  EXPECT_EQ(eng::textTexturesRendered(), before) << "unchanged: no new texture";
+  l->setString("战力 100");
+  host.step();
+  EXPECT_EQ(eng::textTexturesRendered(), before) << "same text again";
+  l->setString("战力 200");
+  host.step(3);
+  EXPECT_EQ(eng::textTexturesRendered(), before + 1);
+  l->setTextColor(eng::Color4B(255, 0, 0, 255));
+  host.step();
+  EXPECT_EQ(eng::textTexturesRendered(), before + 2);
+  l->setColor(eng::Color3B::GRAY);  // a tint is applied while drawing
+  l->setOpacity(100);
+  host.step();
+  EXPECT_EQ(eng::textTexturesRendered(), before + 2);
+}
+
+}  // namespace
