@@ -1,0 +1,56 @@
+#pragma once
+
+// Builds a battle's inputs from the game's data: the skill and manual rows
+// from the tables, both sides of every level type from the rules and the
+// database, and the services the battle calls while it runs.
+
+#include "src/battle/BattleObserver.h"
+#include "src/battle/BattleTypes.h"
+
+class CSVHelper;
+
+namespace battle {
+
+// What the opener of a battle has said about it (the battle globals).
+struct BattleParams {
+  int levelType = LevelType::MainLine;
+  int level = 1;
+  int chapter = 1;
+  int lineup = 1;          // g_currentzhenrong
+  int dungeonSeq = 0;      // g_dixiachengseq
+  int dungeonDataLevel = 0;  // g_dixiachengdatalevel
+  int playerId = 1;
+};
+
+// The rows of "SkillConfig.csv" and "MiJiConfig.csv".
+SkillBook skillBookFromTables(const CSVHelper& skills, const CSVHelper& manuals);
+// The same from the long-lived readers.
+const SkillBook& sharedSkillBook();
+// Drops the cached book so the next battle reads the tables again (tests).
+void resetSharedSkillBook();
+
+// The fixed sides of the opening story battle.
+SideSetup storySide(bool isMine);
+
+// The player's heroes of the line-up in use.
+SideSetup playerSideFor(const BattleParams& p);
+// The enemies of a level (or of a wave, in the city defence); a missing or
+// empty "LevelEnemyIDConfig.csv" gives no enemies.
+SideSetup enemySideFor(const BattleParams& p, int level);
+
+// The battle's calls into the rules and the database.
+class GameBattleServices : public BattleServices {
+ public:
+  explicit GameBattleServices(BattleParams p) : params_(p) {}
+  float skillLevelUpAddBuff(int slot, int level, int skillId, int cardId) override;
+  int star1Level(int cardId) override;
+  void enemyKilled() override;
+  void chessHeroFell(int cardId) override;
+  SideSetup playerSide() override { return playerSideFor(params_); }
+  SideSetup enemySide(int level) override { return enemySideFor(params_, level); }
+
+ private:
+  BattleParams params_;
+};
+
+}  // namespace battle
