@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Every configuration table the game reads: its file in "configdata", how
+// long its reader lives, what a row is, and every column title read (a title
+// holding "%i" is a format filled with a number at run time).  File names and
+// titles are kept here so that code and the shipped data are checked against
+// one list.
+enum class TableLifetime {
+  LongLived,        // one of the 24 global readers, filled at start
+  Screen,           // kept by a screen for its own life
+  PerUse,           // made, read and dropped within one operation
+  ScreenAndPerUse,  // kept by a screen, and opened per use elsewhere
+};
+
+struct ConfigTableSpec {
+  const char* fileName;
+  TableLifetime lifetime;
+  const char* row;  // what the row id means
+  std::vector<const char*> titles;
+  bool rowCountRead;  // callers use getRowLength() - 1 to scan or draw from all rows
+};
+
+// The 54 tables with fixed names, the 24 long-lived ones first in loading order.
+const std::vector<ConfigTableSpec>& configTableCatalogue();
+// The spec of one file, or null.
+const ConfigTableSpec* findConfigTable(const std::string& fileName);
+
+// The numbered family of fortune sets: "QiYuanSet%i.csv", one row per
+// fortune of the set (column "QiID"), drawn from by row count.
+inline constexpr const char* kQiYuanSetFileFormat = "QiYuanSet%i.csv";
+inline constexpr const char* kQiYuanSetTitle = "QiID";
+std::string qiYuanSetFileName(int setNumber);
