@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import texts  # noqa: E402
+import battle_model  # noqa: E402
 
 OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
@@ -541,26 +542,67 @@ def tier(level, tiers):
 
 
 def main_advantage(n):
-    """How much stronger the expected player is than main-line level n:
-    four times at level 1, so the first chapter is won on the heroes the
-    guide hands out, tightening to 1.3 by level 150, where winning needs the
-    development the expected player has made."""
+    """The margin by which the expected player outgrows main-line level n:
+    the strongest line-up it still beats is 2.5 times level 1's, so the first
+    levels are won on the heroes the guide hands out, tightening to 1.5 by
+    level 45 and 1.25 by level 150, where winning needs the development the
+    expected player has made."""
     if n <= 45:
-        return 4.0 - 2.5 * (n - 1) / 44.0
-    return max(1.3, 1.5 - 0.2 * (n - 45) / 105.0)
+        return 2.5 - 1.0 * (n - 1) / 44.0
+    return max(1.25, 1.5 - 0.25 * (n - 45) / 105.0)
+
+
+def sim_z(player_level, level, margin, lineup=None, developed=True):
+    """The strongest target power that the expected player's line-up beats in
+    every one of the ten formations, played by the battle model, over a margin."""
+    best = min(battle_model.strongest_beaten(player_level, level, layout, lineup or level, developed)
+               for layout in range(1, 11))
+    return best / margin
 
 
 CURVES = {}
 
 
 def write_campaign(cards):
+    # Enemy layouts: ten formations of exactly six enemies on the nine
+    # positions, each value the enemy's class.
+    layouts = [
+        (0, 1, 0, 3, 2, 4, 6, 0, 5), (1, 0, 1, 0, 2, 0, 3, 6, 3), (1, 5, 1, 0, 0, 0, 2, 4, 2),
+        (5, 0, 5, 3, 0, 3, 0, 2, 4), (0, 1, 0, 6, 4, 6, 2, 0, 2), (1, 1, 1, 0, 0, 0, 2, 3, 4),
+        (5, 0, 1, 2, 6, 0, 4, 0, 3), (0, 5, 0, 2, 1, 2, 3, 0, 6), (1, 0, 5, 0, 4, 0, 6, 3, 2),
+        (5, 5, 1, 0, 6, 0, 3, 0, 4),
+    ]
+    for lay in layouts:
+        assert sum(1 for v in lay if v) == 6
+    write("LevelGuaiWuSeqConfig.csv", ["SeqNo%d" % n for n in range(1, 11)],
+          [[layouts[n][p] for n in range(10)] for p in range(9)])
+
+    # Enemy line-ups: 750 groups of six card ids.  The first of each six is a
+    # hero-like leader (ids up to 28, whose portrait the tower and dungeon
+    # show); the others come from the cult's own fighters, and from chapter
+    # 20 on stronger heroes stand among them.
+    leaders = list(range(1, 29))
+    rows = []
+    rng = random.Random(750)
+    for b in range(1, 751):
+        band = min(len(ENEMY_ONLY_IDS), 8 + b // 40)
+        group = [leaders[(b * 7) % len(leaders)]]
+        for k in range(5):
+            if b > 300 and k == 4:
+                group.append(rng.choice(HERO_IDS))
+            else:
+                group.append(ENEMY_ONLY_IDS[rng.randrange(band)])
+        rows.extend([[i] for i in group])
+    write("LevelEnemyIDConfig.csv", ["ID"], rows)
+
+    battle_model.Data.load()
+
     # The model is solved at each chapter's first level, for the player as it
     # stands before that fight, and the curve runs geometrically between.
     anchors = {}
     for c in range(1, 52):
         n = min(750, 15 * (c - 1) + 1)
-        p = fight_player_level(n)
-        anchors[c] = solve_z(expected_hero(p), lineup_size(p), n, main_advantage(n))
+        anchors[c] = sim_z(fight_player_level(n), n, main_advantage(n))
     anchors[51] = max(anchors[51], anchors[50] * 1.05)
     main_z = []
     for n in range(1, 751):
@@ -578,7 +620,7 @@ def write_campaign(cards):
     for e in range(1, 251):
         chapter = (e - 1) // 5 + 1
         p = max(15, fight_player_level(min(750, 15 * chapter + 30))) + ((e - 1) % 5) // 2
-        z = solve_z(expected_hero(p), lineup_size(p), e, 1.2 - 0.1 * min(1.0, e / 100.0))
+        z = sim_z(p, e, 1.2 - 0.1 * min(1.0, e / 100.0))
         elite_z.append(max(z, 1.2 * main_z[15 * chapter - 1] * (1 + 0.05 * ((e - 1) % 5))))
     elite_z = rising(elite_z)
     CURVES["elite"] = elite_z
@@ -611,37 +653,6 @@ def write_campaign(cards):
         b = pool[(2 * c - 1) % len(pool)]
         rows.append([a, 31 - 2 * APTITUDES.index(cards[a]["apt"]), b, 31 - 2 * APTITUDES.index(cards[b]["apt"])])
     write("JingYingFuBenSuiPian.csv", ["CardID1", "DiaoGai1", "CardID2", "DiaoGai2"], rows)
-
-    # Enemy layouts: ten formations of exactly six enemies on the nine
-    # positions, each value the enemy's class.
-    layouts = [
-        (0, 1, 0, 3, 2, 4, 6, 0, 5), (1, 0, 1, 0, 2, 0, 3, 6, 3), (1, 5, 1, 0, 0, 0, 2, 4, 2),
-        (5, 0, 5, 3, 0, 3, 0, 2, 4), (0, 1, 0, 6, 4, 6, 2, 0, 2), (1, 1, 1, 0, 0, 0, 2, 3, 4),
-        (5, 0, 1, 2, 6, 0, 4, 0, 3), (0, 5, 0, 2, 1, 2, 3, 0, 6), (1, 0, 5, 0, 4, 0, 6, 3, 2),
-        (5, 5, 1, 0, 6, 0, 3, 0, 4),
-    ]
-    for lay in layouts:
-        assert sum(1 for v in lay if v) == 6
-    write("LevelGuaiWuSeqConfig.csv", ["SeqNo%d" % n for n in range(1, 11)],
-          [[layouts[n][p] for n in range(10)] for p in range(9)])
-
-    # Enemy line-ups: 750 groups of six card ids.  The first of each six is a
-    # hero-like leader (ids up to 28, whose portrait the tower and dungeon
-    # show); the others come from the cult's own fighters, and from chapter
-    # 20 on stronger heroes stand among them.
-    leaders = list(range(1, 29))
-    rows = []
-    rng = random.Random(750)
-    for b in range(1, 751):
-        band = min(len(ENEMY_ONLY_IDS), 8 + b // 40)
-        group = [leaders[(b * 7) % len(leaders)]]
-        for k in range(5):
-            if b > 300 and k == 4:
-                group.append(rng.choice(HERO_IDS))
-            else:
-                group.append(ENEMY_ONLY_IDS[rng.randrange(band)])
-        rows.extend([[i] for i in group])
-    write("LevelEnemyIDConfig.csv", ["ID"], rows)
 
     # Daily dungeons: seven difficulties per beast; difficulty k is built for
     # the expected team fifteen levels after the beast's gate times (k - 1),
@@ -699,14 +710,14 @@ def write_trials():
     # tower's gate (level 30); floor 300 sits at the 60 million from which
     # floors beyond the table grow by formula, an end-game wall that needs
     # reborn, fully developed heroes.
-    first = solve_z(expected_hero(30), lineup_size(30), 1, 2.5)
+    first = sim_z(30, 1, 2.5)
     chess = geometric(first, 60000000.0, 300)
     CURVES["chess"] = chess
     write("QiJuZhanLiConfig.csv", ["Zhan"], [[float(round(z))] for z in chess])
 
     # City defence: wave 1 is a warm-up at the gate (level 40); the waves of a
     # run grow 4-5 % each, so a run ends where the team's strength runs out.
-    first = solve_z(expected_hero(40), lineup_size(40), 1, 6.0)
+    first = sim_z(40, 1, 6.0)
     waves = geometric(first, 40000000.0, 200)
     CURVES["waves"] = waves
     write("ZhanXiangYangZhanLi.csv", ["ZhanLi"], [[float(round(z))] for z in waves])
@@ -717,7 +728,7 @@ def write_trials():
     sect_z = []
     for s in range(1, 51):
         p = 60 + round(140 * (s - 1) / 49.0)
-        sect_z.append(solve_z(expected_hero(p), 6, s, 1.5))
+        sect_z.append(sim_z(p, s, 1.5))
     sect_z = rising(sect_z)
     CURVES["sects"] = sect_z
     for s in range(1, 51):
@@ -734,7 +745,7 @@ def write_dungeon():
     anchors = []
     for c in range(1, 62):
         p = 18 + 3 * (min(c, 60) - 1) + (3 if c == 61 else 0)
-        anchors.append(solve_z(expected_hero(p), lineup_size(p), (c - 1) * 5 + 1, 1.8))
+        anchors.append(sim_z(p, (c - 1) * 5 + 1, 1.6))
     mids = []
     for c in range(1, 61):
         lo, hi = anchors[c - 1], max(anchors[c], anchors[c - 1] * 1.02)
@@ -811,11 +822,9 @@ def report():
     print("sects 1/25/50: %.0f %.0f %.0f" % tuple(CURVES["sects"][i] for i in (0, 24, 49)))
     print("elite 1/50/250: %.0f %.0f %.0f" % tuple(CURVES["elite"][i] for i in (0, 49, 249)))
     for p in (30, 60, 100, 150, 200):
-        z = solve_z(expected_hero(p), 6, 150, 1.0)
-        floor = next((f for f, c in enumerate(CURVES["chess"], 1) if c > z), 300)
-        print("  expected team at level %d holds its own to chess floor ~%d" % (p, floor))
-    z = solve_z(expected_hero(300, rebirths=100), 6, 300, 1.0)
-    print("  reborn end-game team (level 300, 100 rebirths) holds its own at Z %.0f" % z)
+        floor = next((f for f, c in enumerate(CURVES["chess"], 1) if c > sim_z(p, f, 1.0)), 300)
+        wave = next((w for w, c in enumerate(CURVES["waves"], 1) if c > sim_z(p, w, 1.0)), 200)
+        print("  expected team at level %d beats chess floors to ~%d, city waves to ~%d" % (p, floor - 1, wave - 1))
 
 
 if __name__ == "__main__":
