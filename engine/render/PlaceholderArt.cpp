@@ -152,7 +152,7 @@ void drawCentredText(SDL_Surface* dst, const std::string& text, const SDL_Rect& 
 Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
   const int w = std::max(1, static_cast<int>(std::lround(e.size.width)));
   const int h = std::max(1, static_cast<int>(std::lround(e.size.height)));
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   SDL_FillRect(s, nullptr, 0);
   const Color4B tint = tintOf(e.kind);

@@ -117,6 +117,7 @@ SDL_FPoint SDLRenderer::toPixel(const AffineTransform& m, float x, float y) cons
 void SDLRenderer::beginFrame(const Color4B& clear) {
   _drawCalls = 0;
   SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
   SDL_RenderClear(_renderer);
   const SDL_Rect area{static_cast<int>(std::lround(_offX)), static_cast<int>(std::lround(_offY)),
@@ -125,6 +126,7 @@ void SDLRenderer::beginFrame(const Color4B& clear) {
   _clipStack.assign(1, {area});
   SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
   SDL_RenderFillRect(_renderer, &area);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SDLRenderer::endFrame() {
@@ -210,7 +212,11 @@ void SDLRenderer::fillRect(const AffineTransform& world, const Size& size, const
     const SDL_FPoint p0 = toPixel(world, 0, 0), p1 = toPixel(world, size.width, size.height);
     const SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    // An opaque fill needs no blending, which the software renderer does
+    // pixel by pixel.
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     forEachClipPiece([&] { SDL_RenderFillRectF(_renderer, &r); });
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_Vertex v[4];

@@ -22,8 +22,8 @@ Texture2D::~Texture2D() {
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string& name) {
   if (!surface) return nullptr;
   SDL_Surface* rgba = surface;
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     if (!rgba) return nullptr;
   }

@@ -12,8 +12,9 @@ struct SDL_Renderer;
 
 namespace eng {
 
-// A loaded image.  The pixels stay in memory as an RGBA surface (the software
-// renderer draws from it, stencils read its alpha, screenshots compare it);
+// A loaded image.  The pixels stay in memory as an ARGB surface, the format
+// the software renderer blits fastest (it draws from it; stencils read its
+// alpha);
 // a renderer that needs a GPU copy makes one lazily and keeps it here.
 // Pixel rows run top to bottom, as in the image file.
 class Texture2D : public Ref {
@@ -23,7 +24,7 @@ class Texture2D : public Ref {
   Texture2D(std::string name, const Size& size) : _name(std::move(name)), _size(size) {}
   ~Texture2D() override;
 
-  // Takes ownership of `surface`, converting it to RGBA when needed; null or
+  // Takes ownership of `surface`, converting it to ARGB when needed; null or
   // a failed conversion gives nullptr.
   static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& name);
 

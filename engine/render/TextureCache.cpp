@@ -13,8 +13,8 @@ namespace eng {
 SDL_Surface* loadImageFile(const std::string& fullPath) {
   SDL_Surface* raw = IMG_Load(fullPath.c_str());
   if (!raw) return nullptr;
-  if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return raw;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(raw);
   return rgba;
 }

@@ -60,7 +60,7 @@ class TextureCache {
   std::thread _loader;
 };
 
-// Decodes an image file into an RGBA surface (any thread); null on failure.
+// Decodes an image file into an ARGB surface (any thread); null on failure.
 struct SDL_Surface* loadImageFile(const std::string& fullPath);
 
 }  // namespace eng

@@ -130,7 +130,7 @@ void TTFTextMeasurer::install() {
 
 namespace {
 
-// Straight-alpha "over" of one glyph's coverage (tinted by `c`) onto an RGBA
+// Straight-alpha "over" of one glyph's coverage (tinted by `c`) onto an ARGB
 // surface, so the outline's edge does not darken the fill and a transparent
 // background stays clean.
 void compositeGlyph(SDL_Surface* dst, SDL_Surface* glyph, int dx, int dy, const Color4B& c) {
@@ -154,9 +154,10 @@ void compositeGlyph(SDL_Surface* dst, SDL_Surface* glyph, int dx, int dy, const 
       const float oa = sa + da * (1 - sa);
       if (oa <= 0) continue;
       const float k = da * (1 - sa);
-      d[0] = static_cast<uint8_t>(std::lround((c.r * sa + d[0] * k) / oa));
+      // Bytes of a little-endian ARGB pixel: blue, green, red, alpha.
+      d[2] = static_cast<uint8_t>(std::lround((c.r * sa + d[2] * k) / oa));
       d[1] = static_cast<uint8_t>(std::lround((c.g * sa + d[1] * k) / oa));
-      d[2] = static_cast<uint8_t>(std::lround((c.b * sa + d[2] * k) / oa));
+      d[0] = static_cast<uint8_t>(std::lround((c.b * sa + d[0] * k) / oa));
       d[3] = static_cast<uint8_t>(std::lround(oa * 255));
     }
   }
@@ -180,7 +181,7 @@ Texture2D* renderTextTexture(const TextLayoutRequest& r, const TextLayout& layou
   TTF_Font* edge = o > 0 ? FontCache::instance().font(r.font.fontFilePath, pixelSize(r), o) : nullptr;
   if (!fill) return nullptr;
   const int w = static_cast<int>(std::ceil(layout.size.width)), h = static_cast<int>(std::ceil(layout.size.height));
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   SDL_FillRect(s, nullptr, 0);
   const SDL_Color white{255, 255, 255, 255};
