@@ -76,7 +76,7 @@ std::size_t EventDispatcher::listenerCountFor(const Node* node) const {
 void EventDispatcher::collect(Node* node, std::vector<EventListenerTouchOneByOne*>& out) const {
   // Hidden or collapsed subtrees cover no point, whatever their listeners do.
   if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0) return;
-  const auto& kids = node->getChildren();
+  const auto& kids = node->getChildrenInOrder();
   std::size_t i = 0;
   for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) collect(kids[i], out);
   auto it = _byNode.find(node);

@@ -94,7 +94,7 @@ bool Menu::initWithArray(const std::vector<MenuItemSprite*>& items) {
 }
 
 MenuItemSprite* Menu::itemAt(const Vec2& worldPoint) const {
-  const auto& kids = getChildren();
+  const auto& kids = getChildrenInOrder();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     auto* item = dynamic_cast<MenuItemSprite*>(*it);
     if (!item || !item->isVisible() || !item->isEnabled()) continue;

@@ -118,19 +118,21 @@ void Node::sortChildrenIfNeeded() const {
   _childrenDirty = false;
 }
 
-const std::vector<Node*>& Node::getChildren() const {
+std::vector<Node*> Node::getChildren() const { return getChildrenInOrder(); }
+
+const std::vector<Node*>& Node::getChildrenInOrder() const {
   sortChildrenIfNeeded();
   return _children;
 }
 
 Node* Node::getChildByTag(int tag) const {
-  for (Node* c : getChildren())
+  for (Node* c : getChildrenInOrder())
     if (c->_tag == tag) return c;
   return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
-  for (Node* c : getChildren())
+  for (Node* c : getChildrenInOrder())
     if (c->_name == name) return c;
   return nullptr;
 }
@@ -189,14 +191,14 @@ void Node::onEnter() {
   _running = true;
   Director::getInstance()->getActionManager()->resumeTarget(this);
   // Copy: a child's onEnter may add or remove siblings.
-  std::vector<RefPtr<Node>> kids(getChildren().begin(), getChildren().end());
+  std::vector<RefPtr<Node>> kids(getChildrenInOrder().begin(), getChildrenInOrder().end());
   for (auto& c : kids)
     if (c->_parent == this && !c->_running) c->onEnter();
 }
 
 void Node::onExit() {
   Director::getInstance()->getActionManager()->pauseTarget(this);
-  std::vector<RefPtr<Node>> kids(getChildren().begin(), getChildren().end());
+  std::vector<RefPtr<Node>> kids(getChildrenInOrder().begin(), getChildrenInOrder().end());
   for (auto& c : kids)
     if (c->_parent == this && c->_running) c->onExit();
   _running = false;

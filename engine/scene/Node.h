@@ -102,7 +102,11 @@ class Node : public Ref {
   T getChildByName(const std::string& name) const { return static_cast<T>(getChildByName(name)); }
   template <class T>
   T getChildByTag(int tag) const { return static_cast<T>(getChildByTag(tag)); }
-  const std::vector<Node*>& getChildren() const;
+  // A copy, so that a caller may remove (or add) children while going
+  // through it.
+  std::vector<Node*> getChildren() const;
+  // The live list, for the engine's own walks that change nothing.
+  const std::vector<Node*>& getChildrenInOrder() const;
   std::size_t getChildrenCount() const { return _children.size(); }
   Node* getParent() const { return _parent; }
 

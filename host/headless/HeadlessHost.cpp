@@ -107,7 +107,7 @@ Node* HeadlessHost::find(const std::string& name, int tag) const {
   // before their parent.
   Node* best = nullptr;
   std::function<void(Node*)> visit = [&](Node* n) {
-    const auto& kids = n->getChildren();
+    const auto& kids = n->getChildrenInOrder();
     std::size_t i = 0;
     for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) visit(kids[i]);
     if (n->getName() == name && (tag == Node::INVALID_TAG || n->getTag() == tag)) best = n;

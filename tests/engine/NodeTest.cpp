@@ -218,6 +218,13 @@ TEST_F(NodeTest, ParentsOwnTheirChildrenAndThePoolLetsGoAtTheEndOfTheFrame) {
   EXPECT_EQ(deaths, 2);
 }
 
+TEST_F(NodeTest, ChildrenMayBeRemovedWhileGoingThroughThem) {
+  for (int i = 0; i < 6; ++i) scene->addChild(Node::create(), 0, i % 2 ? "keep" : "drop");
+  for (Node* c : scene->getChildren())
+    if (c->getName() == "drop") c->removeFromParent();
+  EXPECT_EQ(names(scene), (std::vector<std::string>{"keep", "keep", "keep"}));
+}
+
 TEST_F(NodeTest, RemovingSiblingsFromAnExitHandlerIsSafe) {
   struct Greedy : Node {
     Node* victim = nullptr;
