@@ -169,8 +169,9 @@ def my_side(player_level, developed, rebirths=0):
         star = GUIDE_STARS.get(cid, 1)
         if developed:
             p = player_level
+            equip_grade = min(20, p // 15) if p >= 15 else 0
             stats = g.hero_stats(factors(cid), p, min(7, star + p // 35), min(20, p // 6) if p >= 5 else 0,
-                                 p if p >= 6 else 0, min(20, p // 8) if p >= 6 else 0,
+                                 min(p, 10 * (equip_grade + 1)) if p >= 6 else 0, equip_grade,
                                  int(0.7 * p) if p >= 8 else 0, min(104, int(0.9 * p)) if p >= 15 else 0,
                                  0.3 * p * 0.01 + (0.05 if p >= 60 else 0))
         else:

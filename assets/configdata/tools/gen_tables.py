@@ -153,14 +153,17 @@ def lineup_size(player_level, rebirths=0):
 def expected_hero(player_level, rebirths=0):
     """What a player who spends its income steadily holds at a level: heroes
     fed to the protagonist's level, a star every 35 levels from the two stars
-    the guide hands out, a grade every six levels from level 5, equipment at
-    the protagonist's level from level 6, star skills and meridians close
-    behind, sect skills at about a third of the level."""
+    the guide hands out, a grade every six levels from level 5, equipment
+    from level 6 with a grade every fifteen levels (its level capped by the
+    grade), star skills and meridians close behind, sect skills at about a
+    third of the level."""
     p = player_level
     star = min(7, 2 + p // 35 + (rebirths // 10))
     grade = min(20, p // 6) if p >= 5 else 0
-    equip_level = p if p >= 6 else 0
-    equip_grade = min(20, p // 8) if p >= 6 else 0
+    # An equipment grade costs (g + 1) x 10000 silver besides its materials,
+    # and a piece's level stays within ten per grade until grade 20.
+    equip_grade = min(20, p // 15) if p >= 15 else 0
+    equip_level = min(p, 10 * (equip_grade + 1)) if p >= 6 else 0
     skill_level = int(0.7 * p) if p >= 8 else 0
     meridian = min(104, int(0.9 * p)) if p >= 15 else 0
     sect = min(500, 0.3 * p + 4.8 * rebirths)
@@ -326,7 +329,7 @@ def main():
 
     slot_weight = (("Wu", 1.0), ("Mao", 0.9), ("Yi", 0.95), ("Xie", 0.85))
     write("ZhuangBeiQiangHuaCost.csv", [s for s, _ in slot_weight],
-          [[round((20 + 10 * (l - 1) + 0.5 * (l - 1) ** 2) * w) for _, w in slot_weight] for l in range(1, MAX_LEVEL + 1)])
+          [[round((20 + 5 * (l - 1) + 0.2 * (l - 1) ** 2) * w) for _, w in slot_weight] for l in range(1, MAX_LEVEL + 1)])
     write("ZhuangBeiLeveUpBuff.csv", ["Wu", "Mao", "Yi", "Xie"],
           [[round(equip_level_buff(l)), round(4 * equip_level_buff(l)), round(0.6 * equip_level_buff(l)),
             round(4 * equip_level_buff(l))] for l in range(1, MAX_LEVEL + 1)])
@@ -407,7 +410,7 @@ def write_skills(cards):
            "XiaoGuoBu2", "BuffTime1", "BuffTime2", "SkillLevelUpID", "SkillLevelUpXiShu", "SkillName", "SkillDes0",
            "YinXiao"], rows)
     write("SkillLevelUpCost.csv", ["Star%d" % n for n in range(1, 8)],
-          [[round((30 + 6 * (k - 1) + 0.4 * (k - 1) ** 2) * (1.2 if n in (1, 5) else 1.0)) for n in range(1, 8)]
+          [[round((20 + 3 * (k - 1) + 0.2 * (k - 1) ** 2) * (1.2 if n in (1, 5) else 1.0)) for n in range(1, 8)]
            for k in range(1, MAX_LEVEL + 1)])
 
 
