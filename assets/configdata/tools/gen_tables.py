@@ -422,7 +422,7 @@ def write_vip():
     rows = []
     for v in range(11):
         rows.append([exp[v], 1 + v if v < 10 else 12, 1 + v if v < 10 else 12, 1 + v // 2, 2 + v // 2 if v < 10 else -1,
-                     1 + v // 2, 2 + (v * 8) // 10, 2 + (v * 4) // 10, 1 + v // 3, 3 + 2 * v,
+                     2 + v // 2, 2 + (v * 8) // 10, 2 + (v * 4) // 10, 1 + v // 3, 3 + 2 * v,
                      from_level(v, 2), from_level(v, 3), from_level(v, 1), from_level(v, 2), from_level(v, 4),
                      from_level(v, 3), from_level(v, 3), from_level(v, 3), from_level(v, 4), from_level(v, 5)])
     write("VIPConfig.csv",
