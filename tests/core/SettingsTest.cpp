@@ -36,10 +36,10 @@ class SettingsTest : public ::testing::Test {
 TEST_F(SettingsTest, AnInstallOverridesTheShippedSystemSettingsKeyByKey) {
   writeFile(assets.file("settings/system.conf"),
             "# shipped\ndatabase_key = shipped12345678\ntime_server = http://time.example\nstatus_server =\n");
-  writeFile(writable.file("system.conf"), "database_key=installx87654321\n");
+  writeFile(writable.file("system.conf"), "database_key=instalx87654321\n");
   auto& settings = SystemSettings::getInstance();
   settings.load();
-  EXPECT_EQ(settings.databaseKey(), "installx87654321");
+  EXPECT_EQ(settings.databaseKey(), "instalx87654321");
   EXPECT_EQ(settings.timeServerAddress(), "http://time.example/");
   EXPECT_EQ(settings.statusServerAddress(), "");
 
