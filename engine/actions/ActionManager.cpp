@@ -13,6 +13,7 @@ struct ActionManager::Entry {
   std::vector<Action*> actions;        // retained; null = removed during an update
   bool paused = false;
   bool dead = false;
+  bool hasHoles = false;  // null slots left by removals during an update
   std::size_t live = 0;
 };
 
@@ -48,27 +49,28 @@ void ActionManager::dropEntry(Entry* e) {
   // about its actions again.
   _index.erase(e->target);
   e->dead = true;
+  e->hasHoles = false;
   std::vector<Action*> actions;
   actions.swap(e->actions);
   e->live = 0;
   Node* target = e->target;
   e->target = nullptr;
-  _needsCompact = true;
+  ++_deadEntries;
   for (Action* a : actions)
     if (a) {
       a->stop();
       a->release();
     }
   target->release();
-  if (!_updating) compact();
+  // Dead entries are swept in bulk, so that taking down a big scene (one
+  // drop per node) stays linear.
+  if (!_updating && _deadEntries > 16 && _deadEntries * 2 > _entries.size()) compact();
 }
 
 void ActionManager::compact() {
-  _needsCompact = false;
   _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const auto& e) { return e->dead; }),
                  _entries.end());
-  for (auto& e : _entries)
-    e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
+  _deadEntries = 0;
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -77,13 +79,18 @@ void ActionManager::removeAction(Action* action) {
   if (!e) return;
   auto it = std::find(e->actions.begin(), e->actions.end(), action);
   if (it == e->actions.end()) return;
-  *it = nullptr;
+  if (_updating) {
+    // The update walks this list by index: leave a hole, filled in after.
+    *it = nullptr;
+    e->hasHoles = true;
+    _holes = true;
+  } else {
+    e->actions.erase(it);
+  }
   --e->live;
-  _needsCompact = true;
   action->stop();
   action->release();
   if (e->live == 0) dropEntry(e);
-  else if (!_updating) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -115,8 +122,12 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::removeAllActions() {
+  // One compaction at the end, not one per node.
+  const bool wasUpdating = _updating;
+  _updating = true;
   while (!_index.empty()) dropEntry(_index.begin()->second);
-  compact();
+  _updating = wasUpdating;
+  if (!_updating) compact();
 }
 
 void ActionManager::update(float dt) {
@@ -142,7 +153,15 @@ void ActionManager::update(float dt) {
     }
   }
   _updating = false;
-  if (_needsCompact) compact();
+  if (_holes) {
+    _holes = false;
+    for (auto& e : _entries)
+      if (e->hasHoles) {
+        e->hasHoles = false;
+        e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
+      }
+  }
+  if (_deadEntries > 0) compact();
 }
 
 }  // namespace eng

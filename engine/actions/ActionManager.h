@@ -42,7 +42,8 @@ class ActionManager {
   std::vector<std::unique_ptr<Entry>> _entries;
   std::unordered_map<const Node*, Entry*> _index;
   bool _updating = false;
-  bool _needsCompact = false;
+  bool _holes = false;
+  std::size_t _deadEntries = 0;
 };
 
 }  // namespace eng

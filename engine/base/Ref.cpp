@@ -22,8 +22,10 @@ Ref* Ref::autorelease() {
 }
 
 AutoreleasePool* AutoreleasePool::getInstance() {
-  static AutoreleasePool pool;
-  return &pool;
+  // Never destroyed: whatever is still pooled at exit stays reachable
+  // instead of turning into leaks at static teardown.
+  static AutoreleasePool* pool = new AutoreleasePool();
+  return pool;
 }
 
 void AutoreleasePool::addObject(Ref* object) { _objects.push_back(object); }
