@@ -30,6 +30,10 @@ class Renderer {
   // when inverted) until the matching popClip.  Clips nest.
   virtual void pushClipRect(const Rect& worldRect, bool inverted) = 0;
   virtual void popClip() = 0;
+
+  // Quads drawn while on add their colour to what is below (glows, fire)
+  // instead of covering it.
+  virtual void setAdditiveBlending(bool on) { (void)on; }
 };
 
 }  // namespace eng

@@ -155,6 +155,7 @@ void SDLRenderer::drawTexturedQuad(Texture2D* texture, const Rect& src, bool src
   if (!texture || color.a == 0 || size.width == 0 || size.height == 0) return;
   SDL_Texture* tex = texture->gpuTextureFor(_renderer, _id);
   if (!tex) return;
+  SDL_SetTextureBlendMode(tex, _additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   const float tw = texture->getPixelsWide(), th = texture->getPixelsHigh();
   if (tw <= 0 || th <= 0) return;
 

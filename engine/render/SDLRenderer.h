@@ -33,6 +33,7 @@ class SDLRenderer : public Renderer {
   void fillRect(const AffineTransform& world, const Size& size, const Color4B& color) override;
   void pushClipRect(const Rect& worldRect, bool inverted) override;
   void popClip() override;
+  void setAdditiveBlending(bool on) override { _additive = on; }
 
   // The output changed size (a resized window): the letterbox is worked out
   // again.
@@ -80,6 +81,7 @@ class SDLRenderer : public Renderer {
   // is the design area.
   std::vector<std::vector<SDL_Rect>> _clipStack;
   uint64_t _drawCalls = 0;
+  bool _additive = false;
 };
 
 }  // namespace eng

@@ -49,7 +49,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
   Texture2D* t = Texture2D::createWithSurface(s, name);
   if (!t) {
     if (_reportedMissing.insert(name).second) {
-      logTagged(LogLevel::Warn, "render", "image %s %s", name.c_str(),
+      logTagged(LogLevel::Info, "render", "image %s %s", name.c_str(),
                 path.empty() ? "not found" : (std::string("unreadable: ") + IMG_GetError()).c_str());
     }
     return nullptr;

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/render/ParticleSystem.h"
+#include "host/DrawingSupport.h"
+#include "host/headless/HeadlessCanvas.h"
+#include "host/headless/HeadlessHost.h"
+
+namespace {
+
+// A small flame: rises, grows dim, adds its light to what is behind.
+const char* kFire = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>maxParticles</key><integer>60</integer>
+<key>duration</key><real>-1</real>
+<key>emitterType</key><integer>0</integer>
+<key>angle</key><real>90</real><key>angleVariance</key><real>10</real>
+<key>speed</key><real>60</real><key>speedVariance</key><real>20</real>
+<key>gravityx</key><real>0</real><key>gravityy</key><real>0</real>
+<key>particleLifespan</key><real>1.0</real><key>particleLifespanVariance</key><real>0.2</real>
+<key>startParticleSize</key><real>40</real><key>finishParticleSize</key><real>10</real>
+<key>startColorRed</key><real>0.9</real><key>startColorGreen</key><real>0.4</real><key>startColorBlue</key><real>0.1</real>
+<key>startColorAlpha</key><real>1</real>
+<key>finishColorRed</key><real>1</real><key>finishColorGreen</key><real>0</real><key>finishColorBlue</key><real>0</real>
+<key>finishColorAlpha</key><real>0</real>
+<key>sourcePositionVariancex</key><real>10</real><key>sourcePositionVariancey</key><real>0</real>
+<key>blendFuncSource</key><integer>770</integer><key>blendFuncDestination</key><integer>1</integer>
+<key>textureFileName</key><string>fire.png</string>
+</dict></plist>)";
+
+class ParticleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    files.text("fire_particle.plist", kFire);
+    scene = eng::Scene::create();
+    host.runScene(scene);
+  }
+  eng::headless::HeadlessHost host;
+  drawingtest::PictureFolder files;
+  eng::Scene* scene = nullptr;
+};
+
+TEST_F(ParticleTest, StandardFieldsAreRead) {
+  eng::ParticleSettings s;
+  ASSERT_TRUE(eng::parseParticleSettings(kFire, s));
+  EXPECT_EQ(s.maxParticles, 60);
+  EXPECT_FLOAT_EQ(s.duration, -1);
+  EXPECT_FLOAT_EQ(s.speed, 60);
+  EXPECT_FLOAT_EQ(s.life, 1.0f);
+  EXPECT_FLOAT_EQ(s.startSize, 40);
+  EXPECT_FLOAT_EQ(s.endSize, 10);
+  EXPECT_FLOAT_EQ(s.startColor[1], 0.4f);
+  EXPECT_FLOAT_EQ(s.endColor[3], 0);
+  EXPECT_FLOAT_EQ(s.positionVariance.x, 10);
+  EXPECT_TRUE(s.additive);
+  EXPECT_EQ(s.textureFileName, "fire.png");
+  EXPECT_FALSE(eng::parseParticleSettings("not xml", s));
+}
+
+TEST_F(ParticleTest, AFlameFillsUpRisesAndStaysWithinItsBudget) {
+  auto* fire = eng::ParticleSystemQuad::create("fire_particle.plist");
+  ASSERT_NE(fire, nullptr);
+  fire->setPosition(320, 100);
+  scene->addChild(fire);
+  host.stepSeconds(0.5f);
+  const auto half = fire->getParticleCount();
+  EXPECT_GT(half, 15u);
+  host.stepSeconds(2.0f);
+  EXPECT_LE(fire->getParticleCount(), 60u);
+  EXPECT_GT(fire->getParticleCount(), 40u) << "emission keeps up with deaths";
+  fire->stopSystem();
+  host.stepSeconds(1.5f);
+  EXPECT_EQ(fire->getParticleCount(), 0u) << "a stopped emitter burns out";
+}
+
+TEST_F(ParticleTest, TheFlameBrightensWhatIsBehindIt) {
+  eng::headless::HeadlessCanvas canvas;
+  scene->addChild(eng::LayerColor::create(eng::Color4B(20, 20, 60, 255)), -1);
+  auto* fire = eng::ParticleSystemQuad::create("fire_particle.plist");
+  fire->setPosition(320, 100);
+  scene->addChild(fire);
+  host.stepSeconds(1.0f);
+  const eng::Color4B above = canvas.pixelAt(320, 130);
+  EXPECT_GT(above.r, 60) << "light added above the emitter";
+  const eng::Color4B far = canvas.pixelAt(320, 600);
+  EXPECT_TRUE(drawingtest::near(far, eng::Color4B(20, 20, 60, 255)));
+}
+
+TEST_F(ParticleTest, AMissingFileDrawsNothingAndSaysSo) {
+  auto* none = eng::ParticleSystemQuad::create("nosuch.plist");
+  ASSERT_NE(none, nullptr);
+  scene->addChild(none);
+  host.stepSeconds(1.0f);
+  EXPECT_EQ(none->getParticleCount(), 0u);
+  EXPECT_TRUE(host.logContains("nosuch.plist"));
+}
+
+TEST_F(ParticleTest, EffectsLeaveTheGamesSeededRollsAlone) {
+  auto rolls = [] {
+    std::vector<int> r;
+    for (int i = 0; i < 8; ++i) r.push_back(eng::random(1, 100));
+    return r;
+  };
+  eng::Random::seedAll(42);
+  const auto plain = rolls();
+  eng::Random::seedAll(42);
+  auto* fire = eng::ParticleSystemQuad::create("fire_particle.plist");
+  scene->addChild(fire);
+  host.stepSeconds(0.5f);
+  EXPECT_EQ(rolls(), plain);
+}
+
+}  // namespace
