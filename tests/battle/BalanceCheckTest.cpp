@@ -10,42 +10,16 @@
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"
+#include "tests/battle/GameFixture.h"
 
 namespace battle {
 namespace {
 
-// A new player on the shipped tables, in a scratch directory.
-class ShippedTables : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("battle-balance-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    auto* files = eng::FileUtils::getInstance();
-    files->setWritablePath(dir_.string() + "/");
-    files->addSearchPath(std::string(WUXIA_ASSETS_DIR) + "/configdata");
-    eng::UserDefault::destroyInstance();
-    ASSERT_TRUE(DataBaseHelper::openDataBase((dir_ / "gamedata.db").string(), "abcdefg12345678"));
-    ASSERT_TRUE(FirstRun::createTables());
-    playerId_ = FirstRun::createPlayer([](int, const std::string&) {});
-    ASSERT_GT(playerId_, 0);
-    ASSERT_GT(loadLongLivedTables(), 20);
-    resetSharedSkillBook();
-  }
-  void TearDown() override {
-    DataBaseHelper::closeDB();
-    eng::UserDefault::destroyInstance();
-    resetLongLivedTables();
-    resetSharedSkillBook();
-    eng::FileUtils::getInstance()->resetForTests();
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path dir_;
-  int playerId_ = 0;
-};
+using ShippedTables = test::GameFixture;
 
 TEST_F(ShippedTables, EnemySidesOfTheMainLineFollowTheFormations) {
   BattleParams p;
-  p.playerId = playerId_;
+  p.playerId = playerId;
   for (int level : {1, 10, 21, 45}) {
     const SideSetup s = enemySideFor(p, level);
     int n = 0;
@@ -61,7 +35,7 @@ TEST_F(ShippedTables, EnemySidesOfTheMainLineFollowTheFormations) {
 }
 
 TEST_F(ShippedTables, TheFirstChaptersAreWonWithoutDevelopmentEarlyAndNeedItLater) {
-  const BalanceReport r = runBalanceCheck(playerId_, 1, 45, 8);
+  const BalanceReport r = runBalanceCheck(playerId, 1, 45, 8);
   std::printf("%s", r.text().c_str());
   ASSERT_EQ(r.rows.size(), 45u);
   // The first levels fall to the two starting heroes as they are given.

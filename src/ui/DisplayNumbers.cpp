@@ -1,0 +1,86 @@
+#include "src/ui/DisplayNumbers.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/scene/Sprite.h"
+#include "src/core/DataBaseHelper.h"
+
+namespace {
+constexpr const char* kTitles[14] = {"江湖小虾米", "江湖少侠", "门派精英", "武林高手", "门派长老",
+                                     "副帮主",     "门派宗主", "绝顶高手", "武林盟主", "绝世高手",
+                                     "一代宗师",   "绝代武圣", "绝世神侠", "天下第一"};
+}
+
+std::string DisplayNumbers::getWanFormatedNumberString(int64_t n) {
+  std::string out;
+  // The magnitude of the most negative count does not fit; it is shown as
+  // the largest one instead of wrapping.
+  uint64_t m = n < 0 ? uint64_t(0) - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+  if (n < 0) out = "-";
+  char buf[64];
+  if (m < 10000) {
+    std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(m));
+  } else if (m < 100000000) {
+    if (m % 10000 == 0) {
+      std::snprintf(buf, sizeof buf, "%llu万", static_cast<unsigned long long>(m / 10000));
+    } else {
+      std::snprintf(buf, sizeof buf, "%.1f万", static_cast<double>(m) / 10000.0);
+    }
+  } else if (m % 100000000 == 0) {
+    std::snprintf(buf, sizeof buf, "%llu亿", static_cast<unsigned long long>(m / 100000000));
+  } else {
+    std::snprintf(buf, sizeof buf, "%.1f亿", static_cast<double>(m) / 100000000.0);
+  }
+  return out + buf;
+}
+
+eng::Sprite* DisplayNumbers::getVIPNumberSprite(int v) {
+  eng::Sprite* box = eng::Sprite::create();
+  float w = 0;
+  if (v < 0) v = 0;
+  do {
+    char name[32];
+    std::snprintf(name, sizeof name, "vip%i.png", v % 10);
+    eng::Sprite* d = eng::Sprite::createWithSpriteFrameName(name);
+    d->setAnchorPoint({1.f, 0.5f});
+    d->setPosition(-w, 0);
+    box->addChild(d);
+    w += d->getContentSize().width;
+    v /= 10;
+  } while (v > 0);
+  return box;
+}
+
+std::string DisplayNumbers::getChengHaoStringByChengHao(int i) {
+  return (i >= 0 && i <= 13) ? kTitles[i] : kTitles[0];
+}
+
+std::string DisplayNumbers::getChengHaoString(int playerId) {
+  const int m = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "jingmailevel");
+  int index = m < 0 ? 0 : m / 8;
+  if (index > 13) index = 13;
+  return getChengHaoStringByChengHao(index);
+}
+
+eng::Color4B DisplayNumbers::colourOfTag(int tag) {
+  switch (tag) {
+    case 1: return {255, 255, 255, 255};
+    case 2: return {83, 255, 119, 255};
+    case 3: return {69, 235, 255, 255};
+    case 4: return {231, 69, 255, 255};
+    case 5: return {255, 209, 69, 255};
+    case 6: return {255, 35, 87, 255};
+    default: return {255, 156, 0, 255};
+  }
+}
+
+eng::Color4B DisplayNumbers::nameColourOfGrade(int g) {
+  const int tag = g <= 0 ? 1 : g <= 2 ? 2 : g <= 5 ? 3 : g <= 9 ? 4 : g <= 14 ? 5 : 6;
+  return colourOfTag(tag);
+}
+
+eng::Color4B DisplayNumbers::getChengHaoStringColorByChengHao(int n) {
+  const int tag = n <= 1 ? 1 : n == 2 ? 2 : n <= 4 ? 3 : n <= 6 ? 4 : n <= 8 ? 5 : n <= 11 ? 6 : 7;
+  return colourOfTag(tag);
+}

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Random.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/NotificationCenter.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "src/battle/BattleLayer.h"
+#include "src/battleflow/BattleResultLayer.h"
+#include "src/rules/GameGlobals.h"
+#include "src/ui/DialogLayer.h"
+#include "tests/battle/GameFixture.h"
+
+namespace battle {
+namespace {
+
+class BattleScreen : public test::GameFixture {
+ protected:
+  // Steps frames until the node shows up (or the time runs out).
+  eng::Node* waitFor(const std::string& name, float seconds = 120) {
+    for (float t = 0; t < seconds; t += host->frameDt()) {
+      if (eng::Node* n = host->find(name)) return n;
+      host->step();
+    }
+    return host->find(name);
+  }
+  std::string text(const std::string& name) {
+    auto* l = dynamic_cast<eng::Label*>(host->find(name));
+    return l ? l->getString() : std::string();
+  }
+  void strongHeroes() {
+    field(17, 1, 60, 5);
+    field(2, 2, 60, 5);
+  }
+};
+
+TEST_F(BattleScreen, AMainLineBattleIsFoughtToItsResult) {
+  strongHeroes();
+  eng::Random::seedAll(3);
+  BattleLayer* layer = startBattle(LevelType::MainLine, 1);
+  ASSERT_NE(layer, nullptr);
+  // Figures stand by tag with the parts the battle drives.
+  eng::Node* hero = layer->getChildByTag(991);
+  ASSERT_NE(hero, nullptr);
+  for (const char* part : {"xiakeimage", "hpbarfront", "nuqibarfront", "zhongduicon", "xuanyunicon"}) {
+    EXPECT_NE(hero->getChildByName(part), nullptr) << part;
+  }
+  EXPECT_NE(layer->getChildByTag(992), nullptr);
+  EXPECT_EQ(layer->getChildByTag(993), nullptr);
+  EXPECT_EQ(text("roundlabel"), "回合 0/25");
+  host->stepSeconds(1.1f);
+  EXPECT_EQ(text("roundlabel"), "回合 1/25") << "the first round begins a second after the set-up";
+  ASSERT_NE(waitFor("resulttitle"), nullptr);
+  EXPECT_EQ(text("resulttitle"), "战斗胜利");
+  EXPECT_TRUE(currentiswin);
+  EXPECT_EQ(currentstargot, 3);
+  EXPECT_EQ(currentresulttype, 1);
+}
+
+TEST_F(BattleScreen, SkipNeedsVipOrThreeStarsAndThenRunsAtTheSkipFactor) {
+  strongHeroes();
+  BattleLayer* layer = startBattle(LevelType::MainLine, 1);
+  ASSERT_TRUE(host->tap("tiaoguobutton"));
+  EXPECT_FALSE(layer->isSkipping());
+  EXPECT_EQ(text("toasttext"), "三星过关或VIP1及以上才可跳过主线副本战斗");
+  exec("update TCccC set stargot=3 where playerid=" + std::to_string(playerId) + " and leveltype=2 and level=1");
+  ASSERT_TRUE(host->tap("tiaoguobutton"));
+  EXPECT_TRUE(layer->isSkipping());
+  EXPECT_FLOAT_EQ(layer->aniFactor(), 0.01f);
+  ASSERT_NE(waitFor("resulttitle", 8), nullptr) << "a skipped battle is over within a few seconds";
+}
+
+TEST_F(BattleScreen, SpeedStaysBehindItsLevelGate) {
+  strongHeroes();
+  BattleLayer* layer = startBattle(LevelType::MainLine, 1);
+  ASSERT_TRUE(host->tap("sudubutton"));
+  EXPECT_EQ(layer->battleSpeed(), 1);
+  EXPECT_EQ(text("toasttext"), "少侠莫急，主角5级就可以开启2倍加速！");
+  exec("update TAaaA set level=12 where id=" + std::to_string(playerId));
+  ASSERT_TRUE(host->tap("sudubutton"));
+  EXPECT_EQ(layer->battleSpeed(), 2);
+  EXPECT_FLOAT_EQ(layer->aniFactor(), 0.5f);
+  EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("BATTLESPEEDKEY", 0), 2);
+  ASSERT_TRUE(host->tap("sudubutton"));
+  ASSERT_TRUE(host->tap("sudubutton"));
+  EXPECT_EQ(layer->battleSpeed(), 1);
+}
+
+TEST_F(BattleScreen, ADungeonResultHandsBackAndTheBattleLeaves) {
+  strongHeroes();
+  BattleLayer* layer = startBattle(LevelType::Dungeon, 1, 1);
+  std::string payload;
+  eng::NotificationCenter::getInstance()->addObserver(
+      static_cast<const void*>(&payload), [&](const eng::Value* v) { payload = v ? v->asString() : "?"; },
+      "MSGNOTBATTLERESULTCLOSED");
+  ASSERT_NE(waitFor("resultshade"), nullptr);
+  host->tap("resultshade");
+  EXPECT_TRUE(payload.empty()) << "taps wait a second";
+  host->stepSeconds(1.1f);
+  host->tap("resultshade");
+  EXPECT_EQ(payload, "1");
+  host->step();
+  EXPECT_EQ(host->find("roundlabel"), nullptr);
+  (void)layer;
+  eng::NotificationCenter::getInstance()->removeAllObservers(&payload);
+}
+
+TEST_F(BattleScreen, TheStoryPlaysItsDialoguesFightAndPagesThenOpensTheSectChoice) {
+  startBattle(LevelType::Story, 1);
+  auto* layer = dynamic_cast<BattleLayer*>(host->find("battleback")->getParent());
+  ASSERT_NE(layer, nullptr);
+  auto tapThroughDialogue = [&] {
+    for (int i = 0; i < 10 && host->find("blackshader.png") == nullptr; ++i) host->step();
+    for (int i = 0; i < 20; ++i) {
+      host->stepSeconds(0.25f);
+      if (!host->tapPoint({320, 300})) break;
+      if (layer->storyStep() != 1 && layer->storyStep() != 3 && layer->storyStep() != 5) break;
+    }
+  };
+  EXPECT_EQ(layer->storyStep(), 1);
+  EXPECT_FLOAT_EQ(layer->aniFactor(), 0.5f);
+  tapThroughDialogue();
+  EXPECT_EQ(layer->storyStep(), 2);
+  host->stepSeconds(2.1f);
+  EXPECT_EQ(layer->storyStep(), 3);
+  tapThroughDialogue();
+  EXPECT_EQ(layer->storyStep(), 4);
+  for (int i = 0; i < 200 * 60 && layer->storyStep() == 4; ++i) host->step();
+  EXPECT_EQ(layer->storyStep(), 5) << "the fight hands on to the next dialogue";
+  tapThroughDialogue();
+  EXPECT_EQ(layer->storyStep(), 6);
+  host->stepSeconds(0.3f);
+  host->tapPoint({320, 600});
+  EXPECT_EQ(layer->storyStep(), 7);
+  host->tapPoint({320, 600});
+  EXPECT_EQ(layer->storyStep(), 7) << "a tap within 0.2 s of a page does nothing";
+  host->stepSeconds(0.3f);
+  host->tapPoint({320, 600});
+  EXPECT_EQ(layer->storyStep(), 8);
+  host->stepSeconds(0.3f);
+  host->tapPoint({320, 600});
+  host->step();
+  EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("SHOWEDSTORYKEY", false));
+  EXPECT_EQ(host->find("roundlabel"), nullptr) << "the sect choice replaced the story";
+}
+
+TEST_F(BattleScreen, TheSkipStoryButtonEndsTheStoryAtOnce) {
+  startBattle(LevelType::Story, 1);
+  host->step();
+  ASSERT_TRUE(host->tap("jumpstorybutton"));
+  host->step();
+  EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("SHOWEDSTORYKEY", false));
+  EXPECT_EQ(host->find("jumpstorybutton"), nullptr);
+}
+
+TEST_F(BattleScreen, CityDefenceRunsWavesUntilThePlayerEndsIt) {
+  strongHeroes();
+  g_zhanxygetexp = 0;
+  BattleLayer* layer = startBattle(LevelType::CityDefence, 7);
+  EXPECT_EQ(g_currentlevel, 1);
+  for (int i = 0; i < 300 * 60 && g_currentlevel < 3; ++i) host->step();
+  ASSERT_GE(g_currentlevel, 3) << "won waves bring the next";
+  EXPECT_GT(g_zhanxygetyinliang, 0);
+  EXPECT_EQ(text("wavelabel").rfind("波次 ", 0), 0u);
+  const int wave = g_currentlevel;
+  ASSERT_TRUE(host->tap("zhanxiangyangtuichubutton"));
+  ASSERT_TRUE(host->tap("jieshuyesbutton"));
+  host->step();
+  EXPECT_NE(host->find("resulttitle"), nullptr);
+  EXPECT_TRUE(currentiswin);
+  EXPECT_EQ(currentstargot, 3);
+  EXPECT_LE(g_currentlevel - wave, 1);
+  (void)layer;
+}
+
+TEST_F(BattleScreen, CityDefenceReviveCostsYuanbaoWhenNoTokenIsLeft) {
+  field(17, 1, 1, 1);  // far too weak for the first wave
+  BattleLayer* layer = startBattle(LevelType::CityDefence, 1);
+  ASSERT_NE(waitFor("fuhuoyesbutton", 300), nullptr);
+  std::string toast;
+  eng::NotificationCenter::getInstance()->addObserver(
+      static_cast<const void*>(&toast), [&](const eng::Value* v) { toast = v ? v->asString() : ""; },
+      "MSGNOTSHOWALERTMESSAGE");
+  ASSERT_TRUE(host->tap("fuhuoyesbutton"));
+  EXPECT_EQ(toast, "元宝不足");
+  EXPECT_NE(host->find("fuhuoyesbutton"), nullptr) << "the prompt stays";
+  exec("insert into TDddD(playerid,itemid,level,count) values(" + std::to_string(playerId) + ",1,0,60)");
+  ASSERT_TRUE(host->tap("fuhuoyesbutton"));
+  host->step();
+  EXPECT_EQ(host->find("fuhuoyesbutton"), nullptr);
+  EXPECT_EQ(layer->model().revivesBought(), 1);
+  EXPECT_EQ(layer->model().get(1, true, UnitKey::hp), layer->model().get(1, true, UnitKey::hpmax));
+  EXPECT_EQ(text("roundlabel"), "回合 0/25");
+  eng::NotificationCenter::getInstance()->removeAllObservers(&toast);
+  // Giving up ends the run as a win with the spoils so far.
+  ASSERT_NE(waitFor("fuhuonobutton", 300), nullptr);
+  ASSERT_TRUE(host->tap("fuhuonobutton"));
+  host->step();
+  EXPECT_NE(host->find("resulttitle"), nullptr);
+  EXPECT_TRUE(currentiswin);
+}
+
+}  // namespace
+}  // namespace battle
