@@ -87,9 +87,13 @@ TEST_F(StartupTest, ANewPlayerLoadsEverythingAndSeesTheStoryThenTheSecondStartOp
     EXPECT_EQ(loading->getLoadedCount(), 0);
 
     // No art ships, so every sheet fails to load; each still fills the bar.
+    EXPECT_GT(g_cardfactorcsvhelper->getRowLength(), 1);
+    EXPECT_GT(g_qiyuanxiaoguocsvhelper->getRowLength(), 1);
     eng::Scene* first = nullptr;
     float lastScale = 0;
-    for (int frame = 0; frame < 2000; ++frame) {
+    int fullAtFrame = -1;
+    int frame = 0;
+    for (; frame < 2000; ++frame) {
       stepAfterLoads(host);
       first = host.runningScene();
       if (!layerOf<LoadingScene>(first)) break;
@@ -97,9 +101,14 @@ TEST_F(StartupTest, ANewPlayerLoadsEverythingAndSeesTheStoryThenTheSecondStartOp
       EXPECT_FLOAT_EQ(lastScale, loading->getLoadedCount() / 84.0f);
       EXPECT_FLOAT_EQ(loading->getRunner()->getPosition().x,
                       loading->getBarWidth() * loading->getLoadedCount() / 84.0f);
+      if (fullAtFrame < 0 && loading->getLoadedCount() == 84) fullAtFrame = frame;
     }
     EXPECT_FLOAT_EQ(lastScale, 1.0f);
     ASSERT_NE(layerOf<StoryScene>(first), nullptr);
+    // The first scene follows a full bar after 0.1 s: six frames at 60 a second,
+    // the one whose start filled the bar included.
+    ASSERT_GE(fullAtFrame, 0);
+    EXPECT_EQ(frame - fullAtFrame + 1, 6);
 
     // Effect sheets were asked for first, then the image sheets.
     std::vector<std::string> failed;
