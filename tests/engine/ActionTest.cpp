@@ -217,6 +217,27 @@ TEST_F(ActionTest, StoppingActionsFromInsideTheirOwnCallbackIsSafe) {
   EXPECT_EQ(n->getActionByTag(7), nullptr);
 }
 
+TEST_F(ActionTest, ACallbackMayStopOtherNodesActionsAndRemoveOtherNodesMidFrame) {
+  Node* a = addNode();
+  Node* b = addNode();
+  Node* c = addNode();
+  int bCalls = 0, cCalls = 0;
+  a->runAction(CallFunc::create([&] {
+    b->stopAllActions();
+    c->removeFromParent();
+    // and start a fresh one on b, which must wait for the next frame
+    b->runAction(CallFunc::create([&] { bCalls += 10; }));
+  }));
+  b->runAction(RepeatForever::create(CallFunc::create([&] { ++bCalls; })));
+  c->runAction(RepeatForever::create(CallFunc::create([&] { ++cCalls; })));
+  host.step();
+  EXPECT_EQ(bCalls, 0);
+  EXPECT_EQ(cCalls, 0);
+  host.step(3);
+  EXPECT_EQ(bCalls, 10);
+  EXPECT_EQ(cCalls, 0);
+}
+
 TEST_F(ActionTest, ANodeRemovedByItsOwnActionCallbackLivesUntilTheCallbackReturns) {
   int deaths = 0;
   Probe* p = Probe::create(&deaths);
