@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/NotificationCenter.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "host/headless/HeadlessHost.h"
+#include "src/core/CSVHelper.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/FirstRun.h"
+#include "src/ui/BattleFigures.h"
+#include "src/ui/DialogLayer.h"
+
+namespace {
+
+class BattleUi : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host = std::make_unique<eng::headless::HeadlessHost>();
+    ASSERT_TRUE(DataBaseHelper::openDataBase(host->writableDir() + "/gamedata.db", "abcdefg12345678"));
+    ASSERT_TRUE(FirstRun::createTables());
+    playerId = FirstRun::createPlayer([](int, const std::string&) {});
+    loadLongLivedTables();
+    scene = eng::Scene::create();
+    host->runScene(scene);
+  }
+  void TearDown() override {
+    host.reset();
+    DataBaseHelper::closeDB();
+    resetLongLivedTables();
+  }
+  std::string nameOf(eng::Node* figure) {
+    for (eng::Node* c : figure->getChildren()) {
+      if (auto* l = dynamic_cast<eng::Label*>(c)) return l->getString();
+    }
+    return "";
+  }
+  std::unique_ptr<eng::headless::HeadlessHost> host;
+  eng::Scene* scene = nullptr;
+  int playerId = 0;
+};
+
+TEST_F(BattleUi, FiguresOfferThePartsTheBattleDrives) {
+  eng::Sprite* hero = BattleFigures::getZhanDouCardImage(17, playerId);
+  eng::Sprite* foe = BattleFigures::getZhanDouEnemyCardImage(30);
+  for (eng::Sprite* f : {hero, foe}) {
+    ASSERT_NE(f->getChildByName("xiakeimage"), nullptr);
+    EXPECT_FLOAT_EQ(f->getChildByName("hpbarfront")->getScaleX(), 1.f);
+    EXPECT_FLOAT_EQ(f->getChildByName("nuqibarfront")->getScaleX(), 0.f);
+    EXPECT_FLOAT_EQ(f->getChildByName("zhongduicon")->getScale(), 0.f);
+    EXPECT_FLOAT_EQ(f->getChildByName("xuanyunicon")->getScale(), 0.f);
+  }
+  EXPECT_EQ(nameOf(hero), "段公子");
+  EXPECT_EQ(hero->getChildrenCount(), foe->getChildrenCount() + 1) << "the class mark is the hero's alone";
+}
+
+TEST_F(BattleUi, DailyBeastsByLevelBand) {
+  struct Case {
+    int level;
+    const char* name;
+  };
+  const Case cases[] = {{1, "玄武"}, {7, "玄武"}, {8, "白虎"}, {14, "白虎"}, {15, "朱雀"}, {21, "朱雀"},
+                        {22, "青龙"}, {28, "青龙"}, {0, "玄武"}, {29, "青龙"}};
+  for (const auto& c : cases) EXPECT_EQ(nameOf(BattleFigures::getRiChangZhanDouEnemyCardImage(c.level)), c.name);
+}
+
+TEST_F(BattleUi, TheDialogueBoxTakesATapPerRowThenClosesOnce) {
+  int closed = 0;
+  eng::NotificationCenter::getInstance()->addObserver(static_cast<const void*>(&closed),
+                                                      [&](const eng::Value*) { ++closed; }, "MSGNOTDIALOGCLOSE");
+  DialogLayer* d = DialogLayer::createDialogLayer(1, 2);
+  scene->addChild(d);
+  host->step();
+  host->tapPoint({320, 500});
+  EXPECT_EQ(d->currentRow(), 1) << "a tap within 0.2 s of a row is ignored";
+  host->stepSeconds(0.25f);
+  host->tapPoint({320, 500});
+  EXPECT_EQ(d->currentRow(), 2);
+  host->stepSeconds(0.25f);
+  host->tapPoint({320, 500});
+  EXPECT_EQ(closed, 1);
+  host->tapPoint({320, 500});
+  host->stepSeconds(0.5f);
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(scene->getChildren().empty()) << "it removed itself after its fade";
+  eng::NotificationCenter::getInstance()->removeAllObservers(&closed);
+}
+
+}  // namespace
