@@ -203,3 +203,43 @@ TEST_F(BattleScreen, CityDefenceReviveCostsYuanbaoWhenNoTokenIsLeft) {
 
 }  // namespace
 }  // namespace battle
+
+namespace battle {
+namespace {
+
+// The battle a screen draws is the battle the model fights alone.
+class DrawnOrNot : public test::GameFixture {};
+
+TEST_F(DrawnOrNot, ASeededBattleEndsTheSameDrawnFrameByFrameAsDrainedAtOnce) {
+  field(17, 1, 12, 3);
+  field(2, 2, 12, 3);
+  field(1, 5, 12, 3);
+  for (uint32_t seed : {4u, 8u}) {
+    eng::Random::seedAll(seed);
+    BattleLayer* layer = startBattle(LevelType::MainLine, 14, 1);
+    for (int i = 0; i < 400 * 60 && !layer->model().over(); ++i) host->step();
+    ASSERT_TRUE(layer->model().over());
+    const BattleResult drawn = layer->model().result();
+    const int drawnRounds = layer->model().roundCount();
+    int64_t drawnHp = 0;
+    for (int p = 1; p <= 9; ++p) drawnHp += layer->model().get(p, true, UnitKey::hp) + layer->model().get(p, false, UnitKey::hp);
+
+    BattleParams prm;
+    prm.level = 14;
+    prm.playerId = playerId;
+    GameBattleServices services(prm);
+    eng::Random::seedAll(seed);
+    BattleModel alone(sharedSkillBook(), {LevelType::MainLine, 14, 1}, &services);
+    alone.setUpBattleContent();
+    alone.runUntilIdle();
+    int64_t aloneHp = 0;
+    for (int p = 1; p <= 9; ++p) aloneHp += alone.get(p, true, UnitKey::hp) + alone.get(p, false, UnitKey::hp);
+    EXPECT_EQ(alone.result().win, drawn.win) << seed;
+    EXPECT_EQ(alone.result().value, drawn.value) << seed;
+    EXPECT_EQ(alone.roundCount(), drawnRounds) << seed;
+    EXPECT_EQ(aloneHp, drawnHp) << seed;
+  }
+}
+
+}  // namespace
+}  // namespace battle
