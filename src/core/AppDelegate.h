@@ -17,3 +17,6 @@ class AppDelegate {
   // Frames again; the music only while the sound setting is on.
   void applicationWillEnterForeground();
 };
+
+// The name the game's own documents use for the application object.
+using GameApplication = AppDelegate;
