@@ -86,8 +86,10 @@ BaseTerms readBaseTerms(int cardId, int level, int star, int grade, float b2, fl
 
 float starBonus(int slot, int level, int cardId) { return GameDataHelper::getSkillLevelUpAddBuff(slot, level, 0, cardId); }
 
+// The card's own penetration and reduction count in whole points (the cell is
+// read as an integer, then widened); only the star-skill bonus brings a fraction.
 int penetration(int cardId, const char* col, float bonus) {
-  return truncToInt(g_cardfactorcsvhelper->getFloatDataByIDandTitle(cardId, col) + bonus);
+  return truncToInt(static_cast<float>(g_cardfactorcsvhelper->getIntDataByIDandTitle(cardId, col)) + bonus);
 }
 
 int addInt(int a, int b) { return clampToInt(static_cast<int64_t>(a) + b); }

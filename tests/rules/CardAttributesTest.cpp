@@ -160,6 +160,23 @@ TEST_F(RulesTest, FullStrengthMapReadsOnlyTheTables) {
   EXPECT_EQ(cell("TBbbB", "zhanli", "cardid=3"), 5);  // nothing written
 }
 
+TEST_F(RulesTest, PenetrationCountsTheCardsWholePoints) {
+  // "ActLv" 20.9 and "DefLv" 10.8 count as 20 and 10; only the star-skill
+  // bonus (which takes the cell with its fraction) adds a fraction:
+  // actlv 20 + 0.6 x 20.9 x 0.1 = 21.254 -> 21 (not 20.9 + 1.254 -> 22);
+  // deflv 10 + 0.5 x 10.8 x 0.1 = 10.54 -> 10 (not 11.34 -> 11).
+  setTable(g_cardfactorcsvhelper, "ID,Act,Def,Hp,ActLv,DefLv\n1,1,1,1,20.9,10.8\n");
+  std::string skills = "ID,Star2,Star3,Star4,Star6,Star7\n";
+  for (int l = 1; l <= 200; ++l) skills += std::to_string(l) + ",0,0,0,0.6,0.5\n";
+  setTable(g_otherskilllevelcsvhelper, skills);
+  addPlayer(1);
+  addCard(1, 1, {{"star6level", "1"}, {"star7level", "1"}});
+  for (const CardDataMap& m : {GameDataHelper::getCardDataMap(1, 1), GameDataHelper::getCardDataMapFull(1)}) {
+    EXPECT_EQ(valueOf(m, "actlv"), 21);
+    EXPECT_EQ(valueOf(m, "deflv"), 10);
+  }
+}
+
 TEST_F(RulesTest, StarSkillBonusBySlot) {
   setTable(g_otherskilllevelcsvhelper, "ID,Star2,Star3,Star4,Star6,Star7\n1,1,1,1,1,1\n2,1,1,1,1,1\n3,0.5,1,1,2.0,1\n");
   struct Case {
