@@ -42,6 +42,9 @@ bool GameDataHelper::playerGetExpIsLevelUp(int64_t exp, int playerId) {
 
 bool GameDataHelper::cardGetExpIsLevelUp(int exp, int cardId, int playerId) {
   const std::string cond = format("playerid=%i and cardid=%i", playerId, cardId);
+  // Without a hero row the walk would start at level 0 and report (and post)
+  // a level-up that no row holds.
+  if (DataBaseHelper::getDataIDByConditionString("TBbbB", cond) == 0) return false;
   const int level = DataBaseHelper::getCellIntDataByConditionString("TBbbB", "level", cond);
   const int playerLevel = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "level");
   const int rebirths = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "zhuansheng");

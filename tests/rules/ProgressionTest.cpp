@@ -106,6 +106,13 @@ TEST_F(HeroExpTest, StoredTotalTakesLevelsLaterAndRebirthLiftsTheCap) {
   EXPECT_EQ(hero("level"), 201);
 }
 
+TEST_F(HeroExpTest, NoHeroRowIsNoLevelUp) {
+  addPlayer(1, {{"level", "30"}});
+  EXPECT_FALSE(GameDataHelper::cardGetExpIsLevelUp(100000, 1, 1));
+  EXPECT_TRUE(posted("MSGNOTCARDLEVELUP").empty());
+  EXPECT_EQ(rowCount("TBbbB", "1=1"), 0);
+}
+
 TEST_F(RulesTest, LineupQueries) {
   addPlayer(1, {{"level", "13"}});
   addCard(1, 1, {{"companyno1", "1"}, {"companyqiju", "7"}});

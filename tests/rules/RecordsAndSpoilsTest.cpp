@@ -171,7 +171,9 @@ TEST_F(DungeonLootTest, EnemiesAlwaysPaySilverAndExperienceFirst) {
         const int type = valueOf(e, "type");
         return type == kLootYuanbao ? 0 : type == kLootHeroFragment ? 2 : 1;
       };
-      if (i > 2) EXPECT_LT(draw(loot[i - 1]), draw(loot[i]));
+      if (i > 2) {
+        EXPECT_LT(draw(loot[i - 1]), draw(loot[i]));
+      }
     }
   }
   // Over many rolls every kind turns up, and only rows open to city 2.
