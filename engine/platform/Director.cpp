@@ -37,10 +37,13 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
   if (!scene) return;
-  if (!_running) {
-    // Nothing to take down: the first scene is only deferred like any other.
-    _ended = false;
+  if (scene == _running.get()) {
+    // Taking the running scene down and up again would strip its own
+    // actions and listeners; it is already where it was asked to be.
+    _next = nullptr;
+    return;
   }
+  if (!_running) _ended = false;
   _next = scene;
 }
 

@@ -42,7 +42,8 @@ class Director {
   // Switches at the end of the current frame, so it is safe from inside any
   // touch, notification or action callback.  The old scene then exits, is
   // cleaned up (actions stopped, listeners dropped) and released.  A later
-  // call in the same frame wins.
+  // call in the same frame wins; asking for the running scene itself keeps
+  // it as it is.
   void replaceScene(Scene* scene);
   Scene* getRunningScene() const { return _running.get(); }
   Scene* getPendingScene() const { return _next.get(); }

@@ -80,6 +80,16 @@ TEST_F(DirectorTest, TheLastReplacementAskedInAFrameWins) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "first gone"), 1);
 }
 
+TEST_F(DirectorTest, ReplacingTheRunningSceneWithItselfKeepsItIntact) {
+  Director* d = Director::getInstance();
+  int calls = 0;
+  scene->runAction(RepeatForever::create(CallFunc::create([&] { ++calls; })));
+  d->replaceScene(scene);
+  host.step(2);
+  EXPECT_EQ(d->getRunningScene(), scene);
+  EXPECT_EQ(calls, 2);
+}
+
 TEST_F(DirectorTest, ReplacingTheSceneFromANotificationIsSafe) {
   std::vector<std::string>& events = g_events;
   events.clear();
