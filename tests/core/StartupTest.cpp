@@ -9,6 +9,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "host/headless/HeadlessHost.h"
 #include "src/core/AppDelegate.h"
@@ -143,6 +144,20 @@ TEST_F(StartupTest, ANewPlayerLoadsEverythingAndSeesTheStoryThenTheSecondStartOp
     EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", 1, "menpai"), 2);
     EXPECT_FALSE(host.logContains("创建角色数据成功"));
   }
+}
+
+TEST_F(StartupTest, ALoadedSheetRegistersItsFramesAndTheFailedOnesStillFillTheBar) {
+  HeadlessHost::Options options = optionsIn(dir.path());
+  options.searchPaths = {WUXIA_FIXTURES_DIR "/sheets"};
+  HeadlessHost host(options);
+  AppDelegate app;
+  ASSERT_TRUE(app.applicationDidFinishLaunching());
+  EXPECT_FALSE(eng::SpriteFrameCache::getInstance()->hasSpriteFrame("fixtureframe.png"));
+  EXPECT_NE(layerOf<StoryScene>(stepToFirstScene(host)), nullptr);
+  EXPECT_TRUE(eng::SpriteFrameCache::getInstance()->hasSpriteFrame("fixtureframe.png"));
+  EXPECT_FALSE(host.logContains("精灵表加载失败: vellomartexiao-0.png"));
+  EXPECT_TRUE(host.logContains("精灵表加载失败: vellomartexiao-1.png"));
+  EXPECT_TRUE(host.logContains("精灵表加载失败: vellomar-39.png"));
 }
 
 TEST_F(StartupTest, ADatabaseThatCannotBeCreatedStopsOnTheLoadingScreenWithAMessage) {
