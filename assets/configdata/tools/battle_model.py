@@ -127,9 +127,11 @@ def hurt(unit, amount):
     return False
 
 
-def battle(mine, theirs):
+def battle(mine, theirs, rounds=None):
     """True and the player's fallen count when the player wins."""
-    for _ in range(25):
+    for r in range(25):
+        if rounds is not None:
+            rounds[0] = r + 1
         for u in list(mine.values()) + list(theirs.values()):
             u.shield *= 0.5
         for p in range(1, 10):
@@ -213,6 +215,27 @@ def strongest_beaten(player_level, level, layout, lineup, developed=True, rebirt
     return lo
 
 
+BEAST_SPLIT = {1: (1 / 15.0, 1.2 / 15.0, 4.5), 2: (1.2 / 15.0, 1.5 / 15.0, 3.0), 3: (1.5 / 15.0, 1.0 / 15.0, 3.6),
+               4: (1.2 / 15.0, 1.2 / 15.0, 3.3)}
+
+
+def daily_share(player_level, beast, difficulty, z):
+    """Share of the daily beast's life the expected team takes (the reward
+    scales with it), and the rounds it needs when it fells the beast."""
+    a, d, h = BEAST_SPLIT[beast]
+    level = 7 * (beast - 1) + difficulty
+    boss = Unit(dict(act=int(z * a), dfn=int(z * d), hp=int(z * h), actlv=level + 10, deflv=level + 10, hit=10,
+                     hitdouble=150), 71, False)
+    mine = my_side(player_level, True)
+    rounds = [0]
+
+    def counting(side_a, side_b):
+        return battle(side_a, side_b, rounds)
+
+    counting(mine, {5: boss})
+    return 1 - max(0, boss.hp) / boss.hpmax, rounds[0]
+
+
 def main_line_z(level):
     return float(Data.main[level - 1]["ZhanLi"])
 
@@ -229,6 +252,15 @@ def main():
         if not won and worst is None:
             worst = n
     print("  first loss: %s" % worst)
+    print("daily beasts: share of the beast's life the expected team takes at its design level:")
+    daily = table("RiChangFuBenZhanLi.csv")
+    gates = (25, 35, 50, 70)
+    for beast, col in enumerate(("XuanZhan", "BaiZhan", "ZhuZhan", "QingZhan"), 1):
+        cells = []
+        for k in range(1, 8):
+            share, rounds = daily_share(gates[beast - 1] + 15 * (k - 1), beast, k, float(daily[k - 1][col]))
+            cells.append("%3.0f%%/%-2d" % (100 * share, rounds))
+        print("  %s  %s" % (col, " ".join(cells)))
     print("undeveloped guide heroes (level 1, stars as handed out):")
     for n in range(1, 61):
         p = g.fight_player_level(n)

@@ -658,8 +658,10 @@ def write_campaign(cards):
     write("JingYingFuBenSuiPian.csv", ["CardID1", "DiaoGai1", "CardID2", "DiaoGai2"], rows)
 
     # Daily dungeons: seven difficulties per beast; difficulty k is built for
-    # the expected team fifteen levels after the beast's gate times (k - 1),
-    # which clears the beast in about twelve rounds.
+    # the expected team fifteen levels after the beast's gate times (k - 1).
+    # The estimate below aims at twelve rounds; played by the battle model the
+    # team fells the beast in 16 to 21 of the 25 rounds, and a weaker team
+    # takes a share of its life (and of the reward).
     gates = (25, 35, 50, 70)
     beast_split = {1: (1 / 15.0, 1.2 / 15.0, 4.5), 2: (1.2 / 15.0, 1.5 / 15.0, 3.0), 3: (1.5 / 15.0, 1.0 / 15.0, 3.6),
                    4: (1.2 / 15.0, 1.2 / 15.0, 3.3)}
