@@ -256,11 +256,16 @@ MoveBy* MoveBy::create(float d, const Vec2& delta) { return createAutoreleased<M
 
 void MoveBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  _start = target->getPosition();
+  _start = _previous = target->getPosition();
 }
 
 void MoveBy::update(float t) {
-  if (_target) _target->setPosition(t >= 1 ? _start + _delta : _start + _delta * t);
+  if (!_target) return;
+  // Moves made meanwhile by others (a second move, a jump, a drag) carry
+  // over instead of being overwritten, so several moves on one node add up.
+  _start += _target->getPosition() - _previous;
+  _previous = t >= 1 ? _start + _delta : _start + _delta * t;
+  _target->setPosition(_previous);
 }
 
 MoveTo* MoveTo::create(float d, const Vec2& position) { return createAutoreleased<MoveTo>(d, position); }
@@ -276,7 +281,7 @@ JumpBy* JumpBy::create(float d, const Vec2& delta, float height, int jumps) {
 
 void JumpBy::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  _start = target->getPosition();
+  _start = _previous = target->getPosition();
 }
 
 void JumpBy::update(float t) {
@@ -284,7 +289,9 @@ void JumpBy::update(float t) {
   const int jumps = std::max(1, _jumps);
   const float frac = std::fmod(t * static_cast<float>(jumps), 1.0f);
   const float lift = t >= 1 ? 0 : _height * 4 * frac * (1 - frac);
-  _target->setPosition(_start + _delta * t + Vec2(0, lift));
+  _start += _target->getPosition() - _previous;  // as MoveBy: moves add up
+  _previous = (t >= 1 ? _start + _delta : _start + _delta * t) + Vec2(0, lift);
+  _target->setPosition(_previous);
 }
 
 JumpTo* JumpTo::create(float d, const Vec2& position, float height, int jumps) {

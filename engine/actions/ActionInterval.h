@@ -121,6 +121,8 @@ class DelayTime : public ActionInterval {
   bool init(float d) { return initWithDuration(d); }
 };
 
+// Moves relative to where the node is: a move made meanwhile by something
+// else (another action, the game) adds to it rather than being undone.
 class MoveBy : public ActionInterval {
  public:
   static MoveBy* create(float d, const Vec2& delta);
@@ -129,7 +131,7 @@ class MoveBy : public ActionInterval {
   void update(float t) override;
 
  protected:
-  Vec2 _delta, _start;
+  Vec2 _delta, _start, _previous;
 };
 
 class MoveTo : public MoveBy {
@@ -154,7 +156,7 @@ class JumpBy : public ActionInterval {
   void update(float t) override;
 
  protected:
-  Vec2 _delta, _start;
+  Vec2 _delta, _start, _previous;
   float _height = 0;
   int _jumps = 1;
 };

@@ -8,13 +8,13 @@ namespace {
 
 // Stands in until the drawing layer installs a font-backed measurer: every
 // wide character takes a square cell of the font size, ASCII half of one,
-// lines are 1.25 font sizes apart, and lines wrap at any character.
+// lines are 1.2 font sizes apart, and lines wrap at any character.
 class ProvisionalMeasurer : public TextMeasurer {
  public:
   TextLayout layout(const TextLayoutRequest& r) override {
     TextLayout out;
     const float size = r.font.fontSize;
-    out.lineHeight = size * 1.25f;
+    out.lineHeight = size * 1.2f;
     float wrap = r.maxLineWidth > 0 ? r.maxLineWidth : r.dimensions.width;
     if (wrap <= 0) wrap = std::numeric_limits<float>::infinity();
 

@@ -45,7 +45,7 @@ struct TextLayout {
 
 // Lays out text.  The drawing layer installs a real measurer; until then a
 // deterministic one stands in (full-width cells for wide characters, half
-// width for ASCII, lines of 1.25 x the font size), so layout and tests never
+// width for ASCII, lines of 1.2 x the font size), so layout and tests never
 // depend on a font being present.
 class TextMeasurer {
  public:

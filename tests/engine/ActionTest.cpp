@@ -165,6 +165,22 @@ TEST_F(ActionTest, JumpArcsAtTheGivenHeightAndLandsOnTheTarget) {
   EXPECT_NEAR(hop->getPositionY(), 0, 1e-2);
 }
 
+TEST_F(ActionTest, MovesOnOneNodeAddUpAndKeepWhatOthersMovedMeanwhile) {
+  Node* n = addNode();
+  n->runAction(MoveBy::create(0.5f, Vec2(100, 0)));
+  n->runAction(JumpBy::create(0.5f, Vec2(0, 40), 30, 2));
+  host.step(15);
+  n->setPosition(n->getPosition() + Vec2(0, 7));  // the game nudges it
+  host.step(15);
+  EXPECT_NEAR(n->getPositionX(), 100, 1e-3);
+  EXPECT_NEAR(n->getPositionY(), 47, 1e-3);
+
+  Node* m = addNode();
+  m->runAction(MoveTo::create(0.2f, Vec2(-30, 12)));
+  host.step(12);
+  EXPECT_EQ(m->getPosition(), Vec2(-30, 12));
+}
+
 TEST_F(ActionTest, FlipBlinkAndRemoveSelf) {
   Sprite* s = Sprite::create();
   scene->addChild(s);

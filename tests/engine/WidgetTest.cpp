@@ -53,9 +53,9 @@ TEST_F(WidgetTest, LabelSizeIsValidRightAfterEachChange) {
 TEST_F(WidgetTest, TheStandInMeasurerIsDeterministicAndWraps) {
   Label::setTextMeasurer(nullptr);  // the one used until a font-backed one is installed
   Label* l = Label::createWithTTF("侠客ab", "chinesefont.ttf", 20);
-  EXPECT_EQ(l->getContentSize(), Size(60, 25));  // two full cells, two half cells
+  EXPECT_EQ(l->getContentSize(), Size(60, 24));  // two full cells, two half cells
   l->setMaxLineWidth(45);
-  EXPECT_EQ(l->getContentSize(), Size(40, 50));
+  EXPECT_EQ(l->getContentSize(), Size(40, 48));
   l->setString("");
   EXPECT_EQ(l->getContentSize().height, 0);
 }
