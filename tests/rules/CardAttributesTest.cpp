@@ -223,6 +223,18 @@ TEST_F(RulesTest, TeamPowerAndSumsOverTheLineup) {
   for (const auto& [key, value] : none) EXPECT_EQ(value, 0) << key;
 }
 
+TEST_F(RulesTest, SummedLineupTakesRowBonusesOfTheRecordedOne) {
+  // Card 1 stands at 8 (rear) in line-up 1 and at 3 (front) in the chess
+  // line-up.  Its attack 10 x 2 + 2 x 2 = 24 gains the sect-1 rear-row 20 %
+  // (28.8 -> 28) whenever line-up 1 is the recorded one, even while the chess
+  // line-up is summed; with the chess line-up recorded it stands in front: 24.
+  addPlayer(1, {{"menpai", "1"}, {"skill5level", "20"}, {"zhenrong", "1"}});
+  addCard(1, 1, {{"companyno1", "8"}, {"companyqiju", "3"}});
+  EXPECT_EQ(valueOf(GameDataHelper::getTeamDataMap(4, 1), "act"), 28);
+  exec("update TAaaA set zhenrong=4 where id=1");
+  EXPECT_EQ(valueOf(GameDataHelper::getTeamDataMap(4, 1), "act"), 24);
+}
+
 TEST_F(RulesTest, TeamSumsPassThe32BitRange) {
   // Nine heroes whose life alone is near the 32-bit end: the sum keeps every unit.
   setTable(g_cardlevelfactorcsvhelper, "ID,Act,Def,Hp\n1,0,0,2000000000\n");
