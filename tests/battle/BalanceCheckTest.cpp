@@ -48,3 +48,39 @@ TEST_F(ShippedTables, TheFirstChaptersAreWonWithoutDevelopmentEarlyAndNeedItLate
 
 }  // namespace
 }  // namespace battle
+
+namespace battle {
+namespace {
+
+// An enemy table that is missing, empty or holds only its title row gives a
+// battle without enemies instead of a set-up that never ends.
+TEST_F(ShippedTables, AnEnemyTableWithoutRowsGivesNoEnemies) {
+  const std::string dir = host->writableDir() + "/tables";
+  std::filesystem::create_directories(dir);
+  eng::FileUtils::getInstance()->addSearchPath(dir, true);
+  BattleParams p;
+  p.playerId = playerId;
+  for (const char* content : {"", "Index,ID\n"}) {
+    FILE* f = std::fopen((dir + "/LevelEnemyIDConfig.csv").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(content, f);
+    std::fclose(f);
+    const SideSetup s = enemySideFor(p, 7);
+    for (const auto& u : s.units) EXPECT_FALSE(u.has_value()) << "table \"" << content << "\"";
+  }
+  // A table of one data row serves every enemy from that row.
+  FILE* f = std::fopen((dir + "/LevelEnemyIDConfig.csv").c_str(), "w");
+  std::fputs("Index,ID\n1,30\n", f);
+  std::fclose(f);
+  const SideSetup s = enemySideFor(p, 126);
+  int n = 0;
+  for (const auto& u : s.units) {
+    if (!u) continue;
+    ++n;
+    EXPECT_EQ(u->record[UnitKey::cardid], 30);
+  }
+  EXPECT_GT(n, 0);
+}
+
+}  // namespace
+}  // namespace battle

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "src/battle/BattleLayer.h"
 #include "src/battleflow/BattleResultLayer.h"
+#include "src/core/CSVHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/DialogLayer.h"
 #include "tests/battle/GameFixture.h"
@@ -239,6 +240,32 @@ TEST_F(DrawnOrNot, ASeededBattleEndsTheSameDrawnFrameByFrameAsDrainedAtOnce) {
     EXPECT_EQ(alone.roundCount(), drawnRounds) << seed;
     EXPECT_EQ(aloneHp, drawnHp) << seed;
   }
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+class SkipRefusal : public test::GameFixture {};
+
+TEST_F(SkipRefusal, AColumnNoVipLevelAllowsNamesTheTopLevelAndEnds) {
+  g_vipcsvhelper->clear();
+  g_vipcsvhelper->resolveText("Index,JumpPutong,JumpJingying\n1,0,0\n2,0,1\n3,0,0\n");
+  field(17, 1, 60, 5);
+  startBattle(LevelType::MainLine, 1);
+  ASSERT_TRUE(host->tap("tiaoguobutton"));
+  auto* toast = dynamic_cast<eng::Label*>(host->find("toasttext"));
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->getString(), "三星过关或VIP2及以上才可跳过主线副本战斗");
+  // The elite column names the first level that allows it.
+  startBattle(LevelType::Elite, 1);
+  host->step();
+  ASSERT_TRUE(host->tap("tiaoguobutton"));
+  toast = dynamic_cast<eng::Label*>(host->find("toasttext"));
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->getString(), "三星过关或VIP1及以上才可跳过精英副本战斗");
 }
 
 }  // namespace
