@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "CoreTestSupport.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -49,6 +52,16 @@ HeadlessHost::Options optionsIn(const std::string& dir) {
 void stepAfterLoads(HeadlessHost& host) {
   eng::TextureCache::getInstance()->waitForLoaderIdle();
   host.step();
+}
+
+// Steps frames until every HTTP request sent (the home hub's time request)
+// has had its reply handled, so nothing is left in flight when the host goes.
+void drainRequests(HeadlessHost& host) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (eng::HttpClient::getInstance()->pending() > 0 && std::chrono::steady_clock::now() < limit) {
+    host.step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 // Steps frames until the loading scene has been replaced (or a limit).
@@ -133,6 +146,7 @@ TEST_F(StartupTest, ANewPlayerLoadsEverythingAndSeesTheStoryThenTheSecondStartOp
     ASSERT_TRUE(host.tap("menpai2"));
     host.step();
     ASSERT_NE(layerOf<HomeScene>(host.runningScene()), nullptr);
+    drainRequests(host);
   }
   DataBaseHelper::closeDB();
   {
@@ -140,6 +154,7 @@ TEST_F(StartupTest, ANewPlayerLoadsEverythingAndSeesTheStoryThenTheSecondStartOp
     AppDelegate app;
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     EXPECT_NE(layerOf<HomeScene>(stepToFirstScene(host)), nullptr);
+    drainRequests(host);
     EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TAaaA", "1=1"), 1);
     EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", 1, "menpai"), 2);
     EXPECT_FALSE(host.logContains("创建角色数据成功"));
