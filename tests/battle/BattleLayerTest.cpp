@@ -270,3 +270,42 @@ TEST_F(SkipRefusal, AColumnNoVipLevelAllowsNamesTheTopLevelAndEnds) {
 
 }  // namespace
 }  // namespace battle
+
+namespace battle {
+namespace {
+
+class EveryLevelType : public test::GameFixture {};
+
+TEST_F(EveryLevelType, IsFoughtFromSetUpToItsResult) {
+  field(17, 1, 80, 6);
+  field(2, 2, 80, 6);
+  // The chess line-up holds the same two heroes.
+  exec("update TBbbB set companyqiju=companyno1 where playerid=" + std::to_string(playerId));
+  struct Case {
+    int levelType, level, lineup;
+    int expectedValue;
+  };
+  const Case cases[] = {
+      {LevelType::Elite, 1, 1, 3},        {LevelType::MainLine, 3, 1, 3},  {LevelType::Daily, 1, 1, 100},
+      {LevelType::ChessFloor, 1, 4, 3},   {LevelType::Dungeon, 2, 1, 3},   {LevelType::SectConquest, 1, 1, -1},  // a strong mode: any result will do
+  };
+  for (const auto& c : cases) {
+    g_currentzhenrong = c.lineup;
+    eng::Random::seedAll(21);
+    BattleLayer* layer = startBattle(c.levelType, c.level, 1);
+    ASSERT_NE(layer->figure(1, true), nullptr) << c.levelType;
+    if (c.levelType == LevelType::Daily) {
+      EXPECT_NE(layer->figure(5, false), nullptr) << "the beast stands alone at five";
+      EXPECT_EQ(layer->model().get(5, false, UnitKey::jineng1), 71);
+      EXPECT_EQ(layer->model().get(5, false, UnitKey::starlevel), 1);
+    }
+    for (int i = 0; i < 400 * 60 && !host->find("resulttitle"); ++i) host->step();
+    ASSERT_NE(host->find("resulttitle"), nullptr) << "level type " << c.levelType;
+    if (c.expectedValue < 0) continue;
+    EXPECT_TRUE(currentiswin) << c.levelType;
+    EXPECT_EQ(currentstargot, c.expectedValue) << c.levelType;
+  }
+}
+
+}  // namespace
+}  // namespace battle
