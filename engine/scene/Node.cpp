@@ -301,12 +301,13 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentWorld, uint8_t
   const Color3B passColor = _cascadeColor ? _drawColor : inheritedColor;
 
   sortChildrenIfNeeded();
-  // Copy: drawing must not be upset by a list that changes under it.
-  const std::vector<Node*> kids = _children;
+  // By index, re-reading the size: drawing changes nothing, but should a
+  // draw() add a child anyway, this stays in bounds.
   std::size_t i = 0;
-  for (; i < kids.size() && kids[i]->_localZOrder < 0; ++i) kids[i]->visit(renderer, world, passOpacity, passColor);
+  for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i)
+    _children[i]->visit(renderer, world, passOpacity, passColor);
   draw(renderer, world, alpha);
-  for (; i < kids.size(); ++i) kids[i]->visit(renderer, world, passOpacity, passColor);
+  for (; i < _children.size(); ++i) _children[i]->visit(renderer, world, passOpacity, passColor);
 }
 
 void Node::draw(Renderer&, const AffineTransform&, uint8_t) {}
