@@ -55,8 +55,11 @@ TEST_F(TextTest, WrappingBreaksAtAnyCJKCharacterButNotInsideAWord) {
     EXPECT_EQ(lines, c.lines) << c.text << " at " << c.maxWidth;
     EXPECT_NEAR(l->getContentSize().height, layout.lineHeight * c.lines, 1) << c.text;
     if (c.maxWidth > 0) {
-      for (const auto& g : layout.glyphs)
-        if (g.visible) EXPECT_LE(g.rect.getMaxX(), std::max(c.maxWidth, c.size) + 1) << c.text;
+      for (const auto& g : layout.glyphs) {
+        if (g.visible) {
+          EXPECT_LE(g.rect.getMaxX(), std::max(c.maxWidth, c.size) + 1) << c.text;
+        }
+      }
     }
   }
   // Letters of one word share a line.

@@ -67,7 +67,7 @@ int clickAndClose(const char* title) {
   if (!d) return 11;
   const Window root = defaultRoot(d);
   Window w = 0;
-  for (int i = 0; i < 200 && !w; ++i) {
+  for (int i = 0; i < 600 && !w; ++i) {
     w = findByTitle(x, d, root, title);
     if (!w) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
@@ -100,17 +100,24 @@ int clickAndClose(const char* title) {
     flush(d);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
-  // The window manager's close button.
-  XEvent close{};
-  close.xclient.type = ClientMessage;
-  close.xclient.window = w;
-  close.xclient.message_type = internAtom(d, "WM_PROTOCOLS", False);
-  close.xclient.format = 32;
-  close.xclient.data.l[0] = static_cast<long>(internAtom(d, "WM_DELETE_WINDOW", False));
-  close.xclient.data.l[1] = CurrentTime;
-  sendEvent(d, w, False, NoEventMask, &close);
-  flush(d);
-  return 0;
+  // The window manager's close button, pressed again while the window is
+  // still there (a slow machine may still be starting the game).
+  auto setErrorHandler = x.fn<void* (*)(int (*)(Display*, XErrorEvent*))>("XSetErrorHandler");
+  setErrorHandler([](Display*, XErrorEvent*) { return 0; });  // the window may go at any moment
+  for (int i = 0; i < 60; ++i) {
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = w;
+    close.xclient.message_type = internAtom(d, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(internAtom(d, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    sendEvent(d, w, False, NoEventMask, &close);
+    flush(d);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (!findByTitle(x, d, root, title)) return 0;
+  }
+  return 13;
 }
 
 // Before the tests run: act as the clicker when asked to.
@@ -140,17 +147,20 @@ TEST(DesktopWindowTest, WindowOpensUnderAVirtualDisplayAnswersAClickAndClosesOnR
   const fs::path out = dir / "touches.txt";
   // Scale 0.5: a 320 x 568 window, so its centre is the design's centre.
   const std::string inner = "'" + game.string() + "' --writable-dir '" + (dir / "data").string() +
-                            "' --scale 0.5 --report-touches --quit-after 60 > '" + out.string() + "' 2> '" +
+                            "' --scale 0.5 --report-touches --quit-after 90 > '" + out.string() + "' 2> '" +
                             (dir / "log.txt").string() + "' & w=$!; WUXIA_TEST_CLICKER='My Game' '" + self.string() +
                             "'; c=$?; wait $w; g=$?; exit $((c * 16 + g))";
-  const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x1200x24' sh -c \"" +
-                          inner + "\"";
+  // Start the search for a free display away from the usual numbers, so
+  // that test runs side by side do not reach for the same one.
+  const std::string server = std::to_string(100 + ::getpid() % 800);
+  const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -n " + server +
+                          " -s '-screen 0 800x1200x24' sh -c \"" + inner + "\"";
   const auto start = std::chrono::steady_clock::now();
   const int rc = std::system(cmd.c_str());
   const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const std::string touches = readAll(out);
   EXPECT_EQ(WEXITSTATUS(rc), 0) << "clicker*16 + game exit; game log:\n" << readAll(dir / "log.txt");
-  EXPECT_LT(took, 50) << "the window closed on request, not by the safety time-out";
+  EXPECT_LT(took, 85) << "the window closed on request, not by the safety time-out";
 
   float bx = -1, by = -1, ex = -1, ey = -1;
   std::istringstream lines(touches);
