@@ -309,3 +309,40 @@ TEST_F(EveryLevelType, IsFoughtFromSetUpToItsResult) {
 
 }  // namespace
 }  // namespace battle
+
+namespace battle {
+namespace {
+
+class Drawing : public test::GameFixture {};
+
+TEST_F(Drawing, NumbersStackMarkersShowAndBarsFollow) {
+  field(17, 1, 10, 2);
+  BattleLayer* layer = startBattle(LevelType::MainLine, 1);
+  host->step();
+  eng::Node* fig = layer->figure(1, true);
+  ASSERT_NE(fig, nullptr);
+  for (int i = 0; i < 3; ++i) layer->hpChanged(1, true, -100, 500, 1000, false);
+  std::vector<float> ys;
+  for (eng::Node* c : layer->getChildren()) {
+    if (c->getName() == "shanghailabel") ys.push_back(c->getPositionY());
+  }
+  ASSERT_EQ(ys.size(), 3u);
+  EXPECT_FLOAT_EQ(ys[0] - ys[1], 15.f);
+  EXPECT_FLOAT_EQ(ys[1] - ys[2], 15.f);
+
+  layer->stunned(1, true);
+  layer->poisoned(1, true);
+  EXPECT_FLOAT_EQ(fig->getChildByName("xuanyunicon")->getScale(), 1.f);
+  EXPECT_FLOAT_EQ(fig->getChildByName("zhongduicon")->getScale(), 1.f);
+  layer->sideReset(true);
+  EXPECT_FLOAT_EQ(fig->getChildByName("xuanyunicon")->getScale(), 0.f);
+  EXPECT_FLOAT_EQ(fig->getChildByName("zhongduicon")->getScale(), 0.f);
+
+  layer->rageChanged(1, true, 50, 50, false);
+  host->stepSeconds(0.5f);
+  EXPECT_NEAR(fig->getChildByName("nuqibarfront")->getScaleX(), 0.5f, 1e-3);
+  EXPECT_NEAR(fig->getChildByName("hpbarfront")->getScaleX(), 0.5f, 1e-3);
+}
+
+}  // namespace
+}  // namespace battle
