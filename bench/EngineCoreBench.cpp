@@ -27,6 +27,27 @@ void BM_FrameWith10000RunningActions(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith10000RunningActions)->Unit(benchmark::kMicrosecond);
 
+// The same count spread as screens use them: 2,000 nodes with five actions
+// each (a move, a breathing scale, a turn, a fade pulse and a timer chain).
+void BM_FrameWith10000ActionsOn2000Nodes(benchmark::State& state) {
+  headless::HeadlessHost host;
+  Scene* scene = Scene::create();
+  host.runScene(scene);
+  for (int i = 0; i < 2000; ++i) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->runAction(MoveBy::create(1000, Vec2(50, 0)));
+    n->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(1, 1.05f), ScaleTo::create(1, 1), nullptr)));
+    n->runAction(RepeatForever::create(RotateBy::create(10, 360)));
+    n->runAction(RepeatForever::create(Sequence::create(FadeTo::create(1, 180), FadeTo::create(1, 255), nullptr)));
+    n->runAction(Sequence::create(DelayTime::create(1000), CallFunc::create([] {}), nullptr));
+  }
+  host.step();
+  for (auto _ : state) Director::getInstance()->mainLoop(1.0f / 60);
+  state.counters["actions"] = 10000;
+}
+BENCHMARK(BM_FrameWith10000ActionsOn2000Nodes)->Unit(benchmark::kMicrosecond);
+
 void BM_TouchThrough2000Nodes(benchmark::State& state) {
   headless::HeadlessHost host;
   Scene* scene = Scene::create();
