@@ -128,9 +128,10 @@ void fill(SDL_Surface* s, int x, int y, int w, int h, const Color4B& c) {
   SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
 }
 
-// Blits `text` centred in the box, shrinking the font until it fits.
-void drawCentredText(SDL_Surface* dst, const std::string& text, const SDL_Rect& box, const Color4B& colour,
-                     int startSize) {
+// Blits `text` in the box (centred, or at its top-left corner), shrinking
+// the font until it fits.
+void drawText(SDL_Surface* dst, const std::string& text, const SDL_Rect& box, const Color4B& colour, int startSize,
+              bool centred = true) {
   for (int size = startSize; size >= 8; size -= 2) {
     TTF_Font* f = FontCache::instance().font("chinesefont.ttf", size);
     if (!f) return;
@@ -139,7 +140,8 @@ void drawCentredText(SDL_Surface* dst, const std::string& text, const SDL_Rect& 
     if ((tw > box.w || th > box.h) && size > 8) continue;
     SDL_Surface* t = TTF_RenderUTF8_Blended(f, text.c_str(), {colour.r, colour.g, colour.b, colour.a});
     if (!t) return;
-    SDL_Rect at{box.x + (box.w - t->w) / 2, box.y + (box.h - t->h) / 2, t->w, t->h};
+    SDL_Rect at{centred ? box.x + (box.w - t->w) / 2 : box.x, centred ? box.y + (box.h - t->h) / 2 : box.y, t->w,
+                t->h};
     SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(t, nullptr, dst, &at);
     SDL_FreeSurface(t);
@@ -170,8 +172,8 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
       const std::string ch(1, e.glyphs[static_cast<std::size_t>(i)]);
       for (int dx = -2; dx <= 2; dx += 2)
         for (int dy = -2; dy <= 2; dy += 2)
-          drawCentredText(s, ch, {box.x + dx, box.y + dy, box.w, box.h}, {0, 0, 0, 255}, h * 3 / 4);
-      drawCentredText(s, ch, box, {255, 236, 120, 255}, h * 3 / 4);
+          drawText(s, ch, {box.x + dx, box.y + dy, box.w, box.h}, {0, 0, 0, 255}, h * 3 / 4);
+      drawText(s, ch, box, {255, 236, 120, 255}, h * 3 / 4);
     }
   } else if (e.kind == "frame") {
     // Item frames sit over icons: only the rim is drawn.
@@ -190,8 +192,11 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
     std::string label = name;
     const auto dot = label.rfind('.');
     if (dot != std::string::npos) label.erase(dot);
-    drawCentredText(s, label, {border + 1, border + 1, w - 2 * border - 2, h - 2 * border - 2}, {255, 255, 255, 255},
-                    std::clamp(h / 3, 8, 22));
+    // Small, in the top-left corner: the game's own captions go in the
+    // middle of buttons and boards and must stay readable.
+    const int inset = e.kind == "frame" ? std::max(2, std::min(w, h) / 14) + 1 : border + 2;
+    drawText(s, label, {inset, inset, w - 2 * inset, h - 2 * inset}, {255, 255, 255, 200}, std::clamp(h / 4, 8, 14),
+             false);
   }
   return Texture2D::createWithSurface(s, name);
 }

@@ -87,12 +87,16 @@ TEST(RendererTest, PlaceholdersAreTintedByKindAndKeepTheirNameVisible) {
   r->endFrame();
   const Color4B buttonTint = eng::PlaceholderArt::tintOf("button");
   EXPECT_TRUE(near(r->pixelAtDesign(110, 110), buttonTint));
-  int white = 0;  // the name drawn across the middle
-  for (float x = 100; x < 300; ++x) {
-    const Color4B c = r->pixelAtDesign(x, 135);
-    if (c.r > 230 && c.g > 230 && c.b > 230) ++white;
-  }
+  int white = 0, middle = 0;  // the name small at the top left, the middle left for captions
+  for (float y = 150; y < 170; ++y)
+    for (float x = 100; x < 200; ++x) {
+      const Color4B c = r->pixelAtDesign(x, y);
+      if (c.r > 200 && c.g > 200 && c.b > 200) ++white;
+    }
+  for (float x = 150; x < 250; ++x)
+    if (!near(r->pixelAtDesign(x, 128), buttonTint)) ++middle;
   EXPECT_GT(white, 5);
+  EXPECT_EQ(middle, 0);
   EXPECT_TRUE(near(r->pixelAtDesign(102, 402), eng::PlaceholderArt::tintOf("frame")));
   EXPECT_TRUE(near(r->pixelAtDesign(115, 420), kClear)) << "a frame placeholder leaves its inside open";
 }
