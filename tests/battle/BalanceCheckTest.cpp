@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/platform/FileUtils.h"
@@ -35,9 +37,14 @@ TEST_F(ShippedTables, EnemySidesOfTheMainLineFollowTheFormations) {
 }
 
 TEST_F(ShippedTables, TheFirstChaptersAreWonWithoutDevelopmentEarlyAndNeedItLater) {
-  const BalanceReport r = runBalanceCheck(playerId, 1, 45, 8);
+  // WUXIA_BALANCE_LAST and WUXIA_BALANCE_SEEDS widen the report for a
+  // closer look at the tables; the verdict reads the first 45 levels.
+  const char* last = std::getenv("WUXIA_BALANCE_LAST");
+  const char* seeds = std::getenv("WUXIA_BALANCE_SEEDS");
+  const int lastLevel = std::max(45, last ? std::atoi(last) : 45);
+  const BalanceReport r = runBalanceCheck(playerId, 1, lastLevel, std::max(1, seeds ? std::atoi(seeds) : 8));
   std::printf("%s", r.text().c_str());
-  ASSERT_EQ(r.rows.size(), 45u);
+  ASSERT_GE(r.rows.size(), 45u);
   // The first levels fall to the two starting heroes as they are given.
   EXPECT_EQ(r.levelsAtLeast(1, 3, false, 0.75), 3);
   // By the third chapter a player who never develops is stopped...
