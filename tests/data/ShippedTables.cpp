@@ -335,6 +335,7 @@ void checkReferences(ShippedTables& tables, Checker& check) {
 }
 
 void checkCurves(ShippedTables& tables, Checker& check) {
+  const Table& cards = tables["CardFactorConfig.csv"];
   // Strictly rising: every level costs more and every level, star, grade and
   // floor makes heroes or enemies stronger.
   const std::vector<std::pair<std::string, std::vector<std::string>>> strict = {
@@ -420,6 +421,30 @@ void checkCurves(ShippedTables& tables, Checker& check) {
   const Table& star = tables["CardStarLevelUpCostConfig.csv"];
   for (const char* col : {"80", "85", "90", "95", "100"}) {
     if (star.found && star.integer(3, col) - star.integer(2, col) > star.integer(2, col)) check.add(star, 3, col, "a duplicate at two stars does not pay for the third star");
+  }
+  // The guide grades hero 17 at main-line level 5 and stars hero 1 up at
+  // level 18 without testing the silver (10000 a grade step, 2000 a star
+  // fragment); the silver of the first wins (3L + 100) and of chapter 1's
+  // chests, opened on the way, pays for both.
+  const Table& chapterChests = tables["ZhuXianBaoXiangBonus.csv"];
+  if (chapterChests.records() >= 3 && star.found && cards.records() >= 1) {
+    auto winsSilver = [](int last) {
+      int sum = 0;
+      for (int l = 1; l <= last; ++l) sum += 3 * l + 100;
+      return sum;
+    };
+    const int gradeCost = 10000;
+    if (winsSilver(5) + chapterChests.integer(1, "Yin") < gradeCost) {
+      check.add(chapterChests, 1, "Yin", "with five wins' silver it does not pay the guide's 10000-silver grade-up");
+    }
+    const std::string colour = std::to_string(cards.integer(1, "CardColorID"));
+    const int starSilver = 2000 * (star.integer(3, colour) - star.integer(2, colour));
+    const int held = winsSilver(18) + chapterChests.integer(1, "Yin") + chapterChests.integer(2, "Yin") +
+                     chapterChests.integer(3, "Yin") - gradeCost;
+    if (held < starSilver) {
+      check.add(star, 3, colour, "the guide's star-up of hero 1 costs " + std::to_string(starSilver) +
+                                     " silver, more than chapter 1 pays (" + std::to_string(held) + ")");
+    }
   }
   // The first grade and the first meridian step are paid by what the guides hand out.
   const Table& grade = tables["CardPinJieLevelUpCost.csv"];

@@ -304,9 +304,12 @@ def main():
     # Fragments to reach each star, cumulative; row 1 is the recruit price and
     # what a duplicate card is worth.  Row 3 never exceeds twice row 2, so a
     # hero given again at two stars can always take its third.
-    star_cost = {80: (10, 30, 60, 100, 150, 210, 280), 85: (20, 50, 90, 140, 200, 270, 350),
-                 90: (30, 70, 120, 180, 250, 330, 420), 95: (40, 90, 150, 220, 300, 390, 490),
-                 100: (50, 110, 180, 260, 350, 450, 560)}
+    # The early stars are cheap: every fragment of a star-up also costs 2000
+    # silver, and the guide's star-up of hero 1 (two stars to three) is
+    # charged whether the player holds the silver or not.
+    star_cost = {80: (10, 15, 25, 45, 75, 120, 180), 85: (15, 22, 35, 60, 100, 160, 240),
+                 90: (20, 30, 45, 75, 120, 190, 280), 95: (30, 40, 55, 90, 145, 225, 330),
+                 100: (40, 52, 70, 110, 175, 270, 400)}
     write("CardStarLevelUpCostConfig.csv", [str(a) for a in APTITUDES],
           [[star_cost[a][s] for a in APTITUDES] for s in range(7)])
 
@@ -632,12 +635,15 @@ def write_campaign(cards):
     write("CharpterNameConfig.csv", ["Name"], [[n] for n in texts.CHAPTERS])
 
     # Chapter chests (3 per chapter, at 15, 30 and 45 stars): silver and the
-    # chapter's gems; elite chests: yuanbao and the chapter's scrolls.
+    # chapter's gems; elite chests: yuanbao and the chapter's scrolls.  The
+    # guide opens chest 1 just before its hero grade-up, which charges 10000
+    # silver without a test, so chest 1 pays that; chests 2 and 3 pay for the
+    # guide's star-up (2000 silver a fragment) in the same way.
     rows = []
     for c in range(1, 51):
         t = tier(15 * c, GEM_TIERS)
         for k in range(3):
-            rows.append([1000 * c + 1000 * k * c // 2 + 500 * k, 3 * t + 1 + k, 1 + k + (c // 20)])
+            rows.append([(10000 + 1000 * (c - 1)) * (k + 1), 3 * t + 1 + k, 1 + k + (c // 20)])
     write("ZhuXianBaoXiangBonus.csv", ["Yin", "BaoShiID", "BaoShiNum"], rows)
     rows = []
     for c in range(1, 51):
