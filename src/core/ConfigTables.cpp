@@ -6,8 +6,8 @@ using L = TableLifetime;
 
 }  // namespace
 
-const std::vector<ConfigTableSpec>& configTableCatalogue() {
-  static const std::vector<ConfigTableSpec> catalogue = {
+const std::vector<ConfigTableEntry>& configTableCatalogue() {
+  static const std::vector<ConfigTableEntry> catalogue = {
       {"CardFactorConfig.csv", L::LongLived, "hero card id",
        {"Act", "Def", "Hp", "ActLv", "DefLv", "Hit", "HitDouble", "CaiYun", "Qiyuan", "Jingyan", "SkillID1",
         "SkillID2", "ZhiYe", "CardColorID", "CardName", "YinXiao"},
@@ -95,9 +95,9 @@ const std::vector<ConfigTableSpec>& configTableCatalogue() {
   return catalogue;
 }
 
-const ConfigTableSpec* findConfigTable(const std::string& fileName) {
-  for (const ConfigTableSpec& spec : configTableCatalogue()) {
-    if (fileName == spec.fileName) return &spec;
+const ConfigTableEntry* findConfigTable(const std::string& fileName) {
+  for (const ConfigTableEntry& entry : configTableCatalogue()) {
+    if (fileName == entry.fileName) return &entry;
   }
   return nullptr;
 }

@@ -15,7 +15,7 @@ enum class TableLifetime {
   ScreenAndPerUse,  // kept by a screen, and opened per use elsewhere
 };
 
-struct ConfigTableSpec {
+struct ConfigTableEntry {
   const char* fileName;
   TableLifetime lifetime;
   const char* row;  // what the row id means
@@ -24,9 +24,9 @@ struct ConfigTableSpec {
 };
 
 // The 54 tables with fixed names, the 24 long-lived ones first in loading order.
-const std::vector<ConfigTableSpec>& configTableCatalogue();
-// The spec of one file, or null.
-const ConfigTableSpec* findConfigTable(const std::string& fileName);
+const std::vector<ConfigTableEntry>& configTableCatalogue();
+// The entry of one file, or null.
+const ConfigTableEntry* findConfigTable(const std::string& fileName);
 
 // The numbered family of fortune sets: "QiYuanSet%i.csv", one row per
 // fortune of the set (column "QiID"), drawn from by row count.

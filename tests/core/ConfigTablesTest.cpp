@@ -14,7 +14,7 @@ TEST(ConfigTables, CatalogueMatchesTheLongLivedReadersAndNamesEachFileOnce) {
   const auto& catalogue = configTableCatalogue();
   EXPECT_EQ(catalogue.size(), 54u);
   std::set<std::string> names;
-  for (const auto& spec : catalogue) EXPECT_TRUE(names.insert(spec.fileName).second) << spec.fileName;
+  for (const auto& entry : catalogue) EXPECT_TRUE(names.insert(entry.fileName).second) << entry.fileName;
 
   const auto& readers = longLivedTables();
   ASSERT_EQ(readers.size(), 24u);
