@@ -138,6 +138,10 @@ TEST_F(StartupTest, ANewPlayerLoadsEverythingAndSeesTheStoryThenTheSecondStartOp
     EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TBbbB", "playerid=1"), 53);
     EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TCccC", "playerid=1 and leveltype in (1,2,3,9)"), 1088);
     EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey(SettingsKeys::kPlayerId, 0), 1);
+    // The install's key opened the database and appears in no log line.
+    const std::string key = SystemSettings::getInstance().databaseKey();
+    ASSERT_EQ(key.size(), 15u);
+    EXPECT_FALSE(host.logContains(key));
 
     // The player finishes the story and picks a sect.
     ASSERT_TRUE(host.tap("jumpstorybutton"));
