@@ -150,44 +150,70 @@ void LabelAtlas::draw(Renderer& renderer, const AffineTransform& world, uint8_t 
 
 namespace {
 
-// The part of a sprite stencil whose alpha passes the threshold, in the
-// stencil's own space; the whole box for other stencils or threshold 1.
-Rect stencilOpaqueRect(Node* stencil, float threshold) {
+// Where a sprite stencil's alpha passes the threshold, as bands of texel
+// rows with the same runs, each run one rectangle (texels, top-left origin).
+// Worked out once per picture and threshold.
+const std::vector<Rect>& passingTexels(Texture2D* t, const Rect& fr, uint8_t cut) {
+  static std::map<std::tuple<const Texture2D*, int, int, int, int, int>, std::vector<Rect>> cache;
+  const int x0 = static_cast<int>(fr.origin.x), y0 = static_cast<int>(fr.origin.y);
+  const int w = static_cast<int>(fr.size.width), h = static_cast<int>(fr.size.height);
+  const auto key = std::make_tuple(t, x0, y0, w, h, static_cast<int>(cut));
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  std::vector<Rect> out;
+  std::vector<std::pair<int, int>> prev, runs;
+  int bandStart = 0;
+  auto closeBand = [&](int endRow) {
+    for (const auto& [a, b] : prev)
+      out.emplace_back(static_cast<float>(a), static_cast<float>(bandStart), static_cast<float>(b - a),
+                       static_cast<float>(endRow - bandStart));
+  };
+  for (int y = 0; y <= h; ++y) {
+    runs.clear();
+    if (y < h) {
+      for (int x = 0; x < w;) {
+        while (x < w && t->alphaAt(x0 + x, y0 + y) <= cut) ++x;
+        const int a = x;
+        while (x < w && t->alphaAt(x0 + x, y0 + y) > cut) ++x;
+        if (x > a) runs.emplace_back(a, x);
+      }
+    }
+    if (y == 0 || runs != prev) {
+      if (y > 0) closeBand(y);
+      prev = runs;
+      bandStart = y;
+    }
+  }
+  return cache.emplace(key, std::move(out)).first->second;
+}
+
+// The stencil's shape in its own space: the whole box, unless it is a
+// sprite whose picture has parts below the alpha threshold.
+std::vector<Rect> stencilShape(Node* stencil, float threshold) {
   const Size& s = stencil->getContentSize();
-  Rect whole(0, 0, s.width, s.height);
+  std::vector<Rect> whole{Rect(0, 0, s.width, s.height)};
   auto* sprite = dynamic_cast<Sprite*>(stencil);
   if (!sprite || threshold >= 1 || !sprite->getSpriteFrame()) return whole;
   SpriteFrame* f = sprite->getSpriteFrame();
   Texture2D* t = f->getTexture();
   if (!t || !t->hasPixels() || f->isRotated()) return whole;
   const Rect& fr = f->getRect();
-  const int x0 = static_cast<int>(fr.origin.x), y0 = static_cast<int>(fr.origin.y);
-  const int w = static_cast<int>(fr.size.width), h = static_cast<int>(fr.size.height);
   const auto cut = static_cast<uint8_t>(std::clamp(threshold, 0.f, 1.f) * 255);
-  // The scan runs once per picture and threshold, not every frame.
-  static std::map<std::tuple<const Texture2D*, int, int, int, int, int>, std::array<int, 4>> scanned;
-  auto& box = scanned[{t, x0, y0, w, h, cut}];
-  if (box[2] == 0 && box[3] == 0) {
-    int minX = w, minY = h, maxX = -1, maxY = -1;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        if (t->alphaAt(x0 + x, y0 + y) > cut) {
-          minX = std::min(minX, x);
-          maxX = std::max(maxX, x);
-          minY = std::min(minY, y);
-          maxY = std::max(maxY, y);
-        }
-    box = {minX, minY, maxX + 1, maxY + 1};  // maxX + 1 == 0: nothing passes
-    if (box[2] == 0) box[3] = -1;
-  }
-  const int minX = box[0], minY = box[1], maxX = box[2] - 1, maxY = box[3] - 1;
-  if (maxX < 0) return Rect(0, 0, 0, 0);
-  // Texel rows run down; local y runs up.  Scale texels to the box.
   const Size& orig = f->getOriginalSize();
   const float sx = orig.width > 0 ? s.width / orig.width : 1, sy = orig.height > 0 ? s.height / orig.height : 1;
+  // Where the stored picture sits in the original (trimming), y up.
   const float ox = (orig.width - fr.size.width) / 2 + f->getOffset().x;
   const float oy = (orig.height - fr.size.height) / 2 + f->getOffset().y;
-  return Rect((ox + minX) * sx, (oy + (h - 1 - maxY)) * sy, (maxX - minX + 1) * sx, (maxY - minY + 1) * sy);
+  std::vector<Rect> shape;
+  for (const Rect& r : passingTexels(t, fr, cut)) {
+    float x = (ox + r.origin.x) * sx;
+    float y = (oy + fr.size.height - r.getMaxY()) * sy;
+    const float w = r.size.width * sx, h = r.size.height * sy;
+    if (sprite->isFlippedX()) x = s.width - x - w;
+    if (sprite->isFlippedY()) y = s.height - y - h;
+    shape.emplace_back(x, y, w, h);
+  }
+  return shape;
 }
 
 }  // namespace
@@ -199,11 +225,26 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentWorld,
     Node::visit(renderer, parentWorld, inheritedOpacity, inheritedColor);
     return;
   }
-  // The stencil's opaque part, as a rectangle in world space (its bounding
-  // box when turned).
   const AffineTransform world = parentWorld.concat(getNodeToParentTransform());
   const AffineTransform st = world.concat(_stencil->getNodeToParentTransform());
-  renderer.pushClipRect(st.apply(stencilOpaqueRect(_stencil.get(), _alphaThreshold)), _inverted);
+  std::vector<Rect> shape = stencilShape(_stencil.get(), _alphaThreshold);
+  if (st.b == 0 && st.c == 0) {
+    // Upright: the shape maps band by band.
+    for (Rect& r : shape) r = st.apply(r);
+    renderer.pushClipRegion(shape, _inverted);
+  } else {
+    // Turned: the shape's bounding box.
+    std::vector<Rect> turned;
+    turned.reserve(shape.size());
+    for (const Rect& r : shape) turned.push_back(st.apply(r));
+    Rect box = turned.empty() ? Rect::ZERO : turned[0];
+    for (const Rect& r : turned) {
+      const float x0 = std::min(box.getMinX(), r.getMinX()), y0 = std::min(box.getMinY(), r.getMinY());
+      const float x1 = std::max(box.getMaxX(), r.getMaxX()), y1 = std::max(box.getMaxY(), r.getMaxY());
+      box = Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    renderer.pushClipRect(box, _inverted);
+  }
   Node::visit(renderer, parentWorld, inheritedOpacity, inheritedColor);
   renderer.popClip();
 }

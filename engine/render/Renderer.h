@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -29,11 +30,30 @@ class Renderer {
   // Restricts drawing to a design-space rectangle (or to everything but it
   // when inverted) until the matching popClip.  Clips nest.
   virtual void pushClipRect(const Rect& worldRect, bool inverted) = 0;
+  // The same for a shape made of rectangles that do not overlap (the opaque
+  // part of a stencil picture); by default their bounding box.
+  virtual void pushClipRegion(const std::vector<Rect>& worldRects, bool inverted);
   virtual void popClip() = 0;
 
   // Quads drawn while on add their colour to what is below (glows, fire)
   // instead of covering it.
   virtual void setAdditiveBlending(bool on) { (void)on; }
 };
+
+inline void Renderer::pushClipRegion(const std::vector<Rect>& worldRects, bool inverted) {
+  if (worldRects.empty()) {
+    pushClipRect(Rect::ZERO, inverted);
+    return;
+  }
+  float x0 = worldRects[0].getMinX(), y0 = worldRects[0].getMinY();
+  float x1 = worldRects[0].getMaxX(), y1 = worldRects[0].getMaxY();
+  for (const Rect& r : worldRects) {
+    x0 = r.getMinX() < x0 ? r.getMinX() : x0;
+    y0 = r.getMinY() < y0 ? r.getMinY() : y0;
+    x1 = r.getMaxX() > x1 ? r.getMaxX() : x1;
+    y1 = r.getMaxY() > y1 ? r.getMaxY() : y1;
+  }
+  pushClipRect(Rect(x0, y0, x1 - x0, y1 - y0), inverted);
+}
 
 }  // namespace eng

@@ -232,23 +232,41 @@ void SDLRenderer::fillRect(const AffineTransform& world, const Size& size, const
   forEachClipPiece([&] { SDL_RenderGeometry(_renderer, nullptr, v, 4, kIdx, 6); });
 }
 
-void SDLRenderer::pushClipRect(const Rect& worldRect, bool inverted) {
+SDL_Rect SDLRenderer::toPixelRect(const Rect& worldRect) const {
   const float x0 = _offX + worldRect.getMinX() * _scale, x1 = _offX + worldRect.getMaxX() * _scale;
   const float y0 = _offY + (_designSize.height - worldRect.getMaxY()) * _scale;
   const float y1 = _offY + (_designSize.height - worldRect.getMinY()) * _scale;
+  // Shared edges of neighbouring rectangles round alike, so a shape made of
+  // bands has no gaps or overlaps.
   const int ix0 = static_cast<int>(std::lround(std::min(x0, x1))), ix1 = static_cast<int>(std::lround(std::max(x0, x1)));
   const int iy0 = static_cast<int>(std::lround(std::min(y0, y1))), iy1 = static_cast<int>(std::lround(std::max(y0, y1)));
-  const SDL_Rect r{ix0, iy0, ix1 - ix0, iy1 - iy0};
-  std::vector<SDL_Rect> region;
-  const std::vector<SDL_Rect> current =
+  return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+void SDLRenderer::pushClipRect(const Rect& worldRect, bool inverted) {
+  pushClipRegion(std::vector<Rect>{worldRect}, inverted);
+}
+
+void SDLRenderer::pushClipRegion(const std::vector<Rect>& worldRects, bool inverted) {
+  std::vector<SDL_Rect> region =
       _clipStack.empty() ? std::vector<SDL_Rect>{{0, 0, _outW, _outH}} : _clipStack.back();
-  for (const SDL_Rect& piece : current) {
-    if (inverted) {
-      subtract(piece, r, region);
-    } else {
-      SDL_Rect in = intersect(piece, r);
-      if (in.w > 0 && in.h > 0) region.push_back(in);
+  if (inverted) {
+    for (const Rect& wr : worldRects) {
+      const SDL_Rect hole = toPixelRect(wr);
+      std::vector<SDL_Rect> next;
+      for (const SDL_Rect& piece : region) subtract(piece, hole, next);
+      region.swap(next);
     }
+  } else {
+    std::vector<SDL_Rect> next;
+    for (const Rect& wr : worldRects) {
+      const SDL_Rect r = toPixelRect(wr);
+      for (const SDL_Rect& piece : region) {
+        SDL_Rect in = intersect(piece, r);
+        if (in.w > 0 && in.h > 0) next.push_back(in);
+      }
+    }
+    region.swap(next);
   }
   _clipStack.push_back(std::move(region));
 }

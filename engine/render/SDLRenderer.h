@@ -32,6 +32,7 @@ class SDLRenderer : public Renderer {
                         const Size& size, const Color4B& color, bool flipX, bool flipY) override;
   void fillRect(const AffineTransform& world, const Size& size, const Color4B& color) override;
   void pushClipRect(const Rect& worldRect, bool inverted) override;
+  void pushClipRegion(const std::vector<Rect>& worldRects, bool inverted) override;
   void popClip() override;
   void setAdditiveBlending(bool on) override { _additive = on; }
 
@@ -66,6 +67,7 @@ class SDLRenderer : public Renderer {
   SDLRenderer() = default;
   void setup(const Size& designSize);
   SDL_FPoint toPixel(const AffineTransform& m, float x, float y) const;
+  SDL_Rect toPixelRect(const Rect& worldRect) const;
   // Runs draw once per piece of the current clip region.
   template <class Fn>
   void forEachClipPiece(Fn&& draw);

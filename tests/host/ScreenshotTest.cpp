@@ -174,6 +174,61 @@ TEST_F(ScreenshotTest, OutlinedChineseLabelHasItsFillCentredOverTheOutline) {
   EXPECT_TRUE(near(at(320, 700 + size.height / 2 + 3), kBack));
 }
 
+TEST_F(ScreenshotTest, AlphaStencilsClipToThePictureShapeNotItsBox) {
+  // A disc on a clear square, and an L of two opaque quarters.
+  SDL_Surface* disc = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const float dx = x + 0.5f - 20, dy = y + 0.5f - 20;
+      const Uint8 a = dx * dx + dy * dy <= 400 ? 255 : 0;
+      SDL_Rect px{x, y, 1, 1};
+      SDL_FillRect(disc, &px, SDL_MapRGBA(disc->format, 255, 255, 255, a));
+    }
+  pictures.save("disc.png", disc);
+  SDL_Surface* ell = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(ell, nullptr, 0);
+  SDL_Rect left{0, 0, 10, 20}, bottom{0, 10, 20, 10};
+  SDL_FillRect(ell, &left, SDL_MapRGBA(ell->format, 255, 255, 255, 255));
+  SDL_FillRect(ell, &bottom, SDL_MapRGBA(ell->format, 255, 255, 255, 255));
+  pictures.save("ell.png", ell);
+
+  // A veil with a round hole, 160 across, centred on (320, 300).
+  auto* hole = eng::Sprite::create("disc.png");
+  hole->setPosition(320, 300);
+  hole->setScale(4);
+  auto* veil = eng::ClippingNode::create(hole);
+  veil->setInverted(true);
+  veil->setAlphaThreshold(0.05f);
+  veil->addChild(eng::LayerColor::create(kMagenta));
+  scene->addChild(veil);
+  // A yellow panel seen through an L: x 400..600, y 700..900, missing its
+  // upper right quarter.
+  auto* window = eng::Sprite::create("ell.png");
+  window->setAnchorPoint(eng::Vec2(0, 0));
+  window->setPosition(400, 700);
+  window->setScale(10);
+  auto* clip = eng::ClippingNode::create(window);
+  clip->setAlphaThreshold(0.5f);
+  clip->addChild(eng::LayerColor::create(kYellow));
+  scene->addChild(clip, 5);
+  host.step();
+
+  struct Probe { float x, y; Color4B want; const char* what; };
+  const Probe probes[] = {
+      {320, 300, kBack, "centre of the hole"},
+      {320, 370, kBack, "inside the disc near its top"},
+      {250, 230, kMagenta, "corner of the disc's box, outside the disc"},
+      {200, 300, kMagenta, "outside the box"},
+      {450, 850, kYellow, "upper left quarter of the L"},
+      {550, 750, kYellow, "lower right quarter of the L"},
+      {550, 850, kMagenta, "the L's missing quarter shows the veil beneath"},
+  };
+  for (const Probe& p : probes) {
+    const Color4B got = at(p.x, p.y);
+    EXPECT_TRUE(near(got, p.want)) << p.what << ": got " << int(got.r) << "," << int(got.g) << "," << int(got.b);
+  }
+}
+
 TEST_F(ScreenshotTest, ScreenshotFileHoldsTheFrame) {
   auto* parent = eng::Sprite::create("red.png");
   parent->setPosition(320, 568);
