@@ -64,7 +64,8 @@ void Checker::shape(const Table& t) {
     add(t, 0, "", "file is empty");
     return;
   }
-  if (t.raw.rfind("\xEF\xBB\xBF", 0) == 0) add(t, 0, "", "starts with a byte-order mark, which sticks to the first title");
+  if (t.raw.rfind("\xEF\xBB\xBF", 0) == 0)
+    add(t, 0, "", "starts with a byte-order mark, which sticks to the first title");
 
   // Blank lines, by line number: a blank CRLF line becomes a record and shifts
   // every id after it; a blank LF line is skipped but breaks the rule all the same.
@@ -148,7 +149,8 @@ void Checker::column(const Table& t, const Column& c, int first, int last) {
     const bool ok = std::regex_match(cellText, c.kind == Kind::Int ? intPattern() : floatPattern());
     if (!ok) {
       add(t, id, c.title,
-          "\"" + cellText + "\" is not " + (c.kind == Kind::Int ? "a whole number" : "a number") + " but is read as one");
+          "\"" + cellText + "\" is not " + (c.kind == Kind::Int ? "a whole number" : "a number") +
+              " but is read as one");
       continue;
     }
     const double v = c.kind == Kind::Int ? static_cast<double>(t.integer(id, c.title)) : t.real(id, c.title);
@@ -216,8 +218,9 @@ void Checker::format(const Table& t, int id, const std::string& title, char kind
   const std::string convs = conversions(t.text(id, title));
   if (convs.size() != 1 || convs[0] != kind) {
     add(t, id, title,
-        std::string("must hold exactly one ") + (kind == 'd' ? "whole-number placeholder (%d)" : "real placeholder (%.1f)") +
-            ", found \"" + convs + "\" in \"" + t.text(id, title) + "\"");
+        std::string("must hold exactly one ") +
+            (kind == 'd' ? "whole-number placeholder (%d)" : "real placeholder (%.1f)") + ", found \"" + convs +
+            "\" in \"" + t.text(id, title) + "\"");
   }
 }
 

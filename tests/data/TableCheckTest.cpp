@@ -34,37 +34,65 @@ TEST(TableCheck, NamesFileRowAndColumnOfEachFault) {
        "T.csv row 2: row has 3 fields"},
       {"short row", "Index,Act,Def\n1,5,6\n2,6\n", [](Checker& c, const Table& t) { c.shape(t); },
        "T.csv row 2: row has 2 fields"},
-      {"title absent", "Index,Atk\n1,5\n", [](Checker& c, const Table& t) { c.column(t, {"Act", Kind::Int, 0, 9}); },
+      {"title absent", "Index,Atk\n1,5\n",
+       [](Checker& c, const Table& t) {
+         c.column(t, {"Act", Kind::Int, 0, 9});
+       },
        "T.csv column \"Act\": title is absent"},
       {"text where a number is read", "Index,Act\n1,5\n2,五\n",
-       [](Checker& c, const Table& t) { c.column(t, {"Act", Kind::Int, 0, 9}); }, "T.csv row 2 column \"Act\": \"五\" is not"},
+       [](Checker& c, const Table& t) {
+         c.column(t, {"Act", Kind::Int, 0, 9});
+       },
+       "T.csv row 2 column \"Act\": \"五\" is not"},
       {"fraction where a whole number is read", "Index,Act\n1,5.5\n",
-       [](Checker& c, const Table& t) { c.column(t, {"Act", Kind::Int, 0, 9}); }, "T.csv row 1 column \"Act\": \"5.5\" is not"},
+       [](Checker& c, const Table& t) {
+         c.column(t, {"Act", Kind::Int, 0, 9});
+       },
+       "T.csv row 1 column \"Act\": \"5.5\" is not"},
       {"empty numeric cell", "Index,Act,Def\n1,,3\n",
-       [](Checker& c, const Table& t) { c.column(t, {"Act", Kind::Float, 0, 9}); }, "T.csv row 1 column \"Act\": \"\" is not"},
+       [](Checker& c, const Table& t) {
+         c.column(t, {"Act", Kind::Float, 0, 9});
+       },
+       "T.csv row 1 column \"Act\": \"\" is not"},
       {"out of range", "Index,Act\n1,5\n2,12\n",
-       [](Checker& c, const Table& t) { c.column(t, {"Act", Kind::Int, 0, 9}); }, "T.csv row 2 column \"Act\": 12 is out of range"},
+       [](Checker& c, const Table& t) {
+         c.column(t, {"Act", Kind::Int, 0, 9});
+       },
+       "T.csv row 2 column \"Act\": 12 is out of range"},
       {"beyond 32 bits", "Index,Act\n1,9999999999\n",
-       [](Checker& c, const Table& t) { c.column(t, {"Act", Kind::Int, 0, 1e12}); }, "T.csv row 1 column \"Act\": 9999999999 does not fit"},
-      {"empty text", "Index,Name\n1,\"\"\n", [](Checker& c, const Table& t) { c.column(t, {"Name", Kind::Text}); },
+       [](Checker& c, const Table& t) {
+         c.column(t, {"Act", Kind::Int, 0, 1e12});
+       },
+       "T.csv row 1 column \"Act\": 9999999999 does not fit"},
+      {"empty text", "Index,Name\n1,\"\"\n",
+       [](Checker& c, const Table& t) {
+         c.column(t, {"Name", Kind::Text});
+       },
        "T.csv row 1 column \"Name\": text is empty"},
-      {"curve that stalls", "Index,Z\n1,10\n2,20\n3,20\n",
-       [](Checker& c, const Table& t) { c.rises(t, "Z", true); }, "T.csv row 3 column \"Z\": 20 does not rise"},
+      {"curve that stalls", "Index,Z\n1,10\n2,20\n3,20\n", [](Checker& c, const Table& t) { c.rises(t, "Z", true); },
+       "T.csv row 3 column \"Z\": 20 does not rise"},
       {"curve that falls", "Index,Z\n1,10\n2,9\n", [](Checker& c, const Table& t) { c.rises(t, "Z", false); },
        "T.csv row 2 column \"Z\": 9 falls below 10"},
       {"unresolved reference", "Index,CardID\n1,17\n2,40\n",
-       [](Checker& c, const Table& t) { c.refers(t, "CardID", [](int v) { return v <= 28; }, "not a hero"); },
+       [](Checker& c, const Table& t) {
+         c.refers(
+             t, "CardID", [](int v) { return v <= 28; }, "not a hero");
+       },
        "T.csv row 2 column \"CardID\": 40 does not resolve"},
       {"too few records", "Index,Z\n1,10\n", [](Checker& c, const Table& t) { c.records(t, 6, 6); },
        "T.csv: holds 1 records, expected 6"},
       {"description without its number", "Index,Des\n1,造成大量伤害\n",
-       [](Checker& c, const Table& t) { c.format(t, 1, "Des", 'd'); }, "T.csv row 1 column \"Des\": must hold exactly one"},
+       [](Checker& c, const Table& t) { c.format(t, 1, "Des", 'd'); },
+       "T.csv row 1 column \"Des\": must hold exactly one"},
       {"description with a real where a whole number is filled", "Index,Des\n1,造成%.1f点伤害\n",
-       [](Checker& c, const Table& t) { c.format(t, 1, "Des", 'd'); }, "T.csv row 1 column \"Des\": must hold exactly one"},
+       [](Checker& c, const Table& t) { c.format(t, 1, "Des", 'd'); },
+       "T.csv row 1 column \"Des\": must hold exactly one"},
       {"description with two numbers", "Index,Des\n1,%d点伤害与%d点治疗\n",
-       [](Checker& c, const Table& t) { c.format(t, 1, "Des", 'd'); }, "T.csv row 1 column \"Des\": must hold exactly one"},
+       [](Checker& c, const Table& t) { c.format(t, 1, "Des", 'd'); },
+       "T.csv row 1 column \"Des\": must hold exactly one"},
       {"description with a stray percent", "Index,Des\n1,百分之%.1f几率 10% 伤害\n",
-       [](Checker& c, const Table& t) { c.format(t, 1, "Des", 'f'); }, "T.csv row 1 column \"Des\": must hold exactly one"},
+       [](Checker& c, const Table& t) { c.format(t, 1, "Des", 'f'); },
+       "T.csv row 1 column \"Des\": must hold exactly one"},
   };
   for (const auto& fc : cases) {
     Checker check;
@@ -77,7 +105,8 @@ TEST(TableCheck, NamesFileRowAndColumnOfEachFault) {
 }
 
 TEST(TableCheck, PassesACleanTable) {
-  auto table = datacheck::tableFromText("T.csv", "Index,Act,Name,Des\n1,5,青锋,造成%d点伤害\n2,7,流云,有百分之%.1f的几率，伤害100%%\n");
+  auto table = datacheck::tableFromText(
+      "T.csv", "Index,Act,Name,Des\n1,5,青锋,造成%d点伤害\n2,7,流云,有百分之%.1f的几率，伤害100%%\n");
   Checker check;
   check.shape(*table);
   check.records(*table, 2, 2);
