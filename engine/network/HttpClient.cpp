@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/Scheduler.h"
@@ -9,6 +11,12 @@
 namespace eng {
 
 namespace {
+// Aborts a transfer in flight when the client shuts down, so quitting the
+// game never waits for a slow server's time-out.
+int abortOnShutdown(void* clientp, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool>*>(clientp)->load() ? 1 : 0;
+}
+
 size_t collect(char* ptr, size_t size, size_t nmemb, void* userdata) {
   auto* out = static_cast<std::vector<char>*>(userdata);
   out->insert(out->end(), ptr, ptr + size * nmemb);
@@ -22,6 +30,7 @@ HttpClient* HttpClient::getInstance() {
 }
 
 HttpClient::~HttpClient() {
+  _shuttingDown = true;
   {
     std::lock_guard<std::mutex> lock(_mutex);
     _stop = true;
@@ -64,6 +73,9 @@ void HttpClient::perform(HttpResponse* response, int connectTimeout, int readTim
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, response->getResponseData());
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortOnShutdown);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &_shuttingDown);
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
   curl_slist* headers = nullptr;

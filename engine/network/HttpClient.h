@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -105,6 +106,7 @@ class HttpClient {
   std::deque<Job> _queue;
   std::size_t _inFlight = 0;  // sent, callback not yet run
   bool _busy = false, _stop = false;
+  std::atomic<bool> _shuttingDown{false};
   std::thread _worker;
   int _connectTimeout = 10, _readTimeout = 30;
 };

@@ -62,7 +62,9 @@ int runHeadless(const std::string& writableDir, const std::string& scriptPath) {
   eng::headless::HeadlessHost::Options opts;
   opts.writableDir = writableDir;
   eng::headless::HeadlessHost host(opts);
-  eng::headless::HeadlessCanvas canvas;
+  // Frames are drawn only for screenshots: a scripted run goes as fast as
+  // the game's logic allows.
+  eng::headless::HeadlessCanvas canvas(1.0f, false);
   GameLauncher game;
   if (!game.launch()) {
     std::fprintf(stderr, "wuxia: the game did not start\n");

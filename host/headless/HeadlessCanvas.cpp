@@ -8,14 +8,14 @@
 
 namespace eng::headless {
 
-HeadlessCanvas::HeadlessCanvas(float scale) {
+HeadlessCanvas::HeadlessCanvas(float scale, bool everyFrame) : _everyFrame(everyFrame) {
   TTFTextMeasurer::install();
   Director* d = Director::getInstance();
   const Size design = d->getVisibleSize();
   _renderer = SDLRenderer::createOffscreen(static_cast<int>(std::lround(design.width * scale)),
                                            static_cast<int>(std::lround(design.height * scale)), design);
   if (!_renderer) return;
-  d->setRenderer(_renderer.get());
+  if (_everyFrame) d->setRenderer(_renderer.get());
   HeadlessHost::setScreenshotHook([this](const std::string& path) {
     draw();
     return save(path);
@@ -27,7 +27,14 @@ HeadlessCanvas::~HeadlessCanvas() {
   if (_renderer && Director::getInstance()->getRenderer() == _renderer.get()) Director::getInstance()->setRenderer(nullptr);
 }
 
-void HeadlessCanvas::draw() { Director::getInstance()->drawScene(); }
+void HeadlessCanvas::draw() {
+  Director* d = Director::getInstance();
+  if (!_renderer) return;
+  Renderer* before = d->getRenderer();
+  d->setRenderer(_renderer.get());
+  d->drawScene();
+  d->setRenderer(before);
+}
 
 Color4B HeadlessCanvas::pixelAt(float x, float y) const {
   return _renderer ? _renderer->pixelAtDesign(x, y) : Color4B{0, 0, 0, 0};

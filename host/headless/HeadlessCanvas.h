@@ -8,13 +8,15 @@
 
 namespace eng::headless {
 
-// Gives the headless host eyes: while it lives, every stepped frame is drawn
-// by the software renderer into an in-memory image of the design size times
-// `scale`, and HeadlessHost::screenshot writes that image as PNG.  Without
-// one, headless frames draw nothing (most tests need no pixels).
+// Gives the headless host eyes: the software renderer draws into an
+// in-memory image of the design size times `scale`, and
+// HeadlessHost::screenshot writes that image as PNG.  With `everyFrame`,
+// each stepped frame is drawn (tests read pixels after stepping); without,
+// only a screenshot draws, so long scripted runs do not pay for frames no
+// one looks at.  Without a canvas, headless frames draw nothing.
 class HeadlessCanvas {
  public:
-  explicit HeadlessCanvas(float scale = 1.0f);
+  explicit HeadlessCanvas(float scale = 1.0f, bool everyFrame = true);
   ~HeadlessCanvas();
   HeadlessCanvas(const HeadlessCanvas&) = delete;
   HeadlessCanvas& operator=(const HeadlessCanvas&) = delete;
@@ -29,6 +31,7 @@ class HeadlessCanvas {
 
  private:
   std::unique_ptr<SDLRenderer> _renderer;
+  bool _everyFrame = true;
 };
 
 }  // namespace eng::headless

@@ -1,0 +1,70 @@
+// The desktop executable's command line: --help, and whole headless runs of
+// the real game driven by a script.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DesktopCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "host" / "wuxia";
+    if (!fs::exists(game)) GTEST_SKIP() << "the desktop executable is not built";
+    dir = fs::temp_directory_path() / ("wuxia-cli-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  // Exit status of the game run with `args`, output to out.txt.
+  int run(const std::string& args) {
+    const std::string cmd = "'" + game.string() + "' " + args + " > '" + (dir / "out.txt").string() + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  }
+  std::string script(const std::string& text) {
+    const fs::path p = dir / "script.txt";
+    std::ofstream(p) << text;
+    return p.string();
+  }
+  fs::path game, dir;
+};
+
+TEST_F(DesktopCliTest, HelpListsTheOptions) {
+  EXPECT_EQ(run("--help"), 0);
+  std::ifstream in(dir / "out.txt");
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  for (const char* opt : {"--writable-dir", "--scale", "--headless", "advance", "tap", "drag", "screenshot", "quit"})
+    EXPECT_NE(text.find(opt), std::string::npos) << opt;
+}
+
+TEST_F(DesktopCliTest, AScriptedRunPlaysTheGameAndSavesScreenshots) {
+  const fs::path shot = dir / "loading.png";
+  const std::string data = (dir / "data").string();
+  EXPECT_EQ(run("--writable-dir '" + data + "' --headless '" +
+                script("advance 0.5\nscreenshot " + shot.string() + "\nadvance 2\nquit\n") + "'"),
+            0);
+  EXPECT_TRUE(fs::exists(shot));
+  EXPECT_GT(fs::file_size(shot), 1000u);
+  EXPECT_FALSE(fs::is_empty(data)) << "the game kept its state in the writable directory";
+}
+
+TEST_F(DesktopCliTest, BadUseEndsWithAnErrorStatus) {
+  const std::string data = (dir / "data").string();
+  EXPECT_EQ(run("--writable-dir '" + data + "' --headless '" + script("advance 0.1\ntap nosuchnode\n") + "'"), 1);
+  EXPECT_EQ(run("--headless '" + (dir / "missing.txt").string() + "'"), 2);
+  EXPECT_EQ(run("--scale zero"), 2);
+  EXPECT_EQ(run("--bogus"), 2);
+}
+
+}  // namespace
