@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 namespace eng {
@@ -17,6 +18,15 @@ class Random {
   static std::mt19937& engine();
   // Seeds all three families (the 48-bit one with the same number).
   static void seedAll(uint32_t seed);
+
+  // Scripted draws, for tests that need one exact roll: while a script is
+  // set, each call of its family returns the script's answer instead of the
+  // generator's (random(a, b) hands the script its range and clamps the
+  // answer into it).  nullptr puts the generator back.
+  static void scriptRange(std::function<int(int a, int b)> script);
+  static void scriptRand(std::function<int()> script);
+  static void scriptLrand48(std::function<long()> script);
+  static void clearScripts();
 };
 
 // Uniform in [a, b], both ends included; a > b yields a.

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/services/DrawingLayerReset.h"
+#include "engine/base/Random.h"
 #include "engine/base/Ref.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouch.h"
@@ -26,6 +27,7 @@ void resetEngine() {
   Director::getInstance()->resetForTests();
   UserDefault::destroyInstance();
   FileUtils::getInstance()->resetForTests();
+  Random::clearScripts();
   resetDrawingLayerForTests();
 }
 

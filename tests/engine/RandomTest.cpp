@@ -44,4 +44,22 @@ TEST(Random, TheCFamilyReplaysAfterSeeding) {
   EXPECT_EQ(eng::rand(), b);
 }
 
+TEST(Random, ScriptedDrawsReplaceTheGeneratorUntilCleared) {
+  std::vector<int> rolls{5, 100, 250};
+  std::size_t next = 0;
+  eng::Random::scriptRange([&](int, int) { return rolls[next++ % rolls.size()]; });
+  eng::Random::scriptRand([] { return 7; });
+  eng::Random::scriptLrand48([] { return 11L; });
+  EXPECT_EQ(eng::random(1, 100), 5);
+  EXPECT_EQ(eng::random(1, 100), 100);
+  EXPECT_EQ(eng::random(1, 100), 100) << "clamped into the asked range";
+  EXPECT_EQ(eng::rand(), 7);
+  EXPECT_EQ(eng::lrand48() % 3, 2);
+  eng::Random::clearScripts();
+  eng::Random::seedAll(3);
+  const int r = eng::random(1, 1000);
+  eng::Random::seedAll(3);
+  EXPECT_EQ(eng::random(1, 1000), r);
+}
+
 }  // namespace
