@@ -106,11 +106,19 @@ class BattleModel {
   // ---- records
   int64_t getMapKeyValueForTargetPos(int pos, bool isMine, std::string_view key) const;
   void setMapKeyValueForTargetPos(int pos, bool isMine, std::string_view key, int64_t value);
-  int64_t get(int pos, bool isMine, UnitKey key) const;
-  void set(int pos, bool isMine, UnitKey key, int64_t value);
+  int64_t get(int pos, bool isMine, UnitKey key) const {
+    const Slot* s = slot(pos, isMine);
+    return s ? s->rec[key] : 0;
+  }
+  void set(int pos, bool isMine, UnitKey key, int64_t value) {
+    if (Slot* s = slot(pos, isMine)) s->rec[key] = value;
+  }
   const BattleUnitRecord& unit(int pos, bool isMine) const;
   const AttributeMap& baseMap(int pos, bool isMine) const;
-  bool hasFigure(int pos, bool isMine) const;
+  bool hasFigure(int pos, bool isMine) const {
+    const Slot* s = slot(pos, isMine);
+    return s && s->figure;
+  }
   bool alive(int pos, bool isMine) const { return get(pos, isMine, UnitKey::hp) >= 1; }
 
   // ---- state
@@ -159,13 +167,24 @@ class BattleModel {
   };
   void targetsOf(int actor, int aimed, int type, bool isMine, Targets& out) const;
 
-  Slot* slot(int pos, bool isMine);
-  const Slot* slot(int pos, bool isMine) const;
+  Slot* slot(int pos, bool isMine) {
+    return (pos < 1 || pos > 9) ? nullptr : &(isMine ? mine_ : enemy_)[static_cast<size_t>(pos - 1)];
+  }
+  const Slot* slot(int pos, bool isMine) const {
+    return (pos < 1 || pos > 9) ? nullptr : &(isMine ? mine_ : enemy_)[static_cast<size_t>(pos - 1)];
+  }
   void resetSide(bool isMine);
   float triggerChance(const SkillRow& row, const BattleUnitRecord& u) const;
   int roll() const;
   void schedule(double delay, StepKind kind, bool flag = false, int a = 0, int b = 0, int64_t value = 0,
-                const StrJiNengBuff* buff = nullptr, bool onLayer = true);
+                bool onLayer = true, uint32_t batch = 0);
+  // Records of one cast that land together one factor later.
+  struct PendingRecord {
+    StrJiNengBuff buff;
+    int64_t damage;
+  };
+  uint32_t openBatch();
+  void runBatch(uint32_t batch, int caster, int aimed, bool isMine);
   void runStep(const Step& s);
   void castEffects(const SkillRow* skill, const MiJiRow* manual, int skillId, int caster, int aimed,
                    bool isMine, int64_t damage, float levelBonus);
@@ -182,6 +201,8 @@ class BattleModel {
   std::vector<StrJiNengBuff> buffList_;
   std::vector<int> hitList_;
   std::vector<StrJiNengBuff> keptScratch_;
+  std::vector<std::vector<PendingRecord>> batches_;  // by batch number - 1
+  std::vector<uint32_t> freeBatches_;
   int roundCount_ = 0;
   int myDeadCount_ = 0;
   int battleSpeed_ = 1;

@@ -22,7 +22,7 @@ enum class StepKind : uint8_t {
   RunSkill,        // runSkill(value, a, b, flag)
   RunPuGong,       // runPuGong(a, b, flag)
   PuGongAttack,    // runPuGongAttack(value, a, b, flag)
-  SkillAttack,     // runSkillAttack(buff, a, b, flag, value)
+  SkillAttack,     // runSkillAttack of each record of batch, (a, b, flag)
   FigureRemoved,   // the fallen unit's figure is gone (a, flag)
   NewWave,         // runZhanXiangYangNewBattle
   WaveEnemies,     // setUpEnemyData of a later wave
@@ -37,7 +37,7 @@ struct Step {
   bool flag = false;
   int a = 0, b = 0;
   int64_t value = 0;
-  StrJiNengBuff buff{};
+  uint32_t batch = 0;
 };
 
 class StepQueue {

@@ -1,0 +1,134 @@
+// Changes of hit points, rage, attributes and status; kills; the round reset and the lasting-effects pass.
+
+#include "src/battle/BattleModel.h"
+
+#include <cstdlib>
+
+#include "engine/base/Random.h"
+#include "src/battle/BattleFormulas.h"
+
+namespace battle {
+
+namespace {
+constexpr UnitKey kRestored[6] = {UnitKey::act, UnitKey::def, UnitKey::actlv,
+                                  UnitKey::deflv, UnitKey::hit, UnitKey::hitdouble};
+}  // namespace
+
+// ---------------------------------------------------------------- unit changes
+
+bool BattleModel::changeHpForTarget(int p, int64_t d, bool isMine) {
+  Slot* s = slot(p, isMine);
+  if (!s) return false;
+  BattleUnitRecord& u = s->rec;
+  if (d < 0) {
+    const int64_t m = u[UnitKey::mianshang];
+    if (m >= 1) {
+      const int64_t reduction = static_cast<int64_t>(static_cast<double>(std::llabs(d) * m) * 0.01);
+      if (!s->figure) return false;
+      observer_->reductionShown(p, isMine, reduction);
+      // A reduction of a hundred percent or more leaves no damage; it never
+      // turns the blow into healing.
+      d = d + reduction;
+      if (d > 0) d = 0;
+    }
+  }
+  const bool wasAlive = u.alive();
+  int64_t h = u[UnitKey::hp] + d;
+  if (d < 0 && h < 1) h = 0;
+  h = std::llabs(h);
+  if (h >= u[UnitKey::hpmax]) h = u[UnitKey::hpmax];
+  u[UnitKey::hp] = h;
+  if (!s->figure) return false;
+  observer_->hpChanged(p, isMine, d, h, u[UnitKey::hpmax], critFlag_);
+  if (h == 0 && wasAlive) {
+    if (isMine) {
+      ++myDeadCount_;
+      if (config_.levelType == LevelType::ChessFloor) services_->chessHeroFell(static_cast<int>(u[UnitKey::cardid]));
+    } else {
+      services_->enemyKilled();
+      if (config_.levelType == LevelType::CityDefence) getZhanLiPinXiangYang(p);
+    }
+    observer_->unitFell(p, isMine);
+    // The figure shrinks away on its own clock; the layer's end does not
+    // stop it.
+    schedule(0.6f * aniFactor_, StepKind::FigureRemoved, isMine, p, 0, 0, false);
+    return true;
+  }
+  return false;
+}
+
+void BattleModel::killTarget(int k, int v, bool isMine, int64_t /*damage*/, bool poison) {
+  const bool side = poison ? !isMine : isMine;
+  changeNuqiForPosTarget(k, 60, side, false);
+  const BattleUnitRecord& killer = unit(k, side);
+  if (killer[UnitKey::starlevel] < 5) return;
+  const int skillId = static_cast<int>(killer[UnitKey::jineng2]);
+  const SkillRow& sk = skills_.skill(skillId);
+  if (sk.trigger != 3) return;
+  const float chance = triggerChance(sk, killer);
+  if (static_cast<float>(roll()) < chance) runSkill(skillId, k, v, side);
+}
+
+void BattleModel::changeNuqiForPosTarget(int p, int change, bool isMine, bool board) {
+  Slot* s = slot(p, isMine);
+  if (!s) return;
+  const int sum = static_cast<int32_t>(s->rec[UnitKey::nuqi]) + change;
+  const int rage = sum <= 0 ? 0 : sum > 99 ? 100 : sum;
+  s->rec[UnitKey::nuqi] = rage;
+  if (s->figure) observer_->rageChanged(p, isMine, rage, change, board);
+}
+
+void BattleModel::changeShuXingForPosTarget(int p, int64_t change, bool isMine, UnitKey key) {
+  Slot* s = slot(p, isMine);
+  if (!s) return;
+  const int64_t sum = s->rec[key] + change;
+  s->rec[key] = (change < 0 && sum <= 0) ? 0 : std::llabs(sum);
+  if (s->figure && !isSkipping_) observer_->attributeChanged(p, isMine, key, change);
+}
+
+void BattleModel::changeZhuangTaiForPosTarget(int p, int status, bool isMine) {
+  Slot* s = slot(p, isMine);
+  if (!s) return;
+  s->rec[UnitKey::zhuangtai] = status;
+  if (s->figure && !isSkipping_ && status == StatusStunned) observer_->stunned(p, isMine);
+}
+
+void BattleModel::runZhongDuBuffAnimation(int p, bool isMine) {
+  if (hasFigure(p, isMine) && !isSkipping_) observer_->poisoned(p, isMine);
+}
+
+void BattleModel::resetSide(bool isMine) {
+  for (Slot& s : isMine ? mine_ : enemy_) {
+    s.rec[UnitKey::zhuangtai] = StatusReady;
+    for (int k = 0; k < 6; ++k) s.rec[kRestored[k]] = s.baseAttr[static_cast<size_t>(k)];
+    s.rec[UnitKey::mianshang] = 0;
+  }
+  observer_->sideReset(isMine);
+}
+
+bool BattleModel::runLastingEffects() {
+  bool killed = false;
+  std::vector<StrJiNengBuff>& kept = keptScratch_;
+  kept.clear();
+  const size_t present = buffList_.size();
+  for (size_t i = 0; i < present; ++i) {
+    const StrJiNengBuff rec = buffList_[i];  // the list may grow under us
+    if (runBuff(rec)) {
+      // A lasting effect's kill is its caster's, on the caster's side.
+      killTarget(rec.casterPos, rec.targetPos, rec.targetIsMine, rec.amount, true);
+      killed = true;
+    }
+    if (rec.roundsLeft >= 2) {
+      StrJiNengBuff next = rec;
+      --next.roundsLeft;
+      kept.push_back(next);
+    }
+  }
+  // Effects cast during the pass (an on-kill skill) were applied when made
+  // and run their full course from the next round on.
+  for (size_t i = present; i < buffList_.size(); ++i) kept.push_back(buffList_[i]);
+  buffList_.swap(kept);
+  return killed;
+}
+
+}  // namespace battle
