@@ -74,11 +74,16 @@ int runDesktopWindow(const DesktopOptions& options) {
       status = 1;
     }
 
-    bool running = status == 0, pressed = false;
+    bool running = status == 0, pressed = false, shown = false;
     eng::Vec2 last;
     auto report = [&](const char* phase, const eng::Vec2& p, int claimed) {
-      if (!options.reportTouches) return;
+      if (!options.reportEvents) return;
       std::printf("touch %s %.1f %.1f%s\n", phase, p.x, p.y, claimed < 0 ? "" : claimed ? " claimed" : " unclaimed");
+      std::fflush(stdout);
+    };
+    auto reportLine = [&](const char* line) {
+      if (!options.reportEvents) return;
+      std::printf("%s\n", line);
       std::fflush(stdout);
     };
     auto touches = [] { return eng::Director::getInstance()->getEventDispatcher(); };
@@ -97,15 +102,25 @@ int runDesktopWindow(const DesktopOptions& options) {
               running = false;
               break;
             case SDL_WINDOWEVENT:
-              if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+              if (e.window.event == SDL_WINDOWEVENT_EXPOSED) shown = true;
+              // A window being mapped reports itself shown, hidden and shown
+              // again before it is first exposed; only a window the player
+              // has seen can go to the background.
+              if (shown && (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)) {
                 if (pressed) {
                   pressed = false;
                   touches()->handleTouchEnded(last);
                 }
-                game.enterBackground();
+                if (!game.inBackground()) {
+                  game.enterBackground();
+                  reportLine("background");
+                }
               } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                          e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
-                game.enterForeground();
+                if (game.inBackground()) {
+                  game.enterForeground();
+                  reportLine("foreground");
+                }
               } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 renderer->outputResized();
               }

@@ -5,7 +5,7 @@
 struct DesktopOptions {
   std::string writableDir;   // empty: the engine's default
   float windowScale = 0;     // 0: fit the display
-  bool reportTouches = false;
+  bool reportEvents = false;  // touches and background changes, on stdout
   float quitAfterSeconds = 0;  // 0: run until the window is closed
 };
 

@@ -38,7 +38,8 @@ const char* kUsage =
     "                         drag <x1> <y1> <x2> <y2> [moves]\n"
     "                         screenshot <file.png>    save the current frame\n"
     "                         quit\n"
-    "  --report-touches     print every touch the window sends to the game\n"
+    "  --report-events      print every touch the window sends to the game, and each\n"
+    "                       move to the background and back\n"
     "  --quit-after S       close the window after S seconds (for automated checks)\n"
     "  --help               show this text\n";
 
@@ -107,8 +108,8 @@ int main(int argc, char** argv) {
     } else if (a == "--headless") {
       headless = true;
       script = value("a script file");
-    } else if (a == "--report-touches") {
-      desktop.reportTouches = true;
+    } else if (a == "--report-events") {
+      desktop.reportEvents = true;
     } else if (a == "--quit-after") {
       if (!parseFloat(value("a number of seconds"), desktop.quitAfterSeconds) || desktop.quitAfterSeconds <= 0) {
         std::fprintf(stderr, "wuxia: --quit-after takes a positive number of seconds\n");

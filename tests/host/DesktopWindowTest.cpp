@@ -100,6 +100,15 @@ int clickAndClose(const char* title) {
     flush(d);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
+  // Hidden and shown again, as when minimised and restored.
+  auto unmap = x.fn<int (*)(Display*, Window)>("XUnmapWindow");
+  auto map = x.fn<int (*)(Display*, Window)>("XMapWindow");
+  unmap(d, w);
+  flush(d);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  map(d, w);
+  flush(d);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
   // The window manager's close button, pressed again while the window is
   // still there (a slow machine may still be starting the game).
   auto setErrorHandler = x.fn<void* (*)(int (*)(Display*, XErrorEvent*))>("XSetErrorHandler");
@@ -137,7 +146,7 @@ std::string readAll(const fs::path& p) {
   return s.str();
 }
 
-TEST(DesktopWindowTest, WindowOpensUnderAVirtualDisplayAnswersAClickAndClosesOnRequest) {
+TEST(DesktopWindowTest, WindowOpensAnswersAClickGoesToTheBackgroundWhenHiddenAndClosesOnRequest) {
   if (!onPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path self = fs::read_symlink("/proc/self/exe");
   const fs::path game = self.parent_path().parent_path() / "host" / "wuxia";
@@ -147,7 +156,7 @@ TEST(DesktopWindowTest, WindowOpensUnderAVirtualDisplayAnswersAClickAndClosesOnR
   const fs::path out = dir / "touches.txt";
   // Scale 0.5: a 320 x 568 window, so its centre is the design's centre.
   const std::string inner = "'" + game.string() + "' --writable-dir '" + (dir / "data").string() +
-                            "' --scale 0.5 --report-touches --quit-after 90 > '" + out.string() + "' 2> '" +
+                            "' --scale 0.5 --report-events --quit-after 90 > '" + out.string() + "' 2> '" +
                             (dir / "log.txt").string() + "' & w=$!; WUXIA_TEST_CLICKER='My Game' '" + self.string() +
                             "'; c=$?; wait $w; g=$?; exit $((c * 16 + g))";
   // Start the search for a free display away from the usual numbers, so
@@ -172,6 +181,11 @@ TEST(DesktopWindowTest, WindowOpensUnderAVirtualDisplayAnswersAClickAndClosesOnR
   EXPECT_NEAR(by, 568, 3) << touches;
   EXPECT_NEAR(ex, 320, 3) << touches;
   EXPECT_EQ(touches.find("moved"), std::string::npos) << "an unmoved click sends no motion\n" << touches;
+  const auto ended = touches.find("touch ended"), bg = touches.find("background"), fg = touches.find("foreground");
+  ASSERT_NE(bg, std::string::npos) << "hiding the window sends the game to the background\n" << touches;
+  ASSERT_NE(fg, std::string::npos) << "showing it brings the game back\n" << touches;
+  EXPECT_LT(ended, bg);
+  EXPECT_LT(bg, fg);
   std::error_code ec;
   fs::remove_all(dir, ec);
 }
