@@ -10,6 +10,15 @@
 
 namespace eng {
 
+namespace {
+// The image library loads its decoders on first use, which is not safe from
+// two threads at once: start them on the frame thread before any worker.
+void ensureDecoders() {
+  static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  (void)started;
+}
+}  // namespace
+
 SDL_Surface* loadImageFile(const std::string& fullPath) {
   SDL_Surface* raw = IMG_Load(fullPath.c_str());
   if (!raw) return nullptr;
@@ -44,6 +53,7 @@ void TextureCache::addTexture(const std::string& name, Texture2D* texture) {
 
 Texture2D* TextureCache::addImage(const std::string& name) {
   if (Texture2D* t = getTextureForKey(name)) return t;
+  ensureDecoders();
   const std::string path = FileUtils::getInstance()->fullPathForFilename(name);
   SDL_Surface* s = path.empty() ? nullptr : loadImageFile(path);
   Texture2D* t = Texture2D::createWithSurface(s, name);
@@ -59,6 +69,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
 }
 
 void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture2D*)> done) {
+  ensureDecoders();
   Request req{name, FileUtils::getInstance()->fullPathForFilename(name), std::move(done)};
   {
     std::lock_guard<std::mutex> lock(_mutex);

@@ -56,6 +56,21 @@ TEST_F(ArtTest, ManifestFirstMatchWinsAndUnknownNamesGetADefaultLoggedOnce) {
   EXPECT_EQ(logCount("manifest line 5"), 1) << "the malformed line is reported";
 }
 
+TEST_F(ArtTest, TheShippedManifestIsWellFormed) {
+  PlaceholderArt::instance().ensureLoaded();
+  EXPECT_EQ(logCount("placeholder manifest"), 0);
+  EXPECT_TRUE(PlaceholderArt::instance().isKnown("shuzi1.png"));
+  // Character maps hold as many cells as their labels expect.
+  struct Case { const char* name; float cellW, cellH; std::size_t cells; };
+  for (const Case& c : {Case{"shuzi1.png", 50, 64, 14}, Case{"shuzi3.png", 50, 64, 14}, Case{"cengnumbrers.png", 90, 120, 10}}) {
+    const auto e = PlaceholderArt::instance().lookup(c.name);
+    EXPECT_EQ(e.kind, "charmap") << c.name;
+    EXPECT_EQ(e.glyphs.size(), c.cells) << c.name;
+    EXPECT_FLOAT_EQ(e.size.width, c.cellW * static_cast<float>(c.cells)) << c.name;
+    EXPECT_FLOAT_EQ(e.size.height, c.cellH) << c.name;
+  }
+}
+
 TEST_F(ArtTest, MissingFramesAndImagesAreSizedPlaceholdersFromTheShippedManifest) {
   struct Case { const char* name; bool fromFile; float w, h; };
   const Case cases[] = {
