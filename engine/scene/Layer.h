@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -11,6 +12,13 @@ class Layer : public Node {
  public:
   static Layer* create();
   bool init() override;
+
+  // Screens bind these to their listeners; a layer on its own registers
+  // none, so touches pass through it.
+  virtual bool onTouchBegan(Touch* touch, Event* event) { (void)touch; (void)event; return false; }
+  virtual void onTouchMoved(Touch* touch, Event* event) { (void)touch; (void)event; }
+  virtual void onTouchEnded(Touch* touch, Event* event) { (void)touch; (void)event; }
+  virtual void onTouchCancelled(Touch* touch, Event* event) { (void)touch; (void)event; }
 };
 
 // A layer filled with a colour; its alpha is the node's opacity.
