@@ -48,8 +48,9 @@ std::string fmt2(const char* f, int a, int b) {
 
 Label* ttf(const std::string& text, float size) { return Label::createWithTTF(text, "chinesefont.ttf", size); }
 
-// The picture behind a battle.
-std::string backgroundOf(int levelType, int level, int chapter, int beast) {
+}  // namespace
+
+std::string BattleLayer::backgroundPictureFor(int levelType, int level, int chapter, int beast) {
   switch (levelType) {
     case LevelType::Elite:
     case LevelType::MainLine: {
@@ -76,8 +77,6 @@ std::string backgroundOf(int levelType, int level, int chapter, int beast) {
     default: return "darkpageback.png";
   }
 }
-
-}  // namespace
 
 BattleLayer::BattleLayer() = default;
 
@@ -149,7 +148,7 @@ bool BattleLayer::init() {
 
   _listener = makeListener();
   _listener->retain();
-  Sprite* back = Sprite::create(backgroundOf(_levelType, g_currentlevel, g_currentchapter, g_currentrichangflag));
+  Sprite* back = Sprite::create(backgroundPictureFor(_levelType, g_currentlevel, g_currentchapter, g_currentrichangflag));
   back->setName("battleback");
   back->setPosition(_visibleSize.width / 2, _visibleSize.height / 2);
   addChild(back, 1);

@@ -51,6 +51,9 @@ class BattleLayer : public eng::Layer, public battle::BattleObserver {
   int64_t getMapKeyValueForTargetPos(int pos, bool isMine, const std::string& key) const;
   void setMapKeyValueForTargetPos(int pos, bool isMine, const std::string& key, int64_t value);
 
+  // The picture behind a battle of a level type.
+  static std::string backgroundPictureFor(int levelType, int level, int chapter, int dailyBeast);
+
   // For tests and the host.
   battle::BattleModel& model() { return *_model; }
   int battleSpeed() const { return _battleSpeed; }

@@ -9,6 +9,7 @@
 #include "src/battle/BattleLayer.h"
 #include "src/battleflow/BattleResultLayer.h"
 #include "src/core/CSVHelper.h"
+#include "src/core/DataBaseHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/DialogLayer.h"
 #include "tests/battle/GameFixture.h"
@@ -342,6 +343,62 @@ TEST_F(Drawing, NumbersStackMarkersShowAndBarsFollow) {
   host->stepSeconds(0.5f);
   EXPECT_NEAR(fig->getChildByName("nuqibarfront")->getScaleX(), 0.5f, 1e-3);
   EXPECT_NEAR(fig->getChildByName("hpbarfront")->getScaleX(), 0.5f, 1e-3);
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+TEST(BattleBackground, ByLevelTypeChapterAndBeast) {
+  struct Case {
+    int type, level, chapter, beast;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {LevelType::MainLine, 1, 8, 0, "darkpageback.png"},  {LevelType::MainLine, 1, 63, 0, "battleback6.jpg"},
+      {LevelType::Elite, 1, 44, 0, "battleback8.jpg"},     {LevelType::MainLine, 1, 66, 0, "darkpageback.png"},
+      {LevelType::Daily, 3, 1, 1, "battleback5.jpg"},      {LevelType::Daily, 3, 1, 4, "battleback15.jpg"},
+      {LevelType::ChessFloor, 9, 1, 0, "battleback12.jpg"}, {LevelType::Story, 1, 1, 0, "battleback6.jpg"},
+      {LevelType::Dungeon, 2, 3, 0, "battleback2.jpg"},    {LevelType::CityDefence, 5, 1, 0, "battleback11.jpg"},
+      {LevelType::SectConquest, 16, 1, 0, "battleback1.jpg"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BattleLayer::backgroundPictureFor(c.type, c.level, c.chapter, c.beast), c.picture)
+        << c.type << " " << c.chapter;
+  }
+}
+
+class BattleInit : public test::GameFixture {};
+
+TEST_F(BattleInit, StoredSpeedAndLineUpAreMendedOnEntry) {
+  field(17, 1, 10, 2);
+  struct Case {
+    int stored, levelType, lineup;
+    int speed, storedAfter, lineupAfter;
+    float factor;
+  };
+  const Case cases[] = {
+      {0, LevelType::MainLine, 4, 1, 1, 1, 0.75f},
+      {4, LevelType::Elite, 1, 1, 1, 1, 0.75f},
+      {3, LevelType::ChessFloor, 4, 3, 3, 4, 0.38f},
+      {1, LevelType::Story, 1, 2, 1, 1, 0.5f},  // the story runs at speed 2 and stores nothing
+  };
+  for (const auto& c : cases) {
+    auto* settings = eng::UserDefault::getInstance();
+    settings->setIntegerForKey("BATTLESPEEDKEY", c.stored);
+    g_currentzhenrong = c.lineup;
+    BattleLayer* layer = startBattle(c.levelType, 1);
+    EXPECT_EQ(layer->battleSpeed(), c.speed) << c.stored;
+    EXPECT_FLOAT_EQ(layer->aniFactor(), c.factor) << c.stored;
+    EXPECT_EQ(settings->getIntegerForKey("BATTLESPEEDKEY", -1), c.storedAfter) << c.stored;
+    EXPECT_EQ(g_currentzhenrong, c.lineupAfter) << c.levelType;
+    if (c.lineup == 4 && c.lineupAfter == 1) {
+      EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "zhenrong"), 1);
+    }
+    host->step();
+  }
 }
 
 }  // namespace
