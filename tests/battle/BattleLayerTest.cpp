@@ -51,6 +51,8 @@ TEST_F(BattleScreen, AMainLineBattleIsFoughtToItsResult) {
   EXPECT_NE(layer->getChildByTag(992), nullptr);
   EXPECT_EQ(layer->getChildByTag(993), nullptr);
   EXPECT_EQ(text("roundlabel"), "回合 0/25");
+  int enemies = 0;
+  for (int p = 1; p <= 9; ++p) enemies += layer->model().alive(p, false);
   host->stepSeconds(1.1f);
   EXPECT_EQ(text("roundlabel"), "回合 1/25") << "the first round begins a second after the set-up";
   ASSERT_NE(waitFor("resulttitle"), nullptr);
@@ -58,6 +60,10 @@ TEST_F(BattleScreen, AMainLineBattleIsFoughtToItsResult) {
   EXPECT_TRUE(currentiswin);
   EXPECT_EQ(currentstargot, 3);
   EXPECT_EQ(currentresulttype, 1);
+  // Every enemy that fell counted toward the kill achievement.
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString(
+                "TGggG", "finishnumber", "playerid=" + std::to_string(playerId) + " and type=16"),
+            enemies);
 }
 
 TEST_F(BattleScreen, SkipNeedsVipOrThreeStarsAndThenRunsAtTheSkipFactor) {
@@ -399,6 +405,42 @@ TEST_F(BattleInit, StoredSpeedAndLineUpAreMendedOnEntry) {
     }
     host->step();
   }
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+class BattleRecords : public test::GameFixture {};
+
+TEST_F(BattleRecords, AHeroFallenOnAChessFloorLeavesTheChessLineUp) {
+  field(17, 1, 1, 1);
+  exec("update TBbbB set companyqiju=1 where playerid=" + std::to_string(playerId) + " and cardid=17");
+  g_currentzhenrong = 4;
+  const std::string where = "playerid=" + std::to_string(playerId) + " and cardid=17";
+  BattleLayer* layer = startBattle(LevelType::ChessFloor, 20);
+  for (int i = 0; i < 300 * 60 && !host->find("resulttitle"); ++i) host->step();
+  ASSERT_NE(host->find("resulttitle"), nullptr);
+  EXPECT_FALSE(currentiswin);
+  EXPECT_EQ(layer->model().myDeadCount(), 1);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TBbbB", "companyqiju", where), 0);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TBbbB", "qijudead", where), 1);
+}
+
+TEST_F(BattleRecords, ASecondToastReplacesTheFirst) {
+  field(17, 1, 10, 2);
+  BattleLayer* layer = startBattle(LevelType::MainLine, 1);
+  layer->showAlerMessage("一");
+  layer->showAlerMessage("二");
+  ASSERT_NE(layer->toastNode(), nullptr);
+  EXPECT_EQ(layer->toastNode()->getChildrenCount(), 1u);
+  auto* text = dynamic_cast<eng::Label*>(host->find("toasttext"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->getString(), "二");
+  host->stepSeconds(1.7f);
+  EXPECT_EQ(layer->toastNode()->getChildrenCount(), 0u) << "a toast lives 1.6 s";
 }
 
 }  // namespace
