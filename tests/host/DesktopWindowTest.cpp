@@ -162,7 +162,10 @@ TEST(DesktopWindowTest, WindowOpensAnswersAClickGoesToTheBackgroundWhenHiddenAnd
   // Start the search for a free display away from the usual numbers, so
   // that test runs side by side do not reach for the same one.
   const std::string server = std::to_string(100 + ::getpid() % 800);
-  const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -n " + server +
+  // Leak reports of the display's GL and X libraries at exit are not the
+  // game's; the other tests check our own code for leaks.
+  const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " +
+                          server +
                           " -s '-screen 0 800x1200x24' sh -c \"" + inner + "\"";
   const auto start = std::chrono::steady_clock::now();
   const int rc = std::system(cmd.c_str());
