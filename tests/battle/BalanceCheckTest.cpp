@@ -91,3 +91,31 @@ TEST_F(ShippedTables, AnEnemyTableWithoutRowsGivesNoEnemies) {
 
 }  // namespace
 }  // namespace battle
+
+namespace battle {
+namespace {
+
+TEST_F(ShippedTables, HeroesCarryTheirStarSkillLevelAndManual) {
+  field(17, 2, 10, 5);
+  exec("insert into TShenQiMiJi(playerid,itemid,type,level) values(" + std::to_string(playerId) + ",3,2,4)");
+  const int manualRow = DataBaseHelper::getDataIDByConditionString("TShenQiMiJi", "playerid=" + std::to_string(playerId));
+  exec("update TBbbB set star5level=6, mijiid=" + std::to_string(manualRow) + " where playerid=" +
+       std::to_string(playerId) + " and cardid=17");
+  BattleParams p;
+  p.playerId = playerId;
+  const SideSetup s = playerSideFor(p);
+  ASSERT_TRUE(s.units[1].has_value());
+  const BattleUnitRecord& r = s.units[1]->record;
+  EXPECT_EQ(r[UnitKey::cardid], 17);
+  EXPECT_EQ(r[UnitKey::star5level], 6);
+  EXPECT_EQ(r[UnitKey::mijiitemid], 3);
+  EXPECT_EQ(r[UnitKey::mijilevel], 4);
+  EXPECT_EQ(r[UnitKey::starlevel], 5);
+  EXPECT_EQ(r[UnitKey::nuqi], 0);
+  EXPECT_EQ(r[UnitKey::hp], r[UnitKey::hpmax]);
+  EXPECT_GT(r[UnitKey::jineng1], 0);
+  for (int i : {0, 2, 3, 4, 5, 6, 7, 8}) EXPECT_FALSE(s.units[static_cast<size_t>(i)].has_value()) << i;
+}
+
+}  // namespace
+}  // namespace battle
