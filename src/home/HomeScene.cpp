@@ -1,5 +1,7 @@
 #include "src/home/HomeScene.h"
 
+#include <cmath>
+
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -43,13 +45,15 @@ bool HomeScene::init() {
   addChild(title, 10);
 
   // A new day begins when the server's date lies a day or more after the
-  // date of the last daily reset.
+  // date of the last daily reset.  Where clocks change for summer time two
+  // midnights lie 23 or 25 hours apart, so the distance is counted in whole
+  // days rather than compared with 86400 seconds.
   const std::string stored =
       DataBaseHelper::getCellDataByIDAndColName("TAaaA", _playerId, "lastdenglutimelocal");
   const std::string server = GameTimeData::getInstance()->getGameTimeString();
   const int storedDay = TimeHelper::getstringToTimeEX(stored.substr(0, 10));
   const int serverDay = TimeHelper::getstringToTimeEX(server.substr(0, 10));
-  if (static_cast<double>(serverDay) - storedDay >= 86400) {
+  if (std::llround((static_cast<double>(serverDay) - storedDay) / 86400.0) >= 1) {
     GameDataHelper::resetDataRecordToNewDay(_playerId, server);
   }
   return true;
