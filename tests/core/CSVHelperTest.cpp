@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreTestSupport.h"
 #include "engine/platform/FileUtils.h"
 #include "src/core/CSVHelper.h"
 
@@ -14,6 +15,7 @@ struct SplitCase {
   const char* name;
   std::string line;
   Fields fields;
+  bool logged = false;  // the one malformed quoting that is reported
 };
 
 // The shipped tables were checked against this exact reading, quirks and all.
@@ -26,11 +28,19 @@ TEST(CSVHelperFieldSplit, ReadsLinesTheWayTheTablesWereAuthored) {
       {"quote closing at line end is followed by one empty field", "a,\"b,c\"", {"a", "b,c", ""}},
       {"doubled quote ends the field at the first quote", "\"a\"\"b\",c", {"a", "b\"", "c"}},
       {"unclosed quote loses the last character", "\"abc,d", {"abc,", ""}},
-      {"opening quote as the last character", "a,\"", {"a", "", ""}},
+      {"opening quote as the last character", "a,\"", {"a", "", ""}, true},
       {"empty line has no fields", "", {}},
   };
   for (const auto& c : cases) {
+    coretest::LogCapture log;
     EXPECT_EQ(CSVHelper::fieldSplit(c.line, ','), c.fields) << c.name;
+    const std::string report =
+        "resoleve the line error: no pair quote, line:" + c.line + ", field:, start index:" +
+        std::to_string(c.line.size() - 1);
+    EXPECT_EQ(log.contains(report), c.logged) << c.name << "\n" << log.joined();
+    if (!c.logged) {
+      EXPECT_TRUE(log.lines().empty()) << c.name << "\n" << log.joined();
+    }
   }
 }
 

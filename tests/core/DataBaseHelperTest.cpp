@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CoreTestSupport.h"
 #include "sqlite3.h"
 #include "src/core/DataBaseHelper.h"
@@ -141,16 +143,36 @@ TEST_F(DataBaseHelperTest, NoMatchAndFailuresGiveDefaultsAndLogLines) {
   EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TDddD", "itemid=99"), 0);
   EXPECT_TRUE(log.lines().empty()) << log.joined();
 
-  // A bare word is a column name, so an unquoted text value fails, logged.
-  EXPECT_FALSE(DataBaseHelper::updateCellDataByCondistionString("TDddD", "note", "甲乙", "1=1"));
-  EXPECT_TRUE(log.contains("查询记录失败，错误码:1"));
-  EXPECT_FALSE(DataBaseHelper::insertData("TNoTable", "a", "1"));
-  EXPECT_TRUE(log.contains("插入记录失败"));
-  EXPECT_FALSE(DataBaseHelper::deleteDataByConditionString("TNoTable", "1=1"));
-  EXPECT_TRUE(log.contains("删除记录失败"));
-  EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TNoTable", "1=1"), 0);
-  EXPECT_FALSE(g_sqlerrMsg.empty());
-  EXPECT_NE(g_sqlresult, 0);
+  // Each failure is one line with SQLite's code and reason; a bare word is a
+  // column name, so an unquoted text value fails.
+  struct Case {
+    const char* name;
+    std::function<bool()> run;  // false when the operation reports failure
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {"update with a bare word", [] { return DataBaseHelper::updateCellDataByCondistionString("TDddD", "note", "甲乙", "1=1"); },
+       "查询记录失败，错误码:1 ，错误原因:no such column: 甲乙"},
+      {"update by id", [] { return DataBaseHelper::updateCellDataByIDAndColName("TDddD", 1, "nosuch", "1"); },
+       "查询记录失败，错误码:1 ，错误原因:no such column: nosuch"},
+      {"insert", [] { return DataBaseHelper::insertData("TNoTable", "a", "1"); },
+       "插入记录失败，错误码:1 ，错误原因:no such table: TNoTable"},
+      {"delete", [] { return DataBaseHelper::deleteDataByConditionString("TNoTable", "1=1"); },
+       "删除记录失败，错误码:1 ，错误原因:no such table: TNoTable"},
+      {"count", [] { return DataBaseHelper::getRowCountByConditionString("TNoTable", "1=1") != 0; },
+       "查询记录失败，错误码:1 ，错误原因:no such table: TNoTable"},
+      {"select", [] { return !DataBaseHelper::getTableDataInfo("TDddD", "nosuch=1").empty(); },
+       "查询记录失败，错误码:1 ，错误原因:no such column: nosuch"},
+      {"grouped statement", [] { return DataBaseHelper::operateDataBaseByTransition({"delete from TNoTable"}); },
+       "操作记录失败，错误码:1 ，错误原因:no such table: TNoTable"},
+  };
+  for (const Case& c : cases) {
+    coretest::LogCapture one;
+    EXPECT_FALSE(c.run()) << c.name;
+    EXPECT_TRUE(one.contains(c.line)) << c.name << "\n" << one.joined();
+    EXPECT_FALSE(g_sqlerrMsg.empty()) << c.name;
+    EXPECT_NE(g_sqlresult, 0) << c.name;
+  }
 }
 
 TEST_F(DataBaseHelperTest, EveryCellReadIsADebugLineOnlyWhenDebugIsOn) {

@@ -127,12 +127,23 @@ TEST_F(FirstRunTest, FirstSceneFollowsTheFlagsAndTheSectMark) {
       {"story shown, no sect yet", true, 1, 0, FirstScene::SectChoice},
       {"story shown, sect chosen", true, 1, 1, FirstScene::Home},
       {"sect mark other than 1", true, 1, 2, FirstScene::SectChoice},
+      // The game never goes on without a player: a key that names no row
+      // (or none at all) takes the player whose rows exist.
+      {"stored id without a row", true, 7, 1, FirstScene::Home},
+      {"key absent", true, 0, 1, FirstScene::Home},
+      {"key absent, no sect yet", true, 0, 0, FirstScene::SectChoice},
   };
   ASSERT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
   for (const Case& c : cases) {
     settings()->setBoolForKey(SettingsKeys::kShowedStory, c.showedStory);
+    if (c.storedPlayer == 0) {
+      settings()->deleteValueForKey(SettingsKeys::kPlayerId);
+    } else {
+      settings()->setIntegerForKey(SettingsKeys::kPlayerId, c.storedPlayer);
+    }
     DataBaseHelper::updateCellDataByIDAndColName("TAaaA", 1, "menpaiselected", std::to_string(c.sectChosen));
     EXPECT_EQ(FirstRun::prepare(rulesAfterRows), c.expected) << c.name;
+    EXPECT_EQ(settings()->getIntegerForKey(SettingsKeys::kPlayerId, 0), 1) << c.name;
   }
   EXPECT_EQ(count("TAaaA"), 1);
 }

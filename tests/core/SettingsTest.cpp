@@ -64,7 +64,9 @@ TEST_F(SettingsTest, TheDatabaseKeyMustHaveItsShapeAndIsNeverLogged) {
     EXPECT_EQ(SystemSettings::getInstance().databaseKey(), c.accepted ? c.key : "") << c.key;
   }
   for (const Case& c : cases) {
-    if (*c.key) EXPECT_FALSE(log.contains(c.key)) << c.key;
+    if (*c.key) {
+      EXPECT_FALSE(log.contains(c.key)) << c.key;
+    }
   }
 }
 

@@ -108,7 +108,9 @@ TEST(GameTimeReplies, AcceptOnlyPlainDecimalsInRange) {
   for (const Case& c : timeCases) {
     int stamp = 0;
     EXPECT_EQ(GameTimeData::parseTimeReply(c.body, stamp), c.ok) << c.body;
-    if (c.ok) EXPECT_EQ(stamp, c.stamp) << c.body;
+    if (c.ok) {
+      EXPECT_EQ(stamp, c.stamp) << c.body;
+    }
   }
   struct StatusCase {
     const char* body;
@@ -119,7 +121,9 @@ TEST(GameTimeReplies, AcceptOnlyPlainDecimalsInRange) {
            {"1", true, 1}, {"2\n", true, 2}, {"3", false, 0}, {"0", false, 0}, {"2x", false, 0}, {"", false, 0}}) {
     int status = 0;
     EXPECT_EQ(GameTimeData::parseStatusReply(c.body, status), c.ok) << c.body;
-    if (c.ok) EXPECT_EQ(status, c.status);
+    if (c.ok) {
+      EXPECT_EQ(status, c.status) << c.body;
+    }
   }
 }
 
