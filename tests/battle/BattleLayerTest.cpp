@@ -55,6 +55,7 @@ TEST_F(BattleScreen, AMainLineBattleIsFoughtToItsResult) {
   for (int p = 1; p <= 9; ++p) enemies += layer->model().alive(p, false);
   host->stepSeconds(1.1f);
   EXPECT_EQ(text("roundlabel"), "回合 1/25") << "the first round begins a second after the set-up";
+  EXPECT_NE(waitFor("shanghailabel", 3), nullptr) << "blows show their numbers";
   ASSERT_NE(waitFor("resulttitle"), nullptr);
   EXPECT_EQ(text("resulttitle"), "战斗胜利");
   EXPECT_TRUE(currentiswin);
@@ -76,7 +77,14 @@ TEST_F(BattleScreen, SkipNeedsVipOrThreeStarsAndThenRunsAtTheSkipFactor) {
   ASSERT_TRUE(host->tap("tiaoguobutton"));
   EXPECT_TRUE(layer->isSkipping());
   EXPECT_FLOAT_EQ(layer->aniFactor(), 0.01f);
-  ASSERT_NE(waitFor("resulttitle", 8), nullptr) << "a skipped battle is over within a few seconds";
+  // Skipped, the blows land without floating numbers or slashes.
+  bool drawnBlow = false;
+  for (int i = 0; i < 8 * 60 && !host->find("resulttitle"); ++i) {
+    host->step();
+    drawnBlow = drawnBlow || host->find("shanghailabel") != nullptr;
+  }
+  ASSERT_NE(host->find("resulttitle"), nullptr) << "a skipped battle is over within a few seconds";
+  EXPECT_FALSE(drawnBlow);
 }
 
 TEST_F(BattleScreen, SpeedStaysBehindItsLevelGate) {
