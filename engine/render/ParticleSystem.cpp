@@ -1,6 +1,8 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +82,65 @@ bool parseParticleSettings(const std::string& plistText, ParticleSettings& o) {
   // GL_ONE as the destination factor: colours add up, as flames do.
   o.additive = d["blendFuncDestination"].asInt(771) == 1;
   o.textureFileName = d["textureFileName"].asString();
+  o.textureImageData = d["textureImageData"].asString();
   return true;
+}
+
+namespace {
+
+std::vector<uint8_t> fromBase64(const std::string& text) {
+  std::vector<uint8_t> out;
+  uint32_t acc = 0;
+  int bits = 0;
+  for (char ch : text) {
+    int v;
+    if (ch >= 'A' && ch <= 'Z') v = ch - 'A';
+    else if (ch >= 'a' && ch <= 'z') v = ch - 'a' + 26;
+    else if (ch >= '0' && ch <= '9') v = ch - '0' + 52;
+    else if (ch == '+') v = 62;
+    else if (ch == '/') v = 63;
+    else continue;  // padding and line breaks
+    acc = (acc << 6) | static_cast<uint32_t>(v);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out.push_back(static_cast<uint8_t>(acc >> bits));
+    }
+  }
+  return out;
+}
+
+// gzip or zlib data inflated; the input itself when it is neither.
+std::vector<uint8_t> inflateIfCompressed(const std::vector<uint8_t>& in) {
+  const bool gzip = in.size() > 2 && in[0] == 0x1f && in[1] == 0x8b;
+  const bool zlib = in.size() > 2 && (in[0] & 0x0f) == 8 && ((in[0] << 8) | in[1]) % 31 == 0;
+  if (!gzip && !zlib) return in;
+  z_stream zs{};
+  if (inflateInit2(&zs, 15 + 32) != Z_OK) return {};
+  std::vector<uint8_t> out;
+  zs.next_in = const_cast<Bytef*>(in.data());
+  zs.avail_in = static_cast<uInt>(in.size());
+  uint8_t buf[16384];
+  int rc = Z_OK;
+  // A picture of a particle is small; anything past 16 MB is not one.
+  while (rc == Z_OK && out.size() < (16u << 20)) {
+    zs.next_out = buf;
+    zs.avail_out = sizeof buf;
+    rc = inflate(&zs, Z_NO_FLUSH);
+    out.insert(out.end(), buf, buf + (sizeof buf - zs.avail_out));
+  }
+  inflateEnd(&zs);
+  return rc == Z_STREAM_END ? out : std::vector<uint8_t>{};
+}
+
+}  // namespace
+
+Texture2D* decodeEmbeddedImage(const std::string& base64, const std::string& name) {
+  const std::vector<uint8_t> bytes = inflateIfCompressed(fromBase64(base64));
+  if (bytes.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  return Texture2D::createWithSurface(s, name);
 }
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
@@ -108,6 +168,17 @@ bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
   Texture2D* tex = nullptr;
   if (!s.textureFileName.empty() && fu->isFileExist(s.textureFileName))
     tex = TextureCache::getInstance()->addImage(s.textureFileName);
+  if (!tex && !s.textureImageData.empty()) {
+    // Embedded pictures are cached under the effect's file, so every copy of
+    // the effect shares one.
+    const std::string key = plistFile + "#texture";
+    tex = TextureCache::getInstance()->getTextureForKey(key);
+    if (!tex) {
+      tex = decodeEmbeddedImage(s.textureImageData, key);
+      if (tex) TextureCache::getInstance()->addTexture(key, tex);
+      else logTagged(LogLevel::Warn, "render", "particle effect %s: its embedded picture is unreadable", plistFile.c_str());
+    }
+  }
   return initWithSettings(s, tex);
 }
 

@@ -33,7 +33,13 @@ struct ParticleSettings {
   float rotatePerSecond = 0, rotatePerSecondVariance = 0;
   bool additive = false;
   std::string textureFileName;
+  // The picture itself, when the file carries it: base64 of a (usually
+  // gzip-compressed) PNG or TIFF.
+  std::string textureImageData;
 };
+
+// Decodes an embedded particle picture; nullptr when it is not one.
+Texture2D* decodeEmbeddedImage(const std::string& base64, const std::string& name);
 
 // A particle effect read from a property-list file, e.g. a fire.  Particles
 // live in the emitter's own space, so moving the node moves the effect.  A
@@ -55,6 +61,7 @@ class ParticleSystemQuad : public Node {
   void resetSystem();
   bool isActive() const { return _active; }
   std::size_t getParticleCount() const { return _particles.size(); }
+  Texture2D* getTexture() const { return _texture.get(); }
   const ParticleSettings& getSettings() const { return _settings; }
   // Same seed, same effect: for tests.
   void seed(unsigned s) { _rng.seed(s); }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+#include <zlib.h>
+
 #include <algorithm>
 
 #include "engine/Engine.h"
@@ -86,6 +89,54 @@ TEST_F(ParticleTest, TheFlameBrightensWhatIsBehindIt) {
   EXPECT_GT(above.r, 60) << "light added above the emitter";
   const eng::Color4B far = canvas.pixelAt(320, 600);
   EXPECT_TRUE(drawingtest::near(far, eng::Color4B(20, 20, 60, 255)));
+}
+
+// A picture packed the way particle files carry it: PNG, gzip, base64.
+std::string packedPicture(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 128, 0, 255));
+  std::vector<uint8_t> png(65536);
+  SDL_RWops* rw = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  IMG_SavePNG_RW(s, rw, 0);
+  png.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(s);
+  z_stream zs{};
+  deflateInit2(&zs, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);  // gzip wrapper
+  std::vector<uint8_t> gz(png.size() + 1024);
+  zs.next_in = png.data();
+  zs.avail_in = static_cast<uInt>(png.size());
+  zs.next_out = gz.data();
+  zs.avail_out = static_cast<uInt>(gz.size());
+  deflate(&zs, Z_FINISH);
+  gz.resize(zs.total_out);
+  deflateEnd(&zs);
+  static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (std::size_t i = 0; i < gz.size(); i += 3) {
+    const uint32_t n = (gz[i] << 16) | (i + 1 < gz.size() ? gz[i + 1] << 8 : 0) | (i + 2 < gz.size() ? gz[i + 2] : 0);
+    out += abc[(n >> 18) & 63];
+    out += abc[(n >> 12) & 63];
+    out += i + 1 < gz.size() ? abc[(n >> 6) & 63] : '=';
+    out += i + 2 < gz.size() ? abc[n & 63] : '=';
+    if (i % 57 == 54) out += "\n";  // files wrap their data
+  }
+  return out;
+}
+
+TEST_F(ParticleTest, APictureCarriedInTheFileIsUsedWhenNoImageFileIsThere) {
+  std::string fire = kFire;
+  const std::string tail = "</dict></plist>";
+  fire.replace(fire.rfind(tail), tail.size(),
+               "<key>textureImageData</key><string>" + packedPicture(12, 10) + "</string>" + tail);
+  files.text("packed.plist", fire);
+  auto* a = eng::ParticleSystemQuad::create("packed.plist");
+  auto* b = eng::ParticleSystemQuad::create("packed.plist");
+  ASSERT_NE(a->getTexture(), nullptr);
+  EXPECT_EQ(a->getTexture()->getPixelsWide(), 12);
+  EXPECT_EQ(a->getTexture()->getPixelsHigh(), 10);
+  EXPECT_EQ(a->getTexture(), b->getTexture()) << "decoded once";
+  EXPECT_EQ(eng::decodeEmbeddedImage("not a picture", "x"), nullptr);
 }
 
 TEST_F(ParticleTest, AMissingFileDrawsNothingAndSaysSo) {
