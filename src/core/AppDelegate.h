@@ -18,5 +18,5 @@ class AppDelegate {
   void applicationWillEnterForeground();
 };
 
-// The name the game's own documents use for the application object.
+// The application object under the name the rest of the game gives it.
 using GameApplication = AppDelegate;

@@ -6,11 +6,7 @@
 #include "engine/platform/FileUtils.h"
 #include "src/core/TextNumbers.h"
 
-namespace {
-
-// Reads a quoted field that opens at `start`; returns its text and sets `end`
-// to the position the next field is taken to start from, minus one.
-std::string fieldWithQuoted(const std::string& line, size_t start, size_t& end) {
+std::string CSVHelper::getFieldWithQuoted(const std::string& line, size_t start, size_t& end) {
   const size_t length = line.size();
   // The line's last character is never examined as a closing quote, so a
   // field closed at the very end of the line is read by the fallback below.
@@ -30,13 +26,11 @@ std::string fieldWithQuoted(const std::string& line, size_t start, size_t& end) 
   return line.substr(start + 1, length - start - 2);
 }
 
-std::string fieldNoQuoted(const std::string& line, size_t start, char separator, size_t& end) {
+std::string CSVHelper::getFieldNoQuoted(const std::string& line, size_t start, char separator, size_t& end) {
   const size_t at = start < line.size() ? line.find(separator, start) : std::string::npos;
   end = at == std::string::npos ? line.size() : at;
   return start < end ? line.substr(start, end - start) : std::string();
 }
-
-}  // namespace
 
 std::vector<std::string> CSVHelper::rowSplit(const std::string& text, char separator) {
   std::vector<std::string> lines;
@@ -61,9 +55,9 @@ std::vector<std::string> CSVHelper::fieldSplit(const std::string& line, char sep
   size_t end = 0;
   while (end < length) {
     if (start < length && line[start] == '"') {
-      fields.push_back(fieldWithQuoted(line, start, end));
+      fields.push_back(getFieldWithQuoted(line, start, end));
     } else {
-      fields.push_back(fieldNoQuoted(line, start, separator, end));
+      fields.push_back(getFieldNoQuoted(line, start, separator, end));
     }
     start = end + 1;
   }

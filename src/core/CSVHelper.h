@@ -41,6 +41,10 @@ class CSVHelper {
   // The splitting steps, public so the quirks above can be checked directly.
   static std::vector<std::string> rowSplit(const std::string& text, char separator);
   static std::vector<std::string> fieldSplit(const std::string& line, char separator);
+  // One field starting at `start`: its text, with `end` set to where the
+  // separator after it is taken to be.
+  static std::string getFieldNoQuoted(const std::string& line, size_t start, char separator, size_t& end);
+  static std::string getFieldWithQuoted(const std::string& line, size_t start, size_t& end);
 
  private:
   std::string _separator = ",";

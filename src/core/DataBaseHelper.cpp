@@ -19,19 +19,6 @@ struct TransactionState {
 };
 TransactionState s_tx;
 
-int loadRecord(void*, int columns, char** values, char** names) {
-  std::vector<std::string> row;
-  row.reserve(static_cast<size_t>(columns));
-  const bool trace = eng::debugLoggingEnabled();
-  for (int i = 0; i < columns; ++i) {
-    const char* value = values[i] ? values[i] : "";
-    if (trace) eng::logAt(eng::LogLevel::Debug, "%s: %s \n", names[i], value);
-    row.emplace_back(value);
-  }
-  g_sqlrerorddata.push_back(std::move(row));
-  return 0;
-}
-
 void endTransactionByRollback() {
   if (s_tx.open && g_sqlpDB && !sqlite3_get_autocommit(g_sqlpDB)) {
     char* err = nullptr;
@@ -66,7 +53,7 @@ int run(const std::string& sql) {
     return g_sqlresult;
   }
   char* err = nullptr;
-  g_sqlresult = sqlite3_exec(g_sqlpDB, sql.c_str(), loadRecord, nullptr, &err);
+  g_sqlresult = sqlite3_exec(g_sqlpDB, sql.c_str(), DataBaseHelper::loadRecord, nullptr, &err);
   if (g_sqlresult != SQLITE_OK) {
     g_sqlerrMsg = err ? err : sqlite3_errmsg(g_sqlpDB);
   } else {
@@ -98,13 +85,21 @@ bool runLogged(const std::string& sql, const char* failureFormat) {
 
 }  // namespace
 
-bool DataBaseHelper::openDataBase(const std::string& path, const std::string& key) {
-  closeDB();
-  if (key.empty()) {
-    // An empty key would silently write an unencrypted file.
-    eng::log("打开数据库失败，错误码:%d ，错误原因:%s\n", SQLITE_AUTH, "no database key configured");
-    return false;
+int DataBaseHelper::loadRecord(void*, int columns, char** values, char** names) {
+  std::vector<std::string> row;
+  row.reserve(static_cast<size_t>(columns));
+  const bool trace = eng::debugLoggingEnabled();
+  for (int i = 0; i < columns; ++i) {
+    const char* value = values[i] ? values[i] : "";
+    if (trace) eng::logAt(eng::LogLevel::Debug, "%s: %s \n", names[i], value);
+    row.emplace_back(value);
   }
+  g_sqlrerorddata.push_back(std::move(row));
+  return 0;
+}
+
+bool DataBaseHelper::initDB(const std::string& path) {
+  closeDB();
   sqlite3* db = nullptr;
   g_sqlresult = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (g_sqlresult != SQLITE_OK) {
@@ -113,33 +108,46 @@ bool DataBaseHelper::openDataBase(const std::string& path, const std::string& ke
     sqlite3_close(db);
     return false;
   }
-  // The cipher and its legacy page layout must be chosen before the key is
-  // given, and the key before any statement touches the file.
-  const bool cipherSet = sqlite3mc_config(db, "cipher", CODEC_TYPE_AES128) == CODEC_TYPE_AES128 &&
-                         sqlite3mc_config_cipher(db, "aes128cbc", "legacy", 1) == 1;
-  if (!cipherSet) {
-    eng::log("数据库加密设置失败，错误码:%d ，错误原因:%s\n", SQLITE_ERROR, "cipher aes128cbc legacy=1 refused");
-    sqlite3_close(db);
+  g_sqlpDB = db;
+  return true;
+}
+
+bool DataBaseHelper::openDataBase(const std::string& path, const std::string& key) {
+  closeDB();
+  if (key.empty()) {
+    // An empty key would silently write an unencrypted file.
+    eng::log("打开数据库失败，错误码:%d ，错误原因:%s\n", SQLITE_AUTH, "no database key configured");
     return false;
   }
-  g_sqlresult = sqlite3_key(db, key.data(), static_cast<int>(key.size()));
+  if (!initDB(path)) return false;
+  // The cipher and its legacy page layout must be chosen before the key is
+  // given, and the key before any statement touches the file.  Any failure
+  // closes the connection again, so nothing can overwrite a file written with
+  // another key.
+  const bool cipherSet = sqlite3mc_config(g_sqlpDB, "cipher", CODEC_TYPE_AES128) == CODEC_TYPE_AES128 &&
+                         sqlite3mc_config_cipher(g_sqlpDB, "aes128cbc", "legacy", 1) == 1;
+  if (!cipherSet) {
+    eng::log("数据库加密设置失败，错误码:%d ，错误原因:%s\n", SQLITE_ERROR, "cipher aes128cbc legacy=1 refused");
+    closeDB();
+    return false;
+  }
+  g_sqlresult = sqlite3_key(g_sqlpDB, key.data(), static_cast<int>(key.size()));
   if (g_sqlresult != SQLITE_OK) {
-    g_sqlerrMsg = sqlite3_errmsg(db);
+    g_sqlerrMsg = sqlite3_errmsg(g_sqlpDB);
     eng::log("数据库密钥设置失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
-    sqlite3_close(db);
+    closeDB();
     return false;
   }
   // Keying succeeds whatever the key; only a read shows whether it fits.
   char* err = nullptr;
-  g_sqlresult = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
+  g_sqlresult = sqlite3_exec(g_sqlpDB, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
   if (g_sqlresult != SQLITE_OK) {
-    g_sqlerrMsg = err ? err : sqlite3_errmsg(db);
+    g_sqlerrMsg = err ? err : sqlite3_errmsg(g_sqlpDB);
     sqlite3_free(err);
     eng::log("数据库密钥校验失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
-    sqlite3_close(db);
+    closeDB();
     return false;
   }
-  g_sqlpDB = db;
   g_sqlerrMsg.clear();
   return true;
 }

@@ -68,6 +68,10 @@ class DataBaseHelper {
   // Runs one statement with no result rows; false (logged) on failure.
   static bool executeStatement(const std::string& sql);
 
+  // The row callback of every select: appends the row's texts to
+  // g_sqlrerorddata (each cell also a debug line) and always goes on.
+  static int loadRecord(void* unused, int columns, char** values, char** names);
+
   // One player action's statements as one unit: created before the first
   // write, commit() after the last.  Leaving the scope without commit(), or
   // any statement failing while it is open, rolls every write of the action
@@ -98,4 +102,9 @@ class DataBaseHelper {
   // whether a failure has doomed it.
   static int transactionDepth();
   static bool transactionDoomed();
+
+ private:
+  // Opens (creating when absent) the file at `path` as the one connection,
+  // not yet keyed; false (logged) when it cannot be opened.
+  static bool initDB(const std::string& path);
 };
