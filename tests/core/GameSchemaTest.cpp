@@ -176,8 +176,11 @@ TEST(GameSchemaStatements, TheNewPlayerIsOneListInTheOrderOfItsRows) {
   // Run-length sequence of the tables written: the player, then each hero
   // card followed at once by its four equipment rows, then the counters,
   // tasks and level records.
+  const std::vector<std::string> statements = GameSchema::firstPlayerStatements(2, "2025-03-04 05:06:07", "it's");
+  // The device identifier is text from outside: it stays inside its quotes.
+  EXPECT_NE(statements.front().find(",'it''s','0',0,0)"), std::string::npos) << statements.front();
   std::vector<std::pair<std::string, int>> runs;
-  for (const std::string& sql : GameSchema::firstPlayerStatements(2, "2025-03-04 05:06:07", "it's")) {
+  for (const std::string& sql : statements) {
     const std::string table = sql.substr(12, sql.find('(') - 12);
     if (runs.empty() || runs.back().first != table) runs.emplace_back(table, 0);
     ++runs.back().second;

@@ -8,6 +8,7 @@
 #include "src/core/FirstRun.h"
 #include "src/core/GameTimeData.h"
 #include "src/core/GameTimeLayer.h"
+#include "src/core/SoundHelper.h"
 #include "src/core/TimeHelper.h"
 #include "src/home/HomeScene.h"
 
@@ -34,6 +35,7 @@ class HomeSceneTest : public ::testing::Test {
     TimeHelper::setClock(nullptr);
     TimeHelper::setTimeZone("");
     g_lastreqtime = 0;
+    g_bgno = 0;  // the hub started its track
   }
   // Builds a home hub while the server's last answer is `serverTime`.
   eng::Scene* buildAt(const std::string& serverTime) {
