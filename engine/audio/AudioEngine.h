@@ -26,7 +26,7 @@ class AudioBackend {
 // One call the recording backend saw.
 struct AudioCall {
   std::string op;    // "playMusic", "stopMusic", "pauseMusic", "resumeMusic", "volume", "playEffect", "stopEffects"
-  std::string file;  // bare name as the game asked for it
+  std::string file{};  // bare name as the game asked for it
   bool loop = false;
   float value = 0;   // volume, or the effect's gain
   float pitch = 1, pan = 0;

@@ -37,8 +37,12 @@ TEST(RendererTest, TheDesignIsScaledToFitAndCentredWithBars) {
     r->beginFrame(kClear);
     r->endFrame();
     EXPECT_TRUE(near(r->pixelAtDesign(320, 568), kClear));
-    if (c.offX > 0) EXPECT_TRUE(near(r->pixelAt(2, c.h / 2), kBlack)) << "side bar";
-    if (c.offY > 0) EXPECT_TRUE(near(r->pixelAt(c.w / 2, 2), kBlack)) << "top bar";
+    if (c.offX > 0) {
+      EXPECT_TRUE(near(r->pixelAt(2, c.h / 2), kBlack)) << "side bar";
+    }
+    if (c.offY > 0) {
+      EXPECT_TRUE(near(r->pixelAt(c.w / 2, 2), kBlack)) << "top bar";
+    }
   }
 }
 
