@@ -1,11 +1,10 @@
 #include "src/home/StoryScene.h"
 
 #include "engine/platform/Director.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "src/core/SettingsKeys.h"
-#include "src/home/MenPaiSelectScene.h"
+#include "src/battle/BattleLayer.h"
+#include "src/rules/GameGlobals.h"
 #include "src/home/SimpleButtons.h"
 
 eng::Scene* StoryScene::createScene() {
@@ -25,11 +24,16 @@ bool StoryScene::init() {
   title->setPosition(size.width / 2, size.height / 2 + 100);
   title->setName("storytitle");
   addChild(title, 10);
-  addSimpleButton(this, "jumpstorybutton", "跳过", size.width / 2, size.height / 2 - 100, [] {
-    auto* store = eng::UserDefault::getInstance();
-    store->setBoolForKey(SettingsKeys::kShowedStory, true);
-    store->flush();
-    eng::Director::getInstance()->replaceScene(MenPaiSelectScene::createScene());
+  // The tap leads into the scripted opening battle, laid over the story; the
+  // battle itself marks the story shown and opens the sect choice.
+  addSimpleButton(this, "storycontinue", "点击屏幕任意位置继续", size.width / 2, size.height / 2 - 100, [this] {
+    if (getChildByName("storybattle")) return;
+    g_currentfubentype = 8;
+    BattleLayer* battle = BattleLayer::createBattleLayer();
+    if (!battle) return;
+    battle->setPosition(0, 0);
+    battle->setName("storybattle");
+    addChild(battle, 5000);
   });
   return true;
 }

@@ -6,8 +6,8 @@ namespace eng {
 class Scene;
 }
 
-// The opening story.  For now a title and a skip button ("jumpstorybutton")
-// that marks the story shown and goes on to the sect choice.
+// The opening story.  For now a title and a button ("storycontinue") that
+// starts the opening battle over the story.
 class StoryScene : public eng::Layer {
  public:
   static eng::Scene* createScene();

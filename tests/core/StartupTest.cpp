@@ -143,7 +143,9 @@ TEST_F(StartupTest, ANewPlayerLoadsEverythingAndSeesTheStoryThenTheSecondStartOp
     ASSERT_EQ(key.size(), 15u);
     EXPECT_FALSE(host.logContains(key));
 
-    // The player finishes the story and picks a sect.
+    // The player starts the story's battle, skips it and picks a sect.
+    ASSERT_TRUE(host.tap("storycontinue"));
+    host.step();
     ASSERT_TRUE(host.tap("jumpstorybutton"));
     host.step();
     ASSERT_NE(layerOf<MenPaiSelectScene>(host.runningScene()), nullptr);
