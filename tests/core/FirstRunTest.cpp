@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -275,16 +276,19 @@ TEST_F(FirstRunKillTest, AKillAtAnyMomentIsCompletedByTheNextStart) {
   }
 
   // Killed from outside at moments spread over a whole first run, measured
-  // from the moment the child begins it.
-  std::chrono::steady_clock::duration whole{};
-  {
+  // from the moment the child begins it.  Other work on the machine makes a
+  // run's length vary, so the whole is the fastest run seen so far: a child
+  // that finishes before its moment shortens it for the moments after.
+  using Clock = std::chrono::steady_clock;
+  Clock::duration whole = Clock::duration::max();
+  for (int reference = 0; reference < 3; ++reference) {
     coretest::TempDir run;
     const Child child = spawnFirstRun(run.path(), "");
     ASSERT_GT(child.pid, 0);
     awaitStart(child);
-    const auto began = std::chrono::steady_clock::now();
+    const auto began = Clock::now();
     ASSERT_TRUE(WIFEXITED(waitFor(child.pid)));
-    whole = std::chrono::steady_clock::now() - began;
+    whole = std::min(whole, Clock::now() - began);
     close(child.started);
   }
   int killedMidway = 0;
@@ -294,11 +298,16 @@ TEST_F(FirstRunKillTest, AKillAtAnyMomentIsCompletedByTheNextStart) {
     const Child child = spawnFirstRun(run.path(), "");
     ASSERT_GT(child.pid, 0);
     awaitStart(child);
+    const auto began = Clock::now();
     std::this_thread::sleep_for(whole * k / kMoments);
     kill(child.pid, SIGKILL);
     const int status = waitFor(child.pid);
     close(child.started);
-    if (WIFSIGNALED(status)) ++killedMidway;
+    if (WIFSIGNALED(status)) {
+      ++killedMidway;
+    } else {
+      whole = std::min(whole, Clock::now() - began);
+    }
     expectNextStartCompletes(run.path(), "killed after " + std::to_string(k) + "/16 of a run");
   }
   EXPECT_GT(killedMidway, kMoments / 2);
