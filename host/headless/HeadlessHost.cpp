@@ -13,6 +13,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 namespace eng::headless {
@@ -82,7 +83,13 @@ void HeadlessHost::runScene(Scene* scene) {
 Scene* HeadlessHost::runningScene() const { return Director::getInstance()->getRunningScene(); }
 
 void HeadlessHost::step(int frames) {
-  for (int i = 0; i < frames; ++i) Director::getInstance()->mainLoop(_options.frameDt);
+  for (int i = 0; i < frames; ++i) {
+    // Frames here run far faster than the loader thread decodes, so a load
+    // asked for in one frame is let finish before the next: every run then
+    // sees its images arrive on the same frame, as on a quick device.
+    TextureCache::getInstance()->waitForLoaderIdle();
+    Director::getInstance()->mainLoop(_options.frameDt);
+  }
 }
 
 void HeadlessHost::stepSeconds(float seconds) {
