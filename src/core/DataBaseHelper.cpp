@@ -203,6 +203,15 @@ int DataBaseHelper::getRowCountByConditionString(const std::string& table, const
   return core::atoiLike(firstCell("select count(*) from " + table + " where " + condition));
 }
 
+std::string DataBaseHelper::quoted(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) {
+    out += c;
+    if (c == '\'') out += '\'';
+  }
+  return out + "'";
+}
+
 bool DataBaseHelper::updateCellDataByIDAndColName(const std::string& table, int id, const std::string& column,
                                                   const std::string& value) {
   return runLogged("update " + table + " set " + column + "=" + value + " where id=" + std::to_string(id) + ";",

@@ -52,7 +52,11 @@ class DataBaseHelper {
   // 0 on failure as well as for no rows.
   static int getRowCountByConditionString(const std::string& table, const std::string& condition);
 
-  // Text values carry their own single quotes: "'2017-01-01'".
+  // A text value as SQL text: in single quotes, any quote inside doubled, so
+  // that no text can break out of its quotes.
+  static std::string quoted(const std::string& text);
+
+  // Text values carry their own single quotes: "'2017-01-01'" (see quoted()).
   static bool updateCellDataByIDAndColName(const std::string& table, int id, const std::string& column,
                                            const std::string& value);
   static bool updateCellDataByCondistionString(const std::string& table, const std::string& column,

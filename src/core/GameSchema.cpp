@@ -2,23 +2,14 @@
 
 #include <cstdio>
 
+#include "src/core/DataBaseHelper.h"
+
 namespace GameSchema {
 
 namespace {
 
 std::string create(const char* table, const char* columns) {
   return std::string("create table if not exists ") + table + "(" + columns + ")";
-}
-
-// Text values are escaped for SQL so that an identifier from the platform can
-// never break out of its quotes.
-std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) {
-    out += c;
-    if (c == '\'') out += '\'';
-  }
-  return out + "'";
 }
 
 }  // namespace
@@ -89,7 +80,7 @@ std::vector<int> firstPlayerCardIds() {
 
 std::vector<std::string> firstPlayerStatements(int playerId, const std::string& now, const std::string& idfa) {
   const std::string p = std::to_string(playerId);
-  const std::string quotedNow = quoted(now);
+  const std::string quotedNow = DataBaseHelper::quoted(now);
   std::vector<std::string> out;
   out.reserve(1408);
 
@@ -100,7 +91,7 @@ std::vector<std::string> firstPlayerStatements(int playerId, const std::string& 
                 "dixiachengbest,lastdenglutimelocal,xiangyangbest,jiaoshuitimes,yaoqiantimes,sskey,playeruuid,"
                 "ticket,hasface) values(" +
                 p + ",'忍界少年',1,1,0,0,0,240,100,0,1,0,0,'2017-01-01',0,0,0,0,0,0,0," + quotedNow +
-                ",0,0,0,0,'2017-01-01',0,0,0," + quoted(idfa) + ",'0',0,0)");
+                ",0,0,0,0,'2017-01-01',0,0,0," + DataBaseHelper::quoted(idfa) + ",'0',0,0)");
 
   for (int c : firstPlayerCardIds()) {
     const std::string card = std::to_string(c);

@@ -7,7 +7,6 @@
 #include "src/rules/RuleSql.h"
 
 using rules::sql::format;
-using rules::sql::quoted;
 
 namespace {
 
@@ -43,8 +42,8 @@ void GameDataHelper::resetDataRecordToNewDay(int playerId, const std::string& no
   DataBaseHelper::updateCellDataByCondistionString("TEeeE", "todaycount", "0", format("playerid=%i", playerId));
   resetAllActivityToNewDay(playerId);
   resetAllMeiRiRenWu(playerId);
-  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "lastdenglutime", quoted(now));
-  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "lastdenglutimelocal", quoted(now));
+  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "lastdenglutime", DataBaseHelper::quoted(now));
+  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "lastdenglutimelocal", DataBaseHelper::quoted(now));
   resetQiJu(playerId);
   resetAllLevelCiShuToNewDay(playerId);
   int tili = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili");

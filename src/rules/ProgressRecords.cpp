@@ -5,7 +5,6 @@
 #include "src/rules/RuleSql.h"
 
 using rules::sql::format;
-using rules::sql::quoted;
 
 namespace {
 
@@ -76,10 +75,10 @@ void GameDataHelper::YiTongJiangHuLevelRecordStatusUpdate(int level, int status,
       DataBaseHelper::getDataIDByConditionString("TYiTongJiangHu", format("playerid=%i and level=%i", playerId, level));
   if (id == 0) {
     DataBaseHelper::insertData("TYiTongJiangHu", "playerid,level,status,starttime,fankangtimes",
-                               format("%i,%i,%i,", playerId, level, status) + quoted(startTime) + ",0");
+                               format("%i,%i,%i,", playerId, level, status) + DataBaseHelper::quoted(startTime) + ",0");
   } else {
     DataBaseHelper::updateCellDataByIDAndColName("TYiTongJiangHu", id, "status", format("%i", status));
-    DataBaseHelper::updateCellDataByIDAndColName("TYiTongJiangHu", id, "starttime", quoted(startTime));
+    DataBaseHelper::updateCellDataByIDAndColName("TYiTongJiangHu", id, "starttime", DataBaseHelper::quoted(startTime));
   }
   tx.commit();
 }

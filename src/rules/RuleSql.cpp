@@ -23,15 +23,6 @@ std::string format(const char* fmt, ...) {
   return out;
 }
 
-std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) {
-    out += c;
-    if (c == '\'') out += '\'';
-  }
-  return out + "'";
-}
-
 int cellInt(const std::vector<std::string>& row, int column) {
   if (column < 0 || column >= static_cast<int>(row.size())) return 0;
   return std::atoi(row[static_cast<size_t>(column)].c_str());

@@ -12,9 +12,6 @@ namespace rules::sql {
 
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-// A text value as SQL text: quoted, any quote inside doubled.
-std::string quoted(const std::string& text);
-
 // A cell of a selected row read as atoi reads it; 0 past the row's end.
 int cellInt(const std::vector<std::string>& row, int column);
 int64_t cellInt64(const std::vector<std::string>& row, int column);
