@@ -475,13 +475,6 @@ void BattleLayer::updateDiaInBattle() {
     Sprite* back = Sprite::create(fmt("storyimage%i.png", page * 2 + 1));
     back->setPosition(w / 2, h / 2);
     _storyNode->addChild(back, 2);
-    Label* cap = ttf(kCaptions[page], 30);
-    cap->setAnchorPoint({0.f, 1.f});
-    cap->setPosition(30, h - 950);
-    cap->setMaxLineWidth(w - 100);
-    cap->setOpacity(0);
-    cap->runAction(FadeIn::create(0.5f));
-    _storyNode->addChild(cap, 3);
     Sprite* front = Sprite::create(fmt("storyimage%i.png", page * 2 + 2));
     if (page == 0) {
       front->setPosition(w / 2, h / 2);
@@ -497,6 +490,15 @@ void BattleLayer::updateDiaInBattle() {
       front->runAction(Spawn::create(ScaleTo::create(0.5f, 1.f), RotateBy::create(0.5f, 720)));
     }
     _storyNode->addChild(front, 3);
+    // The pictures fill the screen: the caption, at the front picture's
+    // depth, is added after it so that it is drawn over it.
+    Label* cap = ttf(kCaptions[page], 30);
+    cap->setAnchorPoint({0.f, 1.f});
+    cap->setPosition(30, h - 950);
+    cap->setMaxLineWidth(w - 100);
+    cap->setOpacity(0);
+    cap->runAction(FadeIn::create(0.5f));
+    _storyNode->addChild(cap, 3);
   }
   if (_storyStep >= 6) {
     Label* prompt = ttf("点击屏幕任意位置继续", 24);

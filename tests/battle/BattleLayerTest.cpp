@@ -6,6 +6,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "src/battle/BattleLayer.h"
 #include "src/battleflow/BattleResultLayer.h"
 #include "src/core/CSVHelper.h"
@@ -144,16 +145,36 @@ TEST_F(BattleScreen, TheStoryPlaysItsDialoguesFightAndPagesThenOpensTheSectChoic
   EXPECT_EQ(layer->storyStep(), 4);
   for (int i = 0; i < 200 * 60 && layer->storyStep() == 4; ++i) host->step();
   EXPECT_EQ(layer->storyStep(), 5) << "the fight hands on to the next dialogue";
+  // Each page's pictures fill the screen; its caption must be drawn over them.
+  auto expectCaptionOverPictures = [&] {
+    eng::Node* story = nullptr;
+    for (eng::Node* c : layer->getChildren()) {
+      if (c->getLocalZOrder() == 600) story = c;
+    }
+    ASSERT_NE(story, nullptr);
+    int caption = -1, lastPicture = -1;
+    const std::vector<eng::Node*> parts = story->getChildren();
+    for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
+      if (dynamic_cast<eng::Sprite*>(parts[static_cast<size_t>(i)])) lastPicture = i;
+      if (dynamic_cast<eng::Label*>(parts[static_cast<size_t>(i)]) && parts[static_cast<size_t>(i)]->getLocalZOrder() == 3) {
+        caption = i;
+      }
+    }
+    EXPECT_GT(caption, lastPicture) << "page of step " << layer->storyStep();
+  };
   tapThroughDialogue();
   EXPECT_EQ(layer->storyStep(), 6);
+  expectCaptionOverPictures();
   host->stepSeconds(0.3f);
   host->tapPoint({320, 600});
   EXPECT_EQ(layer->storyStep(), 7);
+  expectCaptionOverPictures();
   host->tapPoint({320, 600});
   EXPECT_EQ(layer->storyStep(), 7) << "a tap within 0.2 s of a page does nothing";
   host->stepSeconds(0.3f);
   host->tapPoint({320, 600});
   EXPECT_EQ(layer->storyStep(), 8);
+  expectCaptionOverPictures();
   host->stepSeconds(0.3f);
   host->tapPoint({320, 600});
   host->step();
