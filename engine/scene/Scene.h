@@ -11,4 +11,15 @@ class Scene : public Node {
   bool init() override;
 };
 
+// A fresh scene holding a new layer of type L (made by L::create()): the
+// usual make-up of a screen.  Nullptr when either cannot be made.
+template <class L>
+Scene* sceneWith() {
+  Scene* scene = Scene::create();
+  L* layer = L::create();
+  if (!scene || !layer) return nullptr;
+  scene->addChild(layer);
+  return scene;
+}
+
 }  // namespace eng

@@ -30,13 +30,7 @@ void newPlayerRules(int playerId, const std::string& now) {
 
 }  // namespace
 
-eng::Scene* LoadingScene::createScene() {
-  eng::Scene* scene = eng::Scene::create();
-  LoadingScene* layer = LoadingScene::create();
-  if (!scene || !layer) return nullptr;
-  scene->addChild(layer);
-  return scene;
-}
+eng::Scene* LoadingScene::createScene() { return eng::sceneWith<LoadingScene>(); }
 
 LoadingScene* LoadingScene::create() { return eng::createAutoreleased<LoadingScene>(); }
 

@@ -14,13 +14,7 @@
 #include "src/core/TimeHelper.h"
 #include "src/rules/GameDataHelper.h"
 
-eng::Scene* HomeScene::createScene() {
-  eng::Scene* scene = eng::Scene::create();
-  HomeScene* layer = HomeScene::create();
-  if (!scene || !layer) return nullptr;
-  scene->addChild(layer);
-  return scene;
-}
+eng::Scene* HomeScene::createScene() { return eng::sceneWith<HomeScene>(); }
 
 HomeScene* HomeScene::create() { return eng::createAutoreleased<HomeScene>(); }
 

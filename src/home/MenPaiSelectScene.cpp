@@ -8,13 +8,7 @@
 #include "src/home/HomeScene.h"
 #include "src/home/SimpleButtons.h"
 
-eng::Scene* MenPaiSelectScene::createScene() {
-  eng::Scene* scene = eng::Scene::create();
-  MenPaiSelectScene* layer = MenPaiSelectScene::create();
-  if (!scene || !layer) return nullptr;
-  scene->addChild(layer);
-  return scene;
-}
+eng::Scene* MenPaiSelectScene::createScene() { return eng::sceneWith<MenPaiSelectScene>(); }
 
 MenPaiSelectScene* MenPaiSelectScene::create() { return eng::createAutoreleased<MenPaiSelectScene>(); }
 

@@ -7,13 +7,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/home/SimpleButtons.h"
 
-eng::Scene* StoryScene::createScene() {
-  eng::Scene* scene = eng::Scene::create();
-  StoryScene* layer = StoryScene::create();
-  if (!scene || !layer) return nullptr;
-  scene->addChild(layer);
-  return scene;
-}
+eng::Scene* StoryScene::createScene() { return eng::sceneWith<StoryScene>(); }
 
 StoryScene* StoryScene::create() { return eng::createAutoreleased<StoryScene>(); }
 
