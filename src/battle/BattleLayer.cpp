@@ -28,7 +28,6 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/DialogLayer.h"
-#include "src/ui/DisplayNumbers.h"
 
 using namespace eng;
 namespace LevelType = battle::LevelType;
@@ -641,9 +640,9 @@ void BattleLayer::refreshLootLabels() {
   g_zhanxygetyuanbao = _model->spoilsYuanbao();
   g_zhanxygetyinliang = _model->spoilsSilver();
   g_zhanxygetexp = _model->spoilsExp();
-  if (_silverLabel) _silverLabel->setString(DisplayNumbers::getWanFormatedNumberString(g_zhanxygetyinliang));
+  if (_silverLabel) _silverLabel->setString(GameDataHelper::getWanFormatedNumberString(g_zhanxygetyinliang));
   if (_yuanbaoLabel) _yuanbaoLabel->setString(fmt("%i", g_zhanxygetyuanbao));
-  if (_expLabel) _expLabel->setString(DisplayNumbers::getWanFormatedNumberString(g_zhanxygetexp));
+  if (_expLabel) _expLabel->setString(GameDataHelper::getWanFormatedNumberString(g_zhanxygetexp));
 }
 
 void BattleLayer::waveBanner(int wave) {

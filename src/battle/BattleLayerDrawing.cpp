@@ -15,7 +15,7 @@
 #include "src/battle/BattleLayer.h"
 #include "src/battle/SkillEffectTable.h"
 #include "src/core/SoundHelper.h"
-#include "src/ui/BattleFigures.h"
+#include "src/rules/GameDataHelper.h"
 #include "src/ui/DisplayNumbers.h"
 
 using namespace eng;
@@ -61,9 +61,9 @@ void BattleLayer::unitPlaced(int p, bool isMine, const battle::UnitSetup& u) {
   const int cardid = static_cast<int>(u.record[battle::UnitKey::cardid]);
   Sprite* fig = nullptr;
   switch (u.figure.kind) {
-    case battle::FigureKind::Hero: fig = BattleFigures::getZhanDouCardImage(cardid, _playerId); break;
-    case battle::FigureKind::DailyBeast: fig = BattleFigures::getRiChangZhanDouEnemyCardImage(u.figure.dailyLevel); break;
-    default: fig = BattleFigures::getZhanDouEnemyCardImage(cardid); break;
+    case battle::FigureKind::Hero: fig = GameDataHelper::getZhanDouCardImage(cardid, _playerId); break;
+    case battle::FigureKind::DailyBeast: fig = GameDataHelper::getRiChangZhanDouEnemyCardImage(u.figure.dailyLevel); break;
+    default: fig = GameDataHelper::getZhanDouEnemyCardImage(cardid); break;
   }
   const Vec2 at = getTargetPosPointPos(p, isMine);
   fig->setPosition(at);
@@ -405,7 +405,7 @@ void BattleLayer::spoilsGained(const battle::KillSpoils& k) {
   std::vector<Icon> icons;
   for (int j = 0; j < k.piles; ++j) {
     const auto pile = static_cast<int64_t>(k.silver * kShares[k.piles - 3][j]);
-    icons.push_back({"yinbi.png", "x" + DisplayNumbers::getWanFormatedNumberString(pile), {0, 255, 0, 255}});
+    icons.push_back({"yinbi.png", "x" + GameDataHelper::getWanFormatedNumberString(pile), {0, 255, 0, 255}});
   }
   icons.push_back({"exp.png", fmt("x%lli", k.exp), {0, 187, 248, 255}});
   if (k.yuanbao > 0) icons.push_back({"yuanbao.png", fmt("x%lli", k.yuanbao), {255, 255, 0, 255}});

@@ -7,6 +7,11 @@
 #include "src/rules/RuleTypes.h"
 #include "src/rules/StrZhanLiPinData.h"
 
+namespace eng {
+class Sprite;
+struct Color4B;
+}  // namespace eng
+
 // The rule book: everything the screens and the battle compute from the game
 // database and the configuration tables.  Static functions only; every call
 // reads the database and the tables afresh and keeps nothing between calls.
@@ -109,4 +114,20 @@ class GameDataHelper {
   static std::vector<int> getShengJieBaoShiLevelScope(int gemLevel);
   static std::vector<int> getShengJieJuanZhouLevelScope(int scrollLevel);
   static void updateAllCardsZhanLiValue(int playerId);
+
+  // ---- Display builders (defined in src/ui) ----
+  // A count in units of 万 and 亿: "9999", "1万", "1.5万", "-2.5万", "1亿".
+  static std::string getWanFormatedNumberString(int64_t count);
+  // The VIP level as digit images, right to left from the origin.
+  static eng::Sprite* getVIPNumberSprite(int vipLevel);
+  // The title of a player by its meridian level, and by title index.
+  static std::string getChengHaoString(int playerId);
+  static std::string getChengHaoStringByChengHao(int index);
+  static eng::Color4B getChengHaoStringColorByChengHao(int index);
+  // Battle figures: pedestal, breathing portrait, name, life and rage bars
+  // and hidden status marks; the battle drives the parts named "xiakeimage",
+  // "hpbarfront", "nuqibarfront", "zhongduicon" and "xuanyunicon".
+  static eng::Sprite* getZhanDouCardImage(int cardId, int playerId);
+  static eng::Sprite* getZhanDouEnemyCardImage(int cardId);
+  static eng::Sprite* getRiChangZhanDouEnemyCardImage(int dailyLevel);
 };

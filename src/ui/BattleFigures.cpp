@@ -1,4 +1,4 @@
-#include "src/ui/BattleFigures.h"
+#include "src/rules/GameDataHelper.h"
 
 #include <cstdio>
 #include <string>
@@ -85,7 +85,7 @@ std::string portraitName(int cardId) {
 
 }  // namespace
 
-Sprite* BattleFigures::getZhanDouCardImage(int cardId, int playerId) {
+Sprite* GameDataHelper::getZhanDouCardImage(int cardId, int playerId) {
   Sprite* portrait = frame(portraitName(cardId));
   char where[96];
   std::snprintf(where, sizeof where, "playerid=%i and cardid=%i", playerId, cardId);
@@ -103,14 +103,14 @@ Sprite* BattleFigures::getZhanDouCardImage(int cardId, int playerId) {
   return root;
 }
 
-Sprite* BattleFigures::getZhanDouEnemyCardImage(int cardId) {
+Sprite* GameDataHelper::getZhanDouEnemyCardImage(int cardId) {
   Sprite* portrait = frame(portraitName(cardId));
   const eng::Color4B colour = DisplayNumbers::nameColourOfGrade(0);
   return build("zhandoudizuo2.png", portrait, 230.f, portrait->getContentSize().height,
                g_cardfactorcsvhelper->getDataByIDandTitle(cardId, "CardName"), &colour, 220, 190, 170, 130);
 }
 
-Sprite* BattleFigures::getRiChangZhanDouEnemyCardImage(int n) {
+Sprite* GameDataHelper::getRiChangZhanDouEnemyCardImage(int n) {
   const char* picture = n <= 7 ? "xuanwu.png" : n <= 14 ? "baihu.png" : n <= 21 ? "zhuque.png" : "qinlong.png";
   const char* name = n <= 7 ? "玄武" : n <= 14 ? "白虎" : n <= 21 ? "朱雀" : "青龙";
   const int step = n <= 7 ? n : n <= 14 ? n - 7 : n <= 21 ? n - 14 : n - 21;

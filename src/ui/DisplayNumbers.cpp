@@ -5,6 +5,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "src/core/DataBaseHelper.h"
+#include "src/rules/GameDataHelper.h"
 
 namespace {
 constexpr const char* kTitles[14] = {"江湖小虾米", "江湖少侠", "门派精英", "武林高手", "门派长老",
@@ -12,7 +13,7 @@ constexpr const char* kTitles[14] = {"江湖小虾米", "江湖少侠", "门派�
                                      "一代宗师",   "绝代武圣", "绝世神侠", "天下第一"};
 }
 
-std::string DisplayNumbers::getWanFormatedNumberString(int64_t n) {
+std::string GameDataHelper::getWanFormatedNumberString(int64_t n) {
   std::string out;
   // The magnitude of the most negative count does not fit; it is shown as
   // the largest one instead of wrapping.
@@ -35,7 +36,7 @@ std::string DisplayNumbers::getWanFormatedNumberString(int64_t n) {
   return out + buf;
 }
 
-eng::Sprite* DisplayNumbers::getVIPNumberSprite(int v) {
+eng::Sprite* GameDataHelper::getVIPNumberSprite(int v) {
   eng::Sprite* box = eng::Sprite::create();
   float w = 0;
   if (v < 0) v = 0;
@@ -52,11 +53,11 @@ eng::Sprite* DisplayNumbers::getVIPNumberSprite(int v) {
   return box;
 }
 
-std::string DisplayNumbers::getChengHaoStringByChengHao(int i) {
+std::string GameDataHelper::getChengHaoStringByChengHao(int i) {
   return (i >= 0 && i <= 13) ? kTitles[i] : kTitles[0];
 }
 
-std::string DisplayNumbers::getChengHaoString(int playerId) {
+std::string GameDataHelper::getChengHaoString(int playerId) {
   const int m = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "jingmailevel");
   int index = m < 0 ? 0 : m / 8;
   if (index > 13) index = 13;
@@ -80,7 +81,7 @@ eng::Color4B DisplayNumbers::nameColourOfGrade(int g) {
   return colourOfTag(tag);
 }
 
-eng::Color4B DisplayNumbers::getChengHaoStringColorByChengHao(int n) {
+eng::Color4B GameDataHelper::getChengHaoStringColorByChengHao(int n) {
   const int tag = n <= 1 ? 1 : n == 2 ? 2 : n <= 4 ? 3 : n <= 6 ? 4 : n <= 8 ? 5 : n <= 11 ? 6 : 7;
-  return colourOfTag(tag);
+  return DisplayNumbers::colourOfTag(tag);
 }

@@ -8,7 +8,7 @@
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"
-#include "src/ui/BattleFigures.h"
+#include "src/rules/GameDataHelper.h"
 #include "src/ui/DialogLayer.h"
 
 namespace {
@@ -41,8 +41,8 @@ class BattleUi : public ::testing::Test {
 };
 
 TEST_F(BattleUi, FiguresOfferThePartsTheBattleDrives) {
-  eng::Sprite* hero = BattleFigures::getZhanDouCardImage(17, playerId);
-  eng::Sprite* foe = BattleFigures::getZhanDouEnemyCardImage(30);
+  eng::Sprite* hero = GameDataHelper::getZhanDouCardImage(17, playerId);
+  eng::Sprite* foe = GameDataHelper::getZhanDouEnemyCardImage(30);
   for (eng::Sprite* f : {hero, foe}) {
     ASSERT_NE(f->getChildByName("xiakeimage"), nullptr);
     EXPECT_FLOAT_EQ(f->getChildByName("hpbarfront")->getScaleX(), 1.f);
@@ -61,7 +61,7 @@ TEST_F(BattleUi, DailyBeastsByLevelBand) {
   };
   const Case cases[] = {{1, "玄武"}, {7, "玄武"}, {8, "白虎"}, {14, "白虎"}, {15, "朱雀"}, {21, "朱雀"},
                         {22, "青龙"}, {28, "青龙"}, {0, "玄武"}, {29, "青龙"}};
-  for (const auto& c : cases) EXPECT_EQ(nameOf(BattleFigures::getRiChangZhanDouEnemyCardImage(c.level)), c.name);
+  for (const auto& c : cases) EXPECT_EQ(nameOf(GameDataHelper::getRiChangZhanDouEnemyCardImage(c.level)), c.name);
 }
 
 TEST_F(BattleUi, TheDialogueBoxTakesATapPerRowThenClosesOnce) {

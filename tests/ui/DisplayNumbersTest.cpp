@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "src/rules/GameDataHelper.h"
 #include "src/ui/DisplayNumbers.h"
 
 namespace {
@@ -15,17 +16,17 @@ TEST(CountText, TenThousandsAndHundredMillions) {
       {99999999, "10000.0万"}, {100000000, "1亿"}, {150000000, "1.5亿"}, {-25000, "-2.5万"},
       {-9, "-9"},         {INT64_MIN, "-92233720368.5亿"},
   };
-  for (const auto& c : cases) EXPECT_EQ(DisplayNumbers::getWanFormatedNumberString(c.n), c.text) << c.n;
+  for (const auto& c : cases) EXPECT_EQ(GameDataHelper::getWanFormatedNumberString(c.n), c.text) << c.n;
 }
 
 TEST(Titles, ByIndexWithTheirColours) {
-  EXPECT_EQ(DisplayNumbers::getChengHaoStringByChengHao(0), "江湖小虾米");
-  EXPECT_EQ(DisplayNumbers::getChengHaoStringByChengHao(1), "江湖少侠");
-  EXPECT_EQ(DisplayNumbers::getChengHaoStringByChengHao(13), "天下第一");
-  EXPECT_EQ(DisplayNumbers::getChengHaoStringByChengHao(-1), "江湖小虾米");
-  EXPECT_EQ(DisplayNumbers::getChengHaoStringByChengHao(14), "江湖小虾米");
-  EXPECT_EQ(DisplayNumbers::getChengHaoStringColorByChengHao(-1), (eng::Color4B{255, 255, 255, 255}));
-  EXPECT_EQ(DisplayNumbers::getChengHaoStringColorByChengHao(14), (eng::Color4B{255, 156, 0, 255}));
+  EXPECT_EQ(GameDataHelper::getChengHaoStringByChengHao(0), "江湖小虾米");
+  EXPECT_EQ(GameDataHelper::getChengHaoStringByChengHao(1), "江湖少侠");
+  EXPECT_EQ(GameDataHelper::getChengHaoStringByChengHao(13), "天下第一");
+  EXPECT_EQ(GameDataHelper::getChengHaoStringByChengHao(-1), "江湖小虾米");
+  EXPECT_EQ(GameDataHelper::getChengHaoStringByChengHao(14), "江湖小虾米");
+  EXPECT_EQ(GameDataHelper::getChengHaoStringColorByChengHao(-1), (eng::Color4B{255, 255, 255, 255}));
+  EXPECT_EQ(GameDataHelper::getChengHaoStringColorByChengHao(14), (eng::Color4B{255, 156, 0, 255}));
   EXPECT_EQ(DisplayNumbers::nameColourOfGrade(15), (eng::Color4B{255, 35, 87, 255}));
   EXPECT_EQ(DisplayNumbers::nameColourOfGrade(0), DisplayNumbers::colourOfTag(1));
 }
