@@ -190,7 +190,9 @@ void BattleModel::runOneBattleTurn(int a, int t, bool isMine) {
           fired = static_cast<double>(myHp) * 100.0 < static_cast<double>(myHpMax) * static_cast<double>(chance5);
           break;
         case 7: fired = tStatus == StatusStunned; break;
-        case 8: fired = critFlag_ && static_cast<float>(roll()) < chance5; break;
+        // Rolled on every turn of this kind, crit or not, like the kind-10
+        // counter; the crit only decides whether the roll counts.
+        case 8: fired = static_cast<float>(roll()) < chance5 && critFlag_; break;
         case 9: fired = isMine && roundCount_ == 1; break;
         case 13: fired = static_cast<float>(roundCount_) >= chance5; break;
         default: fired = false; break;

@@ -116,6 +116,51 @@ TEST(StarSkill, TriggersAtTheUnitsTurn) {
   }
 }
 
+TEST(StarSkill, RollsOnceForAKindOfChanceWhateverItsOtherCondition) {
+  // Every roll reads 50; the crit rolls of the normal attack and of a cast
+  // skill are draws too.
+  struct Case {
+    const char* what;
+    int trigger, param;
+    bool criticalManual;
+    int draws;
+    bool cast;
+  };
+  const Case cases[] = {
+      {"chance kind, missed", 2, 0, false, 2, false},
+      {"hit-point threshold: no roll", 4, 0, false, 1, false},
+      {"round kind: no roll", 13, 99, false, 1, false},
+      {"a counter's kind is not rolled at the own turn", 6, 101, false, 1, false},
+      {"crit kind rolls though no crit has come", 8, 101, false, 2, false},
+      // The manual's chance and crit, the kind's roll, the skill's crit.
+      {"crit kind after a critical manual", 8, 101, true, 4, true},
+      {"follow-up kind: the roll, the skill's crit, the attack's", 14, 101, false, 3, true},
+  };
+  for (const auto& c : cases) {
+    UnitSpec s = star();
+    if (c.criticalManual) {
+      s.miji = 3;
+      s.mijilevel = 1;
+      s.hit = 100;
+    }
+    Action a(s);
+    a.starSkill(c.trigger, c.param);
+    MiJiRow m;
+    m.triggerParam = 101;
+    m.effect[0] = {1, Effect::None, 0, 0};
+    a.book.setManual(3, m);
+    int draws = 0;
+    eng::Random::scriptRange([&](int, int) {
+      ++draws;
+      return 50;
+    });
+    a.act();
+    eng::Random::clearScripts();
+    EXPECT_EQ(draws, c.draws) << c.what;
+    EXPECT_EQ(a.rec.has("skill 20 m1>m1"), c.cast) << c.what;
+  }
+}
+
 TEST(StarSkill, OwnLifeShareAndTheLevelBonusMoveTheThreshold) {
   Action a(star());
   a.starSkill(5, 40);
