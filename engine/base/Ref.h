@@ -79,17 +79,25 @@ class RefPtr {
   T* _p = nullptr;
 };
 
-// Allocates without throwing, runs init() with the given arguments and hands
-// back an autoreleased object, or nullptr when allocation or init fails.
-template <class T, class... Args>
-T* createAutoreleased(Args&&... args) {
+// Allocates without throwing, runs `init(object)` and hands back the object
+// autoreleased, or nullptr when allocation or init fails.  For creators of
+// the initWith... kind:
+//   createAutoreleasedBy<Sprite>([&](Sprite& s) { return s.initWithFile(name); })
+template <class T, class Init>
+T* createAutoreleasedBy(Init&& init) {
   T* obj = new (std::nothrow) T();
-  if (obj && obj->init(std::forward<Args>(args)...)) {
+  if (obj && init(*obj)) {
     obj->autorelease();
     return obj;
   }
   delete obj;
   return nullptr;
+}
+
+// The same with init() and the given arguments.
+template <class T, class... Args>
+T* createAutoreleased(Args&&... args) {
+  return createAutoreleasedBy<T>([&](T& obj) { return obj.init(std::forward<Args>(args)...); });
 }
 
 }  // namespace eng

@@ -144,17 +144,12 @@ Texture2D* decodeEmbeddedImage(const std::string& base64, const std::string& nam
 }
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
-  auto* p = new (std::nothrow) ParticleSystemQuad();
-  if (p && p->initWithFile(plistFile)) return static_cast<ParticleSystemQuad*>(p->autorelease());
-  delete p;
-  return nullptr;
+  return createAutoreleasedBy<ParticleSystemQuad>([&](ParticleSystemQuad& p) { return p.initWithFile(plistFile); });
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithSettings(const ParticleSettings& settings, Texture2D* texture) {
-  auto* p = new (std::nothrow) ParticleSystemQuad();
-  if (p && p->initWithSettings(settings, texture)) return static_cast<ParticleSystemQuad*>(p->autorelease());
-  delete p;
-  return nullptr;
+  return createAutoreleasedBy<ParticleSystemQuad>(
+      [&](ParticleSystemQuad& p) { return p.initWithSettings(settings, texture); });
 }
 
 bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {

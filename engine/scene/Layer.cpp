@@ -15,17 +15,11 @@ bool Layer::init() {
 LayerColor* LayerColor::create() { return createAutoreleased<LayerColor>(); }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-  auto* l = new (std::nothrow) LayerColor();
-  if (l && l->initWithColor(color)) return static_cast<LayerColor*>(l->autorelease());
-  delete l;
-  return nullptr;
+  return createAutoreleasedBy<LayerColor>([&](LayerColor& l) { return l.initWithColor(color); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-  auto* l = new (std::nothrow) LayerColor();
-  if (l && l->initWithColor(color, width, height)) return static_cast<LayerColor*>(l->autorelease());
-  delete l;
-  return nullptr;
+  return createAutoreleasedBy<LayerColor>([&](LayerColor& l) { return l.initWithColor(color, width, height); });
 }
 
 bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }

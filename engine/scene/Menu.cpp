@@ -49,10 +49,7 @@ void MenuItemSprite::activate() {
 Menu* Menu::create() { return createAutoreleased<Menu>(); }
 
 Menu* Menu::createWithArray(const std::vector<MenuItemSprite*>& items) {
-  auto* m = new (std::nothrow) Menu();
-  if (m && m->initWithArray(items)) return static_cast<Menu*>(m->autorelease());
-  delete m;
-  return nullptr;
+  return createAutoreleasedBy<Menu>([&](Menu& m) { return m.initWithArray(items); });
 }
 
 bool Menu::init() { return initWithArray({}); }

@@ -5,24 +5,15 @@ namespace eng {
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 
 Sprite* Sprite::create(const std::string& fileName) {
-  auto* s = new (std::nothrow) Sprite();
-  if (s && s->initWithFile(fileName)) return static_cast<Sprite*>(s->autorelease());
-  delete s;
-  return nullptr;
+  return createAutoreleasedBy<Sprite>([&](Sprite& s) { return s.initWithFile(fileName); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
-  auto* s = new (std::nothrow) Sprite();
-  if (s && s->initWithSpriteFrameName(frameName)) return static_cast<Sprite*>(s->autorelease());
-  delete s;
-  return nullptr;
+  return createAutoreleasedBy<Sprite>([&](Sprite& s) { return s.initWithSpriteFrameName(frameName); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-  auto* s = new (std::nothrow) Sprite();
-  if (s && s->initWithSpriteFrame(frame)) return static_cast<Sprite*>(s->autorelease());
-  delete s;
-  return nullptr;
+  return createAutoreleasedBy<Sprite>([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 
 bool Sprite::init() {
