@@ -191,6 +191,72 @@ TEST(StarSkill, AttackUpFirstEffectBringsAnAttackUnlessItFiredByChance) {
   }
 }
 
+TEST(Rolls, EachChanceAndCritAtItsBoundary) {
+  // Every draw of the action reads the scripted roll.  A trigger fires when
+  // the roll is below its chance; a blow is critical when its hit chance is
+  // at least the roll.  The level bonus of a trigger (0.5 here) counts only
+  // for a skill whose level raises its chance.
+  enum Shape { Crit, StarChance, RaisedStarChance, Manual, ManualFraction, Counter, OnKill, AfterRage };
+  struct Case {
+    Shape shape;
+    int roll;
+    bool happens;
+  };
+  const Case cases[] = {
+      {Crit, 30, true},          {Crit, 31, false},         // hit 30
+      {StarChance, 29, true},    {StarChance, 30, false},   // chance 30
+      {RaisedStarChance, 30, true}, {RaisedStarChance, 31, false},  // 30.5
+      {Manual, 11, true},        {Manual, 12, false},       // 10 at level 3: 12
+      {ManualFraction, 10, true}, {ManualFraction, 11, false},  // 10.5 at level 1
+      {Counter, 29, true},       {Counter, 30, false},      // chance 30
+      {OnKill, 29, true},        {OnKill, 30, false},       // chance 30
+      {AfterRage, 29, true},     {AfterRage, 30, false},    // chance 30
+  };
+  for (const auto& c : cases) {
+    UnitSpec me = star();
+    UnitSpec foe;
+    int starTrigger = 12;  // never fires at the turn
+    switch (c.shape) {
+      case Crit: me.hit = 30; break;
+      case StarChance: case RaisedStarChance: starTrigger = 2; break;
+      case Manual: case ManualFraction:
+        me.miji = 3;
+        me.mijilevel = c.shape == Manual ? 3 : 1;
+        break;
+      case Counter:
+        foe.starlevel = 5;
+        foe.jineng2 = kCounter;
+        break;
+      case OnKill:
+        starTrigger = 3;
+        foe.hp = 100;
+        break;
+      case AfterRage:
+        starTrigger = 11;
+        me.nuqi = 100;
+        break;
+    }
+    Action a(me, foe);
+    SkillRow starRow = skillRow(starTrigger, 30, {5, Effect::CritChanceUp, 77, 0});
+    if (c.shape == RaisedStarChance) starRow.levelUpId = 7;
+    a.book.setSkill(kStarSkill, starRow);
+    a.services.triggerBonus = 0.5f;
+    a.book.setSkill(kCounter, skillRow(6, 30, {1, Effect::AttackDown, 10, 0}));
+    MiJiRow m;
+    m.triggerParam = c.shape == Manual ? 10.f : 10.5f;
+    m.effect[0] = {5, Effect::ReductionUp, 9, 0};
+    a.book.setManual(3, m);
+    eng::Random::scriptRange([roll = c.roll](int, int) { return roll; });
+    a.act();
+    eng::Random::clearScripts();
+    bool happened = a.rec.has("skill 20 m1>m1");
+    if (c.shape == Crit) happened = a.rec.has("hp e1 -1500 =3500 crit");
+    if (c.shape == Manual || c.shape == ManualFraction) happened = a.model.get(1, true, UnitKey::mianshang) == 9;
+    if (c.shape == Counter) happened = a.rec.has("skill 30 e1>m1");
+    EXPECT_EQ(happened, c.happens) << "shape " << c.shape << ", roll " << c.roll;
+  }
+}
+
 TEST(Manual, ActsInsideThePlanningAndItsCritCarriesOver) {
   UnitSpec s;
   s.miji = 3;
@@ -260,6 +326,17 @@ TEST(Counters, HitUnitsStrikeBackByTheirStarSkill) {
   c.book.setSkill(kCounter, skillRow(10, 101, {1, Effect::AttackDown, 10, 0}));
   c.act();
   EXPECT_EQ(c.model.get(1, true, UnitKey::act), 900);
+
+  // A unit the blow fells is tested like the others and strikes back all
+  // the same.
+  UnitSpec frail = foe;
+  frail.hp = 100;
+  Action d(UnitSpec{}, frail);
+  d.book.setSkill(kCounter, skillRow(6, 101, {1, Effect::AttackDown, 10, 0}));
+  d.model.skip();
+  d.act();
+  EXPECT_EQ(d.model.get(1, false, UnitKey::hp), 0);
+  EXPECT_EQ(d.model.get(1, true, UnitKey::act), 900);
 }
 
 TEST(Counters, NothingIsCounteredAfterARageSkill) {
@@ -274,6 +351,49 @@ TEST(Counters, NothingIsCounteredAfterARageSkill) {
   a.act();
   EXPECT_EQ(a.model.get(1, false, UnitKey::hp), 4000);
   EXPECT_EQ(a.model.get(1, true, UnitKey::act), 1000);
+}
+
+TEST(ActionPacing, TheNextActorFollowsTheActionsOwnSteps) {
+  // Times from the planning of an action to the next actor, in multiples of
+  // the factor: 1.2 per attack or cast, 1.8 per counter, then 0.2.  While
+  // skipping only the last 0.2 is left, at the factor 0.01.
+  enum Shape { Attack, RageSkill, StarInstead, StarThenAttack, OneCounter, ManualAndTwoCounters };
+  const std::pair<Shape, double> cases[] = {
+      {Attack, 1.4}, {RageSkill, 1.4}, {StarInstead, 1.4}, {StarThenAttack, 2.6},
+      {OneCounter, 3.2}, {ManualAndTwoCounters, 5.0},
+  };
+  for (bool skipping : {false, true}) {
+    for (const auto& [shape, multiple] : cases) {
+      UnitSpec me = star();
+      UnitSpec foe;
+      int trigger = 12;
+      if (shape == RageSkill) me.nuqi = 100;
+      if (shape == StarInstead) trigger = 2;
+      if (shape == StarThenAttack) trigger = 14;
+      if (shape == OneCounter || shape == ManualAndTwoCounters) {
+        foe.starlevel = 5;
+        foe.jineng2 = kCounter;
+      }
+      if (shape == ManualAndTwoCounters) {
+        me.miji = 3;
+        me.mijilevel = 1;
+      }
+      Action a(me, foe);
+      a.starSkill(trigger, 101);
+      a.book.setSkill(kCounter, skillRow(6, 101, {1, Effect::AttackDown, 10, 0}));
+      MiJiRow m;
+      m.triggerParam = 101;
+      m.effect[0] = {1, Effect::ExtraDamage, 0, 0};
+      a.book.setManual(3, m);
+      if (skipping) a.model.skip();
+      const double t0 = a.model.now();
+      a.model.runOneBattleTurn(1, 1, true);
+      a.model.runUntilNext(StepKind::RunTurn);
+      a.model.runUntilIdle(1);
+      const double expected = skipping ? 0.2 * 0.01 : multiple * 0.75;
+      EXPECT_NEAR(a.model.now() - t0, expected, 1e-5) << "shape " << shape << (skipping ? " skipping" : "");
+    }
+  }
 }
 
 TEST(Critical, HitChanceBoundsAndTheStickyFlag) {
@@ -307,6 +427,24 @@ TEST(HeroSkill, RaisesTheRageOfAimedOpponentsBeforeItsRecordsLand) {
   a.model.runUntilNext(StepKind::RunTurn);
   for (int p = 1; p <= 3; ++p) EXPECT_EQ(a.model.get(p, false, UnitKey::hp), 0) << p;
   EXPECT_EQ(a.model.get(1, true, UnitKey::nuqi), 100) << "three kills of 60 each, capped";
+}
+
+TEST(HeroSkill, AKillIsReportedAtTheAimedUnitWhomTheOnKillSkillThenStrikes) {
+  // The rage skill is aimed at the enemy at 1 and fells the one at 2; the
+  // fall is reported at 1, so the on-kill skill aimed at its one target
+  // strikes the living unit at 1 again.
+  UnitSpec s = star();
+  s.nuqi = 100;
+  Action a(s);
+  UnitSpec frail;
+  frail.hp = 10;
+  a.model.setUpSide(false, side({{1, UnitSpec{}}, {2, frail}}));
+  a.book.setSkill(kRageSkill, skillRow(1, 0, {2, Effect::ExtraDamage, 0, 0}));  // 1000 on each
+  a.book.setSkill(kStarSkill, skillRow(3, 101, {1, Effect::ExtraDamage, 0, 0}));
+  a.model.skip();
+  a.act();
+  EXPECT_EQ(a.model.get(2, false, UnitKey::hp), 0);
+  EXPECT_EQ(a.model.get(1, false, UnitKey::hp), 3000);
 }
 
 TEST(HeroSkill, WhileSkippingAKillFiresTheOnKillSkillBeforeTheNextTarget) {
