@@ -21,6 +21,42 @@ float maxDuration(const std::vector<FiniteTimeAction*>& actions) {
   return d;
 }
 
+// The actions given, less nulls, each retained.
+std::vector<FiniteTimeAction*> retainAll(const std::vector<FiniteTimeAction*>& actions) {
+  std::vector<FiniteTimeAction*> kept;
+  for (auto* a : actions)
+    if (a) {
+      a->retain();
+      kept.push_back(a);
+    }
+  return kept;
+}
+
+// Steps `child`, an action that `owner` runs, by `t`, starting it on the
+// owner's target first unless `started`.  True when the child finished within
+// `t`: it is then stopped, `started` cleared and `t` holds what it left over.
+// False while it runs on, or when a callback inside it stopped the owner (the
+// target gone, or `started` cleared by the owner's stop()).
+bool stepChild(const Action& owner, FiniteTimeAction* child, bool& started, float& t) {
+  if (!started) {
+    child->startWithTarget(owner.getTarget());
+    started = true;
+  }
+  child->step(t);
+  if (!owner.getTarget() || !started) return false;
+  if (!child->isDone()) return false;
+  t = child->getLeftover();
+  child->stop();
+  started = false;
+  return true;
+}
+
+void stopChild(FiniteTimeAction* child, bool& started) {
+  if (!started) return;
+  started = false;
+  child->stop();
+}
+
 uint8_t lerp8(uint8_t a, uint8_t b, float t) {
   return static_cast<uint8_t>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * t));
 }
@@ -34,11 +70,7 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
-  for (auto* a : actions)
-    if (a) {
-      a->retain();
-      _actions.push_back(a);
-    }
+  _actions = retainAll(actions);
   return initWithDuration(sumDurations(_actions));
 }
 
@@ -58,28 +90,14 @@ void Sequence::step(float dt) {
   float t = dt;
   while (_index < _actions.size()) {
     if (!_target) return;
-    FiniteTimeAction* a = _actions[_index];
-    if (!_currentStarted) {
-      a->startWithTarget(_target);
-      _currentStarted = true;
-    }
-    a->step(t);
-    // A callback may have stopped the whole sequence.
-    if (!_target || !_currentStarted) return;
-    if (!a->isDone()) return;
-    t = a->getLeftover();
-    a->stop();
-    _currentStarted = false;
+    if (!stepChild(*this, _actions[_index], _currentStarted, t)) return;
     ++_index;
   }
   _leftover = t;
 }
 
 void Sequence::stop() {
-  if (_currentStarted && _index < _actions.size()) {
-    _currentStarted = false;
-    _actions[_index]->stop();
-  }
+  if (_index < _actions.size()) stopChild(_actions[_index], _currentStarted);
   ActionInterval::stop();
 }
 
@@ -88,11 +106,7 @@ void Sequence::stop() {
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return createAutoreleased<Spawn>(actions); }
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
-  for (auto* a : actions)
-    if (a) {
-      a->retain();
-      _actions.push_back(a);
-    }
+  _actions = retainAll(actions);
   _finished.assign(_actions.size(), false);
   return initWithDuration(maxDuration(_actions));
 }
@@ -172,26 +186,14 @@ void Repeat::step(float dt) {
   float t = dt;
   while (_count < _times) {
     if (!_target) return;
-    if (!_innerStarted) {
-      _inner->startWithTarget(_target);
-      _innerStarted = true;
-    }
-    _inner->step(t);
-    if (!_target || !_innerStarted) return;
-    if (!_inner->isDone()) return;
-    t = _inner->getLeftover();
-    _inner->stop();
-    _innerStarted = false;
+    if (!stepChild(*this, _inner, _innerStarted, t)) return;
     ++_count;
   }
   _leftover = t;
 }
 
 void Repeat::stop() {
-  if (_innerStarted) {
-    _innerStarted = false;
-    _inner->stop();
-  }
+  stopChild(_inner, _innerStarted);
   ActionInterval::stop();
 }
 
@@ -224,25 +226,13 @@ void RepeatForever::step(float dt) {
   // time at all runs once a frame, so it can never spin.
   for (int rounds = 0; rounds < 1000; ++rounds) {
     if (!_target) return;
-    if (!_innerStarted) {
-      _inner->startWithTarget(_target);
-      _innerStarted = true;
-    }
-    _inner->step(t);
-    if (!_target || !_innerStarted) return;
-    if (!_inner->isDone()) return;
-    t = _inner->getLeftover();
-    _inner->stop();
-    _innerStarted = false;
+    if (!stepChild(*this, _inner, _innerStarted, t)) return;
     if (_inner->getDuration() <= 0 || t <= 0) return;
   }
 }
 
 void RepeatForever::stop() {
-  if (_innerStarted) {
-    _innerStarted = false;
-    _inner->stop();
-  }
+  stopChild(_inner, _innerStarted);
   ActionInterval::stop();
 }
 

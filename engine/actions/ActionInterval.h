@@ -8,6 +8,19 @@
 
 namespace eng {
 
+// The actions of a create(a, b, c, nullptr) call, up to the first null.
+template <class... A>
+std::vector<FiniteTimeAction*> actionList(A... actions) {
+  std::vector<FiniteTimeAction*> list;
+  bool ended = false;
+  auto add = [&](FiniteTimeAction* a) {
+    if (!a) ended = true;
+    if (!ended) list.push_back(a);
+  };
+  (add(actions), ...);
+  return list;
+}
+
 // Runs its actions one after another.  create(a, b, c, nullptr) stops at the
 // first null, as callers end the list with one.
 class Sequence : public ActionInterval {
@@ -15,10 +28,7 @@ class Sequence : public ActionInterval {
   static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
   template <class... A>
   static Sequence* create(A... actions) {
-    std::vector<FiniteTimeAction*> list;
-    bool ended = false;
-    (collect(list, ended, actions), ...);
-    return create(list);
+    return create(actionList(actions...));
   }
   static Sequence* createWithTwoActions(FiniteTimeAction* a, FiniteTimeAction* b) {
     return create(std::vector<FiniteTimeAction*>{a, b});
@@ -33,12 +43,6 @@ class Sequence : public ActionInterval {
   float getLeftover() const override { return _leftover; }
 
  private:
-  static void collect(std::vector<FiniteTimeAction*>& l, bool& ended, FiniteTimeAction* a) {
-    if (!a) ended = true;
-    if (!ended) l.push_back(a);
-  }
-  static void collect(std::vector<FiniteTimeAction*>&, bool& ended, std::nullptr_t) { ended = true; }
-
   std::vector<FiniteTimeAction*> _actions;  // retained
   std::size_t _index = 0;
   bool _currentStarted = false;
@@ -51,10 +55,7 @@ class Spawn : public ActionInterval {
   static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
   template <class... A>
   static Spawn* create(A... actions) {
-    std::vector<FiniteTimeAction*> list;
-    bool ended = false;
-    (collect(list, ended, actions), ...);
-    return create(list);
+    return create(actionList(actions...));
   }
   ~Spawn() override;
   bool init(const std::vector<FiniteTimeAction*>& actions);
@@ -66,12 +67,6 @@ class Spawn : public ActionInterval {
   float getLeftover() const override;
 
  private:
-  static void collect(std::vector<FiniteTimeAction*>& l, bool& ended, FiniteTimeAction* a) {
-    if (!a) ended = true;
-    if (!ended) l.push_back(a);
-  }
-  static void collect(std::vector<FiniteTimeAction*>&, bool& ended, std::nullptr_t) { ended = true; }
-
   std::vector<FiniteTimeAction*> _actions;  // retained
   std::vector<bool> _finished;
   bool _started = false;
