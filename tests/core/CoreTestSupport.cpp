@@ -6,6 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/TimeHelper.h"
+
 namespace coretest {
 
 TempDir::TempDir() {
@@ -43,6 +48,28 @@ std::string readFileBytes(const std::string& path) {
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
+}
+
+void startProcessIn(const std::string& dir) {
+  DataBaseHelper::closeDB();
+  eng::FileUtils::getInstance()->setWritablePath(dir);
+  eng::UserDefault::destroyInstance();
+  ASSERT_TRUE(DataBaseHelper::openDataBase(dir + "/gamedata.db", kTestKey));
+}
+
+void FreshProcessTest::SetUp() {
+  TimeHelper::setTimeZone("CST-8");
+  const int64_t stamp = TimeHelper::getstringToTimeEX(kNow);
+  TimeHelper::setClock([stamp] { return stamp * 1000000; });
+  startProcessIn(dir.path());
+}
+
+void FreshProcessTest::TearDown() {
+  DataBaseHelper::closeDB();
+  eng::UserDefault::destroyInstance();
+  eng::FileUtils::getInstance()->resetForTests();
+  TimeHelper::setClock(nullptr);
+  TimeHelper::setTimeZone("");
 }
 
 }  // namespace coretest

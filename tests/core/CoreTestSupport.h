@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,5 +38,20 @@ class LogCapture {
 inline constexpr const char* kTestKey = "abcdefg12345678";
 
 std::string readFileBytes(const std::string& path);
+
+// Points the settings store and the database at `dir`, as a fresh process.
+void startProcessIn(const std::string& dir);
+
+// A process started afresh in its own folder (database open, no tables yet),
+// China's zone and a clock that stands at kNow; the database, settings store,
+// writable path, clock and zone are all put back afterwards.
+class FreshProcessTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kNow = "2025-03-04 05:06:07";
+  void SetUp() override;
+  void TearDown() override;
+
+  TempDir dir;
+};
 
 }  // namespace coretest

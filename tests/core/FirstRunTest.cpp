@@ -11,19 +11,17 @@
 #include <thread>
 
 #include "CoreTestSupport.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"
 #include "src/core/GameSchema.h"
 #include "src/core/SettingsKeys.h"
-#include "src/core/TimeHelper.h"
 
 extern char** environ;
 
 namespace {
 
-using coretest::kTestKey;
+using coretest::startProcessIn;
 
 // Stands in for the rules' refresh after the rows: writes that must land
 // together with the rows or not at all.
@@ -31,14 +29,6 @@ void rulesAfterRows(int playerId, const std::string& now) {
   const std::string p = std::to_string(playerId);
   DataBaseHelper::updateCellDataByCondistionString("TBbbB", "zhanli", "100", "playerid=" + p);
   DataBaseHelper::updateCellDataByCondistionString("TAaaA", "lastdenglutimelocal", "'" + now + "'", "id=" + p);
-}
-
-// Points the settings store and the database at `dir`, as a fresh process.
-void startProcessIn(const std::string& dir) {
-  DataBaseHelper::closeDB();
-  eng::FileUtils::getInstance()->setWritablePath(dir);
-  eng::UserDefault::destroyInstance();
-  ASSERT_TRUE(DataBaseHelper::openDataBase(dir + "/gamedata.db", kTestKey));
 }
 
 int count(const char* table, const std::string& condition = "1=1") {
@@ -68,24 +58,9 @@ void expectCompletePlayer(int p) {
   EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey(SettingsKeys::kPlayerId, 0), p);
 }
 
-class FirstRunTest : public ::testing::Test {
+class FirstRunTest : public coretest::FreshProcessTest {
  protected:
-  void SetUp() override {
-    TimeHelper::setTimeZone("CST-8");
-    const int64_t stamp = TimeHelper::getstringToTimeEX("2025-03-04 05:06:07");
-    TimeHelper::setClock([=] { return stamp * 1000000; });
-    startProcessIn(dir.path());
-  }
-  void TearDown() override {
-    DataBaseHelper::closeDB();
-    eng::UserDefault::destroyInstance();
-    eng::FileUtils::getInstance()->resetForTests();
-    TimeHelper::setClock(nullptr);
-    TimeHelper::setTimeZone("");
-  }
   eng::UserDefault* settings() { return eng::UserDefault::getInstance(); }
-
-  coretest::TempDir dir;
 };
 
 TEST_F(FirstRunTest, NewInstallGetsTheTablesAndThePlayerAndOpensTheStory) {

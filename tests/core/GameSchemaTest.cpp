@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "CoreTestSupport.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"
 #include "src/core/GameSchema.h"
-#include "src/core/TimeHelper.h"
 
 namespace {
 
@@ -18,28 +15,14 @@ using Row = std::vector<std::string>;
 
 // The rules and screens read rows by column position ("select *"), so the
 // column order, types and defaults of every table are part of the saved format.
-class GameSchemaTest : public ::testing::Test {
+class GameSchemaTest : public coretest::FreshProcessTest {
  protected:
   void SetUp() override {
-    TimeHelper::setTimeZone("CST-8");
-    const int64_t stamp = TimeHelper::getstringToTimeEX(kNow);
-    TimeHelper::setClock([stamp] { return stamp * 1000000; });
-    eng::FileUtils::getInstance()->setWritablePath(dir.path());
-    eng::UserDefault::destroyInstance();
-    ASSERT_TRUE(DataBaseHelper::openDataBase(dir.file("gamedata.db"), coretest::kTestKey));
+    FreshProcessTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(FirstRun::createTables());
   }
-  void TearDown() override {
-    DataBaseHelper::closeDB();
-    eng::UserDefault::destroyInstance();
-    eng::FileUtils::getInstance()->resetForTests();
-    TimeHelper::setClock(nullptr);
-    TimeHelper::setTimeZone("");
-  }
   static QueryRows all(const std::string& table) { return DataBaseHelper::getTableDataInfo(table, "1=1 order by id"); }
-
-  static constexpr const char* kNow = "2025-03-04 05:06:07";
-  coretest::TempDir dir;
 };
 
 TEST_F(GameSchemaTest, EveryTableHasItsColumnsInOrderWithTypesAndDefaults) {
