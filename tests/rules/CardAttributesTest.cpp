@@ -5,6 +5,7 @@
 
 namespace {
 
+using rulestest::expectValues;
 using rulestest::RulesTest;
 
 // Card 1 (fixture factors Act 2, Def 1.5, Hp 10, ActLv 20, DefLv 10) at level
@@ -30,19 +31,9 @@ TEST_F(CardMapTest, AttributesFollowTheRuleStepByStep) {
   // defence: 16*1.5=24, *1.25=30, +4.5, +3 = 37.5; fd = .1 -> 41.25 -> 41; +6 -> 47
   // life: 100*10=1000, +150, +200 = 1350; *1.1 = 1485; hat 20, shoes 10 -> 1515; +50 -> 1565
   const CardDataMap m = GameDataHelper::getCardDataMap(1, 1);
-  EXPECT_EQ(valueOf(m, "act"), 149);
-  EXPECT_EQ(valueOf(m, "def"), 47);
-  EXPECT_EQ(valueOf(m, "hp"), 1565);
-  EXPECT_EQ(valueOf(m, "actlv"), 20);
-  EXPECT_EQ(valueOf(m, "deflv"), 10);
-  EXPECT_EQ(valueOf(m, "hit"), 5);
-  EXPECT_EQ(valueOf(m, "hitdouble"), 150);
-  EXPECT_EQ(valueOf(m, "jineng1"), 1);
-  EXPECT_EQ(valueOf(m, "jineng2"), 2);
-  EXPECT_EQ(valueOf(m, "starlevel"), 2);
-  EXPECT_EQ(valueOf(m, "caiyun"), 3);
-  EXPECT_EQ(valueOf(m, "qiyuan"), 2);
-  EXPECT_EQ(valueOf(m, "menpaijingyan"), 4);
+  expectValues(m, {{"act", 149}, {"def", 47}, {"hp", 1565}, {"actlv", 20}, {"deflv", 10}, {"hit", 5},
+                   {"hitdouble", 150}, {"jineng1", 1}, {"jineng2", 2}, {"starlevel", 2}, {"caiyun", 3},
+                   {"qiyuan", 2}, {"menpaijingyan", 4}});
   EXPECT_EQ(m.size(), 15u);
   // 745 + 117.5 + 1565 + 149 + 37.25 + 23.5 = 2637.25
   EXPECT_EQ(cell("TBbbB", "zhanli", "playerid=1 and cardid=1"), 2637);
@@ -75,13 +66,13 @@ TEST_F(CardMapTest, ArtifactAndFortunesAddTheirTerms) {
        " where cardid=1");
   const CardDataMap m = GameDataHelper::getCardDataMap(1, 1);
   // 74 * 1.9 = 140.6, +15 +24 = 179.6 -> 179; +35 +7
-  EXPECT_EQ(valueOf(m, "act"), 221);
-  EXPECT_EQ(valueOf(m, "actlv"), 26);
-  EXPECT_EQ(valueOf(m, "hit"), 8);
-  EXPECT_EQ(valueOf(m, "caiyun"), 10);  // 3 + 7.5 truncated
-  EXPECT_EQ(valueOf(m, "def"), 47);     // the artifact has no defence terms
-  EXPECT_EQ(valueOf(m, "shenqiid"), artifact);
-  EXPECT_EQ(valueOf(m, "mijiid"), manual);
+  expectValues(m, {{"act", 221},
+                   {"actlv", 26},
+                   {"hit", 8},
+                   {"caiyun", 10},  // 3 + 7.5 truncated
+                   {"def", 47},     // the artifact has no defence terms
+                   {"shenqiid", artifact},
+                   {"mijiid", manual}});
 }
 
 TEST_F(CardMapTest, StarSkillsAddTheirBonuses) {
@@ -130,11 +121,7 @@ TEST_F(RulesTest, CardMapWithoutRowsUsesDefaults) {
   // No hero row and no player row: level 1, star 1, grade 0, sect 1 with no
   // skills.  Card 3: 10*1 + 2*1 = 12 attack, 8 + 1 = 9 defence, 50*5 + 10*5 = 300 life.
   const CardDataMap m = GameDataHelper::getCardDataMap(3, 7);
-  EXPECT_EQ(valueOf(m, "act"), 12);
-  EXPECT_EQ(valueOf(m, "def"), 9);
-  EXPECT_EQ(valueOf(m, "hp"), 300);
-  EXPECT_EQ(valueOf(m, "starlevel"), 1);
-  EXPECT_EQ(valueOf(m, "shenqiid"), 0);
+  expectValues(m, {{"act", 12}, {"def", 9}, {"hp", 300}, {"starlevel", 1}, {"shenqiid", 0}});
 }
 
 TEST_F(RulesTest, FullStrengthMapReadsOnlyTheTables) {
@@ -151,10 +138,8 @@ TEST_F(RulesTest, FullStrengthMapReadsOnlyTheTables) {
   addCard(1, 3, {{"zhanli", "5"}});
   const CardDataMap m = GameDataHelper::getCardDataMapFull(3);
   // attack: 2000*1 = 2000, x(3.0+1) = 8000, +20 (grade) +14 (star) +2 (skill 2 x Act 1) = 8036
-  EXPECT_EQ(valueOf(m, "act"), 8036);
-  EXPECT_EQ(valueOf(m, "actlv"), 20);  // 10 + 10 x 10 x 0.1
-  EXPECT_EQ(valueOf(m, "deflv"), 10);
-  EXPECT_EQ(valueOf(m, "starlevel"), 7);
+  // actlv: 10 + 10 x 10 x 0.1
+  expectValues(m, {{"act", 8036}, {"actlv", 20}, {"deflv", 10}, {"starlevel", 7}});
   EXPECT_EQ(m.size(), 13u);
   EXPECT_EQ(m.count("shenqiid"), 0u);
   EXPECT_EQ(cell("TBbbB", "zhanli", "cardid=3"), 5);  // nothing written

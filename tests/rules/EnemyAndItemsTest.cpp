@@ -9,6 +9,7 @@
 
 namespace {
 
+using rulestest::expectValues;
 using rulestest::RulesTest;
 
 struct Attrs {
@@ -16,13 +17,10 @@ struct Attrs {
 };
 
 void expectAttrs(const EnemyDataMap& m, const Attrs& a, const std::string& what) {
-  EXPECT_EQ(valueOf(m, "act"), a.act) << what;
-  EXPECT_EQ(valueOf(m, "def"), a.def) << what;
-  EXPECT_EQ(valueOf(m, "hp"), a.hp) << what;
-  EXPECT_EQ(valueOf(m, "actlv"), a.actlv) << what;
-  EXPECT_EQ(valueOf(m, "deflv"), a.actlv) << what;
-  EXPECT_EQ(valueOf(m, "hit"), 10) << what;
-  EXPECT_EQ(valueOf(m, "hitdouble"), 150) << what;
+  expectValues(m,
+               {{"act", a.act}, {"def", a.def}, {"hp", a.hp}, {"actlv", a.actlv}, {"deflv", a.actlv}, {"hit", 10},
+                {"hitdouble", 150}},
+               what);
 }
 
 TEST_F(RulesTest, EnemyPowerByLevelType) {
@@ -84,13 +82,8 @@ TEST_F(RulesTest, DailyBeastsAndStoryCards) {
 
   // Card 3 is of class 6: 1000 -> 125, 75, 288.
   const EnemyDataMap story = GameDataHelper::getStoryCardAndEnemyDataMap(3, 1000);
-  EXPECT_EQ(valueOf(story, "act"), 125);
-  EXPECT_EQ(valueOf(story, "def"), 75);
-  EXPECT_EQ(valueOf(story, "hp"), 288);
-  EXPECT_EQ(valueOf(story, "actlv"), 10);
-  EXPECT_EQ(valueOf(story, "jineng1"), 1);
-  EXPECT_EQ(valueOf(story, "jineng2"), 2);
-  EXPECT_EQ(valueOf(story, "starlevel"), 7);
+  expectValues(story, {{"act", 125}, {"def", 75}, {"hp", 288}, {"actlv", 10}, {"jineng1", 1}, {"jineng2", 2},
+                       {"starlevel", 7}});
 }
 
 TEST_F(RulesTest, EnemyFormations) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Value.h"
+#include "src/rules/RuleTypes.h"
 
 class CSVHelper;
 
@@ -51,5 +52,13 @@ class RulesTest : public ::testing::Test {
  private:
   std::map<std::string, std::vector<std::string>> _posts;
 };
+
+// Expects every key of `expected` to read its value in `m`, as valueOf reads
+// it (0 when absent); `what` names the map in a failure.
+template <class Map>
+void expectValues(const Map& m, const std::vector<std::pair<std::string, typename Map::mapped_type>>& expected,
+                  const std::string& what = "") {
+  for (const auto& [key, value] : expected) EXPECT_EQ(valueOf(m, key), value) << what << " " << key;
+}
 
 }  // namespace rulestest
