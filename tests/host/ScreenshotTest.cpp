@@ -43,6 +43,20 @@ class ScreenshotTest : public ::testing::Test {
 
   eng::Color4B at(float x, float y) { return canvas.pixelAt(x, y); }
 
+  // A point of the frame and the colour it should have there.
+  struct Probe {
+    float x, y;
+    Color4B want;
+    const char* what;
+  };
+  void expectProbes(const std::vector<Probe>& probes) {
+    for (const Probe& p : probes) {
+      const Color4B got = at(p.x, p.y);
+      EXPECT_TRUE(near(got, p.want)) << p.what << " at (" << p.x << ", " << p.y << "): got " << int(got.r) << ","
+                                     << int(got.g) << "," << int(got.b);
+    }
+  }
+
   eng::headless::HeadlessHost host;
   drawingtest::PictureFolder pictures;
   eng::headless::HeadlessCanvas canvas;
@@ -103,8 +117,7 @@ TEST_F(ScreenshotTest, KnownSceneDrawsAtKnownPlaces) {
 
   host.step();
 
-  struct Probe { float x, y; Color4B want; const char* what; };
-  const Probe probes[] = {
+  expectProbes({
       {100, 1035, kGreen, "child, top of its upright band"},
       {100, 965, kGreen, "child, bottom of its upright band"},
       {130, 1000, kRed, "parent beside the turned child"},
@@ -123,12 +136,7 @@ TEST_F(ScreenshotTest, KnownSceneDrawsAtKnownPlaces) {
       {500, 550, kBack, "inside the hole"},
       {370, 550, kMagenta, "veil left of the hole"},
       {500, 620, kMagenta, "veil above the hole"},
-  };
-  for (const Probe& p : probes) {
-    const Color4B got = at(p.x, p.y);
-    EXPECT_TRUE(near(got, p.want)) << p.what << " at (" << p.x << ", " << p.y << "): got " << int(got.r) << ","
-                                   << int(got.g) << "," << int(got.b);
-  }
+  });
   EXPECT_FLOAT_EQ(number->getContentSize().width, 50);
 }
 
@@ -213,8 +221,7 @@ TEST_F(ScreenshotTest, AlphaStencilsClipToThePictureShapeNotItsBox) {
   scene->addChild(clip, 5);
   host.step();
 
-  struct Probe { float x, y; Color4B want; const char* what; };
-  const Probe probes[] = {
+  expectProbes({
       {320, 300, kBack, "centre of the hole"},
       {320, 370, kBack, "inside the disc near its top"},
       {250, 230, kMagenta, "corner of the disc's box, outside the disc"},
@@ -222,11 +229,7 @@ TEST_F(ScreenshotTest, AlphaStencilsClipToThePictureShapeNotItsBox) {
       {450, 850, kYellow, "upper left quarter of the L"},
       {550, 750, kYellow, "lower right quarter of the L"},
       {550, 850, kMagenta, "the L's missing quarter shows the veil beneath"},
-  };
-  for (const Probe& p : probes) {
-    const Color4B got = at(p.x, p.y);
-    EXPECT_TRUE(near(got, p.want)) << p.what << ": got " << int(got.r) << "," << int(got.g) << "," << int(got.b);
-  }
+  });
 }
 
 TEST_F(ScreenshotTest, ScreenshotFileHoldsTheFrame) {
