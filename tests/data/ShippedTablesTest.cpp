@@ -14,29 +14,22 @@ namespace {
 using datacheck::Checker;
 using datacheck::ShippedTables;
 
+// Runs one family of checks over the shipped tables; a failure lists every problem found.
+void expectClean(void (*checks)(ShippedTables&, Checker&)) {
+  Checker check;
+  checks(ShippedTables::instance(), check);
+  EXPECT_TRUE(check.problems().empty()) << datacheck::describeAll(check.problems());
+}
+
 TEST(ShippedTables, AreAllPresentCleanlyShapedAndReadAsTheGameReadsThem) {
-  Checker check;
-  datacheck::checkShapeAndColumns(ShippedTables::instance(), check);
-  EXPECT_TRUE(check.problems().empty()) << datacheck::describeAll(check.problems());
+  expectClean(datacheck::checkShapeAndColumns);
 }
 
-TEST(ShippedTables, EveryReferenceResolves) {
-  Checker check;
-  datacheck::checkReferences(ShippedTables::instance(), check);
-  EXPECT_TRUE(check.problems().empty()) << datacheck::describeAll(check.problems());
-}
+TEST(ShippedTables, EveryReferenceResolves) { expectClean(datacheck::checkReferences); }
 
-TEST(ShippedTables, CurvesRiseWhereTheGameExpectsThemTo) {
-  Checker check;
-  datacheck::checkCurves(ShippedTables::instance(), check);
-  EXPECT_TRUE(check.problems().empty()) << datacheck::describeAll(check.problems());
-}
+TEST(ShippedTables, CurvesRiseWhereTheGameExpectsThemTo) { expectClean(datacheck::checkCurves); }
 
-TEST(ShippedTables, DescriptionsCarryThePlaceholderTheirScreensFill) {
-  Checker check;
-  datacheck::checkDescriptions(ShippedTables::instance(), check);
-  EXPECT_TRUE(check.problems().empty()) << datacheck::describeAll(check.problems());
-}
+TEST(ShippedTables, DescriptionsCarryThePlaceholderTheirScreensFill) { expectClean(datacheck::checkDescriptions); }
 
 // The loading scene fills the 24 long-lived readers from these files.
 TEST(ShippedTables, FillEveryLongLivedReaderAtStart) {

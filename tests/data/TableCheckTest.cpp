@@ -21,53 +21,34 @@ struct FaultCase {
 // Each fault planted in a small table is reported with the file, the row and
 // the column that hold it, so a broken shipped table can be found at once.
 TEST(TableCheck, NamesFileRowAndColumnOfEachFault) {
+  const auto shape = [](Checker& c, const Table& t) { c.shape(t); };
+  const auto columnCheck = [](const Column& column) {
+    return [column](Checker& c, const Table& t) { c.column(t, column); };
+  };
+  // The description in row 1 with one number of the given conversion.
+  const auto formatCheck = [](char conversion) {
+    return [conversion](Checker& c, const Table& t) { c.format(t, 1, "Des", conversion); };
+  };
   const std::vector<FaultCase> cases = {
-      {"byte-order mark", "\xEF\xBB\xBFIndex,Act\n1,5\n", [](Checker& c, const Table& t) { c.shape(t); },
-       "T.csv: starts with a byte-order mark"},
-      {"blank CRLF line", "Index,Act\r\n1,5\r\n\r\n2,6\r\n", [](Checker& c, const Table& t) { c.shape(t); },
-       "T.csv row 3: blank line"},
-      {"blank LF line", "Index,Act\n1,5\n\n2,6\n", [](Checker& c, const Table& t) { c.shape(t); },
-       "T.csv row 3: blank line"},
-      {"ids out of order", "Index,Act\n1,5\n3,6\n", [](Checker& c, const Table& t) { c.shape(t); },
-       "T.csv row 2 column \"Index\": id out of order"},
-      {"row with a stray field", "Index,Act\n1,5\n2,6,7\n", [](Checker& c, const Table& t) { c.shape(t); },
-       "T.csv row 2: row has 3 fields"},
-      {"short row", "Index,Act,Def\n1,5,6\n2,6\n", [](Checker& c, const Table& t) { c.shape(t); },
-       "T.csv row 2: row has 2 fields"},
-      {"title absent", "Index,Atk\n1,5\n",
-       [](Checker& c, const Table& t) {
-         c.column(t, {"Act", Kind::Int, 0, 9});
-       },
+      {"byte-order mark", "\xEF\xBB\xBFIndex,Act\n1,5\n", shape, "T.csv: starts with a byte-order mark"},
+      {"blank CRLF line", "Index,Act\r\n1,5\r\n\r\n2,6\r\n", shape, "T.csv row 3: blank line"},
+      {"blank LF line", "Index,Act\n1,5\n\n2,6\n", shape, "T.csv row 3: blank line"},
+      {"ids out of order", "Index,Act\n1,5\n3,6\n", shape, "T.csv row 2 column \"Index\": id out of order"},
+      {"row with a stray field", "Index,Act\n1,5\n2,6,7\n", shape, "T.csv row 2: row has 3 fields"},
+      {"short row", "Index,Act,Def\n1,5,6\n2,6\n", shape, "T.csv row 2: row has 2 fields"},
+      {"title absent", "Index,Atk\n1,5\n", columnCheck({"Act", Kind::Int, 0, 9}),
        "T.csv column \"Act\": title is absent"},
-      {"text where a number is read", "Index,Act\n1,5\n2,五\n",
-       [](Checker& c, const Table& t) {
-         c.column(t, {"Act", Kind::Int, 0, 9});
-       },
+      {"text where a number is read", "Index,Act\n1,5\n2,五\n", columnCheck({"Act", Kind::Int, 0, 9}),
        "T.csv row 2 column \"Act\": \"五\" is not"},
-      {"fraction where a whole number is read", "Index,Act\n1,5.5\n",
-       [](Checker& c, const Table& t) {
-         c.column(t, {"Act", Kind::Int, 0, 9});
-       },
+      {"fraction where a whole number is read", "Index,Act\n1,5.5\n", columnCheck({"Act", Kind::Int, 0, 9}),
        "T.csv row 1 column \"Act\": \"5.5\" is not"},
-      {"empty numeric cell", "Index,Act,Def\n1,,3\n",
-       [](Checker& c, const Table& t) {
-         c.column(t, {"Act", Kind::Float, 0, 9});
-       },
+      {"empty numeric cell", "Index,Act,Def\n1,,3\n", columnCheck({"Act", Kind::Float, 0, 9}),
        "T.csv row 1 column \"Act\": \"\" is not"},
-      {"out of range", "Index,Act\n1,5\n2,12\n",
-       [](Checker& c, const Table& t) {
-         c.column(t, {"Act", Kind::Int, 0, 9});
-       },
+      {"out of range", "Index,Act\n1,5\n2,12\n", columnCheck({"Act", Kind::Int, 0, 9}),
        "T.csv row 2 column \"Act\": 12 is out of range"},
-      {"beyond 32 bits", "Index,Act\n1,9999999999\n",
-       [](Checker& c, const Table& t) {
-         c.column(t, {"Act", Kind::Int, 0, 1e12});
-       },
+      {"beyond 32 bits", "Index,Act\n1,9999999999\n", columnCheck({"Act", Kind::Int, 0, 1e12}),
        "T.csv row 1 column \"Act\": 9999999999 does not fit"},
-      {"empty text", "Index,Name\n1,\"\"\n",
-       [](Checker& c, const Table& t) {
-         c.column(t, {"Name", Kind::Text});
-       },
+      {"empty text", "Index,Name\n1,\"\"\n", columnCheck({"Name", Kind::Text}),
        "T.csv row 1 column \"Name\": text is empty"},
       {"curve that stalls", "Index,Z\n1,10\n2,20\n3,20\n", [](Checker& c, const Table& t) { c.rises(t, "Z", true); },
        "T.csv row 3 column \"Z\": 20 does not rise"},
@@ -81,17 +62,13 @@ TEST(TableCheck, NamesFileRowAndColumnOfEachFault) {
        "T.csv row 2 column \"CardID\": 40 does not resolve"},
       {"too few records", "Index,Z\n1,10\n", [](Checker& c, const Table& t) { c.records(t, 6, 6); },
        "T.csv: holds 1 records, expected 6"},
-      {"description without its number", "Index,Des\n1,造成大量伤害\n",
-       [](Checker& c, const Table& t) { c.format(t, 1, "Des", 'd'); },
+      {"description without its number", "Index,Des\n1,造成大量伤害\n", formatCheck('d'),
        "T.csv row 1 column \"Des\": must hold exactly one"},
-      {"description with a real where a whole number is filled", "Index,Des\n1,造成%.1f点伤害\n",
-       [](Checker& c, const Table& t) { c.format(t, 1, "Des", 'd'); },
+      {"description with a real where a whole number is filled", "Index,Des\n1,造成%.1f点伤害\n", formatCheck('d'),
        "T.csv row 1 column \"Des\": must hold exactly one"},
-      {"description with two numbers", "Index,Des\n1,%d点伤害与%d点治疗\n",
-       [](Checker& c, const Table& t) { c.format(t, 1, "Des", 'd'); },
+      {"description with two numbers", "Index,Des\n1,%d点伤害与%d点治疗\n", formatCheck('d'),
        "T.csv row 1 column \"Des\": must hold exactly one"},
-      {"description with a stray percent", "Index,Des\n1,百分之%.1f几率 10% 伤害\n",
-       [](Checker& c, const Table& t) { c.format(t, 1, "Des", 'f'); },
+      {"description with a stray percent", "Index,Des\n1,百分之%.1f几率 10% 伤害\n", formatCheck('f'),
        "T.csv row 1 column \"Des\": must hold exactly one"},
   };
   for (const auto& fc : cases) {
