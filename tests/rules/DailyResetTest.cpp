@@ -67,12 +67,8 @@ TEST_F(DailyResetTest, TurnsTheDayOver) {
 
   // Level records: attempts zeroed, allowances per type, tower restarted for this player only.
   EXPECT_EQ(rowCount("TCccC", "playerid=1 and todaycount<>0"), 0);
-  EXPECT_EQ(levelTotal(2), 999);
-  EXPECT_EQ(levelTotal(1), 99);
-  EXPECT_EQ(levelTotal(3), 9);
-  EXPECT_EQ(levelTotal(9), 10);
-  EXPECT_EQ(levelTotal(10), 100);
-  EXPECT_EQ(levelTotal(11), 100);
+  const std::pair<int, int> levelAllowances[] = {{2, 999}, {1, 99}, {3, 9}, {9, 10}, {10, 100}, {11, 100}};
+  for (auto [type, allowance] : levelAllowances) EXPECT_EQ(levelTotal(type), allowance) << "level type " << type;
   EXPECT_EQ(cell("TCccC", "stargot", "playerid=1 and leveltype=2"), 3);
   EXPECT_EQ(rowCount("TCccC", "playerid=1 and leveltype in (4,5)"), 0);
   EXPECT_EQ(rowCount("TCccC", "playerid=2 and leveltype=4"), 1);
