@@ -31,12 +31,7 @@ HttpClient* HttpClient::getInstance() {
 
 HttpClient::~HttpClient() {
   _shuttingDown = true;
-  {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _stop = true;
-  }
-  _wake.notify_all();
-  if (_worker.joinable()) _worker.join();
+  _worker.stop();
 }
 
 void HttpClient::send(HttpRequest* request) {
@@ -47,11 +42,9 @@ void HttpClient::send(HttpRequest* request) {
   if (!response) return;
   {
     std::lock_guard<std::mutex> lock(_mutex);
-    _queue.push_back({response, _connectTimeout, _readTimeout});
     ++_inFlight;
-    if (!_worker.joinable()) _worker = std::thread([this] { workerLoop(); });
   }
-  _wake.notify_one();
+  _worker.push({response, _connectTimeout, _readTimeout});
 }
 
 void HttpClient::perform(HttpResponse* response, int connectTimeout, int readTimeout) {
@@ -102,33 +95,20 @@ void HttpClient::perform(HttpResponse* response, int connectTimeout, int readTim
   curl_easy_cleanup(curl);
 }
 
-void HttpClient::workerLoop() {
-  for (;;) {
-    Job job{};
-    {
-      std::unique_lock<std::mutex> lock(_mutex);
-      _busy = false;
-      _idle.notify_all();
-      _wake.wait(lock, [this] { return _stop || !_queue.empty(); });
-      if (_stop) return;
-      job = _queue.front();
-      _queue.pop_front();
-      _busy = true;
+void HttpClient::runJob(Job& job) {
+  perform(job.response, job.connectTimeout, job.readTimeout);
+  HttpResponse* response = job.response;
+  Director::getInstance()->getScheduler()->performFunctionInFrameThread([this, response] {
+    if (!response->isSucceed()) {
+      logTagged(LogLevel::Info, "http", "request %s (%s) failed: %s", response->getHttpRequest()->getTag().c_str(),
+                response->getHttpRequest()->getUrl().c_str(), response->getErrorBuffer());
     }
-    perform(job.response, job.connectTimeout, job.readTimeout);
-    HttpResponse* response = job.response;
-    Director::getInstance()->getScheduler()->performFunctionInFrameThread([this, response] {
-      if (!response->isSucceed()) {
-        logTagged(LogLevel::Info, "http", "request %s (%s) failed: %s", response->getHttpRequest()->getTag().c_str(),
-                  response->getHttpRequest()->getUrl().c_str(), response->getErrorBuffer());
-      }
-      const HttpRequest::Callback cb = response->getHttpRequest()->getCallback();
-      if (cb) cb(this, response);
-      response->release();
-      std::lock_guard<std::mutex> lock(_mutex);
-      --_inFlight;
-    });
-  }
+    const HttpRequest::Callback cb = response->getHttpRequest()->getCallback();
+    if (cb) cb(this, response);
+    response->release();
+    std::lock_guard<std::mutex> lock(_mutex);
+    --_inFlight;
+  });
 }
 
 std::size_t HttpClient::pending() const {
@@ -136,9 +116,6 @@ std::size_t HttpClient::pending() const {
   return _inFlight;
 }
 
-void HttpClient::waitForWorkerIdle() {
-  std::unique_lock<std::mutex> lock(_mutex);
-  _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
-}
+void HttpClient::waitForWorkerIdle() { _worker.waitIdle(); }
 
 }  // namespace eng

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/WorkerQueue.h"
 
 namespace eng {
 
@@ -94,20 +92,20 @@ class HttpClient {
 
  private:
   HttpClient() = default;
-  void workerLoop();
   void perform(HttpResponse* response, int connectTimeout, int readTimeout);
 
   struct Job {
     HttpResponse* response;  // retained until its callback has run
     int connectTimeout, readTimeout;
   };
-  mutable std::mutex _mutex;
-  std::condition_variable _wake, _idle;
-  std::deque<Job> _queue;
+  // On the worker thread: performs the request and hands its response to
+  // the frame thread.
+  void runJob(Job& job);
+
+  mutable std::mutex _mutex;  // guards _inFlight
   std::size_t _inFlight = 0;  // sent, callback not yet run
-  bool _busy = false, _stop = false;
   std::atomic<bool> _shuttingDown{false};
-  std::thread _worker;
+  WorkerQueue<Job> _worker{[this](Job& job) { runJob(job); }};
   int _connectTimeout = 10, _readTimeout = 30;
 };
 

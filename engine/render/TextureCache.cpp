@@ -33,14 +33,7 @@ TextureCache* TextureCache::getInstance() {
   return &cache;
 }
 
-TextureCache::~TextureCache() {
-  {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _stop = true;
-  }
-  _wake.notify_all();
-  if (_loader.joinable()) _loader.join();
-}
+TextureCache::~TextureCache() { _loader.stop(); }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
   auto it = _textures.find(name);
@@ -70,58 +63,33 @@ Texture2D* TextureCache::addImage(const std::string& name) {
 
 void TextureCache::addImageAsync(const std::string& name, std::function<void(Texture2D*)> done) {
   ensureDecoders();
-  Request req{name, FileUtils::getInstance()->fullPathForFilename(name), std::move(done)};
-  {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _queue.push_back(std::move(req));
-    if (!_loader.joinable()) _loader = std::thread([this] { loaderLoop(); });
-  }
-  _wake.notify_one();
+  _loader.push({name, FileUtils::getInstance()->fullPathForFilename(name), std::move(done)});
 }
 
-void TextureCache::loaderLoop() {
-  for (;;) {
-    Request req;
-    {
-      std::unique_lock<std::mutex> lock(_mutex);
-      _busy = false;
-      _idle.notify_all();
-      _wake.wait(lock, [this] { return _stop || !_queue.empty(); });
-      if (_stop) return;
-      req = std::move(_queue.front());
-      _queue.pop_front();
-      _busy = true;
-    }
-    SDL_Surface* surface = req.path.empty() ? nullptr : loadImageFile(req.path);
-    auto finish = [this, name = req.name, done = std::move(req.done), surface]() {
-      // A texture loaded meanwhile (sync or by an earlier request) wins, so a
-      // name always stands for one texture.
-      Texture2D* t = getTextureForKey(name);
+void TextureCache::decode(Request& req) {
+  SDL_Surface* surface = req.path.empty() ? nullptr : loadImageFile(req.path);
+  auto finish = [this, name = req.name, done = std::move(req.done), surface]() {
+    // A texture loaded meanwhile (sync or by an earlier request) wins, so a
+    // name always stands for one texture.
+    Texture2D* t = getTextureForKey(name);
+    if (t) {
+      if (surface) SDL_FreeSurface(surface);
+    } else {
+      t = Texture2D::createWithSurface(surface, name);
       if (t) {
-        if (surface) SDL_FreeSurface(surface);
-      } else {
-        t = Texture2D::createWithSurface(surface, name);
-        if (t) {
-          _textures[name] = t;
-        } else if (_reportedMissing.insert(name).second) {
-          logTagged(LogLevel::Warn, "render", "image %s could not be loaded", name.c_str());
-        }
+        _textures[name] = t;
+      } else if (_reportedMissing.insert(name).second) {
+        logTagged(LogLevel::Warn, "render", "image %s could not be loaded", name.c_str());
       }
-      if (done) done(t);
-    };
-    Director::getInstance()->getScheduler()->performFunctionInFrameThread(std::move(finish));
-  }
+    }
+    if (done) done(t);
+  };
+  Director::getInstance()->getScheduler()->performFunctionInFrameThread(std::move(finish));
 }
 
-std::size_t TextureCache::pendingAsync() const {
-  std::lock_guard<std::mutex> lock(_mutex);
-  return _queue.size() + (_busy ? 1 : 0);
-}
+std::size_t TextureCache::pendingAsync() const { return _loader.pending(); }
 
-void TextureCache::waitForLoaderIdle() {
-  std::unique_lock<std::mutex> lock(_mutex);
-  _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
-}
+void TextureCache::waitForLoaderIdle() { _loader.waitIdle(); }
 
 void TextureCache::removeAllTextures() {
   _textures.clear();

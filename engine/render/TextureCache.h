@@ -1,15 +1,12 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <unordered_map>
 
 #include "engine/base/Ref.h"
+#include "engine/base/WorkerQueue.h"
 #include "engine/render/Texture2D.h"
 
 namespace eng {
@@ -47,17 +44,13 @@ class TextureCache {
     std::string path;
     std::function<void(Texture2D*)> done;
   };
-  void loaderLoop();
+  // On the loader thread: decodes the file and hands the picture to the
+  // frame thread.
+  void decode(Request& req);
 
   std::unordered_map<std::string, RefPtr<Texture2D>> _textures;
   std::set<std::string> _reportedMissing;
-
-  mutable std::mutex _mutex;
-  std::condition_variable _wake, _idle;
-  std::deque<Request> _queue;
-  bool _busy = false;
-  bool _stop = false;
-  std::thread _loader;
+  WorkerQueue<Request> _loader{[this](Request& req) { decode(req); }};
 };
 
 // Decodes an image file into an ARGB surface (any thread); null on failure.
