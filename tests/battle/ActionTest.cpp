@@ -7,8 +7,6 @@
 
 namespace battle {
 namespace {
-using test::FakeServices;
-using test::Recorder;
 using test::side;
 using test::skillRow;
 using test::UnitSpec;
@@ -18,12 +16,8 @@ constexpr int kStarSkill = 20;   // the star skill under test, same mark on atta
 constexpr int kCounter = 30;
 
 // One player unit at 1 against one enemy at 1; each test shapes the skills.
-struct Action {
-  SkillBook book;
-  Recorder rec;
-  FakeServices services;
-  BattleModel model;
-  explicit Action(UnitSpec me, UnitSpec foe = UnitSpec{}) : model(book, {}, &services, &rec) {
+struct Action : test::ObservedBattle {
+  explicit Action(UnitSpec me, UnitSpec foe = UnitSpec{}) {
     book.setSkill(kRageSkill, skillRow(1, 0, {5, Effect::ReductionUp, 55, 0}));
     model.setUpSide(true, side({{1, me}}));
     model.setUpSide(false, side({{1, foe}}));

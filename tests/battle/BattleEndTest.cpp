@@ -5,17 +5,11 @@
 
 namespace battle {
 namespace {
-using test::FakeServices;
-using test::Recorder;
 using test::side;
 using test::UnitSpec;
 
-struct Fight {
-  SkillBook book;
-  Recorder rec;
-  FakeServices services;
-  BattleModel model;
-  explicit Fight(BattleConfig cfg) : model(book, cfg, &services, &rec) {
+struct Fight : test::ObservedBattle {
+  explicit Fight(BattleConfig cfg) : ObservedBattle(cfg) {
     services.player = side({{1, UnitSpec{}}, {2, UnitSpec{}}, {3, UnitSpec{}}});
     services.enemy = side({{5, UnitSpec{}}});
     model.setUpTeamData();

@@ -108,4 +108,29 @@ class FakeServices : public BattleServices {
   }
 };
 
+// A model over its own skill book, with every event recorded and the fake
+// services answering; each test's fixture shapes the sides.
+struct ObservedBattle {
+  SkillBook book;
+  Recorder rec;
+  FakeServices services;
+  BattleModel model;
+  explicit ObservedBattle(BattleConfig cfg = {}) : model(book, cfg, &services, &rec) {}
+};
+
+// One side against the other from the first round, a second in, to the end,
+// with no services and only the quiet events recorded.
+struct FoughtBattle {
+  SkillBook book;
+  Recorder rec;
+  BattleModel model;
+  FoughtBattle(BattleConfig cfg, const SideSetup& mine, const SideSetup& theirs) : model(book, cfg, nullptr, &rec) {
+    rec.quiet = true;
+    model.setUpSide(true, mine);
+    model.setUpSide(false, theirs);
+    model.startFirstRoundAfter(1.0);
+    model.runUntilIdle();
+  }
+};
+
 }  // namespace battle::test

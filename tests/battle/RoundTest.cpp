@@ -5,18 +5,13 @@
 
 namespace battle {
 namespace {
-using test::FakeServices;
 using test::Recorder;
 using test::side;
 using test::skillRow;
 using test::UnitSpec;
 
-struct Rounds {
-  SkillBook book;
-  Recorder rec;
-  FakeServices services;
-  BattleModel model;
-  Rounds() : model(book, {}, &services, &rec) {
+struct Rounds : test::ObservedBattle {
+  Rounds() {
     model.setUpSide(true, side({{1, UnitSpec{}}, {4, UnitSpec{}}}));
     model.setUpSide(false, side({{1, UnitSpec{}}, {2, UnitSpec{}}}));
   }
@@ -164,22 +159,15 @@ TEST(RoundOrder, PositionByPositionPlayerFirstSkippingTheStunnedAndFallen) {
 }
 
 TEST(RoundLimit, APlayerStillStandingAfterRoundTwentyFiveWins) {
-  SkillBook book;
-  Recorder rec;
-  rec.quiet = true;
   UnitSpec wall;
   wall.hp = 1000000;
   wall.act = 10;
-  BattleModel m(book, {LevelType::Daily, 3, 1}, nullptr, &rec);
-  m.setUpSide(true, side({{2, wall}}));
-  m.setUpSide(false, side({{5, wall}}));
-  m.startFirstRoundAfter(1.0);
-  m.runUntilIdle();
-  EXPECT_EQ(m.roundCount(), 26);
-  EXPECT_TRUE(rec.has("round 25"));
-  EXPECT_FALSE(rec.has("round 26"));
-  EXPECT_TRUE(m.over());
-  EXPECT_EQ(m.result().value, 100) << "a daily beast still standing at the limit gives the full value";
+  const test::FoughtBattle b({LevelType::Daily, 3, 1}, side({{2, wall}}), side({{5, wall}}));
+  EXPECT_EQ(b.model.roundCount(), 26);
+  EXPECT_TRUE(b.rec.has("round 25"));
+  EXPECT_FALSE(b.rec.has("round 26"));
+  EXPECT_TRUE(b.model.over());
+  EXPECT_EQ(b.model.result().value, 100) << "a daily beast still standing at the limit gives the full value";
 }
 
 TEST(RoundLimit, EmptyRoundsFollowOneAnotherUntilThePlayerWins) {

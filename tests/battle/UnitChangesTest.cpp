@@ -5,17 +5,11 @@
 
 namespace battle {
 namespace {
-using test::FakeServices;
-using test::Recorder;
 using test::side;
 using test::UnitSpec;
 
-struct Duel {
-  SkillBook book;
-  Recorder rec;
-  FakeServices services;
-  BattleModel model;
-  explicit Duel(BattleConfig cfg = {}) : model(book, cfg, &services, &rec) {
+struct Duel : test::ObservedBattle {
+  explicit Duel(BattleConfig cfg = {}) : ObservedBattle(cfg) {
     model.setUpSide(true, side({{1, UnitSpec{}}, {2, UnitSpec{}}}));
     model.setUpSide(false, side({{1, UnitSpec{}}, {5, UnitSpec{}}}));
   }

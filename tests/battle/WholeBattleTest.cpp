@@ -11,46 +11,32 @@ using test::side;
 using test::UnitSpec;
 
 TEST(WholeBattle, AHandCountedDuel) {
-  SkillBook book;
-  Recorder rec;
-  rec.quiet = true;
   UnitSpec hero;
   hero.hp = 2500;
   UnitSpec foe;
   foe.act = 800;
   foe.hp = 2000;
-  BattleModel m(book, {LevelType::MainLine, 1, 1}, nullptr, &rec);
-  m.setUpSide(true, side({{1, hero}}));
-  m.setUpSide(false, side({{1, foe}}));
-  m.startFirstRoundAfter(1.0);
-  m.runUntilIdle();
+  const test::FoughtBattle b({LevelType::MainLine, 1, 1}, side({{1, hero}}), side({{1, foe}}));
   const std::vector<std::string> expected = {
       "round 1", "hp e1 -1000 =1000", "hp m1 -800 =1700",
       "round 2", "hp e1 -1000 =0",    "fell e1",
       "round 3", "result 1 3 1",
   };
-  EXPECT_EQ(rec.lines, expected);
+  EXPECT_EQ(b.rec.lines, expected);
   // 1 s to the first round; 1.05 s an action at factor 0.75; the winner's
   // empty search in round 3 ends it 0.3 s after its round began.
-  EXPECT_NEAR(m.now(), 1.0 + 1.05 * 3 + 0.3, 1e-4);
-  EXPECT_EQ(m.get(1, true, UnitKey::nuqi), 100);
+  EXPECT_NEAR(b.model.now(), 1.0 + 1.05 * 3 + 0.3, 1e-4);
+  EXPECT_EQ(b.model.get(1, true, UnitKey::nuqi), 100);
 }
 
 TEST(WholeBattle, APlayerWhoLosesEveryoneLosesInTheNextRound) {
-  SkillBook book;
-  Recorder rec;
-  rec.quiet = true;
   UnitSpec weak;
   weak.act = 10;
   weak.hp = 900;
-  BattleModel m(book, {LevelType::Elite, 1, 1}, nullptr, &rec);
-  m.setUpSide(true, side({{3, weak}}));
-  m.setUpSide(false, side({{9, UnitSpec{}}}));
-  m.startFirstRoundAfter(1.0);
-  m.runUntilIdle();
-  EXPECT_EQ(rec.lines.back(), "result 0 0 1");
-  EXPECT_EQ(m.myDeadCount(), 1);
-  EXPECT_TRUE(rec.has("round 2"));
+  const test::FoughtBattle b({LevelType::Elite, 1, 1}, side({{3, weak}}), side({{9, UnitSpec{}}}));
+  EXPECT_EQ(b.rec.lines.back(), "result 0 0 1");
+  EXPECT_EQ(b.model.myDeadCount(), 1);
+  EXPECT_TRUE(b.rec.has("round 2"));
 }
 
 struct Played {
