@@ -14,6 +14,7 @@ using test::UnitSpec;
 constexpr int kRageSkill = 10;   // damage reduction 55 on the caster, so a cast is plain to see
 constexpr int kStarSkill = 20;   // the star skill under test, same mark on attack
 constexpr int kCounter = 30;
+constexpr int kManual = 3;
 
 // One player unit at 1 against one enemy at 1; each test shapes the skills.
 struct Action : test::ObservedBattle {
@@ -33,6 +34,17 @@ struct Action : test::ObservedBattle {
   }
   bool starCast() const { return model.get(1, true, UnitKey::hit) == 77 || model.get(1, true, UnitKey::act) != 1000; }
   bool attacked() const { return rec.has("attack m1>e1"); }
+  // The manual of every unit that carries one: its chance and first effect.
+  void manual(float chance, EffectColumns effect) {
+    MiJiRow m;
+    m.triggerParam = chance;
+    m.effect[0] = effect;
+    book.setManual(kManual, m);
+  }
+  // The counter skill of the enemy that carries it lowers the attacker's attack by 10.
+  void counter(int trigger, int chance = 101) {
+    book.setSkill(kCounter, skillRow(trigger, chance, {1, Effect::AttackDown, 10, 0}));
+  }
 };
 
 UnitSpec star(int starlevel = 5) {
@@ -40,6 +52,18 @@ UnitSpec star(int starlevel = 5) {
   s.jineng1 = kRageSkill;
   s.jineng2 = kStarSkill;
   s.starlevel = starlevel;
+  return s;
+}
+
+UnitSpec withManual(UnitSpec s, int level = 1) {
+  s.miji = kManual;
+  s.mijilevel = level;
+  return s;
+}
+
+UnitSpec withCounter(UnitSpec s = UnitSpec{}) {
+  s.starlevel = 5;
+  s.jineng2 = kCounter;
   return s;
 }
 
@@ -133,16 +157,12 @@ TEST(StarSkill, RollsOnceForAKindOfChanceWhateverItsOtherCondition) {
   for (const auto& c : cases) {
     UnitSpec s = star();
     if (c.criticalManual) {
-      s.miji = 3;
-      s.mijilevel = 1;
+      s = withManual(s);
       s.hit = 100;
     }
     Action a(s);
     a.starSkill(c.trigger, c.param);
-    MiJiRow m;
-    m.triggerParam = 101;
-    m.effect[0] = {1, Effect::None, 0, 0};
-    a.book.setManual(3, m);
+    a.manual(101, {1, Effect::None, 0, 0});
     int draws = 0;
     eng::Random::scriptRange([&](int, int) {
       ++draws;
@@ -214,12 +234,10 @@ TEST(Rolls, EachChanceAndCritAtItsBoundary) {
       case Crit: me.hit = 30; break;
       case StarChance: case RaisedStarChance: starTrigger = 2; break;
       case Manual: case ManualFraction:
-        me.miji = 3;
-        me.mijilevel = c.shape == Manual ? 3 : 1;
+        me = withManual(me, c.shape == Manual ? 3 : 1);
         break;
       case Counter:
-        foe.starlevel = 5;
-        foe.jineng2 = kCounter;
+        foe = withCounter();
         break;
       case OnKill:
         starTrigger = 3;
@@ -235,11 +253,8 @@ TEST(Rolls, EachChanceAndCritAtItsBoundary) {
     if (c.shape == RaisedStarChance) starRow.levelUpId = 7;
     a.book.setSkill(kStarSkill, starRow);
     a.services.triggerBonus = 0.5f;
-    a.book.setSkill(kCounter, skillRow(6, 30, {1, Effect::AttackDown, 10, 0}));
-    MiJiRow m;
-    m.triggerParam = c.shape == Manual ? 10.f : 10.5f;
-    m.effect[0] = {5, Effect::ReductionUp, 9, 0};
-    a.book.setManual(3, m);
+    a.counter(6, 30);
+    a.manual(c.shape == Manual ? 10.f : 10.5f, {5, Effect::ReductionUp, 9, 0});
     eng::Random::scriptRange([roll = c.roll](int, int) { return roll; });
     a.act();
     eng::Random::clearScripts();
@@ -252,15 +267,10 @@ TEST(Rolls, EachChanceAndCritAtItsBoundary) {
 }
 
 TEST(Manual, ActsInsideThePlanningAndItsCritCarriesOver) {
-  UnitSpec s;
-  s.miji = 3;
-  s.mijilevel = 1;
+  UnitSpec s = withManual(UnitSpec{});
   s.hit = 100;  // the manual's roll is critical
   Action a(s);
-  MiJiRow m;
-  m.triggerParam = 101;
-  m.effect[0] = {1, Effect::ExtraDamage, 0, 0};  // damage D on the aimed unit
-  a.book.setManual(3, m);
+  a.manual(101, {1, Effect::ExtraDamage, 0, 0});  // damage D on the aimed unit
   a.model.setUpSide(false, side({{1, UnitSpec{}}}));
   a.model.runOneBattleTurn(1, 1, true);
   // Done before the planning returns: 1000 critical = 1500, and the hit list
@@ -273,14 +283,8 @@ TEST(Manual, ActsInsideThePlanningAndItsCritCarriesOver) {
 }
 
 TEST(Manual, TheNormalAttackStillStrikesAUnitTheManualFelled) {
-  UnitSpec s;
-  s.miji = 3;
-  s.mijilevel = 1;
-  Action a(s);
-  MiJiRow m;
-  m.triggerParam = 101;
-  m.effect[0] = {1, Effect::ExtraDamage, 500, 0};  // 1000 + 5000
-  a.book.setManual(3, m);
+  Action a(withManual(UnitSpec{}));
+  a.manual(101, {1, Effect::ExtraDamage, 500, 0});  // 1000 + 5000
   a.act();
   EXPECT_EQ(a.model.get(1, false, UnitKey::hp), 0);
   EXPECT_EQ(a.services.kills, 1);
@@ -291,19 +295,10 @@ TEST(Manual, TheNormalAttackStillStrikesAUnitTheManualFelled) {
 }
 
 TEST(Counters, HitUnitsStrikeBackByTheirStarSkill) {
-  UnitSpec foe;
-  foe.starlevel = 5;
-  foe.jineng2 = kCounter;
-  UnitSpec me;
-  me.miji = 3;
-  me.mijilevel = 1;
-  Action a(me, foe);
-  MiJiRow m;
-  m.triggerParam = 101;
-  m.effect[0] = {1, Effect::ExtraDamage, 0, 0};
-  a.book.setManual(3, m);
-  // The counter lowers the attacker's attack by 10 each time.
-  a.book.setSkill(kCounter, skillRow(6, 101, {1, Effect::AttackDown, 10, 0}));
+  const UnitSpec foe = withCounter();
+  Action a(withManual(UnitSpec{}), foe);
+  a.manual(101, {1, Effect::ExtraDamage, 0, 0});
+  a.counter(6);
   a.act();
   // Hit twice (manual and attack): two counters, 1.8 f apart.
   EXPECT_EQ(std::count(a.rec.lines.begin(), a.rec.lines.end(), "skill 30 e1>m1"), 2);
@@ -311,13 +306,13 @@ TEST(Counters, HitUnitsStrikeBackByTheirStarSkill) {
 
   // Kind 10 needs a crit in the action.
   Action b(UnitSpec{}, foe);
-  b.book.setSkill(kCounter, skillRow(10, 101, {1, Effect::AttackDown, 10, 0}));
+  b.counter(10);
   b.act();
   EXPECT_EQ(b.model.get(1, true, UnitKey::act), 1000);
   UnitSpec critter;
   critter.hit = 100;
   Action c(critter, foe);
-  c.book.setSkill(kCounter, skillRow(10, 101, {1, Effect::AttackDown, 10, 0}));
+  c.counter(10);
   c.act();
   EXPECT_EQ(c.model.get(1, true, UnitKey::act), 900);
 
@@ -326,7 +321,7 @@ TEST(Counters, HitUnitsStrikeBackByTheirStarSkill) {
   UnitSpec frail = foe;
   frail.hp = 100;
   Action d(UnitSpec{}, frail);
-  d.book.setSkill(kCounter, skillRow(6, 101, {1, Effect::AttackDown, 10, 0}));
+  d.counter(6);
   d.model.skip();
   d.act();
   EXPECT_EQ(d.model.get(1, false, UnitKey::hp), 0);
@@ -334,14 +329,11 @@ TEST(Counters, HitUnitsStrikeBackByTheirStarSkill) {
 }
 
 TEST(Counters, NothingIsCounteredAfterARageSkill) {
-  UnitSpec foe;
-  foe.starlevel = 5;
-  foe.jineng2 = kCounter;
   UnitSpec me = star();
   me.nuqi = 100;
-  Action a(me, foe);
+  Action a(me, withCounter());
   a.book.setSkill(kRageSkill, skillRow(1, 0, {1, Effect::ExtraDamage, 0, 0}));
-  a.book.setSkill(kCounter, skillRow(6, 101, {1, Effect::AttackDown, 10, 0}));
+  a.counter(6);
   a.act();
   EXPECT_EQ(a.model.get(1, false, UnitKey::hp), 4000);
   EXPECT_EQ(a.model.get(1, true, UnitKey::act), 1000);
@@ -364,21 +356,12 @@ TEST(ActionPacing, TheNextActorFollowsTheActionsOwnSteps) {
       if (shape == RageSkill) me.nuqi = 100;
       if (shape == StarInstead) trigger = 2;
       if (shape == StarThenAttack) trigger = 14;
-      if (shape == OneCounter || shape == ManualAndTwoCounters) {
-        foe.starlevel = 5;
-        foe.jineng2 = kCounter;
-      }
-      if (shape == ManualAndTwoCounters) {
-        me.miji = 3;
-        me.mijilevel = 1;
-      }
+      if (shape == OneCounter || shape == ManualAndTwoCounters) foe = withCounter();
+      if (shape == ManualAndTwoCounters) me = withManual(me);
       Action a(me, foe);
       a.starSkill(trigger, 101);
-      a.book.setSkill(kCounter, skillRow(6, 101, {1, Effect::AttackDown, 10, 0}));
-      MiJiRow m;
-      m.triggerParam = 101;
-      m.effect[0] = {1, Effect::ExtraDamage, 0, 0};
-      a.book.setManual(3, m);
+      a.counter(6);
+      a.manual(101, {1, Effect::ExtraDamage, 0, 0});
       if (skipping) a.model.skip();
       const double t0 = a.model.now();
       a.model.runOneBattleTurn(1, 1, true);
