@@ -6,6 +6,7 @@
 // kinds, and manuals.  Shared by the whole-battle tests and the benchmark.
 
 #include "src/battle/BattleTypes.h"
+#include "tests/battle/BattleFixtures.h"
 
 namespace battle::test {
 
@@ -15,12 +16,7 @@ struct LineupBook {
 
   LineupBook() {
     auto skill = [&](int id, int trig, int param, EffectColumns a, EffectColumns b = {}) {
-      SkillRow r;
-      r.trigger = trig;
-      r.triggerParam = param;
-      r.effect[0] = a;
-      r.effect[1] = b;
-      book.setSkill(id, r);
+      book.setSkill(id, skillRow(trig, param, a, b));
     };
     // Rage skills.
     skill(1, 1, 0, {2, Effect::ExtraDamage, 20, 0}, {11, Effect::Stun, 0, 1});
