@@ -20,14 +20,6 @@ namespace {
 
 class BattleScreen : public test::GameFixture {
  protected:
-  // Steps frames until the node shows up (or the time runs out).
-  eng::Node* waitFor(const std::string& name, float seconds = 120) {
-    for (float t = 0; t < seconds; t += host->frameDt()) {
-      if (eng::Node* n = host->find(name)) return n;
-      host->step();
-    }
-    return host->find(name);
-  }
   std::string text(const std::string& name) {
     auto* l = dynamic_cast<eng::Label*>(host->find(name));
     return l ? l->getString() : std::string();
@@ -143,7 +135,7 @@ TEST_F(BattleScreen, TheStoryPlaysItsDialoguesFightAndPagesThenOpensTheSectChoic
   EXPECT_EQ(layer->storyStep(), 3);
   tapThroughDialogue();
   EXPECT_EQ(layer->storyStep(), 4);
-  for (int i = 0; i < 200 * 60 && layer->storyStep() == 4; ++i) host->step();
+  stepUntil([&] { return layer->storyStep() != 4; }, 200);
   EXPECT_EQ(layer->storyStep(), 5) << "the fight hands on to the next dialogue";
   // Each page's pictures fill the screen; its caption must be drawn over them.
   auto expectCaptionOverPictures = [&] {
@@ -196,7 +188,7 @@ TEST_F(BattleScreen, CityDefenceRunsWavesUntilThePlayerEndsIt) {
   g_zhanxygetexp = 0;
   BattleLayer* layer = startBattle(LevelType::CityDefence, 7);
   EXPECT_EQ(g_currentlevel, 1);
-  for (int i = 0; i < 300 * 60 && g_currentlevel < 3; ++i) host->step();
+  stepUntil([] { return g_currentlevel >= 3; }, 300);
   ASSERT_GE(g_currentlevel, 3) << "won waves bring the next";
   EXPECT_GT(g_zhanxygetyinliang, 0);
   EXPECT_EQ(text("wavelabel").rfind("波次 ", 0), 0u);
@@ -254,7 +246,7 @@ TEST_F(DrawnOrNot, ASeededBattleEndsTheSameDrawnFrameByFrameAsDrainedAtOnce) {
   for (uint32_t seed : {4u, 8u}) {
     eng::Random::seedAll(seed);
     BattleLayer* layer = startBattle(LevelType::MainLine, 14, 1);
-    for (int i = 0; i < 400 * 60 && !layer->model().over(); ++i) host->step();
+    stepUntil([&] { return layer->model().over(); }, 400);
     ASSERT_TRUE(layer->model().over());
     const BattleResult drawn = layer->model().result();
     const int drawnRounds = layer->model().roundCount();
@@ -335,7 +327,7 @@ TEST_F(EveryLevelType, IsFoughtFromSetUpToItsResult) {
       EXPECT_EQ(layer->model().get(5, false, UnitKey::jineng1), 71);
       EXPECT_EQ(layer->model().get(5, false, UnitKey::starlevel), 1);
     }
-    for (int i = 0; i < 400 * 60 && !host->find("resulttitle"); ++i) host->step();
+    waitFor("resulttitle", 400);
     ASSERT_NE(host->find("resulttitle"), nullptr) << "level type " << c.levelType;
     if (c.expectedValue < 0) continue;
     EXPECT_TRUE(currentiswin) << c.levelType;
@@ -450,7 +442,7 @@ TEST_F(BattleRecords, AHeroFallenOnAChessFloorLeavesTheChessLineUp) {
   g_currentzhenrong = 4;
   const std::string where = "playerid=" + std::to_string(playerId) + " and cardid=17";
   BattleLayer* layer = startBattle(LevelType::ChessFloor, 20);
-  for (int i = 0; i < 300 * 60 && !host->find("resulttitle"); ++i) host->step();
+  waitFor("resulttitle", 300);
   ASSERT_NE(host->find("resulttitle"), nullptr);
   EXPECT_FALSE(currentiswin);
   EXPECT_EQ(layer->model().myDeadCount(), 1);

@@ -1,5 +1,7 @@
 #include "tests/battle/GameFixture.h"
 
+#include <cmath>
+
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "src/battle/BattleLayer.h"
@@ -47,6 +49,16 @@ void GameFixture::field(int card, int position, int level, int stars) {
   scene->addChild(layer, 5000);
   host->runScene(scene);
   return layer;
+}
+
+void GameFixture::stepUntil(const std::function<bool()>& done, float seconds) {
+  const long frames = std::lround(seconds / host->frameDt());
+  for (long i = 0; i < frames && !done(); ++i) host->step();
+}
+
+eng::Node* GameFixture::waitFor(const std::string& name, float seconds) {
+  stepUntil([&] { return host->find(name) != nullptr; }, seconds);
+  return host->find(name);
 }
 
 }  // namespace battle::test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,10 @@ class GameFixture : public ::testing::Test {
   void exec(const std::string& sql);
   // Runs a battle layer of the given level type in a fresh scene.
   ::BattleLayer* startBattle(int levelType, int level, int chapter = 1);
+  // Steps frames until `done` holds or `seconds` of them have passed.
+  void stepUntil(const std::function<bool()>& done, float seconds);
+  // Steps frames until the node shows up (or the time runs out).
+  eng::Node* waitFor(const std::string& name, float seconds = 120);
 
   std::unique_ptr<eng::headless::HeadlessHost> host;
   int playerId = 0;
