@@ -28,6 +28,7 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/DialogLayer.h"
+#include "src/ui/ScreenShade.h"
 
 using namespace eng;
 namespace LevelType = battle::LevelType;
@@ -97,15 +98,6 @@ BattleLayer::~BattleLayer() {
   if (_listener) _listener->release();
 }
 
-EventListenerTouchOneByOne* BattleLayer::makeListener() {
-  auto* l = EventListenerTouchOneByOne::create();
-  l->setSwallowTouches(true);
-  l->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-  l->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-  l->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-  return l;
-}
-
 void BattleLayer::listen(Node* node, EventListenerTouchOneByOne* listener) {
   getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener->clone(), node);
 }
@@ -145,7 +137,7 @@ bool BattleLayer::init() {
                                                  battle::BattleConfig{_levelType, _params.level, _battleSpeed},
                                                  _services.get(), this);
 
-  _listener = makeListener();
+  _listener = swallowingTouchesOf(this);
   _listener->retain();
   Sprite* back = Sprite::create(backgroundPictureFor(_levelType, g_currentlevel, g_currentchapter, g_currentrichangflag));
   back->setName("battleback");
@@ -236,7 +228,7 @@ void BattleLayer::setAniSpeed() {
 }
 
 void BattleLayer::addControls() {
-  auto* l = makeListener();
+  auto* l = swallowingTouchesOf(this);
   Sprite* speed = Sprite::createWithSpriteFrameName(fmt("jiasu%i.png", _battleSpeed));
   speed->setName("sudubutton");
   speed->setTag(_battleSpeed);
@@ -451,7 +443,7 @@ void BattleLayer::tapRevive() {
 
 void BattleLayer::updateDiaInBattle() {
   _storyTapEnabled = false;
-  auto* tapAnywhere = makeListener();
+  auto* tapAnywhere = swallowingTouchesOf(this);
   getEventDispatcher()->addEventListenerWithSceneGraphPriority(tapAnywhere, this);
   if (!_storyNode) {
     _storyNode = Node::create();
@@ -570,11 +562,7 @@ Node* BattleLayer::makePrompt(Node*& holder, const std::string& message, const c
     addChild(holder, 1000);
   }
   const float w = _visibleSize.width, h = _visibleSize.height;
-  Sprite* shade = Sprite::createWithSpriteFrameName("blackshader.png");
-  shade->setPosition(w / 2, h / 2);
-  shade->setOpacity(180);
-  const Size s = shade->getContentSize();
-  if (s.width > 0 && s.height > 0) shade->setScale((w + 10) / s.width, (h + 10) / s.height);
+  Sprite* shade = makeScreenShade(_visibleSize);
   holder->addChild(shade, 1);
   listen(shade, _listener);
   Sprite* panel = Sprite::createWithSpriteFrameName("xiaozhushou.png");

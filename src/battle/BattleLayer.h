@@ -92,7 +92,6 @@ class BattleLayer : public eng::Layer, public battle::BattleObserver {
 
  private:
   BattleLayer();
-  eng::EventListenerTouchOneByOne* makeListener();
   void listen(eng::Node* node, eng::EventListenerTouchOneByOne* listener);
   void addControls();
   eng::Node* makePrompt(eng::Node*& holder, const std::string& message, const char* leftName,

@@ -20,6 +20,7 @@
 #include "src/home/HomeScene.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
+#include "src/ui/ScreenShade.h"
 
 bool currentiswin = false;
 int currentstargot = 0;
@@ -51,19 +52,10 @@ bool BattleResultLayer::init() {
   g_teamdatamap = GameDataHelper::getTeamDataMap(g_currentzhenrong, playerId);
 
   const eng::Size v = eng::Director::getInstance()->getVisibleSize();
-  auto* listener = eng::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-  listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-  listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-  eng::Sprite* shade = eng::Sprite::createWithSpriteFrameName("blackshader.png");
+  eng::Sprite* shade = makeScreenShade(v);
   shade->setName("resultshade");
-  shade->setPosition(v.width / 2, v.height / 2);
-  shade->setOpacity(180);
-  const eng::Size s = shade->getContentSize();
-  if (s.width > 0 && s.height > 0) shade->setScale((v.width + 10) / s.width, (v.height + 10) / s.height);
   addChild(shade, 0);
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, shade);
+  getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallowingTouchesOf(this), shade);
 
   std::string text = currentiswin ? "战斗胜利" : "战斗失败";
   char line[64];

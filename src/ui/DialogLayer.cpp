@@ -16,6 +16,7 @@
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/SoundHelper.h"
+#include "src/ui/ScreenShade.h"
 
 int currentfromindex = 0;
 int currenttoindex = 0;
@@ -61,19 +62,9 @@ bool DialogLayer::init() {
   _table = std::make_unique<CSVHelper>();
   _table->openAndResolveFile("DialogConfig.csv");
 
-  auto* listener = eng::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-  listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-  listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-
-  eng::Sprite* dim = frame("blackshader.png");
-  dim->setPosition(_visible.width / 2, _visible.height / 2);
-  dim->setOpacity(180);
-  const eng::Size ds = dim->getContentSize();
-  if (ds.width > 0 && ds.height > 0) dim->setScale((_visible.width + 10) / ds.width, (_visible.height + 10) / ds.height);
+  eng::Sprite* dim = makeScreenShade(_visible);
   addChild(dim, 1);
-  getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, dim);
+  getEventDispatcher()->addEventListenerWithSceneGraphPriority(swallowingTouchesOf(this), dim);
   _dimmer = dim;
 
   _content = eng::Node::create();
