@@ -3,7 +3,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouch.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Sprite.h"
+#include "engine/scene/Layer.h"
 
 namespace {
 
@@ -18,12 +18,16 @@ bool inside(eng::Touch* touch, eng::Event* event) {
 
 eng::Node* addSimpleButton(eng::Node* parent, const std::string& name, const std::string& text, float x, float y,
                            std::function<void()> onTap) {
-  auto* button = eng::Sprite::create(name + ".png");
-  button->setName(name);
-  button->setPosition(x, y);
-  parent->addChild(button, 10);
+  // A plain panel sized to its caption: these screens have no art of their
+  // own, and a placeholder picture would not fit a long caption.
   auto* label = eng::Label::createWithTTF(text, "chinesefont.ttf", 28);
-  label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+  const eng::Size text_size = label->getContentSize();
+  const float width = text_size.width + 40, height = text_size.height + 24;
+  auto* button = eng::LayerColor::create(eng::Color4B(96, 72, 48, 255), width, height);
+  button->setName(name);
+  button->setPosition(x - width / 2, y - height / 2);
+  parent->addChild(button, 10);
+  label->setPosition(width / 2, height / 2);
   button->addChild(label, 1);
 
   auto* listener = eng::EventListenerTouchOneByOne::create();
