@@ -11,7 +11,7 @@ namespace {
 // One battle of the two line-ups from the first round to its end; gives the
 // rounds it took.
 int fight(const battle::test::LineupBook& lb, const battle::SideSetup& heroes, const battle::SideSetup& foes) {
-  battle::BattleModel m(lb.book, {battle::LevelType::MainLine, 7, 1});
+  battle::BattleModel m(lb.book, {LevelType::MainLine, 7, 1});
   m.setUpSide(true, heroes);
   m.setUpSide(false, foes);
   m.startFirstRoundAfter(1.0);

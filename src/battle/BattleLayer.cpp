@@ -19,19 +19,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "src/battle/BattleFormulas.h"
-#include "src/battle/BattleGlobals.h"
-#include "src/battleflow/BattleResultLayer.h"
+#include "src/rules/GameGlobals.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/SoundHelper.h"
-#include "src/home/MenPaiSelectScene.h"
+#include "src/core/Navigation.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/DialogLayer.h"
 #include "src/ui/ScreenShade.h"
 
 using namespace eng;
-namespace LevelType = battle::LevelType;
 
 namespace {
 
@@ -340,9 +338,7 @@ void BattleLayer::onTouchEnded(Touch* touch, Event* event) {
   } else if (name == "fuhuonobutton") {
     if (_soundOn) SoundHelper::playPushButtonSound();
     _revivePanel->removeAllChildren();
-    BattleResultLayer* r = BattleResultLayer::createBattleResultLayer(true, 3, 1);
-    r->setPosition(0, 0);
-    addChild(r, 1000);
+    go::battleResultLayer(this, true, 3, ResultKind::Fought);
   } else if (name == "fuhuoyesbutton") {
     if (_soundOn) SoundHelper::playPushButtonSound();
     tapRevive();
@@ -353,7 +349,7 @@ void BattleLayer::endStory() {
   auto* settings = UserDefault::getInstance();
   settings->setBoolForKey("SHOWEDSTORYKEY", true);
   settings->flush();
-  Director::getInstance()->replaceScene(MenPaiSelectScene::createScene());
+  go::menPaiSelectScene();
 }
 
 void BattleLayer::tapSpeed(Node* button) {
@@ -545,9 +541,7 @@ void BattleLayer::battleResultLayerClose() { removeFromParentAndCleanup(true); }
 void BattleLayer::battleOver(const battle::BattleResult& r) {
   if (_levelType == LevelType::CityDefence) g_currentlevel = _model->level();
   stopAllActions();
-  BattleResultLayer* layer = BattleResultLayer::createBattleResultLayer(r.win, r.value, r.resultKind);
-  layer->setPosition(0, 0);
-  addChild(layer, 1000);
+  go::battleResultLayer(this, r.win, r.value, r.resultKind);
 }
 
 void BattleLayer::reviveOffered() { showXiangYangFuHuo(); }

@@ -110,7 +110,7 @@ class BattleLayer : public eng::Layer, public battle::BattleObserver {
   int _playerId = 1;
   int _vipLevel = 0;
   int _battleSpeed = 1;
-  int _levelType = battle::LevelType::MainLine;
+  int _levelType = LevelType::MainLine;
   bool _isStoryBattle = false;
   int _storyStep = 0;
   bool _storyTapEnabled = false;

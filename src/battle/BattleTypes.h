@@ -13,19 +13,9 @@
 #include <string_view>
 #include <vector>
 
-namespace battle {
+#include "src/core/GameKinds.h"
 
-// Kinds of level (the value of g_currentfubentype).
-namespace LevelType {
-inline constexpr int Elite = 1;
-inline constexpr int MainLine = 2;
-inline constexpr int Daily = 3;
-inline constexpr int ChessFloor = 4;
-inline constexpr int Story = 8;
-inline constexpr int Dungeon = 9;
-inline constexpr int CityDefence = 10;
-inline constexpr int SectConquest = 11;
-}  // namespace LevelType
+namespace battle {
 
 inline constexpr int kRoundLimit = 25;
 inline constexpr int kLastWave = 200;

@@ -17,7 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/SoundHelper.h"
-#include "src/home/HomeScene.h"
+#include "src/core/Navigation.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/ScreenShade.h"
@@ -93,5 +93,5 @@ void BattleResultLayer::onTouchEnded(eng::Touch*, eng::Event*) {
     return;
   }
   // Until the level screens exist, every other battle returns to the hub.
-  eng::Director::getInstance()->replaceScene(HomeScene::createScene());
+  go::homeScene();
 }

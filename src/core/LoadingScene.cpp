@@ -15,9 +15,7 @@
 #include "src/core/FirstRun.h"
 #include "src/core/SettingsKeys.h"
 #include "src/core/TSystem.h"
-#include "src/home/HomeScene.h"
-#include "src/home/MenPaiSelectScene.h"
-#include "src/home/StoryScene.h"
+#include "src/core/Navigation.h"
 #include "src/rules/GameDataHelper.h"
 
 namespace {
@@ -133,16 +131,11 @@ void LoadingScene::insertData() { FirstRun::createPlayer(newPlayerRules); }
 
 void LoadingScene::startGame() {
   std::string message;
-  eng::Scene* next = nullptr;
   switch (FirstRun::prepare(newPlayerRules, &message)) {
-    case FirstScene::Story: next = StoryScene::createScene(); break;
-    case FirstScene::SectChoice: next = MenPaiSelectScene::createScene(); break;
-    case FirstScene::Home: next = HomeScene::createScene(); break;
+    case FirstScene::Story: go::storyScene(); return;
+    case FirstScene::SectChoice: go::menPaiSelectScene(); return;
+    case FirstScene::Home: go::homeScene(); return;
     case FirstScene::Failed: break;
-  }
-  if (next) {
-    eng::Director::getInstance()->replaceScene(next);
-    return;
   }
   // Stay on the loading screen with a clear message instead of retrying for ever.
   if (!_failureLabel) {

@@ -3,7 +3,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "src/battle/BattleLayer.h"
+#include "src/core/Navigation.h"
 #include "src/rules/GameGlobals.h"
 #include "src/home/SimpleButtons.h"
 
@@ -23,11 +23,7 @@ bool StoryScene::init() {
   addSimpleButton(this, "storycontinue", "点击屏幕任意位置继续", size.width / 2, size.height / 2 - 100, [this] {
     if (getChildByName("storybattle")) return;
     g_currentfubentype = 8;
-    BattleLayer* battle = BattleLayer::createBattleLayer();
-    if (!battle) return;
-    battle->setPosition(0, 0);
-    battle->setName("storybattle");
-    addChild(battle, 5000);
+    if (eng::Node* battle = go::battleLayer(this)) battle->setName("storybattle");
   });
   return true;
 }

@@ -4,6 +4,9 @@ int g_currentlevel = 0;
 int g_currentchapter = 0;
 int g_currentfubentype = 0;
 int g_currentzhenrong = 1;
+int g_currentrichangflag = 1;
+int g_dixiachengseq = 1;
+int g_dixiachengdatalevel = 1;
 
 bool g_diaxiachengboss = false;
 std::vector<BonusEntry> g_dixiachengenemybonus;
@@ -11,3 +14,19 @@ TeamDataMap g_teamdatamap;
 int g_zhanxygetyuanbao = 0;
 int g_zhanxygetyinliang = 0;
 int g_zhanxygetexp = 0;
+
+void resetGameGlobals() {
+  g_currentlevel = 0;
+  g_currentchapter = 0;
+  g_currentfubentype = 0;
+  g_currentzhenrong = 1;
+  g_currentrichangflag = 1;
+  g_dixiachengseq = 1;
+  g_dixiachengdatalevel = 1;
+  g_diaxiachengboss = false;
+  g_dixiachengenemybonus.clear();
+  g_teamdatamap.clear();
+  g_zhanxygetyuanbao = 0;
+  g_zhanxygetyinliang = 0;
+  g_zhanxygetexp = 0;
+}

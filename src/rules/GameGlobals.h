@@ -12,6 +12,9 @@ extern int g_currentlevel;       // the level (or wave, floor, sect) about to be
 extern int g_currentchapter;     // the chapter (or dungeon city) of that level
 extern int g_currentfubentype;   // its LevelType
 extern int g_currentzhenrong;    // the line-up in use, 1 to 4
+extern int g_currentrichangflag; // the daily beast 1 to 4
+extern int g_dixiachengseq;      // the dungeon encounter's formation
+extern int g_dixiachengdatalevel;  // the dungeon encounter's enemy line-up
 
 // True while the dungeon fight about to start is a floor boss.
 extern bool g_diaxiachengboss;
@@ -23,3 +26,7 @@ extern TeamDataMap g_teamdatamap;
 extern int g_zhanxygetyuanbao;
 extern int g_zhanxygetyinliang;
 extern int g_zhanxygetexp;
+
+// Puts every global above back to its start value (a fresh process, or a
+// test starting clean).
+void resetGameGlobals();

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Value.h"
+
+namespace eng {
+class Node;
+}
+
+// Where a screen can lead.  One function per destination, named after the
+// destination's factory; each writes the parameter globals its screen reads,
+// then replaces the running scene (full screens) or adds the pop-up to
+// `parent` at its depth and returns it (pop-ups).  Screens reach each other
+// only through here, so none includes another; the definitions live in
+// src/app, the one place that knows every screen.  A destination not built
+// yet is a stand-in scene that names it and leads back home.
+namespace go {
+
+// ---- start, home and opening
+void loadingScene();
+void homeScene();
+void storyScene();
+void menPaiSelectScene();
+// The help text; no menu opens it.
+eng::Node* xinShouHelpLayer(eng::Node* parent);
+
+// ---- campaign
+void jiangHuScene();
+// The level maps of the main line and the elite line, at g_currentchapter.
+void zhuXianFuBenListScene();
+void jingYingFuBenListScene();
+void liLianScene();
+
+// ---- battle flow
+// The pre-battle screen for the level the globals describe.
+eng::Node* startLevelGameLayer(eng::Node* parent);
+// The quick formation of g_currentzhenrong.
+eng::Node* rapidBuZhenLayer(eng::Node* parent);
+// The battle of the level the globals describe, over `parent`.
+eng::Node* battleLayer(eng::Node* parent);
+// A fought battle's result (inside the battle) or a sweep's (over a screen).
+eng::Node* battleResultLayer(eng::Node* parent, bool win, int value, int resultKind);
+
+// ---- shared pop-ups
+eng::Node* getBonusLayer(eng::Node* parent, const eng::ValueMapList& records);
+eng::Node* getResourceLayer(eng::Node* parent, int resourceKind, int itemLevel, int itemId);
+eng::Node* vipTeQuanLayer(eng::Node* parent);
+eng::Node* zhuJueLevelUpLayer(eng::Node* parent, int fromLevel, int toLevel);
+
+// ---- heroes
+void allXiaKeScene(int mode, int data);
+void xiaKeDetailScene(int cardId);
+eng::Node* xiaKeDetailLayer(eng::Node* parent, int cardId);
+
+// ---- player
+void zhuJueScene();
+void tianShuScene();
+
+// ---- collections
+void beiBaoScene();
+eng::Node* shenQiMiJiListLayer(eng::Node* parent, int kind, int page, int data);
+eng::Node* qiYuanListLayer(eng::Node* parent, int page, int cardId, int slot);
+eng::Node* qiYuanXunFangLayer(eng::Node* parent);
+eng::Node* yiJianHuiShouLayer(eng::Node* parent, int itemType);
+
+// ---- trials
+void yiTongJiangHuScene();
+void zhenLongQiJuLevelScene();
+void zhanXiangYangScene();
+void leadboardScene(int board);
+
+// ---- dungeon
+void diXiaChengScene();
+void diXiaChengLevelScene();
+
+// ---- draws and shops
+void qiYuScene(int tab);
+void qiYuYuLanScene();
+void yaoQianShuScene();
+
+// ---- events and quests
+void huoDongScene(int page);
+void renWuScene();
+
+// Every destination by name, opened with default arguments: the table the
+// every-screen test walks.  Pop-ups are added over a fresh scene.
+struct Destination {
+  const char* name;
+  void (*open)();
+};
+const std::vector<Destination>& allDestinations();
+
+}  // namespace go

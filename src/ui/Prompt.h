@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace eng {
+class Node;
+}
+
+namespace ui {
+
+class Screen;
+
+struct PromptButton {
+  const char* name;
+  std::string caption;
+  float fontSize = 30;
+  std::function<void()> action;
+};
+
+// The assistant's question: a shade over the whole screen that takes every
+// touch, the assistant's panel popping in with the question, and two gold
+// buttons under it (left, right).  Built into the owner's child named
+// `holder` at `depth` (made on first use; a second prompt replaces the
+// first).  A button's action runs after the prompt is cleared.
+eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::string& question,
+                      PromptButton left, PromptButton right);
+// Removes what the holder shows; the holder stays for the next prompt.
+void clearPrompt(Screen* owner, const char* holder);
+
+}  // namespace ui

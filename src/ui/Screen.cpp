@@ -1,0 +1,157 @@
+#include "src/ui/Screen.h"
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouch.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/NotificationCenter.h"
+#include "src/core/Notifications.h"
+#include "src/core/SettingsKeys.h"
+#include "src/core/SoundHelper.h"
+#include "engine/scene/Sprite.h"
+#include "src/ui/ScreenShade.h"
+
+namespace ui {
+
+namespace {
+
+bool inside(const eng::Node* node, const eng::Vec2& world) {
+  const eng::Vec2 local = node->convertToNodeSpace(world);
+  const eng::Size& size = node->getContentSize();
+  return eng::Rect(0, 0, size.width, size.height).containsPoint(local);
+}
+
+}  // namespace
+
+Screen::~Screen() {
+  auto* centre = eng::NotificationCenter::getInstance();
+  for (const std::string& name : _observed) centre->removeObserver(static_cast<eng::Ref*>(this), name);
+}
+
+bool Screen::init() {
+  if (!eng::Layer::init()) return false;
+  _visible = eng::Director::getInstance()->getVisibleSize();
+  _soundOn = Settings::soundOn();
+  _playerId = Settings::playerId();
+  _root = eng::Node::create();
+  _root->setName("screenroot");
+  addChild(_root, 0);
+  if (!prepare()) return false;
+  build();
+  return true;
+}
+
+void Screen::rebuild() {
+  _root->removeAllChildrenWithCleanup(true);
+  build();
+}
+
+eng::Node* Screen::findNamed(const std::string& name) const {
+  eng::Node* found = nullptr;
+  const_cast<Screen*>(this)->walk([&](eng::Node* n) {
+    if (found) return false;
+    if (n != this && n->getName() == name) {
+      found = n;
+      return false;
+    }
+    return true;
+  });
+  return found;
+}
+
+void Screen::playButtonSound() const {
+  if (_soundOn) SoundHelper::playPushButtonSound();
+}
+
+eng::Node* Screen::onTap(eng::Node* node, std::function<void()> action) {
+  if (!node) return nullptr;
+  TouchHandlers h;
+  h.began = [this, node](const eng::Vec2& at) { return _tapsEnabled && inside(node, at); };
+  h.ended = [this, action = std::move(action)](const eng::Vec2&, bool in) {
+    if (!in || !_tapsEnabled) return;
+    playButtonSound();
+    if (action) action();
+  };
+  return onTouch(node, std::move(h));
+}
+
+bool Screen::onTap(const std::string& name, std::function<void()> action) {
+  eng::Node* node = findNamed(name);
+  if (!node) return false;
+  onTap(node, std::move(action));
+  return true;
+}
+
+eng::Node* Screen::onTouch(eng::Node* node, TouchHandlers handlers, bool swallow) {
+  if (!node) return nullptr;
+  auto* listener = eng::EventListenerTouchOneByOne::create();
+  listener->setSwallowTouches(swallow);
+  // The handlers live in the listener, which the node's registration keeps;
+  // the node is the listener's own target, so it is alive whenever they run.
+  auto shared = std::make_shared<TouchHandlers>(std::move(handlers));
+  listener->onTouchBegan = [shared, node](eng::Touch* t, eng::Event*) {
+    return shared->began ? shared->began(t->getLocation()) : inside(node, t->getLocation());
+  };
+  listener->onTouchMoved = [shared](eng::Touch* t, eng::Event*) {
+    if (shared->moved) shared->moved(t->getLocation());
+  };
+  listener->onTouchEnded = [shared, node](eng::Touch* t, eng::Event*) {
+    if (shared->ended) shared->ended(t->getLocation(), inside(node, t->getLocation()));
+  };
+  node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+  return node;
+}
+
+void Screen::observe(const char* name, std::function<void(const eng::Value*)> callback) {
+  eng::NotificationCenter::getInstance()->addObserver(static_cast<eng::Ref*>(this), std::move(callback), name);
+  _observed.emplace_back(name);
+}
+
+void Screen::stopObserving(const char* name) {
+  eng::NotificationCenter::getInstance()->removeObserver(static_cast<eng::Ref*>(this), name);
+  std::erase(_observed, std::string(name));
+}
+
+void Screen::alert(const std::string& text) {
+  eng::NotificationCenter::getInstance()->postNotification(Notify::kShowAlertMessage, eng::Value(text));
+}
+
+// ---------------------------------------------------------------- pop-ups
+
+bool Popup::init() {
+  if (!Screen::init()) return false;
+  // The cover lies under everything the pop-up builds and takes every touch
+  // that none of its buttons takes, so nothing beneath can be touched.
+  eng::Node* cover = nullptr;
+  if (shaded()) {
+    cover = makeScreenShade(visibleSize());
+  } else {
+    cover = eng::Node::create();
+    cover->setContentSize(visibleSize());
+  }
+  cover->setName("popupshade");
+  addChild(cover, -1);
+  TouchHandlers h;
+  h.began = [](const eng::Vec2&) { return true; };
+  h.ended = [this](const eng::Vec2&, bool) {
+    if (!isClosing()) shadeTapped();
+  };
+  onTouch(cover, std::move(h));
+  return true;
+}
+
+bool Popup::close(const char* notice, const eng::Value* object) {
+  if (_closing) return false;
+  _closing = true;
+  setTapsEnabled(false);
+  retain();  // the notice's observers may rebuild the screen that holds us
+  if (notice) eng::NotificationCenter::getInstance()->postNotification(notice, object);
+  setCascadeOpacityEnabled(true);
+  runAction(eng::Sequence::create(eng::FadeOut::create(0.2f), eng::RemoveSelf::create()));
+  release();
+  return true;
+}
+
+}  // namespace ui
