@@ -18,7 +18,7 @@
 
 namespace {
 
-using rules::sql::format;
+using core::textf;
 
 // A player at level 80 with six developed heroes in line-up 1, every hero of
 // the roster owned, 240 artifacts and manuals, 400 fortunes, 60 inventory rows
@@ -43,23 +43,23 @@ class PlayedDatabase {
     s.push_back("update TBbbB set osts=1, level=40, starlevel=3, pinjie=5 where playerid=1");
     s.push_back("update TCccC set stargot=3, todaycount=1 where playerid=1");
     for (int i = 0; i < 60; ++i)
-      s.push_back(format("insert into TDddD(playerid,itemid,level,count) values(1,%i,%i,%i)", 1 + i % 17, i / 17,
+      s.push_back(textf("insert into TDddD(playerid,itemid,level,count) values(1,%i,%i,%i)", 1 + i % 17, i / 17,
                          1000 + i));
     for (int i = 0; i < 240; ++i)
-      s.push_back(format("insert into TShenQiMiJi(playerid,itemid,type,level,hasexp,sumexp,color,cardid) "
+      s.push_back(textf("insert into TShenQiMiJi(playerid,itemid,type,level,hasexp,sumexp,color,cardid) "
                          "values(1,%i,%i,%i,0,100,3,0)", 1 + i % 30, i % 2 ? 22 : 21, 1 + i % 40));
     for (int i = 0; i < 400; ++i)
-      s.push_back(format("insert into TQiYuan(playerid,qiyuanid,level,hasexp,sumexp,color,cardid,qiyuanpos) "
+      s.push_back(textf("insert into TQiYuan(playerid,qiyuanid,level,hasexp,sumexp,color,cardid,qiyuanpos) "
                          "values(1,%i,%i,0,50,3,0,0)", 1 + i % 30, 1 + i % 10));
     for (int p = 1; p <= 6; ++p) {
       const int card = p;  // heroes 1 to 6 stand at positions 1 to 6
-      s.push_back(format("update TBbbB set level=80, starlevel=5, pinjie=10, companyno1=%i, star2level=50, "
+      s.push_back(textf("update TBbbB set level=80, starlevel=5, pinjie=10, companyno1=%i, star2level=50, "
                          "star3level=50, star4level=50, star6level=50, star7level=50, shenqiid=%i, mijiid=%i, "
                          "qiyuan1=%i, qiyuan2=%i, qiyuan3=%i, qiyuan4=%i, qiyuan5=%i, qiyuan6=%i, qiyuan7=%i, "
                          "qiyuan8=%i where playerid=1 and cardid=%i",
                          p, 2 * p - 1, 2 * p, 8 * p - 7, 8 * p - 6, 8 * p - 5, 8 * p - 4, 8 * p - 3, 8 * p - 2,
                          8 * p - 1, 8 * p, card));
-      s.push_back(format("update TFffF set level=60, pinjie=8 where playerid=1 and cardid=%i", card));
+      s.push_back(textf("update TFffF set level=60, pinjie=8 where playerid=1 and cardid=%i", card));
     }
     DataBaseHelper::operateDataBaseByTransition(s);
   }

@@ -1,3 +1,4 @@
+#include "src/ui/GameDisplay.h"
 #include "src/battle/BattleLayer.h"
 
 #include <cstdio>

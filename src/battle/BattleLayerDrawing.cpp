@@ -12,6 +12,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
+#include "src/ui/GameDisplay.h"
 #include "src/battle/BattleLayer.h"
 #include "src/battle/SkillEffectTable.h"
 #include "src/core/SoundHelper.h"

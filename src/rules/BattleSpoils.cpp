@@ -8,7 +8,7 @@
 #include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
 
-using rules::sql::format;
+using core::textf;
 
 namespace {
 
@@ -44,7 +44,7 @@ StrZhanLiPinData spoils(const SpoilsRule& rule, bool due, int playerId) {
   }
   out.xiakeBonus = rules::clampToInt(std::llabs(hero));
   out.menpaiBonus = rules::clampToInt(std::llabs(sectBonus));
-  out.bonusText = format("侠客加成%i%%，门派加成%.0f%%", rules::clampToInt(rule.lineupPercent),
+  out.bonusText = textf("侠客加成%i%%，门派加成%.0f%%", rules::clampToInt(rule.lineupPercent),
                          static_cast<double>(sectPercent));
   return out;
 }

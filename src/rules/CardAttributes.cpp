@@ -7,7 +7,7 @@
 #include "src/rules/RuleSql.h"
 
 using namespace rules;
-using rules::sql::format;
+using core::textf;
 
 namespace {
 
@@ -26,7 +26,7 @@ struct CardRow {
 
 CardRow readCardRow(int cardId, int playerId) {
   CardRow r;
-  QueryRows rows = DataBaseHelper::getTableDataInfo("TBbbB", format("playerid=%i and cardid=%i", playerId, cardId));
+  QueryRows rows = DataBaseHelper::getTableDataInfo("TBbbB", textf("playerid=%i and cardid=%i", playerId, cardId));
   if (rows.empty()) return r;
   const auto& row = rows.front();
   r.level = sql::cellInt(row, sql::kCardLevel);
@@ -48,7 +48,7 @@ struct PlayerRow {
 
 PlayerRow readPlayerRow(int playerId) {
   PlayerRow p;
-  QueryRows rows = DataBaseHelper::getTableDataInfo("TAaaA", format("id=%i", playerId));
+  QueryRows rows = DataBaseHelper::getTableDataInfo("TAaaA", textf("id=%i", playerId));
   if (!rows.empty()) {
     const auto& row = rows.front();
     p.sect = sql::cellInt(row, sql::kPlayerMenpai);
@@ -174,7 +174,7 @@ CardDataMap GameDataHelper::getCardDataMap(int cardId, int playerId) {
   // Equipment: one read of the four pieces; the first row of each slot counts.
   int pieceLevel[5] = {0, 0, 0, 0, 0}, pieceGrade[5] = {0, 0, 0, 0, 0};
   bool seen[5] = {false, false, false, false, false};
-  for (const auto& row : DataBaseHelper::getTableDataInfo("TFffF", format("playerid=%i and cardid=%i", playerId, cardId))) {
+  for (const auto& row : DataBaseHelper::getTableDataInfo("TFffF", textf("playerid=%i and cardid=%i", playerId, cardId))) {
     const int type = sql::cellInt(row, 3);
     if (type < 1 || type > 4 || seen[type]) continue;
     seen[type] = true;
@@ -211,8 +211,8 @@ CardDataMap GameDataHelper::getCardDataMap(int cardId, int playerId) {
                   {"mijiid", card.mijiid}};
 
   const int64_t power = cardZhanLi(act, def, hp, g.actlv, g.deflv, hit);
-  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "zhanli", format("%lli", static_cast<long long>(power)),
-                                                   format("playerid=%i and cardid=%i", playerId, cardId));
+  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "zhanli", textf("%lli", static_cast<long long>(power)),
+                                                   textf("playerid=%i and cardid=%i", playerId, cardId));
   return map;
 }
 

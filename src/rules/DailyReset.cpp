@@ -6,7 +6,7 @@
 #include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
 
-using rules::sql::format;
+using core::textf;
 
 namespace {
 
@@ -14,23 +14,23 @@ constexpr int kStaminaTopUp = 240;
 
 
 void setActivityAllowance(int playerId, int type, int allowance) {
-  DataBaseHelper::updateCellDataByCondistionString("TEeeE", "totalcount", format("%i", allowance),
-                                                   format("playerid=%i and type=%i", playerId, type));
+  DataBaseHelper::updateCellDataByCondistionString("TEeeE", "totalcount", textf("%i", allowance),
+                                                   textf("playerid=%i and type=%i", playerId, type));
 }
 
 void setLevelAllowance(int playerId, int levelType, int allowance) {
-  DataBaseHelper::updateCellDataByCondistionString("TCccC", "totalcount", format("%i", allowance),
-                                                   format("playerid=%i and leveltype=%i", playerId, levelType));
+  DataBaseHelper::updateCellDataByCondistionString("TCccC", "totalcount", textf("%i", allowance),
+                                                   textf("playerid=%i and leveltype=%i", playerId, levelType));
 }
 
 void setTask(int playerId, int type, const char* column, int64_t value) {
-  DataBaseHelper::updateCellDataByCondistionString("TGggG", column, format("%i", rules::clampToInt(value)),
-                                                   format("playerid=%i and type=%i", playerId, type));
+  DataBaseHelper::updateCellDataByCondistionString("TGggG", column, textf("%i", rules::clampToInt(value)),
+                                                   textf("playerid=%i and type=%i", playerId, type));
 }
 
 int64_t taskValue(int playerId, int type, const char* column) {
   return DataBaseHelper::getCellInt64DataByConditionString("TGggG", column,
-                                                           format("playerid=%i and type=%i", playerId, type));
+                                                           textf("playerid=%i and type=%i", playerId, type));
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void GameDataHelper::resetDataRecordToNewDay(int playerId, const std::string& no
   // One unit: a kill or a failed write anywhere in the turnover leaves the
   // old day whole, and the next new-day test runs it again from the start.
   DataBaseHelper::ScopedTransaction tx;
-  DataBaseHelper::updateCellDataByCondistionString("TEeeE", "todaycount", "0", format("playerid=%i", playerId));
+  DataBaseHelper::updateCellDataByCondistionString("TEeeE", "todaycount", "0", textf("playerid=%i", playerId));
   resetAllActivityToNewDay(playerId);
   resetAllMeiRiRenWu(playerId);
   DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "lastdenglutime", DataBaseHelper::quoted(now));
@@ -48,7 +48,7 @@ void GameDataHelper::resetDataRecordToNewDay(int playerId, const std::string& no
   resetAllLevelCiShuToNewDay(playerId);
   int tili = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili");
   if (tili < kStaminaTopUp) tili = kStaminaTopUp;
-  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "tili", format("%i", tili));
+  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "tili", textf("%i", tili));
   if (!tx.commit()) {
     eng::logAt(eng::LogLevel::Error, "daily reset of player %i rolled back; the day stays as it was", playerId);
     return;
@@ -101,7 +101,7 @@ void GameDataHelper::resetAllActivityToNewDay(int playerId) {
 void GameDataHelper::resetAllActivityAccordingtoYongJiuHuiYuan(int playerId) {
   auto held = [playerId](int item) {
     return DataBaseHelper::getCellIntDataByConditionString("TDddD", "count",
-                                                           format("playerid=%i and itemid=%i", playerId, item)) >= 1;
+                                                           textf("playerid=%i and itemid=%i", playerId, item)) >= 1;
   };
   int allowance = 0;
   if (held(14)) allowance = 8;
@@ -134,7 +134,7 @@ void GameDataHelper::resetAllMeiRiRenWu(int playerId) {
 void GameDataHelper::resetAllLevelCiShuToNewDay(int playerId) {
   const int row = rules::sql::vipLevel(playerId) + 1;
   DataBaseHelper::ScopedTransaction tx;
-  DataBaseHelper::updateCellDataByCondistionString("TCccC", "todaycount", "0", format("playerid=%i", playerId));
+  DataBaseHelper::updateCellDataByCondistionString("TCccC", "todaycount", "0", textf("playerid=%i", playerId));
   setLevelAllowance(playerId, 2, 999);
   setLevelAllowance(playerId, 1, 99);
   setLevelAllowance(playerId, 3, g_vipcsvhelper->getIntDataByIDandTitle(row, "ZhanRichang"));

@@ -47,7 +47,7 @@ int64_t targetPower(int level, int levelType) {
       const CSVHelper table = openTable("YiTongJiangHuMenPai.csv");
       const int revolts = DataBaseHelper::getCellIntDataByConditionString(
           "TYiTongJiangHu", "fankangtimes",
-          sql::format("playerid=%i and level=%i", sql::storedPlayerId(), level));
+          sql::textf("playerid=%i and level=%i", sql::storedPlayerId(), level));
       return sectConquestPower(table.getFloatDataByIDandTitle(level, "MenZhan"), revolts);
     }
     default:
@@ -100,7 +100,7 @@ EnemyDataMap GameDataHelper::getStoryCardAndEnemyDataMap(int cardId, int64_t zha
 
 std::vector<int> GameDataHelper::getLevelGuaiWuConfigVector(int formation) {
   const CSVHelper table = openTable("LevelGuaiWuSeqConfig.csv");
-  const std::string title = sql::format("SeqNo%i", formation);
+  const std::string title = sql::textf("SeqNo%i", formation);
   std::vector<int> layout;
   for (int row = 1; row <= 9; ++row) layout.push_back(table.getIntDataByIDandTitle(row, title));
   return layout;

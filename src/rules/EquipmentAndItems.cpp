@@ -38,7 +38,7 @@ std::vector<std::string> GameDataHelper::getZhuangBeiDescription(int artifactId,
     const float own = g_shenqicsvhelper->getFloatDataByIDandTitle(artifactId, line.column);
     if (!(own > 0)) continue;
     const float value = own * g_shenqilevelcsvhelper->getFloatDataByIDandTitle(level, line.column);
-    lines.push_back(rules::sql::format(line.text, static_cast<double>(value)));
+    lines.push_back(rules::sql::textf(line.text, static_cast<double>(value)));
   }
   return lines;
 }
@@ -61,8 +61,8 @@ void GameDataHelper::updateAllCardsZhanLiValue(int playerId) {
     if (cardId >= 29 && cardId <= 49) continue;  // ids the roster leaves out
     const int64_t power = getCardZhanLi(cardId, playerId);
     DataBaseHelper::updateCellDataByCondistionString(
-        "TBbbB", "zhanli", rules::sql::format("%lli", static_cast<long long>(power)),
-        rules::sql::format("playerid=%i and cardid=%i", playerId, cardId));
+        "TBbbB", "zhanli", rules::sql::textf("%lli", static_cast<long long>(power)),
+        rules::sql::textf("playerid=%i and cardid=%i", playerId, cardId));
   }
   tx.commit();
 }

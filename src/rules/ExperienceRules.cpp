@@ -6,10 +6,10 @@
 #include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
 
-using rules::sql::format;
+using core::textf;
 
 bool GameDataHelper::playerGetExpIsLevelUp(int64_t exp, int playerId) {
-  QueryRows rows = DataBaseHelper::getTableDataInfo("TAaaA", format("id=%i", playerId));
+  QueryRows rows = DataBaseHelper::getTableDataInfo("TAaaA", textf("id=%i", playerId));
   // Without a player row there is nobody to level: report no level-up
   // rather than one computed from empty cells.
   if (rows.empty()) return false;
@@ -27,21 +27,21 @@ bool GameDataHelper::playerGetExpIsLevelUp(int64_t exp, int playerId) {
   const int skillpointsum = rules::clampToInt(rules::sql::cellInt64(row, rules::sql::kPlayerSkillpointsum) + points);
 
   DataBaseHelper::ScopedTransaction tx;
-  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "level", format("%i", walk.level));
+  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "level", textf("%i", walk.level));
   DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "expsum",
-                                               format("%lli", static_cast<long long>(walk.exp)));
-  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "skillpoint", format("%i", skillpoint));
-  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "skillpointsum", format("%i", skillpointsum));
+                                               textf("%lli", static_cast<long long>(walk.exp)));
+  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "skillpoint", textf("%i", skillpoint));
+  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "skillpointsum", textf("%i", skillpointsum));
   tx.commit();
 
   if (walk.level <= level) return false;
-  const eng::Value old(format("%i", level));
+  const eng::Value old(textf("%i", level));
   eng::NotificationCenter::getInstance()->postNotification("MSGNOTPLAYERLEVELUP", &old);
   return true;
 }
 
 bool GameDataHelper::cardGetExpIsLevelUp(int exp, int cardId, int playerId) {
-  const std::string cond = format("playerid=%i and cardid=%i", playerId, cardId);
+  const std::string cond = textf("playerid=%i and cardid=%i", playerId, cardId);
   // Without a hero row the walk would start at level 0 and report (and post)
   // a level-up that no row holds.
   if (DataBaseHelper::getDataIDByConditionString("TBbbB", cond) == 0) return false;
@@ -57,13 +57,13 @@ bool GameDataHelper::cardGetExpIsLevelUp(int exp, int cardId, int playerId) {
   });
 
   DataBaseHelper::ScopedTransaction tx;
-  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "level", format("%i", reached), cond);
-  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "levelexpsum", format("%i", rules::clampToInt(total)),
+  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "level", textf("%i", reached), cond);
+  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "levelexpsum", textf("%i", rules::clampToInt(total)),
                                                    cond);
   tx.commit();
 
   if (reached <= level) return false;
-  const eng::Value old(format("%i-%i", cardId, level));
+  const eng::Value old(textf("%i-%i", cardId, level));
   eng::NotificationCenter::getInstance()->postNotification("MSGNOTCARDLEVELUP", &old);
   return true;
 }

@@ -3,21 +3,21 @@
 #include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
 
-using rules::sql::format;
+using core::textf;
 
 int GameDataHelper::getZhenWeiCardId(int position, int zhenrong, int playerId) {
   const char* column = rules::sql::lineupColumnName(zhenrong);
   if (!column) return 0;
   // The first hero row (lowest id) standing there, as a scan in table order finds it.
   return DataBaseHelper::getCellIntDataByConditionString(
-      "TBbbB", "cardid", format("playerid=%i and %s=%i order by id asc", playerId, column, position));
+      "TBbbB", "cardid", textf("playerid=%i and %s=%i order by id asc", playerId, column, position));
 }
 
 std::vector<int> GameDataHelper::getZhenRongCardIds(int zhenrong, int playerId) {
   const char* column = rules::sql::lineupColumnName(zhenrong);
   if (!column) return {};
   QueryRows rows = DataBaseHelper::getTableDataInfo(
-      "TBbbB", format("playerid=%i and %s>0 order by id asc", playerId, column));
+      "TBbbB", textf("playerid=%i and %s>0 order by id asc", playerId, column));
   const int index = rules::sql::lineupColumnIndex(zhenrong);
   std::vector<int> ids(9, 0);
   for (int p = 1; p <= 9; ++p) {
@@ -40,7 +40,7 @@ int GameDataHelper::getCanShangZhenShu(int playerId) {
 int GameDataHelper::getCanShangZhenZhenWei(int zhenrong, int playerId) {
   const char* column = rules::sql::lineupColumnName(zhenrong);
   const int placed =
-      column ? DataBaseHelper::getRowCountByConditionString("TBbbB", format("playerid=%i and %s>0", playerId, column))
+      column ? DataBaseHelper::getRowCountByConditionString("TBbbB", textf("playerid=%i and %s>0", playerId, column))
              : 0;
   if (placed >= getCanShangZhenShu(playerId)) return 0;
   const std::vector<int> ids = getZhenRongCardIds(zhenrong, playerId);

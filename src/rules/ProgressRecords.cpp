@@ -4,14 +4,14 @@
 #include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
 
-using rules::sql::format;
+using core::textf;
 
 namespace {
 
 void addOneToTask(int taskType, int playerId) {
-  const std::string cond = format("playerid=%i and type=%i", playerId, taskType);
+  const std::string cond = textf("playerid=%i and type=%i", playerId, taskType);
   const int64_t done = DataBaseHelper::getCellInt64DataByConditionString("TGggG", "finishnumber", cond) + 1;
-  DataBaseHelper::updateCellDataByCondistionString("TGggG", "finishnumber", format("%i", rules::clampToInt(done)),
+  DataBaseHelper::updateCellDataByCondistionString("TGggG", "finishnumber", textf("%i", rules::clampToInt(done)),
                                                    cond);
 }
 
@@ -36,8 +36,8 @@ void GameDataHelper::addOneTimeForMeiRiRenWu(int taskType, int playerId) { addOn
 void GameDataHelper::addOneTimeForChengJiuRenWu(int taskType, int value, int playerId) {
   if (taskType == 14 || taskType == 18 || taskType == 24) {
     // Bests and the power step are set outright; callers compare first.
-    DataBaseHelper::updateCellDataByCondistionString("TGggG", "finishnumber", format("%i", value),
-                                                     format("playerid=%i and type=%i", playerId, taskType));
+    DataBaseHelper::updateCellDataByCondistionString("TGggG", "finishnumber", textf("%i", value),
+                                                     textf("playerid=%i and type=%i", playerId, taskType));
     return;
   }
   addOneToTask(taskType, playerId);
@@ -46,25 +46,25 @@ void GameDataHelper::addOneTimeForChengJiuRenWu(int taskType, int value, int pla
 void GameDataHelper::fubenWinOneBattle(int level, int stars, int levelType, int playerId) {
   DataBaseHelper::ScopedTransaction tx;
   const int id = DataBaseHelper::getDataIDByConditionString(
-      "TCccC", format("playerid=%i and level=%i and leveltype=%i order by id asc", playerId, level, levelType));
+      "TCccC", textf("playerid=%i and level=%i and leveltype=%i order by id asc", playerId, level, levelType));
   if (id == 0) {
     DataBaseHelper::insertData(
         "TCccC", "playerid,level,stargot,leveltype,todaycount,totalcount",
-        format("%i,%i,%i,%i,1,%i", playerId, level, stars, levelType, firstRecordAllowance(levelType, playerId)));
+        textf("%i,%i,%i,%i,1,%i", playerId, level, stars, levelType, firstRecordAllowance(levelType, playerId)));
   } else {
     const int64_t today = DataBaseHelper::getCellInt64DataByIDAndColName("TCccC", id, "todaycount") + 1;
-    DataBaseHelper::updateCellDataByIDAndColName("TCccC", id, "todaycount", format("%i", rules::clampToInt(today)));
+    DataBaseHelper::updateCellDataByIDAndColName("TCccC", id, "todaycount", textf("%i", rules::clampToInt(today)));
     if (stars > DataBaseHelper::getCellIntDataByIDAndColName("TCccC", id, "stargot"))
-      DataBaseHelper::updateCellDataByIDAndColName("TCccC", id, "stargot", format("%i", stars));
+      DataBaseHelper::updateCellDataByIDAndColName("TCccC", id, "stargot", textf("%i", stars));
   }
   tx.commit();
 }
 
 void GameDataHelper::resetQiJu(int playerId) {
   DataBaseHelper::ScopedTransaction tx;
-  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "qijudead", "0", format("playerid=%i", playerId));
-  DataBaseHelper::deleteDataByConditionString("TCccC", format("playerid=%i and leveltype=4", playerId));
-  DataBaseHelper::deleteDataByConditionString("TCccC", format("playerid=%i and leveltype=5", playerId));
+  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "qijudead", "0", textf("playerid=%i", playerId));
+  DataBaseHelper::deleteDataByConditionString("TCccC", textf("playerid=%i and leveltype=4", playerId));
+  DataBaseHelper::deleteDataByConditionString("TCccC", textf("playerid=%i and leveltype=5", playerId));
   tx.commit();
 }
 
@@ -72,12 +72,12 @@ void GameDataHelper::YiTongJiangHuLevelRecordStatusUpdate(int level, int status,
                                                           int playerId) {
   DataBaseHelper::ScopedTransaction tx;
   const int id =
-      DataBaseHelper::getDataIDByConditionString("TYiTongJiangHu", format("playerid=%i and level=%i", playerId, level));
+      DataBaseHelper::getDataIDByConditionString("TYiTongJiangHu", textf("playerid=%i and level=%i", playerId, level));
   if (id == 0) {
     DataBaseHelper::insertData("TYiTongJiangHu", "playerid,level,status,starttime,fankangtimes",
-                               format("%i,%i,%i,", playerId, level, status) + DataBaseHelper::quoted(startTime) + ",0");
+                               textf("%i,%i,%i,", playerId, level, status) + DataBaseHelper::quoted(startTime) + ",0");
   } else {
-    DataBaseHelper::updateCellDataByIDAndColName("TYiTongJiangHu", id, "status", format("%i", status));
+    DataBaseHelper::updateCellDataByIDAndColName("TYiTongJiangHu", id, "status", textf("%i", status));
     DataBaseHelper::updateCellDataByIDAndColName("TYiTongJiangHu", id, "starttime", DataBaseHelper::quoted(startTime));
   }
   tx.commit();

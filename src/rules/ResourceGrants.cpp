@@ -7,7 +7,7 @@
 #include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
 
-using rules::sql::format;
+using core::textf;
 
 namespace {
 
@@ -27,10 +27,10 @@ int64_t clampStock(int kind, int64_t total) {
 // Raises the VIP level as far as the VIP experience total reaches (never
 // lowers it, never past 10).
 void applyVipRule(int playerId, int64_t total) {
-  const std::string cond = format("playerid=%i and itemid=%i and level=0", playerId, kVipLevel);
+  const std::string cond = textf("playerid=%i and itemid=%i and level=0", playerId, kVipLevel);
   int id = DataBaseHelper::getDataIDByConditionString("TDddD", cond);
   if (id == 0) {
-    DataBaseHelper::insertData("TDddD", "playerid,itemid,level,count", format("%i,%i,0,0", playerId, kVipLevel));
+    DataBaseHelper::insertData("TDddD", "playerid,itemid,level,count", textf("%i,%i,0,0", playerId, kVipLevel));
     id = DataBaseHelper::getDataIDByConditionString("TDddD", cond);
   }
   int vip = DataBaseHelper::getCellIntDataByIDAndColName("TDddD", id, "count");
@@ -38,7 +38,7 @@ void applyVipRule(int playerId, int64_t total) {
     if (total < g_vipcsvhelper->getIntDataByIDandTitle(vip + 2, "VIPExp")) break;
     ++vip;
   }
-  DataBaseHelper::updateCellDataByIDAndColName("TDddD", id, "count", format("%i", vip));
+  DataBaseHelper::updateCellDataByIDAndColName("TDddD", id, "count", textf("%i", vip));
 }
 
 }  // namespace
@@ -49,17 +49,17 @@ void GameDataHelper::playerGetResource(int kind, int level, int count, int playe
 
   DataBaseHelper::ScopedTransaction tx;
   const int id = DataBaseHelper::getDataIDByConditionString(
-      "TDddD", format("playerid=%i and itemid=%i and level=%i", playerId, kind, level));
+      "TDddD", textf("playerid=%i and itemid=%i and level=%i", playerId, kind, level));
   int64_t total;
   if (id == 0) {
     // A first row obeys the same bounds as an update: a first spend stores
     // 0, not a debt, and a first yuanbao grant stops at the cap.
     total = clampStock(kind, count);
     DataBaseHelper::insertData("TDddD", "playerid,itemid,level,count",
-                               format("%i,%i,%i,%lli", playerId, kind, level, static_cast<long long>(total)));
+                               textf("%i,%i,%i,%lli", playerId, kind, level, static_cast<long long>(total)));
   } else {
     total = clampStock(kind, DataBaseHelper::getCellInt64DataByIDAndColName("TDddD", id, "count") + count);
-    DataBaseHelper::updateCellDataByIDAndColName("TDddD", id, "count", format("%lli", static_cast<long long>(total)));
+    DataBaseHelper::updateCellDataByIDAndColName("TDddD", id, "count", textf("%lli", static_cast<long long>(total)));
   }
   if (kind == kVipExp) {
     applyVipRule(playerId, total);
@@ -72,7 +72,7 @@ void GameDataHelper::playerGetResource(int kind, int level, int count, int playe
 void GameDataHelper::playerGetTiLi(int count, int playerId) {
   int64_t tili = static_cast<int64_t>(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili")) + count;
   if (tili < 0) tili = 0;
-  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "tili", format("%i", rules::clampToInt(tili)));
+  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "tili", textf("%i", rules::clampToInt(tili)));
   postTopInfo();
 }
 
@@ -88,7 +88,7 @@ void GameDataHelper::playerGetShenQiMiji(int itemId, int type, int count, int le
                               table.getFloatDataByIDandTitle(itemId, "Cost"));
   }
   const int colour = table.getIntDataByIDandTitle(itemId, "Color");
-  const std::string values = format("%i,%i,%i,%i,0,%i,%i,0", playerId, itemId, type, level, worth, colour);
+  const std::string values = textf("%i,%i,%i,%i,0,%i,%i,0", playerId, itemId, type, level, worth, colour);
   DataBaseHelper::ScopedTransaction tx;
   for (int i = 0; i < count; ++i)
     DataBaseHelper::insertData("TShenQiMiJi", "playerid,itemid,type,level,hasexp,sumexp,color,cardid", values);
@@ -99,8 +99,8 @@ void GameDataHelper::playerGetQiYuan(int qiyuanId, int count, int level, int pla
   const int colour = g_qiyuanbasecsvhelper->getIntDataByIDandTitle(qiyuanId, "QiColor");
   CSVHelper exp;
   exp.openAndResolveFile("QiYuanExp.csv");
-  const int worth = exp.getIntDataByIDandTitle(level, format("Color%i", colour));
-  const std::string values = format("%i,%i,%i,0,%i,%i,0,0", playerId, qiyuanId, level, worth, colour);
+  const int worth = exp.getIntDataByIDandTitle(level, textf("Color%i", colour));
+  const std::string values = textf("%i,%i,%i,0,%i,%i,0,0", playerId, qiyuanId, level, worth, colour);
   DataBaseHelper::ScopedTransaction tx;
   for (int i = 0; i < count; ++i)
     DataBaseHelper::insertData("TQiYuan", "playerid,qiyuanid,level,hasexp,sumexp,color,cardid,qiyuanpos", values);
@@ -108,32 +108,32 @@ void GameDataHelper::playerGetQiYuan(int qiyuanId, int count, int level, int pla
 }
 
 bool GameDataHelper::playerGetCard(int cardId, int starLevel, int playerId) {
-  const std::string cond = format("playerid=%i and cardid=%i", playerId, cardId);
+  const std::string cond = textf("playerid=%i and cardid=%i", playerId, cardId);
   const int id = DataBaseHelper::getDataIDByConditionString("TBbbB", cond);
   if (id == 0) return false;
   DataBaseHelper::ScopedTransaction tx;
   if (DataBaseHelper::getCellIntDataByIDAndColName("TBbbB", id, "osts") != 1) {
     DataBaseHelper::updateCellDataByIDAndColName("TBbbB", id, "osts", "1");
-    DataBaseHelper::updateCellDataByIDAndColName("TBbbB", id, "starlevel", format("%i", starLevel));
+    DataBaseHelper::updateCellDataByIDAndColName("TBbbB", id, "starlevel", textf("%i", starLevel));
     const int64_t power = getCardZhanLi(cardId, playerId);
-    DataBaseHelper::updateCellDataByCondistionString("TBbbB", "zhanli", format("%lli", static_cast<long long>(power)),
+    DataBaseHelper::updateCellDataByCondistionString("TBbbB", "zhanli", textf("%lli", static_cast<long long>(power)),
                                                      cond);
     tx.commit();
     return false;
   }
   const int grade = g_cardfactorcsvhelper->getIntDataByIDandTitle(cardId, "CardColorID");
-  const int fragments = g_cardstarlevelupcostcsvhelper->getIntDataByIDandTitle(starLevel, format("%i", grade));
+  const int fragments = g_cardstarlevelupcostcsvhelper->getIntDataByIDandTitle(starLevel, textf("%i", grade));
   const int64_t held = DataBaseHelper::getCellInt64DataByIDAndColName("TBbbB", id, "suipian");
   DataBaseHelper::updateCellDataByIDAndColName("TBbbB", id, "suipian",
-                                               format("%i", rules::clampToInt(held + fragments)));
+                                               textf("%i", rules::clampToInt(held + fragments)));
   tx.commit();
   return true;
 }
 
 void GameDataHelper::playerGetCardSuiPian(int cardId, int count, int playerId) {
   if (count > 10000 || count < -10000) return;  // no single grant or spend is that large
-  const std::string cond = format("playerid=%i and cardid=%i", playerId, cardId);
+  const std::string cond = textf("playerid=%i and cardid=%i", playerId, cardId);
   const int64_t held = DataBaseHelper::getCellInt64DataByConditionString("TBbbB", "suipian", cond);
-  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "suipian", format("%i", rules::clampToInt(held + count)),
+  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "suipian", textf("%i", rules::clampToInt(held + count)),
                                                    cond);
 }

@@ -7,21 +7,6 @@
 
 namespace rules::sql {
 
-std::string format(const char* fmt, ...) {
-  char buf[512];
-  va_list ap;
-  va_start(ap, fmt);
-  int n = std::vsnprintf(buf, sizeof buf, fmt, ap);
-  va_end(ap);
-  if (n < 0) return {};
-  if (static_cast<size_t>(n) < sizeof buf) return std::string(buf, static_cast<size_t>(n));
-  std::string out(static_cast<size_t>(n) + 1, '\0');
-  va_start(ap, fmt);
-  std::vsnprintf(out.data(), out.size(), fmt, ap);
-  va_end(ap);
-  out.resize(static_cast<size_t>(n));
-  return out;
-}
 
 int cellInt(const std::vector<std::string>& row, int column) {
   if (column < 0 || column >= static_cast<int>(row.size())) return 0;
@@ -55,7 +40,7 @@ int lineupColumnIndex(int zhenrong) {
 
 int vipLevel(int playerId) {
   return DataBaseHelper::getCellIntDataByConditionString(
-      "TDddD", "count", format("playerid=%i and itemid=11 and level=0", playerId));
+      "TDddD", "count", textf("playerid=%i and itemid=11 and level=0", playerId));
 }
 
 int storedPlayerId() { return eng::UserDefault::getInstance()->getIntegerForKey("PLAYERIDKEY", 1); }

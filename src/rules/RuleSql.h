@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "src/core/TextFormat.h"
+
 // Helpers the rule files share to build statement text from the game's own
 // numbers and to read the two wide rows (player and hero) by column position.
 namespace rules::sql {
 
-std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+using core::textf;
 
 // A cell of a selected row read as atoi reads it; 0 past the row's end.
 int cellInt(const std::vector<std::string>& row, int column);

@@ -31,7 +31,7 @@ float GameDataHelper::getSkillLevelUpAddBuff(int slot, int level, int skillId, i
     case 7: base = "DefLv"; tenth = true; break;
     default: return 0;
   }
-  const float cell = g_otherskilllevelcsvhelper->getFloatDataByIDandTitle(level, rules::sql::format("Star%i", slot));
+  const float cell = g_otherskilllevelcsvhelper->getFloatDataByIDandTitle(level, rules::sql::textf("Star%i", slot));
   const float product = cell * g_cardfactorcsvhelper->getFloatDataByIDandTitle(cardId, base);
   // Penetration and reduction grow by a tenth of the product, taken in double.
   return tenth ? static_cast<float>(product * 0.1) : product;

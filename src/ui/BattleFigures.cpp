@@ -1,3 +1,4 @@
+#include "src/ui/GameDisplay.h"
 #include "src/rules/GameDataHelper.h"
 
 #include <cstdio>

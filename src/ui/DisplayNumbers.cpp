@@ -1,3 +1,4 @@
+#include "src/ui/GameDisplay.h"
 #include "src/ui/DisplayNumbers.h"
 
 #include <cstdio>

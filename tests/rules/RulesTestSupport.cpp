@@ -81,32 +81,32 @@ void RulesTest::addCard(int playerId, int cardId, const Columns& columns) {
 }
 
 void RulesTest::setEquipment(int playerId, int cardId, int slot, int level, int grade) {
-  const std::string cond = rules::sql::format("playerid=%i and cardid=%i and type=%i", playerId, cardId, slot);
+  const std::string cond = core::textf("playerid=%i and cardid=%i and type=%i", playerId, cardId, slot);
   if (rowCount("TFffF", cond) == 0) {
     insertRow("TFffF", {{"playerid", std::to_string(playerId)}, {"cardid", std::to_string(cardId)},
                         {"type", std::to_string(slot)}, {"level", std::to_string(level)},
                         {"pinjie", std::to_string(grade)}});
   } else {
-    exec(rules::sql::format("update TFffF set level=%i, pinjie=%i where %s", level, grade, cond.c_str()));
+    exec(core::textf("update TFffF set level=%i, pinjie=%i where %s", level, grade, cond.c_str()));
   }
 }
 
 void RulesTest::addDailyRows(int playerId) {
   for (int type = 1; type <= 30; ++type)
-    exec(rules::sql::format("insert into TEeeE(playerid,type,todaycount,totalcount,lastgettime) "
+    exec(core::textf("insert into TEeeE(playerid,type,todaycount,totalcount,lastgettime) "
                             "values(%i,%i,0,0,'2017-01-01')", playerId, type));
   for (int type = 1; type <= 24; ++type)
-    exec(rules::sql::format("insert into TGggG(playerid,type,finishnumber,targetnumber,bonusnumber) "
+    exec(core::textf("insert into TGggG(playerid,type,finishnumber,targetnumber,bonusnumber) "
                             "values(%i,%i,0,0,0)", playerId, type));
 }
 
 void RulesTest::addLevelRecord(int playerId, int level, int levelType, int stars, int today, int total) {
-  exec(rules::sql::format("insert into TCccC(playerid,level,stargot,leveltype,todaycount,totalcount) "
+  exec(core::textf("insert into TCccC(playerid,level,stargot,leveltype,todaycount,totalcount) "
                           "values(%i,%i,%i,%i,%i,%i)", playerId, level, stars, levelType, today, total));
 }
 
 void RulesTest::addStock(int playerId, int itemId, int level, long long count) {
-  exec(rules::sql::format("insert into TDddD(playerid,itemid,level,count) values(%i,%i,%i,%lli)", playerId, itemId,
+  exec(core::textf("insert into TDddD(playerid,itemid,level,count) values(%i,%i,%i,%lli)", playerId, itemId,
                           level, count));
 }
 

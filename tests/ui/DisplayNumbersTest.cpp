@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "src/ui/GameDisplay.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/ui/DisplayNumbers.h"
 
