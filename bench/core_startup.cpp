@@ -12,7 +12,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "host/headless/HeadlessHost.h"
-#include "src/core/AppDelegate.h"
+#include "src/app/AppDelegate.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"

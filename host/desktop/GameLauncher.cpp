@@ -4,8 +4,8 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 
-#if __has_include("src/core/AppDelegate.h")
-#include "src/core/AppDelegate.h"
+#if __has_include("src/app/AppDelegate.h")
+#include "src/app/AppDelegate.h"
 #define WUXIA_HAVE_APP_DELEGATE 1
 #endif
 

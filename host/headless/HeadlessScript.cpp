@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Label.h"
 
 namespace eng::headless {
 
@@ -78,6 +79,29 @@ HeadlessScript::Result HeadlessScript::runLine(const std::string& line, int line
   }
   if (cmd == "screenshot" && args == 1) {
     if (!_host.screenshot(w[1])) return fail("screenshot: could not write '" + w[1] + "'");
+    return r;
+  }
+  if (cmd == "wait" && args == 2) {
+    float s = 0;
+    if (!toFloat(w[2], s) || s < 0) return fail("wait needs a number of seconds, not '" + w[2] + "'");
+    for (float t = 0; t < s && !_host.find(w[1]); t += _host.frameDt()) _host.step();
+    if (!_host.find(w[1])) return fail("wait: no node named '" + w[1] + "' after " + w[2] + " s");
+    return r;
+  }
+  if (cmd == "expect" && args == 1) {
+    if (!_host.find(w[1])) return fail("expect: no node named '" + w[1] + "' in the running scene");
+    return r;
+  }
+  if (cmd == "expect-text" && args >= 2) {
+    const std::size_t at = line.find(w[1], line.find("expect-text") + 11) + w[1].size();
+    std::string want = line.substr(at);
+    want.erase(0, want.find_first_not_of(' '));
+    want.erase(want.find_last_not_of(" \r") + 1);
+    Node* n = _host.find(w[1]);
+    auto* label = dynamic_cast<Label*>(n);
+    if (!label) return fail("expect-text: no label named '" + w[1] + "' in the running scene");
+    if (label->getString() != want)
+      return fail("expect-text: '" + w[1] + "' shows '" + label->getString() + "', not '" + want + "'");
     return r;
   }
   return fail("unknown command or wrong number of arguments: '" + line + "'");

@@ -16,11 +16,16 @@ namespace eng::headless {
 //   tap-point <x> <y>          press and release at a design point
 //   drag <x1> <y1> <x2> <y2> [moves]
 //   screenshot <file.png>      draw the current frame and save it
+//   wait <name> <seconds>      run frames until a node so named shows up
+//   expect <name>              a node so named is in the running scene
+//   expect-text <name> <text>  that node is a label showing the text (the
+//                              rest of the line, spaces included)
 //   quit                       stop here
 //
 // Blank lines and lines starting with '#' are skipped.  The first line that
 // cannot be carried out (unknown command, bad number, no such node, a
-// screenshot that cannot be written) stops the script with an error.
+// screenshot that cannot be written, an expectation that does not hold)
+// stops the script with an error.
 class HeadlessScript {
  public:
   struct Result {

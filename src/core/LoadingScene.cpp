@@ -16,17 +16,19 @@
 #include "src/core/SettingsKeys.h"
 #include "src/core/TSystem.h"
 #include "src/core/Navigation.h"
-#include "src/rules/GameDataHelper.h"
 
 namespace {
 
-// The rules' first refresh of a new player, inside its creation unit.
-void newPlayerRules(int playerId, const std::string& now) {
-  GameDataHelper::updateAllCardsZhanLiValue(playerId);
-  GameDataHelper::resetDataRecordToNewDay(playerId, now);
+FirstRun::PlayerHook& newPlayerRules() {
+  static FirstRun::PlayerHook hook = [](int, const std::string&) {};
+  return hook;
 }
 
 }  // namespace
+
+void LoadingScene::setNewPlayerRules(FirstRun::PlayerHook rules) {
+  newPlayerRules() = rules ? std::move(rules) : [](int, const std::string&) {};
+}
 
 eng::Scene* LoadingScene::createScene() { return eng::sceneWith<LoadingScene>(); }
 
@@ -127,11 +129,11 @@ void LoadingScene::plistImageAsyncCallback(eng::Texture2D* texture) {
   runAction(eng::Sequence::create(eng::DelayTime::create(0.1f), eng::CallFunc::create([this] { startGame(); })));
 }
 
-void LoadingScene::insertData() { FirstRun::createPlayer(newPlayerRules); }
+void LoadingScene::insertData() { FirstRun::createPlayer(newPlayerRules()); }
 
 void LoadingScene::startGame() {
   std::string message;
-  switch (FirstRun::prepare(newPlayerRules, &message)) {
+  switch (FirstRun::prepare(newPlayerRules(), &message)) {
     case FirstScene::Story: go::storyScene(); return;
     case FirstScene::SectChoice: go::menPaiSelectScene(); return;
     case FirstScene::Home: go::homeScene(); return;

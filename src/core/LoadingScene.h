@@ -4,6 +4,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "src/core/FirstRun.h"
 
 namespace eng {
 class Scene;
@@ -19,6 +20,9 @@ class LoadingScene : public eng::Layer {
  public:
   static eng::Scene* createScene();
   static LoadingScene* create();
+  // What a new player's rows get from the rules before they are committed
+  // (the application installs the rule book's refresh; none by default).
+  static void setNewPlayerRules(FirstRun::PlayerHook rules);
   bool init() override;
   // Once the scene is taken down, late completions of its loads are ignored.
   void cleanup() override;

@@ -1,8 +1,10 @@
 #include "src/rules/GameGlobals.h"
 
-int g_currentlevel = 0;
-int g_currentchapter = 0;
-int g_currentfubentype = 0;
+// A fresh start points at the first main-line level, so a screen opened
+// before anything chose a level reads a real row, never row 0.
+int g_currentlevel = 1;
+int g_currentchapter = 1;
+int g_currentfubentype = 2;
 int g_currentzhenrong = 1;
 int g_currentrichangflag = 1;
 int g_dixiachengseq = 1;
@@ -16,9 +18,9 @@ int g_zhanxygetyinliang = 0;
 int g_zhanxygetexp = 0;
 
 void resetGameGlobals() {
-  g_currentlevel = 0;
-  g_currentchapter = 0;
-  g_currentfubentype = 0;
+  g_currentlevel = 1;
+  g_currentchapter = 1;
+  g_currentfubentype = 2;
   g_currentzhenrong = 1;
   g_currentrichangflag = 1;
   g_dixiachengseq = 1;

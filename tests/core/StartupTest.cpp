@@ -15,7 +15,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "host/headless/HeadlessHost.h"
-#include "src/core/AppDelegate.h"
+#include "src/app/AppDelegate.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"

@@ -85,6 +85,32 @@ TEST_F(HeadlessScriptTest, TheFirstBadLineStopsTheScriptWithItsNumber) {
   }
 }
 
+TEST_F(HeadlessScriptTest, ExpectationsCheckNodesAndTextsAndWaitStepsUntilANodeArrives) {
+  eng::Label* caption = eng::Label::createWithTTF("第 3 关", "chinesefont.ttf", 20);
+  caption->setName("caption");
+  button->addChild(caption);
+  // A node that arrives half a second in.
+  scene->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([this] {
+    eng::Node* late = eng::Node::create();
+    late->setName("late");
+    scene->addChild(late);
+  })));
+  EXPECT_TRUE(run("expect okbutton\nexpect-text caption 第 3 关\nwait late 2\nexpect late\n").ok);
+
+  struct Case { const char* script; const char* fragment; };
+  const Case cases[] = {
+      {"expect nosuchnode\n", "expect: no node named 'nosuchnode'"},
+      {"expect-text caption 第 4 关\n", "shows '第 3 关', not '第 4 关'"},
+      {"expect-text okbutton x\n", "no label named 'okbutton'"},
+      {"wait never 0.2\n", "wait: no node named 'never'"},
+  };
+  for (const Case& c : cases) {
+    const auto r = run(c.script);
+    EXPECT_FALSE(r.ok) << c.script;
+    EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.script << " -> " << r.error;
+  }
+}
+
 TEST_F(HeadlessScriptTest, ScreenshotWithoutACanvasIsAnError) {
   const auto r = run("screenshot " + host.writableDir() + "/x.png\n");
   EXPECT_FALSE(r.ok);

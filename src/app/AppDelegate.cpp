@@ -1,16 +1,28 @@
-#include "src/core/AppDelegate.h"
+#include "src/app/AppDelegate.h"
 
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "src/core/LoadingScene.h"
+#include "src/rules/GameDataHelper.h"
+#include "src/ui/Toast.h"
 #include "src/core/LoopbackGameServer.h"
 #include "src/core/SettingsKeys.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/SystemSettings.h"
 
+namespace {
+
+// The rules' first refresh of a new player, inside its creation unit.
+void newPlayerRules(int playerId, const std::string& now) {
+  GameDataHelper::updateAllCardsZhanLiValue(playerId);
+  GameDataHelper::resetDataRecordToNewDay(playerId, now);
+}
+
+}  // namespace
+
 AppDelegate::AppDelegate() = default;
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate() { ui::uninstallAppToast(); }
 
 bool AppDelegate::applicationDidFinishLaunching() {
   auto* director = eng::Director::getInstance();
@@ -22,6 +34,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   for (const char* folder : {"res", "sound", "particle", "fonts", "configdata"}) files->addSearchPath(folder);
   SystemSettings::getInstance().load();
   LoopbackGameServer::attachRunningToFrameLoop();
+  LoadingScene::setNewPlayerRules(newPlayerRules);
+  ui::installAppToast();
   director->runWithScene(LoadingScene::createScene());
   return true;
 }

@@ -1,0 +1,79 @@
+// The folders stand in layers: engine, core, rules, ui, the screens of each
+// subsystem, and app on top.  A folder includes only itself and the layers
+// below it; screens reach each other through the navigation seam, so no
+// screen folder includes another.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::set<std::string> kScreenFolders = {"battle", "battleflow", "home",    "campaign", "heroes", "player",
+                                              "collections", "trials", "dungeon", "draws",   "events"};
+
+// The folders each folder may include besides itself.
+std::set<std::string> allowedBelow(const std::string& folder) {
+  if (folder == "engine") return {};
+  if (folder == "core") return {"engine"};
+  if (folder == "rules") return {"engine", "core"};
+  if (folder == "ui") return {"engine", "core", "rules"};
+  if (kScreenFolders.count(folder)) return {"engine", "core", "rules", "ui"};
+  if (folder == "app") {
+    std::set<std::string> all = {"engine", "core", "rules", "ui"};
+    all.insert(kScreenFolders.begin(), kScreenFolders.end());
+    return all;
+  }
+  return {};
+}
+
+// "engine" for engine/…, the subsystem for src/<subsystem>/….
+std::string folderOfInclude(const std::string& path) {
+  if (path.rfind("engine/", 0) == 0) return "engine";
+  if (path.rfind("src/", 0) == 0) {
+    const auto slash = path.find('/', 4);
+    return path.substr(4, slash == std::string::npos ? std::string::npos : slash - 4);
+  }
+  return "";  // the system's and libraries' headers
+}
+
+TEST(Layering, NoFolderIncludesOneAboveItOrASiblingScreen) {
+  const fs::path root = WUXIA_SOURCE_DIR;
+  std::map<std::string, fs::path> sources;  // folder -> its directory
+  sources["engine"] = root / "engine";
+  for (const auto& entry : fs::directory_iterator(root / "src"))
+    if (entry.is_directory()) sources[entry.path().filename().string()] = entry.path();
+  ASSERT_TRUE(sources.count("app")) << "src/app holds the navigation";
+
+  const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+  int checked = 0;
+  for (const auto& [folder, dir] : sources) {
+    const std::set<std::string> allowed = allowedBelow(folder);
+    for (const auto& file : fs::recursive_directory_iterator(dir)) {
+      const auto ext = file.path().extension();
+      if (!file.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+      std::ifstream in(file.path());
+      std::string line;
+      int lineNo = 0;
+      while (std::getline(in, line)) {
+        ++lineNo;
+        std::smatch m;
+        if (!std::regex_search(line, m, include)) continue;
+        const std::string target = folderOfInclude(m[1]);
+        if (target.empty() || target == folder) continue;
+        ++checked;
+        EXPECT_TRUE(allowed.count(target)) << fs::relative(file.path(), root).string() << ":" << lineNo << " ("
+                                           << folder << ") includes " << m[1];
+      }
+    }
+  }
+  EXPECT_GT(checked, 50) << "the scan found the sources";
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "tests/support/GameTest.h"
+
+#include <cmath>
+
+#include "engine/platform/NotificationCenter.h"
+#include "engine/scene/Label.h"
+#include "src/battle/BattleSetup.h"
+#include "src/battleflow/BattleResultLayer.h"
+#include "src/core/CSVHelper.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/FirstRun.h"
+#include "src/core/GameTimeData.h"
+#include "src/core/SoundHelper.h"
+#include "src/core/TimeHelper.h"
+#include "src/rules/GameDataHelper.h"
+#include "src/rules/GameGlobals.h"
+#include "src/ui/Toast.h"
+
+namespace support {
+
+namespace {
+
+constexpr const char* kTestKey = "abcdefg12345678";
+
+}  // namespace
+
+void resetEverything() {
+  // The game's parameter globals, each subsystem's with its own reset.
+  resetGameGlobals();
+  currentiswin = false;
+  currentstargot = 0;
+  currentresulttype = 1;
+  g_bgno = 0;
+  // Process-wide services.
+  eng::NotificationCenter::getInstance()->removeAll();
+  GameTimeData::getInstance()->reset();
+  TimeHelper::setClock(nullptr);
+  TimeHelper::setTimeZone("");
+  DataBaseHelper::closeDB();
+  resetLongLivedTables();
+  battle::resetSharedSkillBook();
+}
+
+void GameTest::SetUp() {
+  resetEverything();
+  host = std::make_unique<eng::headless::HeadlessHost>();
+  ASSERT_TRUE(DataBaseHelper::openDataBase(host->writableDir() + "/gamedata.db", kTestKey));
+  ASSERT_TRUE(FirstRun::createTables());
+  ASSERT_GT(loadLongLivedTables(), 20);
+  playerId = FirstRun::createPlayer([](int id, const std::string& now) {
+    GameDataHelper::updateAllCardsZhanLiValue(id);
+    GameDataHelper::resetDataRecordToNewDay(id, now);
+  });
+  ASSERT_GT(playerId, 0);
+  ui::installAppToast();
+}
+
+void GameTest::TearDown() {
+  host.reset();
+  resetEverything();
+}
+
+void GameTest::open(const std::function<void()>& destination) {
+  destination();
+  host->step();
+}
+
+void GameTest::tap(const std::string& name) { EXPECT_TRUE(host->tap(name)) << "no node named " << name; }
+
+std::string GameTest::textOf(const std::string& name) {
+  auto* label = dynamic_cast<eng::Label*>(host->find(name));
+  if (!label) {
+    ADD_FAILURE() << "no label named " << name;
+    return "";
+  }
+  return label->getString();
+}
+
+bool GameTest::stepUntil(const std::function<bool()>& done, float seconds) {
+  const long frames = std::lround(seconds / host->frameDt());
+  for (long i = 0; i < frames && !done(); ++i) host->step();
+  return done();
+}
+
+eng::Node* GameTest::waitFor(const std::string& name, float seconds) {
+  stepUntil([&] { return host->find(name) != nullptr; }, seconds);
+  return host->find(name);
+}
+
+std::vector<std::string> GameTest::errorLines() const {
+  std::vector<std::string> out;
+  for (const auto& l : host->logLines())
+    if (l.level == eng::LogLevel::Error) out.push_back(l.tag + ": " + l.text);
+  return out;
+}
+
+}  // namespace support

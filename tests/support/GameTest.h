@@ -1,0 +1,81 @@
+#pragma once
+
+// The shared fixture of tests that drive the game: a headless host, a fresh
+// encrypted database with a new player's rows (as the first run writes them),
+// the shipped tables, and helpers that show screens, tap buttons by name,
+// read labels and step the clock.  Every global, singleton, clock and zone
+// is put back before and after each test.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Director.h"
+#include "engine/scene/Scene.h"
+#include "host/headless/HeadlessHost.h"
+#include "tests/support/PlayerBuilder.h"
+
+namespace eng {
+class Label;
+}
+
+namespace support {
+
+// Puts back every global of the game, the settings store, the clock, the
+// time zone, the server time, the notification observers and the caches
+// that live across screens.
+void resetEverything();
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The new player; grants go through the rules.
+  PlayerBuilder player() { return PlayerBuilder(playerId); }
+
+  // Makes a fresh scene holding a new T (T::create()) the running one.
+  template <class T>
+  T* show() {
+    eng::Scene* scene = eng::Scene::create();
+    T* layer = T::create();
+    if (!layer) return nullptr;
+    scene->addChild(layer);
+    host->runScene(scene);
+    return layer;
+  }
+  // Calls a navigation function and lets its scene switch happen.
+  void open(const std::function<void()>& destination);
+
+  // Taps the front-most node of that name; fails the test when there is none.
+  void tap(const std::string& name);
+  // The text of the label of that name ("" and a failure when there is none).
+  std::string textOf(const std::string& name);
+  bool has(const std::string& name) const { return host->find(name) != nullptr; }
+  // Steps frames until `done` holds or `seconds` of them have passed; returns `done()`.
+  bool stepUntil(const std::function<bool()>& done, float seconds = 10);
+  // Steps until a node of that name shows up.
+  eng::Node* waitFor(const std::string& name, float seconds = 10);
+  // The layer of type T in the running scene, or null.
+  template <class T>
+  T* screen() const {
+    T* found = nullptr;
+    if (eng::Scene* s = host->runningScene())
+      s->walk([&](eng::Node* n) {
+        if (found) return false;
+        found = dynamic_cast<T*>(n);
+        return found == nullptr;
+      });
+    return found;
+  }
+  // Error lines logged since the test began (or since the last clear).
+  std::vector<std::string> errorLines() const;
+
+  std::unique_ptr<eng::headless::HeadlessHost> host;
+  int playerId = 0;
+};
+
+}  // namespace support
