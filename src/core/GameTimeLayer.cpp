@@ -3,8 +3,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouch.h"
+#include "engine/input/TouchBinding.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
@@ -47,15 +46,7 @@ bool GameTimeLayer::init() {
   auto* shade = eng::LayerColor::create(eng::Color4B(0, 0, 0, 180));
   addChild(shade, 1);
   // Holds the player on the home hub until the answers are in.
-  auto* listener = eng::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [](eng::Touch* touch, eng::Event* event) {
-    eng::Node* node = event->getCurrentTarget();
-    const eng::Vec2 local = node->convertToNodeSpace(touch->getLocation());
-    const eng::Size& size = node->getContentSize();
-    return eng::Rect(0, 0, size.width, size.height).containsPoint(local);
-  };
-  shade->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, shade);
+  eng::blockTouches(shade);
 
   auto* hourglass = eng::Sprite::createWithSpriteFrameName("hourglass.png");
   hourglass->setPosition(w / 2, h / 2);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "src/ui/Screen.h"
 
 namespace eng {
 class Scene;
@@ -8,13 +8,12 @@ class Scene;
 
 // The home hub.  For now it holds what the start-up relies on: the
 // server-time layer, the app-status picture and the new-day test.
-class HomeScene : public eng::Layer {
+class HomeScene : public ui::Screen {
  public:
   static eng::Scene* createScene();
   static HomeScene* create();
-  bool init() override;
 
- private:
-  bool _soundOn = true;
-  int _playerId = 1;
+ protected:
+  bool prepare() override;
+  void build() override;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "src/ui/Screen.h"
 
 namespace eng {
 class Scene;
@@ -8,14 +8,13 @@ class Scene;
 
 // The sect choice.  For now four buttons "menpai1" to "menpai4" that store
 // the sect, mark it chosen and open the home hub.
-class MenPaiSelectScene : public eng::Layer {
+class MenPaiSelectScene : public ui::Screen {
  public:
   static eng::Scene* createScene();
   static MenPaiSelectScene* create();
-  bool init() override;
   // Stores the sect and opens the home hub.
   void chooseSect(int sect);
 
- private:
-  int _playerId = 1;
+ protected:
+  void build() override;
 };

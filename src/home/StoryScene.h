@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "src/ui/Screen.h"
 
 namespace eng {
 class Scene;
@@ -8,9 +8,11 @@ class Scene;
 
 // The opening story.  For now a title and a button ("storycontinue") that
 // starts the opening battle over the story.
-class StoryScene : public eng::Layer {
+class StoryScene : public ui::Screen {
  public:
   static eng::Scene* createScene();
   static StoryScene* create();
-  bool init() override;
+
+ protected:
+  void build() override;
 };

@@ -1,7 +1,11 @@
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
+#include "src/core/GameSchema.h"
+#include "src/core/TimeHelper.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
@@ -141,4 +145,25 @@ void GameDataHelper::resetAllLevelCiShuToNewDay(int playerId) {
   setLevelAllowance(playerId, 4, g_vipcsvhelper->getIntDataByIDandTitle(row, "ZhanQiju"));
   setLevelAllowance(playerId, 9, g_vipcsvhelper->getIntDataByIDandTitle(row, "ZhanDixiacheng"));
   tx.commit();
+}
+
+bool GameDataHelper::startNewDayIfDue(int playerId, const std::string& serverNow) {
+  // Where clocks change for summer time two midnights lie 23 or 25 hours
+  // apart, so the distance is counted in whole days rather than compared
+  // with 86400 seconds.
+  const std::string stored =
+      DataBaseHelper::getCellDataByIDAndColName(GameSchema::kPlayer, playerId, "lastdenglutimelocal");
+  const int storedDay = TimeHelper::getstringToTimeEX(stored.substr(0, 10));
+  const int serverDay = TimeHelper::getstringToTimeEX(serverNow.substr(0, 10));
+  if (std::llround((static_cast<double>(serverDay) - storedDay) / 86400.0) < 1) return false;
+  resetDataRecordToNewDay(playerId, serverNow);
+  return true;
+}
+
+bool GameDataHelper::choosePlayerSect(int sect, int playerId) {
+  if (sect < 1 || sect > 4) return false;
+  DataBaseHelper::ScopedTransaction choice;
+  DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kPlayer, playerId, "menpai", textf("%i", sect));
+  DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kPlayer, playerId, "menpaiselected", "1");
+  return choice.commit();
 }

@@ -86,6 +86,14 @@ void resetAllActivityToNewDay(int playerId);
 void resetAllActivityAccordingtoYongJiuHuiYuan(int playerId);
 void resetAllMeiRiRenWu(int playerId);
 void resetAllLevelCiShuToNewDay(int playerId);
+// The home hub's new-day test: when the date of `serverNow` lies a day or
+// more after the date of the last login, runs the turnover and returns true.
+bool startNewDayIfDue(int playerId, const std::string& serverNow);
+
+// ---- The protagonist's sect ----
+// Stores the sect (1 to 4) and marks it chosen, as one unit; false when it
+// could not be written (nothing changed then).
+bool choosePlayerSect(int sect, int playerId);
 
 // ---- Quests, achievements, level records ----
 void addOneTimeForMeiRiRenWu(int taskType, int playerId);

@@ -1,6 +1,7 @@
 #include "src/ui/Prompt.h"
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/input/TouchBinding.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/ui/GoldButton.h"
@@ -27,7 +28,7 @@ eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::s
   const eng::Size v = owner->visibleSize();
   eng::Sprite* shade = makeScreenShade(v);
   node->addChild(shade, 1);
-  owner->onTouch(shade, {[](const eng::Vec2&) { return true; }, nullptr, nullptr});
+  eng::blockTouches(shade);
 
   eng::Sprite* panel = eng::Sprite::createWithSpriteFrameName("xiaozhushou.png");
   panel->setPosition(v.width / 2, v.height / 2 + 70);

@@ -2,28 +2,15 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouch.h"
-#include "engine/input/Touch.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/NotificationCenter.h"
+#include "engine/scene/Sprite.h"
 #include "src/core/Notifications.h"
 #include "src/core/SettingsKeys.h"
 #include "src/core/SoundHelper.h"
-#include "engine/scene/Sprite.h"
 #include "src/ui/ScreenShade.h"
 
 namespace ui {
-
-namespace {
-
-bool inside(const eng::Node* node, const eng::Vec2& world) {
-  const eng::Vec2 local = node->convertToNodeSpace(world);
-  const eng::Size& size = node->getContentSize();
-  return eng::Rect(0, 0, size.width, size.height).containsPoint(local);
-}
-
-}  // namespace
 
 Screen::~Screen() {
   auto* centre = eng::NotificationCenter::getInstance();
@@ -37,7 +24,9 @@ bool Screen::init() {
   _playerId = Settings::playerId();
   _root = eng::Node::create();
   _root->setName("screenroot");
-  addChild(_root, 0);
+  // Above what a screen lays on the layer itself at depth 0 (the home hub's
+  // app-status picture), below its pop-ups.
+  addChild(_root, 1);
   if (!prepare()) return false;
   build();
   return true;
@@ -68,7 +57,7 @@ void Screen::playButtonSound() const {
 eng::Node* Screen::onTap(eng::Node* node, std::function<void()> action) {
   if (!node) return nullptr;
   TouchHandlers h;
-  h.began = [this, node](const eng::Vec2& at) { return _tapsEnabled && inside(node, at); };
+  h.began = [this, node](const eng::Vec2& at) { return _tapsEnabled && eng::touchInside(node, at); };
   h.ended = [this, action = std::move(action)](const eng::Vec2&, bool in) {
     if (!in || !_tapsEnabled) return;
     playButtonSound();
@@ -85,22 +74,7 @@ bool Screen::onTap(const std::string& name, std::function<void()> action) {
 }
 
 eng::Node* Screen::onTouch(eng::Node* node, TouchHandlers handlers, bool swallow) {
-  if (!node) return nullptr;
-  auto* listener = eng::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(swallow);
-  // The handlers live in the listener, which the node's registration keeps;
-  // the node is the listener's own target, so it is alive whenever they run.
-  auto shared = std::make_shared<TouchHandlers>(std::move(handlers));
-  listener->onTouchBegan = [shared, node](eng::Touch* t, eng::Event*) {
-    return shared->began ? shared->began(t->getLocation()) : inside(node, t->getLocation());
-  };
-  listener->onTouchMoved = [shared](eng::Touch* t, eng::Event*) {
-    if (shared->moved) shared->moved(t->getLocation());
-  };
-  listener->onTouchEnded = [shared, node](eng::Touch* t, eng::Event*) {
-    if (shared->ended) shared->ended(t->getLocation(), inside(node, t->getLocation()));
-  };
-  node->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+  eng::bindTouch(node, std::move(handlers), swallow);
   return node;
 }
 
@@ -133,12 +107,9 @@ bool Popup::init() {
   }
   cover->setName("popupshade");
   addChild(cover, -1);
-  TouchHandlers h;
-  h.began = [](const eng::Vec2&) { return true; };
-  h.ended = [this](const eng::Vec2&, bool) {
-    if (!isClosing()) shadeTapped();
-  };
-  onTouch(cover, std::move(h));
+  onTouch(cover, {[](const eng::Vec2&) { return true; }, nullptr, [this](const eng::Vec2&, bool) {
+                    if (!isClosing()) shadeTapped();
+                  }});
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Value.h"
+#include "engine/input/TouchBinding.h"
 #include "engine/scene/Layer.h"
 
 namespace eng {
@@ -14,13 +15,7 @@ class EventListenerTouchOneByOne;
 
 namespace ui {
 
-// What a node does with a touch it has claimed.  `began` decides whether the
-// touch is claimed at all (by default: when it lands inside the node).
-struct TouchHandlers {
-  std::function<bool(const eng::Vec2& world)> began;
-  std::function<void(const eng::Vec2& world)> moved;
-  std::function<void(const eng::Vec2& world, bool insideNode)> ended;
-};
+using eng::TouchHandlers;
 
 // The base of every screen and pop-up.  At init it reads the visible size,
 // the sound flag and the player id, makes the root node that holds the
