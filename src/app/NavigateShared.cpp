@@ -1,4 +1,4 @@
-// The shared pop-ups: rewards, item sources, VIP privileges, the level-up.
+// The shared pop-ups: rewards and item sources.
 #include "src/app/StandIn.h"
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
@@ -15,11 +15,5 @@ eng::Node* getResourceLayer(eng::Node* parent, int resourceKind, int itemLevel, 
                            core::textf("type=%i level=%i id=%i", resourceKind, itemLevel, itemId));
 }
 
-eng::Node* vipTeQuanLayer(eng::Node* parent) { return app::standInPopup(parent, Depth::kVipPanel, "VIPTeQuanLayer"); }
-
-eng::Node* zhuJueLevelUpLayer(eng::Node* parent, int fromLevel, int toLevel) {
-  return app::standInPopup(parent, Depth::kReward, "ZhuJueLevelUpLayer",
-                           core::textf("from=%i to=%i", fromLevel, toLevel));
-}
 
 }  // namespace go

@@ -16,6 +16,9 @@ TeamDataMap g_teamdatamap;
 int g_zhanxygetyuanbao = 0;
 int g_zhanxygetyinliang = 0;
 int g_zhanxygetexp = 0;
+int g_guideindex = 1;
+int g_guidedetailindex = 0;
+bool g_guideinprocess = false;
 
 void resetGameGlobals() {
   g_currentlevel = 1;
@@ -31,4 +34,7 @@ void resetGameGlobals() {
   g_zhanxygetyuanbao = 0;
   g_zhanxygetyinliang = 0;
   g_zhanxygetexp = 0;
+  g_guideindex = 1;
+  g_guidedetailindex = 0;
+  g_guideinprocess = false;
 }

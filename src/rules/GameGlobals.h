@@ -27,6 +27,13 @@ extern int g_zhanxygetyuanbao;
 extern int g_zhanxygetyinliang;
 extern int g_zhanxygetexp;
 
+// The new-player guide: the guide that runs or last ran, its step from 0, and
+// whether one runs.  A screen starts guide N only when none runs and N has no
+// finished row.
+extern int g_guideindex;
+extern int g_guidedetailindex;
+extern bool g_guideinprocess;
+
 // Puts every global above back to its start value (a fresh process, or a
 // test starting clean).
 void resetGameGlobals();

@@ -1,6 +1,9 @@
 #include "tests/support/GameTest.h"
 
 #include <cmath>
+#include <filesystem>
+
+#include "host/headless/HeadlessCanvas.h"
 
 #include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Label.h"
@@ -12,6 +15,7 @@
 #include "src/core/GameTimeData.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TimeHelper.h"
+#include "src/player/ZhuJueLevelUpLayer.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/Toast.h"
@@ -31,6 +35,8 @@ void resetEverything() {
   currentstargot = 0;
   currentresulttype = 1;
   g_bgno = 0;
+  currentfromlevel = 1;
+  currenttolevel = 1;
   // Process-wide services.
   eng::NotificationCenter::getInstance()->removeAll();
   GameTimeData::getInstance()->reset();
@@ -85,6 +91,20 @@ bool GameTest::stepUntil(const std::function<bool()>& done, float seconds) {
 eng::Node* GameTest::waitFor(const std::string& name, float seconds) {
   stepUntil([&] { return host->find(name) != nullptr; }, seconds);
   return host->find(name);
+}
+
+std::string GameTest::snapshot(const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::read_symlink("/proc/self/exe").parent_path() / "screenshots";
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  const std::string path = (dir / (name + ".png")).string();
+  eng::headless::HeadlessCanvas canvas(1.0f, false);
+  if (!canvas.ok() || !host->screenshot(path)) {
+    ADD_FAILURE() << "could not write " << path;
+    return "";
+  }
+  return path;
 }
 
 std::vector<std::string> GameTest::errorLines() const {

@@ -71,6 +71,11 @@ class GameTest : public ::testing::Test {
       });
     return found;
   }
+  // Draws the running scene with the software renderer and saves it as
+  // screenshots/<name>.png under the build folder, for a person to look at;
+  // returns the path ("" and a failure when it could not be written).
+  std::string snapshot(const std::string& name);
+
   // Error lines logged since the test began (or since the last clear).
   std::vector<std::string> errorLines() const;
 
