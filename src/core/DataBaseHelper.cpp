@@ -1,6 +1,9 @@
 #include "src/core/DataBaseHelper.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
+#include "engine/platform/NotificationCenter.h"
 #include "sqlite3.h"
 #include "src/core/TextNumbers.h"
 
@@ -16,8 +19,15 @@ struct TransactionState {
   bool doomed = false;
   // The outermost BEGIN went through and nothing has ended the transaction yet.
   bool open = false;
+  // Notices of the action's changes, posted once its writes are kept.
+  std::vector<std::pair<std::string, eng::Value>> notices;
 };
 TransactionState s_tx;
+
+// A notice without an object travels as none, as a direct post would send it.
+void postNotice(const std::string& name, const eng::Value& object) {
+  eng::NotificationCenter::getInstance()->postNotification(name, object.isNull() ? nullptr : &object);
+}
 
 void endTransactionByRollback() {
   if (s_tx.open && g_sqlpDB && !sqlite3_get_autocommit(g_sqlpDB)) {
@@ -302,6 +312,18 @@ bool DataBaseHelper::ScopedTransaction::commit() {
     sqlite3_free(err);
   }
   if (!kept) endTransactionByRollback();
+  auto notices = std::move(s_tx.notices);
   s_tx = TransactionState{};
+  // Observers may read (and write) the database; the transaction is over.
+  if (kept)
+    for (const auto& [name, object] : notices) postNotice(name, object);
   return kept;
+}
+
+void DataBaseHelper::postAfterCommit(const std::string& name, const eng::Value& object) {
+  if (s_tx.depth > 0) {
+    s_tx.notices.emplace_back(name, object);
+    return;
+  }
+  postNotice(name, object);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Value.h"
+
 struct sqlite3;
 
 // Rows of a query: one text per selected column, in select order; NULL reads
@@ -101,6 +103,11 @@ class DataBaseHelper {
     bool _done = false;
     bool _began = false;
   };
+
+  // Posts a notice of a change: at once outside a transaction, else when the
+  // outermost scope commits (and never, when the action is rolled back), so
+  // no observer hears of a change that is not stored.
+  static void postAfterCommit(const std::string& name, const eng::Value& object = eng::Value());
 
   // The transaction in progress: depth of nested scopes (0 = none), and
   // whether a failure has doomed it.

@@ -2,6 +2,7 @@
 #include "engine/platform/NotificationCenter.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
+#include "src/core/Notifications.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
@@ -36,7 +37,7 @@ bool GameDataHelper::playerGetExpIsLevelUp(int64_t exp, int playerId) {
 
   if (walk.level <= level) return false;
   const eng::Value old(textf("%i", level));
-  eng::NotificationCenter::getInstance()->postNotification("MSGNOTPLAYERLEVELUP", &old);
+  DataBaseHelper::postAfterCommit(Notify::kPlayerLevelUp, old);
   return true;
 }
 
@@ -64,6 +65,6 @@ bool GameDataHelper::cardGetExpIsLevelUp(int exp, int cardId, int playerId) {
 
   if (reached <= level) return false;
   const eng::Value old(textf("%i-%i", cardId, level));
-  eng::NotificationCenter::getInstance()->postNotification("MSGNOTCARDLEVELUP", &old);
+  DataBaseHelper::postAfterCommit(Notify::kCardLevelUp, old);
   return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/platform/NotificationCenter.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
+#include "src/core/Notifications.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int kYuanbao = 1, kSilver = 2, kVipLevel = 11, kVipExp = 12;
 constexpr int64_t kYuanbaoCap = 100000;
 
-void postTopInfo() { eng::NotificationCenter::getInstance()->postNotification("MSGNOTUPDATETOPINFO"); }
+void postTopInfo() { DataBaseHelper::postAfterCommit(Notify::kUpdateTopInfo); }
 
 // A stock never goes below 0, yuanbao never above the cap, and nothing past
 // the 32-bit range the stock is read back with (a 64-bit sum cannot wrap).

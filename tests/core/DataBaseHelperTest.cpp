@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "CoreTestSupport.h"
+#include "engine/platform/NotificationCenter.h"
 #include "sqlite3.h"
 #include "src/core/DataBaseHelper.h"
 
@@ -266,6 +267,37 @@ TEST_F(DataBaseHelperTest, TransitionInsideAScopeJoinsIt) {
     EXPECT_FALSE(action.commit());
   }
   EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(DataBaseHelperTest, NoticesOfAnActionArePostedOnlyOnceItsWritesAreKept) {
+  std::vector<std::string> heard;
+  auto* centre = eng::NotificationCenter::getInstance();
+  centre->addObserver(this, [&](const eng::Value* v) { heard.push_back(v ? v->asString() : "<none>"); }, "MSGNOTPROBE");
+  DataBaseHelper::postAfterCommit("MSGNOTPROBE");  // outside a transaction: at once
+  EXPECT_EQ(heard, std::vector<std::string>{"<none>"});
+  heard.clear();
+  {
+    DataBaseHelper::ScopedTransaction outer;
+    {
+      DataBaseHelper::ScopedTransaction inner;
+      add(1, 0, 5);
+      DataBaseHelper::postAfterCommit("MSGNOTPROBE", eng::Value("inner"));
+      inner.commit();
+    }
+    DataBaseHelper::postAfterCommit("MSGNOTPROBE", eng::Value("outer"));
+    EXPECT_TRUE(heard.empty()) << "nothing is heard before the action is stored";
+    ASSERT_TRUE(outer.commit());
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"inner", "outer"}));
+  heard.clear();
+  {
+    DataBaseHelper::ScopedTransaction failed;
+    add(1, 0, 5);
+    DataBaseHelper::postAfterCommit("MSGNOTPROBE", eng::Value("lost"));
+  }  // rolled back
+  DataBaseHelper::postAfterCommit("MSGNOTPROBE", eng::Value("later"));
+  EXPECT_EQ(heard, std::vector<std::string>{"later"}) << "a rolled-back action's notices are never heard";
+  centre->removeAllObservers(this);
 }
 
 TEST(DataBaseHelperClosed, EveryOperationFailsQuietlyWithDefaults) {
