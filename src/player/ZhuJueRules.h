@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The protagonist's five sect skills, skill points, rebirth and the sect
+// change: one read for the screen, one call per action.
+namespace GameDataHelper {
+
+inline constexpr int kTopSectSkillLevel = 500;
+inline constexpr int kMostRebirths = 100;
+inline constexpr int kPointsPerPurchase = 30;
+inline constexpr int kSectChangePrice = 200;
+
+// Points that raise a sect skill from `level` by one, and by ten.
+int sectSkillCost(int level);
+int64_t sectSkillTenCost(int level);
+
+struct SectSkillRow {
+  int slot = 0;  // 1 to 5
+  int level = 0;
+  std::string art, name, description;  // empty name and description for an unknown sect
+  int64_t costOne = 0, costTen = 0;
+};
+struct ZhuJueFigures {
+  int sect = 0;
+  int points = 0;
+  bool rebirthDue = false;  // the protagonist stands at the level cap
+  std::vector<SectSkillRow> skills;
+};
+ZhuJueFigures getZhuJueFigures(int playerId);
+
+enum class SkillRaise { Raised, AtTop, WouldPassTop, NotEnoughPoints };
+// Raises skill `slot` by `levels` (1 or 10), all or nothing.
+SkillRaise raiseSectSkill(int slot, int levels, int playerId);
+
+struct PointOffer {
+  int madeToday = 0;
+  int allowance = 0;  // -1: no limit
+  int nextPrice = 0;
+  bool unlimited() const { return allowance == -1; }
+  bool allowanceUsed() const { return !unlimited() && madeToday >= allowance; }
+  int left() const { return unlimited() ? -1 : allowance - madeToday; }
+};
+PointOffer getPointOffer(int playerId);
+// The purchase dialog's text.
+std::string pointOfferText(const PointOffer& offer);
+
+enum class PointPurchase { Bought, NotEnoughYuanbao, AllowanceUsed };
+struct PointPurchaseResult {
+  PointPurchase outcome = PointPurchase::Bought;
+  int bought = 0;
+};
+// One purchase, or (`asManyAsAffordable`) as many as the yuanbao and today's
+// allowance permit; an unlimited allowance is bounded by the yuanbao alone.
+PointPurchaseResult buySkillPoints(bool asManyAsAffordable, int playerId);
+
+enum class Rebirth { Done, NoMoreRebirths, BelowCap };
+Rebirth rebirth(int playerId);
+
+enum class SectChange { Charged, NotEnoughYuanbao };
+// Charges the change of sect; the sect choice that follows stores the sect.
+SectChange payForSectChange(int playerId);
+
+}  // namespace GameDataHelper
