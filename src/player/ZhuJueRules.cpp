@@ -113,7 +113,7 @@ SkillRaise raiseSectSkill(int slot, int levels, int playerId) {
   DataBaseHelper::ScopedTransaction tx;
   setPlayerInt(playerId, column.c_str(), level + levels);
   setPlayerInt(playerId, "skillpoint", points - cost);
-  return tx.commit() ? SkillRaise::Raised : SkillRaise::NotEnoughPoints;
+  return tx.commit() ? SkillRaise::Raised : SkillRaise::NotSaved;
 }
 
 PointOffer getPointOffer(int playerId) {
@@ -158,7 +158,7 @@ PointPurchaseResult buySkillPoints(bool asManyAsAffordable, int playerId) {
   DataBaseHelper::updateCellDataByCondistionString(GameSchema::kDailyCounters, "todaycount",
                                                    textf("%i", o.madeToday + r.bought), counterCondition(playerId));
   if (!tx.commit()) {
-    r.outcome = PointPurchase::NotEnoughYuanbao;
+    r.outcome = PointPurchase::NotSaved;
     r.bought = 0;
   }
   return r;
@@ -174,13 +174,14 @@ Rebirth rebirth(int playerId) {
   setPlayerInt(playerId, "level", 1);
   setPlayerInt(playerId, "expsum", 0);
   DataBaseHelper::postAfterCommit(Notify::kUpdateTopInfo);
-  return tx.commit() ? Rebirth::Done : Rebirth::BelowCap;
+  return tx.commit() ? Rebirth::Done : Rebirth::NotSaved;
 }
 
 SectChange payForSectChange(int playerId) {
   if (yuanbao(playerId) < kSectChangePrice) return SectChange::NotEnoughYuanbao;
+  DataBaseHelper::ScopedTransaction tx;
   playerGetResource(ResourceKind::Yuanbao, 0, -kSectChangePrice, playerId);
-  return SectChange::Charged;
+  return tx.commit() ? SectChange::Charged : SectChange::NotSaved;
 }
 
 }  // namespace GameDataHelper

@@ -31,7 +31,9 @@ struct ZhuJueFigures {
 };
 ZhuJueFigures getZhuJueFigures(int playerId);
 
-enum class SkillRaise { Raised, AtTop, WouldPassTop, NotEnoughPoints };
+// NotSaved, in every outcome below: the writes could not be stored, and
+// nothing changed.
+enum class SkillRaise { Raised, AtTop, WouldPassTop, NotEnoughPoints, NotSaved };
 // Raises skill `slot` by `levels` (1 or 10), all or nothing.
 SkillRaise raiseSectSkill(int slot, int levels, int playerId);
 
@@ -47,7 +49,7 @@ PointOffer getPointOffer(int playerId);
 // The purchase dialog's text.
 std::string pointOfferText(const PointOffer& offer);
 
-enum class PointPurchase { Bought, NotEnoughYuanbao, AllowanceUsed };
+enum class PointPurchase { Bought, NotEnoughYuanbao, AllowanceUsed, NotSaved };
 struct PointPurchaseResult {
   PointPurchase outcome = PointPurchase::Bought;
   int bought = 0;
@@ -56,10 +58,10 @@ struct PointPurchaseResult {
 // allowance permit; an unlimited allowance is bounded by the yuanbao alone.
 PointPurchaseResult buySkillPoints(bool asManyAsAffordable, int playerId);
 
-enum class Rebirth { Done, NoMoreRebirths, BelowCap };
+enum class Rebirth { Done, NoMoreRebirths, BelowCap, NotSaved };
 Rebirth rebirth(int playerId);
 
-enum class SectChange { Charged, NotEnoughYuanbao };
+enum class SectChange { Charged, NotEnoughYuanbao, NotSaved };
 // Charges the change of sect; the sect choice that follows stores the sect.
 SectChange payForSectChange(int playerId);
 
