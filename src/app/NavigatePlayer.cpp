@@ -3,12 +3,13 @@
 #include "src/app/StandIn.h"
 #include "src/core/Navigation.h"
 #include "src/player/VIPTeQuanLayer.h"
+#include "src/player/ZhuJueScene.h"
 #include "src/player/ZhuJueLevelUpLayer.h"
 #include "src/ui/Depths.h"
 
 namespace go {
 
-void zhuJueScene() { app::standIn("ZhuJueScene"); }
+void zhuJueScene() { app::replaceWith<ZhuJueScene>(); }
 void tianShuScene() { app::standIn("TianShuScene"); }
 
 eng::Node* vipTeQuanLayer(eng::Node* parent) {

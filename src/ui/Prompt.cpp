@@ -17,6 +17,14 @@ void clearPrompt(Screen* owner, const char* holder) {
 
 eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::string& question, PromptButton left,
                       PromptButton right) {
+  std::vector<PromptButton> buttons;
+  buttons.push_back(std::move(left));
+  buttons.push_back(std::move(right));
+  return showPrompt(owner, holder, depth, question, std::move(buttons));
+}
+
+eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::string& question,
+                      std::vector<PromptButton> buttons, const char* closeName) {
   eng::Node* node = owner->getChildByName(holder);
   if (node) {
     node->removeAllChildren();
@@ -42,17 +50,25 @@ eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::s
   text->setMaxLineWidth(280);
   panel->addChild(text, 2);
 
-  auto place = [&](PromptButton& b, float x) {
+  if (closeName) {
+    eng::Sprite* close = eng::Sprite::createWithSpriteFrameName("guanbi.png");
+    close->setName(closeName);
+    close->setPosition(ps.width - 40, ps.height - 80);
+    panel->addChild(close, 2);
+    owner->onTap(close, [owner, holder] { clearPrompt(owner, holder); });
+  }
+  const float n = static_cast<float>(buttons.size());
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    PromptButton& b = buttons[i];
     eng::Sprite* button = goldButton(b.name, b.caption, b.fontSize);
-    button->setPosition(x, -80);
+    // One button in the middle; two at a quarter and three quarters.
+    button->setPosition(ps.width * (n == 1 ? 0.5f : (0.25f + 0.5f * static_cast<float>(i) / (n - 1))), -80);
     panel->addChild(button, 2);
-    owner->onTap(button, [owner, holder, action = std::move(b.action)] {
-      clearPrompt(owner, holder);
+    owner->onTap(button, [owner, holder, action = std::move(b.action), keep = b.keepsPrompt] {
+      if (!keep) clearPrompt(owner, holder);
       if (action) action();
     });
-  };
-  place(left, ps.width / 4);
-  place(right, 3 * ps.width / 4);
+  }
   return node;
 }
 

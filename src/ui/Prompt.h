@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace eng {
 class Node;
@@ -16,15 +17,23 @@ struct PromptButton {
   std::string caption;
   float fontSize = 30;
   std::function<void()> action;
+  // A refusal leaves the prompt up: the action clears it when it has done.
+  bool keepsPrompt = false;
 };
 
 // The assistant's question: a shade over the whole screen that takes every
 // touch, the assistant's panel popping in with the question, and two gold
 // buttons under it (left, right).  Built into the owner's child named
 // `holder` at `depth` (made on first use; a second prompt replaces the
-// first).  A button's action runs after the prompt is cleared.
+// first).  A button's action runs after the prompt is cleared, unless the
+// button keeps it.
 eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::string& question,
                       PromptButton left, PromptButton right);
+// The same with any number of buttons spread evenly under the question (one
+// in the middle), and a close button "guanbi.png" at the panel's top right
+// when `closeName` is given; closing clears the prompt.
+eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::string& question,
+                      std::vector<PromptButton> buttons, const char* closeName = nullptr);
 // Removes what the holder shows; the holder stays for the next prompt.
 void clearPrompt(Screen* owner, const char* holder);
 

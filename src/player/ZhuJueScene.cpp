@@ -1,0 +1,242 @@
+#include "src/player/ZhuJueScene.h"
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "src/core/Navigation.h"
+#include "src/core/SoundHelper.h"
+#include "src/core/TextFormat.h"
+#include "src/player/ZhuJueRules.h"
+#include "src/ui/Depths.h"
+#include "src/ui/Layout.h"
+#include "src/ui/Prompt.h"
+
+using namespace ui;
+using core::textf;
+namespace rules = GameDataHelper;
+
+namespace {
+
+constexpr eng::Color3B kBrown{44, 10, 3};
+
+const Element kFrame[] = {
+    // key        parent  look                             at                             anchor  depth button
+    {"back", "root", pic("darkpageback.png"), {kHalf, kHalf}, kCentre, 1},
+    {"rebirth", "root", pic("zhuanshengbutton1.png"), {fromEnd(220), fromEnd(90)}, kCentre, 2, "zhuanshengbutton"},
+    {"sect", "root", pic("zhuanzhibutton1.png"), {fromEnd(80), fromEnd(90)}, kCentre, 2, "zhuanzhibutton"},
+    {"tab", "root", pic("jinengtab1.png"), {px(70), fromEnd(100)}, kCentre, 3, "tabbutton"},
+    {"tabtext", "tab", outlined(30, {255, 255, 255}, {0, 0, 0}, 3, "技能"), {kHalf, kHalf}, kCentre, 2},
+    {"divider", "root", pic("fubenfengexian.png"), {kHalf, fromEnd(130)}, kCentre, 3},
+    {"list", "root", kGroup, {px(0), px(0)}, kBottomLeft, 2, "skilllist"},
+    {"pointback", "list", pic("skillpointback.png"), {px(5), fromEnd(160)}, kLeftMiddle, 2},
+    {"points", "list", outlined(24, {255, 255, 0}, {0, 0, 0}, 3), {px(20), fromEnd(160)}, kLeftMiddle, 3,
+     "skillpointtext"},
+    {"addpoints", "list", pic("jiabtn1.png"), {fromEnd(50), fromEnd(157)}, kCentre, 3, "addskillpointbutton"},
+};
+
+const Element kRow[] = {
+    {"art", "root", pic("wudangskill1.png"), {px(70), frac(0.5f, 10)}, kCentre, 2},
+    {"artframe", "root", pic("skilliconboard.png"), {px(70), frac(0.5f, 10)}, kCentre, 3},
+    {"name", "root", text(24, kBrown), {px(70), px(30)}, kCentre, 2},
+    {"level", "root", text(30, {255, 255, 0}), {px(130), px(70)}, kLeftMiddle, 2},
+    {"description", "root", text(22), {px(130), fromEnd(25)}, kTopLeft, 2},
+};
+
+}  // namespace
+
+eng::Scene* ZhuJueScene::createScene() { return eng::sceneWith<ZhuJueScene>(); }
+
+ZhuJueScene* ZhuJueScene::create() { return eng::createAutoreleased<ZhuJueScene>(); }
+
+bool ZhuJueScene::prepare() {
+  SoundHelper::playScreenTrack(soundOn(), 2);
+  return true;
+}
+
+void ZhuJueScene::build() {
+  Laid n = lay(root(), kFrame, visibleSize());
+  _list = n["list"];
+  onTap(n["rebirth"], [this] { showZhuanSheng(); });
+  onTap(n["sect"], [this] { showZhuanZhi(); });
+  if (rules::getZhuJueFigures(playerId()).rebirthDue) {
+    eng::Node* item = n["rebirth"];
+    eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
+    dot->setName("zhuanshenghongdian");
+    dot->setPosition(item->getContentSize().width - 15, item->getContentSize().height - 15);
+    item->addChild(dot, 2);
+  }
+  // A touch that no button takes still drags the list.
+  eng::Node* pane = eng::Node::create();
+  pane->setContentSize(visibleSize());
+  root()->addChild(pane, 0);
+  listButton(pane, nullptr);
+  listButton(n["addpoints"], [this] { showBuySkillPoint(); });
+  updateJiNengContent();
+  _firstBuild = false;
+}
+
+void ZhuJueScene::listButton(eng::Node* node, std::function<void()> action) {
+  onTouch(node, {[this, node](const eng::Vec2& at) {
+                   if (!tapsEnabled() || !eng::touchInside(node, at)) return false;
+                   _dragged = false;
+                   _last = at;
+                   return true;
+                 },
+                 [this](const eng::Vec2& at) { dragList(at); },
+                 [this, action](const eng::Vec2&, bool inside) {
+                   releaseList();
+                   if (!inside || !action) return;
+                   playButtonSound();
+                   action();
+                 }});
+}
+
+void ZhuJueScene::dragList(const eng::Vec2& at) {
+  if (at == _last) return;
+  _dragged = true;
+  if (_list) _list->setPositionY(_list->getPositionY() + at.y - _last.y);
+  _last = at;
+}
+
+void ZhuJueScene::releaseList() {
+  if (_dragged && _list && _list->getPositionY() != 0) _list->runAction(eng::MoveTo::create(0.2f, {0, 0}));
+}
+
+void ZhuJueScene::updateJiNengContent() {
+  if (!_list) return;
+  // The point panel stays; the rows are built afresh.
+  for (eng::Node* c : _list->getChildren())
+    if (c->getTag() >= 1 && c->getTag() <= 5) c->removeFromParent();
+  const rules::ZhuJueFigures f = rules::getZhuJueFigures(playerId());
+  if (auto* points = dynamic_cast<eng::Label*>(_list->getChildByName("skillpointtext")))
+    points->setString(textf("拥有%i技能点（主角每升1级可得10技能点）", f.points));
+
+  const eng::Size v = visibleSize();
+  for (const rules::SectSkillRow& s : f.skills) {
+    const int i = s.slot - 1;
+    eng::Sprite* board = eng::Sprite::createWithSpriteFrameName("skilldikuang.png");
+    board->setName(textf("skillrow%i", s.slot));
+    board->setTag(s.slot);
+    board->setPosition(v.width / 2, v.height - 270 - 170.f * i);
+    _list->addChild(board, 3);
+    if (_firstBuild) {
+      board->setPositionX(-v.width / 2);
+      board->runAction(eng::Sequence::create(eng::DelayTime::create(0.02f * i),
+                                             eng::MoveTo::create(0.2f, {v.width / 2, board->getPositionY()})));
+    }
+    Laid row = lay(board, kRow, v);
+    row.sprite("art")->setSpriteFrame(s.art);
+    row.text("name", s.name);
+    row.text("level", textf("Lv %i", s.level));
+    row.text("description", s.description);
+    row["level"]->setName(textf("skilllevel%i", s.slot));
+    row["description"]->setName(textf("skilldescription%i", s.slot));
+
+    const eng::Size bs = board->getContentSize();
+    const struct { const char* name; const char* caption; int64_t cost; int levels; } buttons[] = {
+        {"skilllevelupbutton", "升一级", s.costOne, 1}, {"skillleveluptenbutton", "升十级", s.costTen, 10}};
+    for (int j = 0; j < 2; ++j) {
+      eng::Sprite* b = eng::Sprite::createWithSpriteFrameName("tongyongbutton1.png");
+      b->setName(buttons[j].name);
+      b->setTag(s.slot);
+      b->setPosition(bs.width - 70 - 140.f * j, bs.height / 2 - 10);
+      board->addChild(b, 2);
+      eng::Label* caption = label(buttons[j].caption, 26, kBrown);
+      caption->enableOutline({250, 210, 117, 255}, 3);
+      caption->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
+      b->addChild(caption);
+      eng::Label* cost = label(textf("需%lli技能点", static_cast<long long>(buttons[j].cost)), 20);
+      cost->setPosition(b->getContentSize().width / 2, -15);
+      b->addChild(cost, 2);
+      if (f.points >= buttons[j].cost) {
+        eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
+        dot->setName("hongdian");
+        dot->setPosition(b->getContentSize().width - 15, b->getContentSize().height - 15);
+        b->addChild(dot, 3);
+      }
+      listButton(b, [this, slot = s.slot, levels = buttons[j].levels] { raise(slot, levels); });
+    }
+  }
+}
+
+void ZhuJueScene::raise(int slot, int levels) {
+  switch (rules::raiseSectSkill(slot, levels, playerId())) {
+    case rules::SkillRaise::Raised:
+      if (soundOn()) SoundHelper::playMenPaiTianFuLevelUpSound();
+      updateJiNengContent();
+      break;
+    case rules::SkillRaise::AtTop: alert("已达到最高技能等级"); break;
+    case rules::SkillRaise::WouldPassTop: alert("升10级将超过最高技能等级"); break;
+    case rules::SkillRaise::NotEnoughPoints:
+      alert("拥有技能点不足");
+      showBuySkillPoint();
+      break;
+    case rules::SkillRaise::NotSaved: break;
+  }
+}
+
+void ZhuJueScene::showBuySkillPoint() {
+  const rules::PointOffer offer = rules::getPointOffer(playerId());
+  const bool used = offer.allowanceUsed();
+  auto action = [this, used](bool all) {
+    if (used) {
+      alert("今日剩余购买次数不足，请升级VIP等级");
+      runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
+                                      eng::CallFunc::create([this] { go::vipTeQuanLayer(this); })));
+      return;
+    }
+    buy(all);
+  };
+  std::vector<PromptButton> buttons;
+  buttons.push_back({used ? "buyjinengdianbuttoncishubuzu" : "yijianbuyjinengdianbutton", "一键购买", 30,
+                     [action] { action(true); }, true});
+  buttons.push_back({used ? "buyjinengdianbuttoncishubuzu" : "buyjinengdianbutton", "购买", 30,
+                     [action] { action(false); }, true});
+  showPrompt(this, "buypointdialog", Depth::kListDialog, rules::pointOfferText(offer), std::move(buttons),
+             "buyclosebutton");
+}
+
+void ZhuJueScene::buy(bool asManyAsAffordable) {
+  const rules::PointPurchaseResult r = rules::buySkillPoints(asManyAsAffordable, playerId());
+  if (r.outcome == rules::PointPurchase::NotEnoughYuanbao && !asManyAsAffordable) return alert("元宝不足");
+  if (r.outcome == rules::PointPurchase::NotSaved) return;
+  // A completed purchase closes the dialog; so does a one-click purchase that
+  // could pay for nothing.
+  clearPrompt(this, "buypointdialog");
+  updateJiNengContent();
+}
+
+void ZhuJueScene::showZhuanSheng() {
+  std::vector<PromptButton> buttons;
+  buttons.push_back({"zhuanshengyesbutton", "确定转生", 30,
+                     [this] {
+                       switch (rules::rebirth(playerId())) {
+                         case rules::Rebirth::Done: clearPrompt(this, "rebirthdialog"); break;
+                         case rules::Rebirth::NoMoreRebirths: alert("已经达到主角最大转生数"); break;
+                         case rules::Rebirth::BelowCap: alert("主角满级才可以转生"); break;
+                         case rules::Rebirth::NotSaved: break;
+                       }
+                     },
+                     true});
+  showPrompt(this, "rebirthdialog", Depth::kListDialog,
+             "少侠，主角满级可转生，转生后变1级，升级可再获得技能点，每次转生全队攻击力、防御力、生命值各+10%，"
+             "主角等级上限+1",
+             std::move(buttons), "zhuanshengclosebutton");
+}
+
+void ZhuJueScene::showZhuanZhi() {
+  std::vector<PromptButton> buttons;
+  buttons.push_back({"zhuanzhiyesbutton", "转换门派", 30,
+                     [this] {
+                       switch (rules::payForSectChange(playerId())) {
+                         case rules::SectChange::Charged: go::menPaiSelectScene(); break;
+                         case rules::SectChange::NotEnoughYuanbao: alert("元宝不足"); break;
+                         case rules::SectChange::NotSaved: break;
+                       }
+                     },
+                     true});
+  showPrompt(this, "sectchangedialog", Depth::kListDialog, "少侠，花费200元宝，即可拜入其他门派，是否转换门派？",
+             std::move(buttons), "zhuanzhiclosebutton");
+}
