@@ -2,6 +2,7 @@
 #include "src/app/AppScreens.h"
 #include "src/app/StandIn.h"
 #include "src/core/Navigation.h"
+#include "src/player/TianShuScene.h"
 #include "src/player/VIPTeQuanLayer.h"
 #include "src/player/ZhuJueScene.h"
 #include "src/player/ZhuJueLevelUpLayer.h"
@@ -10,7 +11,7 @@
 namespace go {
 
 void zhuJueScene() { app::replaceWith<ZhuJueScene>(); }
-void tianShuScene() { app::standIn("TianShuScene"); }
+void tianShuScene() { app::replaceWith<TianShuScene>(); }
 
 eng::Node* vipTeQuanLayer(eng::Node* parent) {
   return app::addPopup(parent, VIPTeQuanLayer::createVIPTeQuanLayer(), Depth::kVipPanel);

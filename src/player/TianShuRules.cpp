@@ -33,6 +33,7 @@ std::string getChengHaoIconFrame(int index) {
 
 MeridianFigures getMeridianFigures(int playerId) {
   MeridianFigures f;
+  f.sect = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "menpai");
   f.level = std::max(0, DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "jingmailevel"));
   f.title = titleOf(f.level);
   f.nextTitle = std::min(f.title + 1, kTopTitle);

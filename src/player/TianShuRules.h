@@ -13,6 +13,7 @@ inline constexpr int kTopTitle = 13;
 std::string getChengHaoIconFrame(int index);
 
 struct MeridianFigures {
+  int sect = 0;        // the protagonist's sect, for its figure
   int level = 0;       // TAaaA.jingmailevel
   int title = 0;       // current title 0..13
   int nextTitle = 0;   // the next, or the current at the top
