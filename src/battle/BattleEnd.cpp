@@ -32,6 +32,9 @@ void BattleModel::showBattleResult(bool win) {
     }
     if (config_.level < kLastWave && !quitRequested_) {
       ++config_.level;
+      // The run counts the wave as reached now: a run ended in the pause
+      // before it records it.
+      services_->waveReached(config_.level);
       schedule(2.0, StepKind::NewWave);
       return;
     }
@@ -73,6 +76,7 @@ void BattleModel::runZhanXiangYangNewBattle() {
   isSkipping_ = false;
   setAniSpeed();
   observer_->roundLabelChanged(0);
+  services_->waveReached(config_.level);
   if (config_.level == 1) {
     setUpBattleContent();
   } else {
@@ -108,6 +112,7 @@ void BattleModel::getZhanLiPinXiangYang(int pos) {
   yuanbao_ += k.yuanbao;
   silver_ += k.silver;
   exp_ += k.exp;
+  services_->runTotalsChanged(yuanbao_, silver_, exp_);
   observer_->spoilsGained(k);
   if (k.bonusKind == 2) {
     for (int p = 1; p <= 9; ++p) {
@@ -120,6 +125,13 @@ void BattleModel::getZhanLiPinXiangYang(int pos) {
   } else if (k.bonusKind == 4) {
     ++freeRevives_;
   }
+}
+
+void BattleModel::setSpoils(int yuanbao, int silver, int exp) {
+  yuanbao_ = yuanbao;
+  silver_ = silver;
+  exp_ = exp;
+  services_->runTotalsChanged(yuanbao_, silver_, exp_);
 }
 
 bool BattleModel::spendReviveToken() {

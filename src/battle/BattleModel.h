@@ -139,11 +139,8 @@ class BattleModel {
   int spoilsSilver() const { return silver_; }
   int spoilsExp() const { return exp_; }
   int spoilsYuanbao() const { return yuanbao_; }
-  void setSpoils(int yuanbao, int silver, int exp) {
-    yuanbao_ = yuanbao;
-    silver_ = silver;
-    exp_ = exp;
-  }
+  // Starts the run's totals from these (published).
+  void setSpoils(int yuanbao, int silver, int exp);
 
   // For tests: seed the lasting-effects list or the round directly.
   void addLastingEffect(const StrJiNengBuff& b) { buffList_.push_back(b); }

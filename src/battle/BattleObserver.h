@@ -79,6 +79,11 @@ class BattleServices {
   // The sides of the battle, built from the data of the game.
   virtual SideSetup playerSide() { return {}; }
   virtual SideSetup enemySide(int /*level*/) { return {}; }
+  // City defence: the wave now numbered, published when a wave starts and at
+  // once when a won wave raises it (before the pause that brings the next).
+  virtual void waveReached(int /*wave*/) {}
+  // City defence: the run's totals after they changed.
+  virtual void runTotalsChanged(int /*yuanbao*/, int /*silver*/, int /*exp*/) {}
 };
 
 }  // namespace battle

@@ -1,22 +1,22 @@
 #include "src/battle/BattleSetup.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "engine/base/Log.h"
 #include "src/battle/BattleFormulas.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
+#include "src/core/GameSchema.h"
+#include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
+#include "src/rules/GameGlobals.h"
 
 namespace battle {
 
 namespace {
 
-std::string cond(const char* fmt, int a, int b) {
-  char buf[128];
-  std::snprintf(buf, sizeof buf, fmt, a, b);
-  return buf;
+std::string cardOfPlayer(int playerId, int cardId) {
+  return core::textf("playerid=%i and cardid=%i", playerId, cardId);
 }
 
 EffectColumns effectColumns(const CSVHelper& t, int id, int n) {
@@ -39,6 +39,22 @@ constexpr int kStoryMine[9] = {27, 0, 61, 18, 17, 2, 0, 1, 0};
 constexpr int kStoryEnemy[9] = {19, 0, 63, 0, 11, 0, 6, 23, 16};
 
 }  // namespace
+
+BattleParams paramsFromGlobals(int playerId) {
+  BattleParams p;
+  p.levelType = g_currentfubentype;
+  if (p.levelType != LevelType::ChessFloor && g_currentzhenrong == 4) {
+    g_currentzhenrong = 1;
+    DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kPlayer, playerId, "zhenrong", "1");
+  }
+  p.level = p.levelType == LevelType::CityDefence ? 1 : g_currentlevel;
+  p.chapter = g_currentchapter;
+  p.lineup = g_currentzhenrong;
+  p.dungeonSeq = g_dixiachengseq;
+  p.dungeonDataLevel = g_dixiachengdatalevel;
+  p.playerId = playerId;
+  return p;
+}
 
 SkillBook skillBookFromTables(const CSVHelper& skills, const CSVHelper& manuals) {
   SkillBook book;
@@ -103,8 +119,8 @@ SideSetup playerSideFor(const BattleParams& prm) {
     const int r = (p - 1) / 3;
     UnitSetup u;
     u.base = GameDataHelper::getCardDataMap(id, prm.playerId);
-    const int star5 = DataBaseHelper::getCellIntDataByConditionString(
-        "TBbbB", "star5level", cond("playerid=%i and cardid=%i", prm.playerId, id));
+    const int star5 = DataBaseHelper::getCellIntDataByConditionString(GameSchema::kCards, "star5level",
+                                                                      cardOfPlayer(prm.playerId, id));
     u.record = recordFromMap(u.base, id, valueOr0(u.base, "jineng1"), valueOr0(u.base, "jineng2"),
                              valueOr0(u.base, "starlevel"), star5);
     // The manual the hero wears, if its row is there.
@@ -175,16 +191,24 @@ float GameBattleServices::skillLevelUpAddBuff(int slot, int level, int skillId, 
 }
 
 int GameBattleServices::star1Level(int cardId) {
-  return DataBaseHelper::getCellIntDataByConditionString("TBbbB", "star1level",
-                                                         cond("playerid=%i and cardid=%i", params_.playerId, cardId));
+  return DataBaseHelper::getCellIntDataByConditionString(GameSchema::kCards, "star1level",
+                                                         cardOfPlayer(params_.playerId, cardId));
 }
 
 void GameBattleServices::enemyKilled() { GameDataHelper::addOneTimeForChengJiuRenWu(16, 0, params_.playerId); }
 
 void GameBattleServices::chessHeroFell(int cardId) {
-  const std::string where = cond("playerid=%i and cardid=%i", params_.playerId, cardId);
-  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "companyqiju", "0", where);
-  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "qijudead", "1", where);
+  const std::string where = cardOfPlayer(params_.playerId, cardId);
+  DataBaseHelper::updateCellDataByCondistionString(GameSchema::kCards, "companyqiju", "0", where);
+  DataBaseHelper::updateCellDataByCondistionString(GameSchema::kCards, "qijudead", "1", where);
+}
+
+void GameBattleServices::waveReached(int wave) { g_currentlevel = wave; }
+
+void GameBattleServices::runTotalsChanged(int yuanbao, int silver, int exp) {
+  g_zhanxygetyuanbao = yuanbao;
+  g_zhanxygetyinliang = silver;
+  g_zhanxygetexp = exp;
 }
 
 }  // namespace battle

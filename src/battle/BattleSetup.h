@@ -22,6 +22,12 @@ struct BattleParams {
   int playerId = 1;
 };
 
+// The battle the globals describe, for the player.  The chess line-up never
+// fights outside the chess floors: there the line-up in use goes back to 1,
+// in g_currentzhenrong and in the player's record.  The city defence always
+// starts from wave 1.
+BattleParams paramsFromGlobals(int playerId);
+
 // The rows of "SkillConfig.csv" and "MiJiConfig.csv".
 SkillBook skillBookFromTables(const CSVHelper& skills, const CSVHelper& manuals);
 // The same from the long-lived readers.
@@ -48,6 +54,10 @@ class GameBattleServices : public BattleServices {
   void chessHeroFell(int cardId) override;
   SideSetup playerSide() override { return playerSideFor(params_); }
   SideSetup enemySide(int level) override { return enemySideFor(params_, level); }
+  // The wave is g_currentlevel and the totals g_zhanxygetyuanbao,
+  // g_zhanxygetyinliang and g_zhanxygetexp, which the result grants.
+  void waveReached(int wave) override;
+  void runTotalsChanged(int yuanbao, int silver, int exp) override;
 
  private:
   BattleParams params_;

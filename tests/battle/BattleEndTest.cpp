@@ -91,6 +91,36 @@ TEST(CityDefence, AWonWaveBringsTheNextWaveTwoSecondsLater) {
   EXPECT_EQ(f.model.roundCount(), 1);
 }
 
+TEST(CityDefence, AWonWaveIsPublishedAtOnceAndAgainWhenItStarts) {
+  Fight f({LevelType::CityDefence, 37, 1});
+  f.model.showBattleResult(true);
+  EXPECT_EQ(f.services.waves, std::vector<int>{38}) << "raised with the win, before the pause";
+  f.model.advance(2.01);
+  EXPECT_EQ(f.services.waves, (std::vector<int>{38, 38}));
+  // A quit in the pause after a win leaves the raised wave as the last word.
+  Fight g({LevelType::CityDefence, 37, 1});
+  g.model.showBattleResult(true);
+  g.model.requestQuit();
+  g.model.runUntilIdle();
+  EXPECT_EQ(g.services.waves, std::vector<int>{38});
+  // The last wave won raises nothing.
+  Fight h({LevelType::CityDefence, 200, 1});
+  h.model.showBattleResult(true);
+  EXPECT_TRUE(h.services.waves.empty());
+}
+
+TEST(CityDefence, TheRunTotalsArePublishedFromTheStartAndAfterEachKill) {
+  Fight f({LevelType::CityDefence, 1, 1});
+  eng::Random::seedAll(7);
+  f.model.setSpoils(0, 0, 40);
+  ASSERT_EQ(f.services.totals.size(), 1u);
+  EXPECT_EQ(f.services.totals.back(), (std::array<int, 3>{0, 0, 40}));
+  f.model.changeHpForTarget(5, -999999, false);
+  ASSERT_EQ(f.services.totals.size(), 2u);
+  EXPECT_EQ(f.services.totals.back(),
+            (std::array<int, 3>{f.model.spoilsYuanbao(), 2100, 51}));
+}
+
 TEST(CityDefence, TheRunEndsAfterWaveTwoHundredOrWhenThePlayerQuits) {
   struct Case {
     int wave;

@@ -2,6 +2,7 @@
 
 // Small sides and a recording observer for the battle rule tests.
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ class FakeServices : public BattleServices {
   int kills = 0;
   std::vector<int> chessFallen;
   std::vector<int> enemyLevels;
+  std::vector<int> waves;                    // as published
+  std::vector<std::array<int, 3>> totals;    // yuanbao, silver, exp as published
   float skillLevelUpAddBuff(int slot, int, int, int) override { return slot == 5 ? triggerBonus : bonus; }
   void enemyKilled() override { ++kills; }
   void chessHeroFell(int card) override { chessFallen.push_back(card); }
@@ -106,6 +109,8 @@ class FakeServices : public BattleServices {
     enemyLevels.push_back(level);
     return enemy;
   }
+  void waveReached(int wave) override { waves.push_back(wave); }
+  void runTotalsChanged(int yuanbao, int silver, int exp) override { totals.push_back({yuanbao, silver, exp}); }
 };
 
 // A model over its own skill book, with every event recorded and the fake
