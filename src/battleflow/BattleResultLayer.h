@@ -5,29 +5,21 @@
 // spoils rules, and on a tap one second after it opened either hands back
 // to the dungeon floor or leaves the battle's scene.
 
-#include "engine/scene/Layer.h"
-
-namespace eng {
-class Touch;
-class Event;
-}
+#include "src/ui/Screen.h"
 
 extern bool currentiswin;
 extern int currentstargot;
 extern int currentresulttype;
 
-class BattleResultLayer : public eng::Layer {
+class BattleResultLayer : public ui::Popup {
  public:
   static BattleResultLayer* createBattleResultLayer(bool win, int value, int resultKind);
   static BattleResultLayer* create();
   bool init() override;
-  bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-  void onTouchMoved(eng::Touch*, eng::Event*) {}
-  void onTouchEnded(eng::Touch* touch, eng::Event* event);
-  bool tapsAllowed() const { return _tapsAllowed; }
+  bool tapsAllowed() const { return tapsEnabled(); }
 
- private:
-  bool _tapsAllowed = false;
-  bool _closed = false;
-  bool _soundOn = true;
+ protected:
+  void build() override;
+  // The whole page is the one button.
+  void shadeTapped() override;
 };

@@ -118,9 +118,12 @@ bool Popup::close(const char* notice, const eng::Value* object) {
   _closing = true;
   setTapsEnabled(false);
   retain();  // the notice's observers may rebuild the screen that holds us
-  if (notice) eng::NotificationCenter::getInstance()->postNotification(notice, object);
+  // The fade starts before the notice: an observer that removes the pop-up
+  // (or its opener) with cleanup then takes the fade with it, where a fade
+  // started on a removed pop-up would hold it in the action manager for good.
   setCascadeOpacityEnabled(true);
   runAction(eng::Sequence::create(eng::FadeOut::create(0.2f), eng::RemoveSelf::create()));
+  if (notice) eng::NotificationCenter::getInstance()->postNotification(notice, object);
   release();
   return true;
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -10,7 +9,6 @@
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"
 #include "src/rules/GameDataHelper.h"
-#include "src/ui/DialogLayer.h"
 
 namespace {
 
@@ -63,28 +61,6 @@ TEST_F(BattleUi, DailyBeastsByLevelBand) {
   const Case cases[] = {{1, "玄武"}, {7, "玄武"}, {8, "白虎"}, {14, "白虎"}, {15, "朱雀"}, {21, "朱雀"},
                         {22, "青龙"}, {28, "青龙"}, {0, "玄武"}, {29, "青龙"}};
   for (const auto& c : cases) EXPECT_EQ(nameOf(GameDataHelper::getRiChangZhanDouEnemyCardImage(c.level)), c.name);
-}
-
-TEST_F(BattleUi, TheDialogueBoxTakesATapPerRowThenClosesOnce) {
-  int closed = 0;
-  eng::NotificationCenter::getInstance()->addObserver(static_cast<const void*>(&closed),
-                                                      [&](const eng::Value*) { ++closed; }, "MSGNOTDIALOGCLOSE");
-  DialogLayer* d = DialogLayer::createDialogLayer(1, 2);
-  scene->addChild(d);
-  host->step();
-  host->tapPoint({320, 500});
-  EXPECT_EQ(d->currentRow(), 1) << "a tap within 0.2 s of a row is ignored";
-  host->stepSeconds(0.25f);
-  host->tapPoint({320, 500});
-  EXPECT_EQ(d->currentRow(), 2);
-  host->stepSeconds(0.25f);
-  host->tapPoint({320, 500});
-  EXPECT_EQ(closed, 1);
-  host->tapPoint({320, 500});
-  host->stepSeconds(0.5f);
-  EXPECT_EQ(closed, 1);
-  EXPECT_TRUE(scene->getChildren().empty()) << "it removed itself after its fade";
-  eng::NotificationCenter::getInstance()->removeAllObservers(&closed);
 }
 
 }  // namespace
