@@ -1,7 +1,6 @@
 #include "src/battle/BalanceCheck.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/base/Random.h"
@@ -9,6 +8,7 @@
 #include "src/battle/BattleSetup.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
+#include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
 
 namespace battle {
@@ -145,11 +145,9 @@ std::vector<int> BalanceReport::developedDips(double rate) const {
 
 std::string BalanceReport::text() const {
   std::string out = "level  player-lv  heroes  start-win  developed-win\n";
-  char line[96];
   for (const BalanceRow& r : rows) {
-    std::snprintf(line, sizeof line, "%5d  %9d  %6d  %8.0f%%  %12.0f%%\n", r.level, r.playerLevel, r.heroes,
-                  r.startWinRate * 100, r.developedWinRate * 100);
-    out += line;
+    out += core::textf("%5d  %9d  %6d  %8.0f%%  %12.0f%%\n", r.level, r.playerLevel, r.heroes, r.startWinRate * 100,
+                       r.developedWinRate * 100);
   }
   const std::vector<int> dips = developedDips();
   if (!dips.empty()) {
