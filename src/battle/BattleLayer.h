@@ -2,35 +2,35 @@
 
 // The battle screen: reads the battle globals, builds the scene and its
 // controls, and draws what the battle model's steps do.  The rules live in
-// BattleModel; its clock follows this layer's frames.
+// BattleModel and the button gates in BattleGates; its clock follows this
+// layer's frames.
+//
+// The battle draws in the layer itself rather than in the screen's root:
+// its figures, effects, controls, prompts, toast and result share the one set
+// of depths of the battle layer.  It is built once and never rebuilt.
 
 #include <memory>
 #include <string>
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/Layer.h"
+#include "src/battle/BattleLootDisplay.h"
 #include "src/battle/BattleModel.h"
 #include "src/battle/BattleSetup.h"
+#include "src/battle/BattleStory.h"
+#include "src/ui/Screen.h"
 
 namespace eng {
-class Touch;
-class Event;
 class Label;
 class Sprite;
-class EventListenerTouchOneByOne;
 }  // namespace eng
 
-class BattleLayer : public eng::Layer, public battle::BattleObserver {
+class BattleLayer : public ui::Screen, public battle::BattleObserver {
  public:
   static BattleLayer* create();
   static BattleLayer* createBattleLayer();
   ~BattleLayer() override;
   bool init() override;
   void update(float dt) override;
-
-  bool onTouchBegan(eng::Touch* touch, eng::Event* event);
-  void onTouchMoved(eng::Touch* touch, eng::Event* event);
-  void onTouchEnded(eng::Touch* touch, eng::Event* event);
 
   void setAniSpeed();
   void setUpBattleContent();
@@ -40,12 +40,10 @@ class BattleLayer : public eng::Layer, public battle::BattleObserver {
   void runZhanXiangYangNewBattle();
   void runTheBattleNewTurn();
   void showBattleResult(bool win);
-  void updateDiaInBattle();
-  void dialogLayerClose();
-  void setupStoryBattleContent();
   void battleResultLayerClose();
   void showXiangYangFuHuo();
   void showXiangYangTuiChu();
+  // The battle's own toast, drawn over the battle.
   void showAlerMessage(const std::string& text);
   eng::Vec2 getTargetPosPointPos(int position, bool isMine) const;
   int64_t getMapKeyValueForTargetPos(int pos, bool isMine, const std::string& key) const;
@@ -59,12 +57,12 @@ class BattleLayer : public eng::Layer, public battle::BattleObserver {
   int battleSpeed() const { return _battleSpeed; }
   float aniFactor() const { return _model->aniFactor(); }
   bool isSkipping() const { return _model->isSkipping(); }
-  int storyStep() const { return _storyStep; }
-  bool storyTapEnabled() const { return _storyTapEnabled; }
+  int storyStep() const { return _story ? _story->step() : 0; }
+  bool storyTapEnabled() const { return _story && _story->tapEnabled(); }
   eng::Node* figure(int pos, bool isMine) const;
-  eng::Node* toastNode() const { return _toastNode; }
-  eng::Node* revivePanel() const { return _revivePanel; }
-  eng::Node* quitPanel() const { return _quitPanel; }
+  eng::Node* toastNode() const;
+  eng::Node* revivePanel() const;
+  eng::Node* quitPanel() const;
 
   // ---- what the model's steps did, drawn
   void unitPlaced(int pos, bool isMine, const battle::UnitSetup& unit) override;
@@ -90,42 +88,29 @@ class BattleLayer : public eng::Layer, public battle::BattleObserver {
   void storyStepDue() override;
   void battleOver(const battle::BattleResult& result) override;
 
+ protected:
+  // Reads the globals and the settings and makes the model.
+  bool prepare() override;
+  // The background, the top band and the round counter.
+  void build() override;
+
  private:
-  BattleLayer();
-  void listen(eng::Node* node, eng::EventListenerTouchOneByOne* listener);
   void addControls();
-  eng::Node* makePrompt(eng::Node*& holder, const std::string& message, const char* leftName,
-                        const std::string& leftCaption, int leftSize, const char* rightName,
-                        const std::string& rightCaption, int rightSize);
-  void endStory();
-  void tapSpeed(eng::Node* button);
+  void tapSpeed();
   void tapSkip();
   void tapRevive();
-  void refreshLootLabels();
   void removeFigure(int pos, bool isMine);
   float f() const { return _model->aniFactor(); }
 
-  eng::Size _visibleSize;
-  bool _soundOn = true;
-  int _playerId = 1;
   int _vipLevel = 0;
   int _battleSpeed = 1;
   int _levelType = LevelType::MainLine;
-  bool _isStoryBattle = false;
-  int _storyStep = 0;
-  bool _storyTapEnabled = false;
-  eng::Node* _storyNode = nullptr;
   eng::Label* _roundLabel = nullptr;
-  eng::Label* _waveLabel = nullptr;
-  eng::Label* _silverLabel = nullptr;
-  eng::Label* _yuanbaoLabel = nullptr;
-  eng::Label* _expLabel = nullptr;
-  eng::Node* _toastNode = nullptr;
-  eng::Node* _revivePanel = nullptr;
-  eng::Node* _quitPanel = nullptr;
-  eng::EventListenerTouchOneByOne* _listener = nullptr;  // the template every node gets a copy of
+  eng::Sprite* _speedButton = nullptr;
   eng::Node* _figures[2][10] = {};
+  battle::BattleLootDisplay _loot;
   battle::BattleParams _params;
   std::unique_ptr<battle::GameBattleServices> _services;
   std::unique_ptr<battle::BattleModel> _model;
+  std::unique_ptr<battle::BattleStory> _story;  // the opening story battle only
 };

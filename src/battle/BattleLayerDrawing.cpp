@@ -1,14 +1,12 @@
 // What the battle layer draws for each thing the model's steps do: the
 // figures, the attack and skill choreography, the numbers, badges and bars,
-// deaths, and the city-defence spoils.
+// deaths, and where the city-defence spoils fly from.
 
-#include <cstdio>
 #include <string>
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animation.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Sprite.h"
@@ -16,24 +14,18 @@
 #include "src/battle/BattleLayer.h"
 #include "src/battle/SkillEffectTable.h"
 #include "src/core/SoundHelper.h"
+#include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
-#include "src/ui/DisplayNumbers.h"
 
 using namespace eng;
 
 namespace {
 
-std::string fmt(const char* f, long long a) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, f, a);
-  return buf;
-}
-
 Sprite* frame(const std::string& n) { return Sprite::createWithSpriteFrameName(n); }
 
 Animation* frames(const char* pattern, int count, float delay) {
   std::vector<std::string> names;
-  for (int i = 1; i <= count; ++i) names.push_back(fmt(pattern, i));
+  for (int i = 1; i <= count; ++i) names.push_back(core::textf(pattern, i));
   Animation* a = Animation::createWithFrameNames(names, delay);
   a->setRestoreOriginalFrame(false);
   return a;
@@ -62,7 +54,7 @@ void BattleLayer::unitPlaced(int p, bool isMine, const battle::UnitSetup& u) {
   const int cardid = static_cast<int>(u.record[battle::UnitKey::cardid]);
   Sprite* fig = nullptr;
   switch (u.figure.kind) {
-    case battle::FigureKind::Hero: fig = GameDataHelper::getZhanDouCardImage(cardid, _playerId); break;
+    case battle::FigureKind::Hero: fig = GameDataHelper::getZhanDouCardImage(cardid, playerId()); break;
     case battle::FigureKind::DailyBeast: fig = GameDataHelper::getRiChangZhanDouEnemyCardImage(u.figure.dailyLevel); break;
     default: fig = GameDataHelper::getZhanDouEnemyCardImage(cardid); break;
   }
@@ -151,7 +143,7 @@ void BattleLayer::normalAttackStarted(int a, int t, bool isMine) {
 }
 
 void BattleLayer::normalAttackLanded(int, int, bool) {
-  if (_soundOn && !isSkipping()) SoundHelper::playPuGongSound();
+  if (soundOn() && !isSkipping()) SoundHelper::playPuGongSound();
 }
 
 // ---------------------------------------------------------------- hit points
@@ -164,7 +156,7 @@ void BattleLayer::reductionShown(int p, bool isMine, int64_t reduction) {
   b->setPosition(fig->getPositionX(), fig->getPositionY() + 120);
   b->setScale(0);
   addChild(b, 2000);
-  LabelAtlas* n = digits(fmt("%lli", reduction), "shuzi1.png");
+  LabelAtlas* n = digits(std::to_string(reduction), "shuzi1.png");
   n->setScale(0.8f);
   n->setPosition(b->getContentSize().width / 2, -20);
   b->addChild(n, 2);
@@ -201,8 +193,8 @@ void BattleLayer::hpChanged(int p, bool isMine, int64_t d, int64_t h, int64_t hp
       }
     }
     const bool heal = d >= 0;
-    if (!heal && _soundOn) SoundHelper::playShouJiSound();
-    LabelAtlas* n = digits(heal ? fmt(":%lli", d) : fmt(";%lli", -d), heal ? "shuzi1.png" : "shuzi2.png");
+    if (!heal && soundOn()) SoundHelper::playShouJiSound();
+    LabelAtlas* n = digits(heal ? ":" + std::to_string(d) : ";" + std::to_string(-d), heal ? "shuzi1.png" : "shuzi2.png");
     n->setName("shanghailabel");
     n->setPosition(q.x, heal ? q.y + s * 100 : q.y);
     n->setScale(0);
@@ -245,7 +237,7 @@ void BattleLayer::rageChanged(int p, bool isMine, int rage, int change, bool boa
   b->setPosition(fig->getPositionX(), fig->getPositionY() + 120);
   b->setScale(0);
   addChild(b, 2000);
-  LabelAtlas* n = digits(change >= 0 ? fmt(":%lli", change) : fmt(";%lli", -static_cast<long long>(change)), "shuzi3.png");
+  LabelAtlas* n = digits(change >= 0 ? ":" + std::to_string(change) : ";" + std::to_string(-change), "shuzi3.png");
   n->setScale(0.8f);
   n->setPosition(b->getContentSize().width / 2, -20);
   b->addChild(n, 2);
@@ -276,7 +268,7 @@ void BattleLayer::attributeChanged(int p, bool isMine, battle::UnitKey key, int6
       break;
     default: break;
   }
-  Sprite* flash = frame(fmt(look.flash, 1));
+  Sprite* flash = frame(core::textf(look.flash, 1));
   flash->setPosition(x, y + 80 * s);
   flash->setScale(0);
   addChild(flash, 1000);
@@ -285,7 +277,7 @@ void BattleLayer::attributeChanged(int p, bool isMine, battle::UnitKey key, int6
   b->setPosition(x + look.dx, y + look.dy * s);
   b->setScale(0);
   addChild(b, 2000);
-  std::string text = up ? fmt(":%lli", change) : fmt(";%lli", change < 0 ? -change : change);
+  std::string text = up ? ":" + std::to_string(change) : ";" + std::to_string(change < 0 ? -change : change);
   if (look.percent) text += "=";
   LabelAtlas* n = digits(text, up ? "shuzi1.png" : "shuzi2.png");
   n->setScale(0.9f);
@@ -327,7 +319,7 @@ void BattleLayer::poisoned(int p, bool isMine) {
 // ---------------------------------------------------------------- skills and manuals
 
 void BattleLayer::skillEffectShown(int skill, int c, int t, bool targetIsMine, bool casterIsMine) {
-  if (_soundOn && !isSkipping()) SoundHelper::playJiNengSound(skill);
+  if (soundOn() && !isSkipping()) SoundHelper::playJiNengSound(skill);
   Node* caster = figure(c, casterIsMine);
   Node* target = figure(t, targetIsMine);
   if (!caster || !target) return;
@@ -342,7 +334,7 @@ void BattleLayer::skillEffectShown(int skill, int c, int t, bool targetIsMine, b
   Sprite* banner = frame("skillnameback.png");
   banner->setPosition(caster->getPositionX(), caster->getPositionY() + sc * (skill == 71 ? 350 : 270));
   addChild(banner, 1000);
-  Sprite* title = frame(fmt("skillname%lli.png", skill));
+  Sprite* title = frame(core::textf("skillname%i.png", skill));
   title->setPosition(banner->getContentSize().width / 2, banner->getContentSize().height / 2);
   banner->addChild(title, 2);
   banner->runAction(Sequence::create(ScaleTo::create(0.1f * k, 0.6f), DelayTime::create(0.8f * k),
@@ -351,18 +343,14 @@ void BattleLayer::skillEffectShown(int skill, int c, int t, bool targetIsMine, b
   caster->runAction(Sequence::create(DelayTime::create(0.4f), ScaleTo::create(0.1f * k, sc + 0.5f),
                                      ScaleTo::create(0.1f * k, sc)));
 
-  Sprite* fx = frame(fmt("texiao%lli-1.png", look.sheet));
+  Sprite* fx = frame(core::textf("texiao%i-1.png", look.sheet));
   fx->setPosition(start);
   fx->setScale(0);
   addChild(fx, target->getLocalZOrder() + 1);
   const float fw = fx->getContentSize().width;
   const float finalScale = fw > 0 ? st * look.width / fw : st;
   std::vector<std::string> names;
-  for (int i = 1; i <= look.frames; ++i) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "texiao%i-%i.png", look.sheet, i);
-    names.push_back(buf);
-  }
+  for (int i = 1; i <= look.frames; ++i) names.push_back(core::textf("texiao%i-%i.png", look.sheet, i));
   Animation* ani = Animation::createWithFrameNames(names, 0.1f * k);
   ani->setRestoreOriginalFrame(false);
   fx->runAction(Sequence::create(DelayTime::create(0.5f * k), ScaleTo::create(0.1f * k, finalScale),
@@ -394,63 +382,7 @@ void BattleLayer::manualShown(int manualRow, int p, bool isMine) {
 // ---------------------------------------------------------------- city-defence spoils
 
 void BattleLayer::spoilsGained(const battle::KillSpoils& k) {
-  refreshLootLabels();
+  _loot.showTotals(_model->spoilsYuanbao(), _model->spoilsSilver(), _model->spoilsExp());
   Node* fig = figure(k.position, false);
-  const Vec2 at = fig ? fig->getPosition() : getTargetPosPointPos(k.position, false);
-  static const float kShares[3][5] = {{0.2f, 0.3f, 0.5f}, {0.1f, 0.2f, 0.3f, 0.4f}, {0.1f, 0.15f, 0.2f, 0.25f, 0.3f}};
-  struct Icon {
-    const char* picture;
-    std::string caption;
-    Color4B colour;
-  };
-  std::vector<Icon> icons;
-  for (int j = 0; j < k.piles; ++j) {
-    const auto pile = static_cast<int64_t>(k.silver * kShares[k.piles - 3][j]);
-    icons.push_back({"yinbi.png", "x" + GameDataHelper::getWanFormatedNumberString(pile), {0, 255, 0, 255}});
-  }
-  icons.push_back({"exp.png", fmt("x%lli", k.exp), {0, 187, 248, 255}});
-  if (k.yuanbao > 0) icons.push_back({"yuanbao.png", fmt("x%lli", k.yuanbao), {255, 255, 0, 255}});
-  for (size_t i = 0; i < icons.size(); ++i) {
-    Sprite* icon = frame(icons[i].picture);
-    icon->setPosition(at);
-    icon->setScale(0);
-    addChild(icon, 5900);
-    eng::log("zhan li pin\n");
-    Label* cap = Label::createWithTTF(icons[i].caption, "chinesefont.ttf", 22);
-    cap->setTextColor(icons[i].colour);
-    cap->enableOutline(Color4B::BLACK, 2);
-    cap->setAnchorPoint({0.f, 0.5f});
-    cap->setPosition(40, 15);
-    icon->addChild(cap);
-    const int a = i * 2 < k.jitter.size() ? k.jitter[i * 2] : 3;
-    const int b = i * 2 + 1 < k.jitter.size() ? k.jitter[i * 2 + 1] : 3;
-    const Vec2 to(at.x - 120 + 120 * static_cast<float>(i % 3) + 20 * (a - 3),
-                  at.y + 120 - 60 * static_cast<float>(i / 3) + 20 * (b - 3));
-    icon->runAction(Sequence::create(Spawn::create(JumpTo::create(0.5f, to, 200, 1), ScaleTo::create(0.2f, 1.2f)),
-                                     DelayTime::create(0.5f), ScaleTo::create(0.2f, 0.f), RemoveSelf::create()));
-  }
-  if (k.bonusKind < 2) return;
-  const char* picture = k.bonusKind == 2 ? "hpping.png" : k.bonusKind == 3 ? "shiqiping.png" : "fuhuolingpai.png";
-  const char* text = k.bonusKind == 2   ? "获得生命药瓶，恢复全队生命"
-                     : k.bonusKind == 3 ? "获得士气药瓶，全队士气+100"
-                                        : "获得复活令牌，复活次数+1";
-  const int tag = k.bonusKind == 2 ? 6 : k.bonusKind == 3 ? 3 : 5;
-  Sprite* icon = frame(picture);
-  icon->setPosition(at);
-  icon->setScale(0);
-  addChild(icon, 5900);
-  Label* cap = Label::createWithTTF(text, "chinesefont.ttf", 30);
-  cap->setTextColor(DisplayNumbers::colourOfTag(tag));
-  cap->enableOutline(Color4B::BLACK, 2);
-  cap->setPosition(icon->getContentSize().width / 2, -30);
-  icon->addChild(cap);
-  Sprite* glow = frame("shengliguangquan.png");
-  glow->setPosition(icon->getContentSize().width / 2, icon->getContentSize().height / 2);
-  glow->setScale(0.6f);
-  glow->runAction(RepeatForever::create(RotateBy::create(10.f, 360)));
-  icon->addChild(glow, -1);
-  icon->runAction(Sequence::create(ScaleTo::create(0.1f, 1.f),
-                                   MoveTo::create(0.2f, {_visibleSize.width / 2, _visibleSize.height / 2}),
-                                   ScaleTo::create(0.1f, 1.2f), ScaleTo::create(0.1f, 1.f), DelayTime::create(1.5f),
-                                   ScaleTo::create(0.1f, 0.f), RemoveSelf::create()));
+  battle::BattleLootDisplay::showKill(this, visibleSize(), k, fig ? fig->getPosition() : getTargetPosPointPos(k.position, false));
 }

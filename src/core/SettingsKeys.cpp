@@ -31,4 +31,10 @@ void setBattleSpeed(int speed) {
   store->flush();
 }
 
+void setStoryShown() {
+  auto* store = eng::UserDefault::getInstance();
+  store->setBoolForKey(SettingsKeys::kShowedStory, true);
+  store->flush();
+}
+
 }  // namespace Settings

@@ -35,5 +35,7 @@ int battleSpeed();
 // Writes and flushes at once.
 void setSoundOn(bool on);
 void setBattleSpeed(int speed);
+// The opening story has been shown: start-up skips it from now on.
+void setStoryShown();
 
 }  // namespace Settings

@@ -12,6 +12,7 @@
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/rules/GameGlobals.h"
+#include "src/ui/GameDisplay.h"
 #include "src/ui/DialogLayer.h"
 #include "tests/battle/GameFixture.h"
 
@@ -201,6 +202,30 @@ TEST_F(BattleScreen, CityDefenceRunsWavesUntilThePlayerEndsIt) {
   EXPECT_EQ(currentstargot, 3);
   EXPECT_LE(g_currentlevel - wave, 1);
   (void)layer;
+}
+
+TEST_F(BattleScreen, CityDefenceCountsAWonWaveAtOnceAndKeepsTheRunTotals) {
+  strongHeroes();
+  g_zhanxygetyuanbao = 9;
+  g_zhanxygetyinliang = 9;
+  g_zhanxygetexp = 40;
+  BattleLayer* layer = startBattle(LevelType::CityDefence, 7);
+  EXPECT_EQ(g_zhanxygetyuanbao, 0) << "a run starts without the last one's yuanbao and silver";
+  EXPECT_EQ(g_zhanxygetyinliang, 0);
+  EXPECT_EQ(g_zhanxygetexp, 40);
+  stepUntil([&] { return layer->model().level() == 2; }, 300);
+  ASSERT_EQ(layer->model().level(), 2);
+  EXPECT_EQ(g_currentlevel, 2) << "the won wave counts before the next one comes";
+  EXPECT_EQ(text("wavelabel"), "波次 1");
+  EXPECT_EQ(g_zhanxygetyinliang, layer->model().spoilsSilver());
+  EXPECT_GE(g_zhanxygetyinliang, 2100);
+  EXPECT_EQ(g_zhanxygetexp, layer->model().spoilsExp());
+  EXPECT_EQ(g_zhanxygetyuanbao, layer->model().spoilsYuanbao());
+  EXPECT_EQ(text("silverlabel"), GameDataHelper::getWanFormatedNumberString(g_zhanxygetyinliang));
+  EXPECT_EQ(text("yuanbaolabel"), std::to_string(g_zhanxygetyuanbao));
+  host->stepSeconds(2.1f);
+  EXPECT_EQ(text("wavelabel"), "波次 2");
+  EXPECT_EQ(g_currentlevel, 2);
 }
 
 TEST_F(BattleScreen, CityDefenceReviveCostsYuanbaoWhenNoTokenIsLeft) {
