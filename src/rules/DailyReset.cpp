@@ -167,3 +167,7 @@ bool GameDataHelper::choosePlayerSect(int sect, int playerId) {
   DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kPlayer, playerId, "menpaiselected", "1");
   return choice.commit();
 }
+
+int GameDataHelper::getPlayerSect(int playerId) {
+  return DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "menpai");
+}

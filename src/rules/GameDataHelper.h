@@ -94,6 +94,8 @@ bool startNewDayIfDue(int playerId, const std::string& serverNow);
 // Stores the sect (1 to 4) and marks it chosen, as one unit; false when it
 // could not be written (nothing changed then).
 bool choosePlayerSect(int sect, int playerId);
+// The protagonist's sect, 1 to 4 (0 before one is chosen).
+int getPlayerSect(int playerId);
 
 // ---- Quests, achievements, level records ----
 void addOneTimeForMeiRiRenWu(int taskType, int playerId);

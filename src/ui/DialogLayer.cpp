@@ -5,11 +5,10 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/CSVHelper.h"
-#include "src/core/DataBaseHelper.h"
-#include "src/core/GameSchema.h"
 #include "src/core/Notifications.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
+#include "src/rules/GameDataHelper.h"
 #include "src/ui/Layout.h"
 
 int currentfromindex = 0;
@@ -22,7 +21,7 @@ eng::Sprite* frame(const std::string& n) { return eng::Sprite::createWithSpriteF
 // A speaker's portrait: a hero's, or for id 0 the protagonist's sect figure.
 std::string figureName(int id, int playerId) {
   if (id >= 1) return core::textf("xiakeimage%i.png", id);
-  return core::textf("menpairole%i.png", DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "menpai"));
+  return core::textf("menpairole%i.png", GameDataHelper::getPlayerSect(playerId));
 }
 
 }  // namespace
