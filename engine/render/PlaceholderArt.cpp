@@ -34,6 +34,18 @@ bool placeholderPatternMatches(const std::string& pattern, const std::string& na
   return p == pattern.size();
 }
 
+namespace {
+
+// "RRGGBB" in hexadecimal, opaque.
+bool parseTint(const std::string& hex, Color4B& out) {
+  if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+  const unsigned long v = std::stoul(hex, nullptr, 16);
+  out = Color4B(static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v), 255);
+  return true;
+}
+
+}  // namespace
+
 PlaceholderArt& PlaceholderArt::instance() {
   static PlaceholderArt art;
   return art;
@@ -62,6 +74,10 @@ void PlaceholderArt::loadManifestText(const std::string& text) {
     std::string extra;
     while (fields >> extra) {
       if (extra.rfind("glyphs=", 0) == 0) e.glyphs = extra.substr(7);
+      if (extra.rfind("tint=", 0) == 0) {
+        e.tinted = parseTint(extra.substr(5), e.tint);
+        if (!e.tinted) logTagged(LogLevel::Warn, "render", "placeholder manifest line %d: tint is not RRGGBB", lineNo);
+      }
     }
     _entries.push_back(std::move(e));
   }
@@ -106,8 +122,8 @@ Color4B PlaceholderArt::tintOf(const std::string& kind) {
   static const std::unordered_map<std::string, Color4B> tints = {
       {"background", {38, 48, 66, 255}}, {"board", {112, 84, 56, 235}},   {"button", {204, 122, 40, 255}},
       {"icon", {52, 128, 168, 255}},     {"portrait", {128, 64, 136, 255}}, {"frame", {214, 182, 70, 255}},
-      {"bar", {64, 168, 72, 255}},       {"shade", {0, 0, 0, 255}},        {"mark", {220, 36, 36, 255}},
-      {"effect", {236, 150, 60, 160}},   {"text", {150, 40, 40, 255}},     {"charmap", {0, 0, 0, 0}},
+      {"bar", {64, 190, 72, 255}},       {"barback", {36, 30, 28, 255}},   {"cover", {232, 212, 150, 255}},
+      {"shade", {0, 0, 0, 255}},         {"mark", {220, 36, 36, 255}},     {"effect", {236, 150, 60, 110}},   {"text", {150, 40, 40, 255}},     {"charmap", {0, 0, 0, 0}},
   };
   auto it = tints.find(kind);
   return it == tints.end() ? Color4B{128, 128, 128, 255} : it->second;
@@ -157,7 +173,7 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   SDL_FillRect(s, nullptr, 0);
-  const Color4B tint = tintOf(e.kind);
+  const Color4B tint = e.tinted ? e.tint : tintOf(e.kind);
   const Color4B edge{static_cast<uint8_t>(tint.r / 2), static_cast<uint8_t>(tint.g / 2),
                      static_cast<uint8_t>(tint.b / 2), 255};
   const int border = std::max(1, std::min({w, h, 24}) / 12);
@@ -175,9 +191,9 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
           drawText(s, ch, {box.x + dx, box.y + dy, box.w, box.h}, {0, 0, 0, 255}, h * 3 / 4);
       drawText(s, ch, box, {255, 236, 120, 255}, h * 3 / 4);
     }
-  } else if (e.kind == "frame") {
-    // Item frames sit over icons: only the rim is drawn.
-    const int rim = std::max(2, std::min(w, h) / 14);
+  } else if (e.kind == "frame" || e.kind == "cover") {
+    // Frames sit over icons and covers over bar fills: only the rim is drawn.
+    const int rim = e.kind == "cover" ? 1 : std::max(2, std::min(w, h) / 14);
     fill(s, 0, 0, w, rim, tint);
     fill(s, 0, h - rim, w, rim, tint);
     fill(s, 0, 0, rim, h, tint);
@@ -188,7 +204,11 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
     fill(s, 0, 0, w, h, edge);
     fill(s, border, border, w - 2 * border, h - 2 * border, tint);
   }
-  if (e.kind != "charmap" && e.kind != "shade" && w >= 24 && h >= 12) {
+  // No name on bars: a fill is stretched as it moves, and a cover's name
+  // would hide the fill beneath.
+  const bool named = e.kind != "charmap" && e.kind != "shade" && e.kind != "bar" && e.kind != "barback" &&
+                     e.kind != "cover";
+  if (named && w >= 24 && h >= 12) {
     std::string label = name;
     const auto dot = label.rfind('.');
     if (dot != std::string::npos) label.erase(dot);

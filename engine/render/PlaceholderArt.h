@@ -14,16 +14,19 @@ namespace eng {
 // Stand-in pictures for art that is not there.  Sizes and kinds come from a
 // manifest ("placeholders/manifest.txt" in the assets), one entry a line:
 //
-//   <name or pattern> <kind> <width> <height> [glyphs=<text>]
+//   <name or pattern> <kind> <width> <height> [glyphs=<text>] [tint=RRGGBB]
 //
 // A pattern may use '*' for any run of characters; the first entry that
 // matches wins, so exact names go above the patterns that would cover them.
 // '#' starts a comment.  Kinds tint the panel (button, board, icon, portrait,
-// background, frame, bar, shade, mark, effect, text, charmap); a charmap
-// strip draws each character of `glyphs` in its own cell, the cells being
-// width / (number of glyphs) wide, so character-map labels show readable
-// numbers.  A name the manifest does not know becomes a 100 x 100 grey panel
-// and is logged once.
+// background, frame, barback, bar, cover, shade, mark, effect, text,
+// charmap); `tint` replaces the kind's colour.  A charmap strip draws each
+// character of `glyphs` in its own cell, the cells being width / (number of
+// glyphs) wide, so character-map labels show readable numbers.  Pictures
+// laid over others (frame, cover) draw only their rim, and effects are
+// translucent, so what lies beneath stays visible; a bar's back (barback)
+// is dark beneath its bright fill (bar).  A name the manifest does not know
+// becomes a 100 x 100 grey panel and is logged once.
 class PlaceholderArt {
  public:
   struct Entry {
@@ -31,6 +34,8 @@ class PlaceholderArt {
     std::string kind = "default";
     Size size{100, 100};
     std::string glyphs;  // charmap only
+    bool tinted = false;  // `tint` given: it replaces the kind's colour
+    Color4B tint;
   };
 
   static PlaceholderArt& instance();

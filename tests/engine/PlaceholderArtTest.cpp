@@ -1,0 +1,121 @@
+// The shipped stand-in pictures drawn as a player sees them: a bar's fill
+// shows how full it is between its back and its cover, and pictures laid
+// over others let what lies beneath show.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "host/DrawingSupport.h"
+#include "host/headless/HeadlessCanvas.h"
+#include "host/headless/HeadlessHost.h"
+
+namespace {
+
+using drawingtest::near;
+using eng::Color4B;
+using eng::Sprite;
+
+const Color4B kGround{200, 0, 200, 255};
+
+int distance(const Color4B& a, const Color4B& b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+class PlaceholderArtTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scene = eng::Scene::create();
+    host.runScene(scene);
+    scene->addChild(eng::LayerColor::create(kGround), -10);
+  }
+  Sprite* add(const char* frame, float x, float y, int depth) {
+    Sprite* s = Sprite::createWithSpriteFrameName(frame);
+    s->setPosition(x, y);
+    scene->addChild(s, depth);
+    return s;
+  }
+
+  eng::headless::HeadlessHost host;
+  drawingtest::PictureFolder pictures;
+  eng::headless::HeadlessCanvas canvas;
+  eng::Scene* scene = nullptr;
+};
+
+TEST_F(PlaceholderArtTest, EveryBarShowsItsFillAtThirtyPercentBetweenItsBackAndCover) {
+  struct Case {
+    const char *back, *fill, *cover;
+  };
+  const Case cases[] = {
+      {"hpbarback.png", "hpbarfront.png", "hpbartop.png"},
+      {"nuqibarback.png", "nuqibarfront.png", "nuqibartop.png"},
+      {"loadingbarback.png", "loadingbarfront.png", nullptr},
+      {"renwubarback.png", "renwubarfront.png", nullptr},
+      {"vipexpbarback.png", "vipexpbarfront.png", nullptr},
+      {"dengjitiao1.png", "dengjitiao2.png", nullptr},
+      {"shouyejingyantiao1.png", "shouyejingyantiao2.png", nullptr},
+      {"jingyandi.png", "jingyanshang.png", nullptr},
+  };
+  struct Drawn {
+    const Case* c;
+    float left, end, right, y;
+  };
+  std::vector<Drawn> drawn;
+  float y = 80;
+  for (const Case& c : cases) {
+    // As the screens build them: the fill anchored at its left end, over
+    // the back's left edge, and the cover over both.
+    const float w = add(c.back, 320, y, 1)->getContentSize().width;
+    Sprite* fill = add(c.fill, 320 - w / 2, y, 2);
+    fill->setAnchorPoint({0.f, 0.5f});
+    fill->setScaleX(0.3f);
+    if (c.cover) add(c.cover, 320, y, 3);
+    drawn.push_back({&c, 320 - w / 2, 320 - w / 2 + 0.3f * fill->getContentSize().width, 320 + w / 2, y});
+    y += 100;
+  }
+  canvas.draw();
+  for (const Drawn& d : drawn) {
+    const Color4B full = canvas.pixelAt(d.left + 4, d.y);
+    const Color4B empty = canvas.pixelAt(d.right - 4, d.y);
+    EXPECT_GT(distance(full, empty), 150) << d.c->fill << " does not stand out from " << d.c->back;
+    EXPECT_GT(distance(empty, kGround), 150) << d.c->back << " is not drawn";
+    EXPECT_TRUE(near(canvas.pixelAt(d.end - 3, d.y), full)) << d.c->fill << ": filled up to 30 %";
+    EXPECT_TRUE(near(canvas.pixelAt(d.end + 3, d.y), empty)) << d.c->fill << ": empty past 30 %";
+  }
+}
+
+TEST_F(PlaceholderArtTest, PicturesLaidOverOthersLetWhatIsBeneathShow) {
+  struct Case {
+    const char* name;
+    bool clear;  // the middle is open; else translucent
+  };
+  const Case cases[] = {
+      {"hpbartop.png", true},        {"nuqibartop.png", true},    {"skilliconboard.png", true},
+      {"lvdaojunkuang.png", true},   {"xiakeheadboardred.png", true}, {"bigshiye.png", true},
+      {"texiao3-1.png", false},      {"buffbaoji.png", false},    {"deadani5.png", false},
+  };
+  const Color4B under[2] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
+  pictures.solid("under0.png", 640, 1136, under[0]);
+  pictures.solid("under1.png", 640, 1136, under[1]);
+  for (const Case& c : cases) {
+    Color4B seen[2];
+    for (int i = 0; i < 2; ++i) {
+      scene->removeAllChildren();
+      Sprite* beneath = Sprite::create(i == 0 ? "under0.png" : "under1.png");
+      beneath->setPosition(320, 568);
+      scene->addChild(beneath, 0);
+      add(c.name, 320, 568, 1);
+      canvas.draw();
+      seen[i] = canvas.pixelAt(320, 568);
+    }
+    if (c.clear) {
+      EXPECT_TRUE(near(seen[0], under[0]) && near(seen[1], under[1])) << c.name << " hides its middle";
+    } else {
+      EXPECT_GT(distance(seen[0], seen[1]), 120) << c.name << " shows nothing of what is beneath";
+      EXPECT_GT(distance(seen[0], under[0]), 40) << c.name << " is not drawn at all";
+    }
+  }
+}
+
+}  // namespace
