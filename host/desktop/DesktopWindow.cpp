@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -43,8 +44,18 @@ int runDesktopWindow(const DesktopOptions& options) {
     std::fprintf(stderr, "wuxia: cannot open a window: %s\n", SDL_GetError());
     return 1;
   }
+  // With no display SDL falls back to drivers that draw nowhere; a game
+  // running unseen helps no one.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+    std::fprintf(stderr,
+                 "wuxia: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY reaches one); "
+                 "start it from a desktop, or run it with --headless SCRIPT\n");
+    SDL_Quit();
+    return 1;
+  }
   const float scale = options.windowScale > 0 ? options.windowScale : fittingScale();
-  SDL_Window* window = SDL_CreateWindow("My Game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  SDL_Window* window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         static_cast<int>(std::lround(kDesign.width * scale)),
                                         static_cast<int>(std::lround(kDesign.height * scale)),
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -9,5 +9,8 @@ struct DesktopOptions {
   float quitAfterSeconds = 0;  // 0: run until the window is closed
 };
 
+// The window's title: the game's name.
+inline constexpr const char* kWindowTitle = "江湖侠客";
+
 // Runs the game in a window until it is closed; returns the exit status.
 int runDesktopWindow(const DesktopOptions& options);

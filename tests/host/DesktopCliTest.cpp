@@ -26,9 +26,10 @@ class DesktopCliTest : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
-  // Exit status of the game run with `args`, output to out.txt.
-  int run(const std::string& args) {
-    const std::string cmd = "'" + game.string() + "' " + args + " > '" + (dir / "out.txt").string() + "' 2>&1";
+  // Exit status of the game run with `args` (after the environment
+  // command `env`, if any), output to out.txt.
+  int run(const std::string& args, const std::string& env = "") {
+    const std::string cmd = env + " '" + game.string() + "' " + args + " > '" + (dir / "out.txt").string() + "' 2>&1";
     const int rc = std::system(cmd.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   }
@@ -57,6 +58,18 @@ TEST_F(DesktopCliTest, AScriptedRunPlaysTheGameAndSavesScreenshots) {
   EXPECT_TRUE(fs::exists(shot));
   EXPECT_GT(fs::file_size(shot), 1000u);
   EXPECT_FALSE(fs::is_empty(data)) << "the game kept its state in the writable directory";
+}
+
+TEST_F(DesktopCliTest, WithoutADisplayTheWindowRunSaysSoAndEndsWithAnErrorStatus) {
+  // No display server to reach, and the drivers SDL falls back to then.
+  for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "env SDL_VIDEODRIVER=offscreen",
+                          "env SDL_VIDEODRIVER=dummy"}) {
+    EXPECT_EQ(run("--writable-dir '" + (dir / "data").string() + "' --quit-after 5", env), 1) << env;
+    std::ifstream in(dir / "out.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("no display"), std::string::npos) << env << ": " << text;
+    EXPECT_NE(text.find("--headless"), std::string::npos) << "it says what to do instead";
+  }
 }
 
 TEST_F(DesktopCliTest, BadUseEndsWithAnErrorStatus) {

@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 
+#include "host/desktop/DesktopWindow.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,16 +34,31 @@ struct Xlib {
   F fn(const char* name) const { return reinterpret_cast<F>(dlsym(lib, name)); }
 };
 
+// The window's title as UTF-8 (_NET_WM_NAME), which holds a title in any
+// script; the old WM_NAME cannot carry Chinese text as a plain string.
+std::string titleOf(const Xlib& x, Display* d, Window w) {
+  auto internAtom = x.fn<Atom (*)(Display*, const char*, Bool)>("XInternAtom");
+  auto getProperty = x.fn<int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+                                  unsigned long*, unsigned char**)>("XGetWindowProperty");
+  auto xfree = x.fn<int (*)(void*)>("XFree");
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (getProperty(d, w, internAtom(d, "_NET_WM_NAME", False), 0, 1024, False, AnyPropertyType, &type, &format,
+                  &count, &left, &data) == Success &&
+      data) {
+    if (format == 8) title.assign(reinterpret_cast<const char*>(data), count);
+    xfree(data);
+  }
+  return title;
+}
+
 Window findByTitle(const Xlib& x, Display* d, Window w, const char* title, int depth = 0) {
-  auto fetchName = x.fn<Status (*)(Display*, Window, char**)>("XFetchName");
   auto xfree = x.fn<int (*)(void*)>("XFree");
   auto queryTree = x.fn<Status (*)(Display*, Window, Window*, Window*, Window**, unsigned*)>("XQueryTree");
-  char* name = nullptr;
-  if (fetchName(d, w, &name) && name) {
-    const bool match = std::string(name) == title;
-    xfree(name);
-    if (match) return w;
-  }
+  if (titleOf(x, d, w) == title) return w;
   if (depth > 3) return 0;
   Window root, parent, *kids = nullptr;
   unsigned n = 0;
@@ -157,7 +174,7 @@ TEST(DesktopWindowTest, WindowOpensAnswersAClickGoesToTheBackgroundWhenHiddenAnd
   // Scale 0.5: a 320 x 568 window, so its centre is the design's centre.
   const std::string inner = "'" + game.string() + "' --writable-dir '" + (dir / "data").string() +
                             "' --scale 0.5 --report-events --quit-after 90 > '" + out.string() + "' 2> '" +
-                            (dir / "log.txt").string() + "' & w=$!; WUXIA_TEST_CLICKER='My Game' '" + self.string() +
+                            (dir / "log.txt").string() + "' & w=$!; WUXIA_TEST_CLICKER='" + kWindowTitle + "' '" + self.string() +
                             "'; c=$?; wait $w; g=$?; exit $((c * 16 + g))";
   // Start the search for a free display away from the usual numbers, so
   // that test runs side by side do not reach for the same one.
