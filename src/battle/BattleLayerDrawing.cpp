@@ -16,6 +16,7 @@
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
+#include "src/ui/DisplayNumbers.h"
 
 using namespace eng;
 
@@ -195,14 +196,19 @@ void BattleLayer::hpChanged(int p, bool isMine, int64_t d, int64_t h, int64_t hp
     const bool heal = d >= 0;
     if (!heal && soundOn()) SoundHelper::playShouJiSound();
     LabelAtlas* n = digits(heal ? ":" + std::to_string(d) : ";" + std::to_string(-d), heal ? "shuzi1.png" : "shuzi2.png");
+    constexpr float kPopScale = 2.f, kRestScale = 0.85f;
     n->setName("shanghailabel");
+    const float w = n->getContentSize().width;
+    n->setAnchorPoint(
+        DisplayNumbers::floatingNumberAnchor((p - 1) % 3, q.x, w * kRestScale, w * kPopScale, visibleSize().width));
     n->setPosition(q.x, heal ? q.y + s * 100 : q.y);
     n->setScale(0);
     addChild(n, 2000);
     n->runAction(Sequence::create(
         DelayTime::create(delay),
-        Spawn::create(ScaleTo::create(0.06f * k, 2.f), MoveBy::create(0.1f, {0, heal ? -s * 100 : s * 100})),
-        ScaleTo::create(0.1f * k, 0.85f), DelayTime::create(0.6f * k), FadeOut::create(0.4f * k), RemoveSelf::create()));
+        Spawn::create(ScaleTo::create(0.06f * k, kPopScale), MoveBy::create(0.1f, {0, heal ? -s * 100 : s * 100})),
+        ScaleTo::create(0.1f * k, kRestScale), DelayTime::create(0.6f * k), FadeOut::create(0.4f * k),
+        RemoveSelf::create()));
   }
   if (Node* bar = fig->getChildByName("hpbarfront")) {
     bar->runAction(ScaleTo::create(0.2f * k, hpmax > 0 ? static_cast<float>(h) / static_cast<float>(hpmax) : 0.f, 1.f));

@@ -1,6 +1,7 @@
 #include "src/ui/GameDisplay.h"
 #include "src/ui/DisplayNumbers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -85,4 +86,17 @@ eng::Color4B DisplayNumbers::nameColourOfGrade(int g) {
 eng::Color4B GameDataHelper::getChengHaoStringColorByChengHao(int n) {
   const int tag = n <= 1 ? 1 : n == 2 ? 2 : n <= 4 ? 3 : n <= 6 ? 4 : n <= 8 ? 5 : n <= 11 ? 6 : 7;
   return DisplayNumbers::colourOfTag(tag);
+}
+
+eng::Vec2 DisplayNumbers::floatingNumberAnchor(int column, float x, float restWidth, float popWidth,
+                                               float screenWidth) {
+  constexpr float kMargin = 4;
+  const float ay = column == 1 ? 1.f : 0.f;
+  const float width = popWidth <= screenWidth - 2 * kMargin ? popWidth : restWidth;
+  if (width <= 0) return {0.5f, ay};
+  // The share of the number left of x that keeps both ends on the screen;
+  // one wider than the screen keeps its start.
+  const float most = (x - kMargin) / width;
+  const float least = std::min(most, 1.f - (screenWidth - kMargin - x) / width);
+  return {std::clamp(0.5f, least, most), ay};
 }

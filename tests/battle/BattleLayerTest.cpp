@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/NotificationCenter.h"
@@ -395,6 +397,48 @@ TEST_F(Drawing, NumbersStackMarkersShowAndBarsFollow) {
   host->stepSeconds(0.5f);
   EXPECT_NEAR(fig->getChildByName("nuqibarfront")->getScaleX(), 0.5f, 1e-3);
   EXPECT_NEAR(fig->getChildByName("hpbarfront")->getScaleX(), 0.5f, 1e-3);
+}
+
+TEST_F(Drawing, ARowStruckAtOnceShowsEveryNumberApartAndOnTheScreen) {
+  for (int p = 1; p <= 3; ++p) field(p == 1 ? 17 : p == 2 ? 2 : 3, p, 10, 2);
+  // Two areas overlap when they share more than an edge.
+  auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+    return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > 0.5f &&
+           std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > 0.5f;
+  };
+  struct Case {
+    int64_t damage;
+    bool popFits;  // popping up at twice the size, it still fits the screen
+  };
+  for (const Case& c : {Case{12345, true}, Case{1234567, false}}) {
+    BattleLayer* layer = startBattle(LevelType::MainLine, 1);
+    host->step();
+    // One blow on each unit of the front row in the same frame, as a skill deals them.
+    for (int p = 1; p <= 3; ++p) {
+      ASSERT_NE(layer->figure(p, true), nullptr) << p;
+      layer->hpChanged(p, true, -c.damage, 500, 1000, false);
+    }
+    const float width = layer->getContentSize().width;
+    for (float at : {0.05f, 0.4f}) {  // popping up, then at rest
+      host->stepSeconds(at);
+      std::vector<eng::Rect> shown;
+      for (eng::Node* n : layer->getChildren()) {
+        if (n->getName() == "shanghailabel") shown.push_back(n->getBoundingBox());
+      }
+      ASSERT_EQ(shown.size(), 3u);
+      const bool resting = at > 0.1f;
+      for (size_t i = 0; i < shown.size(); ++i) {
+        if (!resting && !c.popFits) continue;
+        EXPECT_GE(shown[i].getMinX(), 0) << c.damage << ": number " << i << " at " << at << " s";
+        EXPECT_LE(shown[i].getMaxX(), width) << c.damage << ": number " << i << " at " << at << " s";
+        if (resting) {
+          for (size_t j = i + 1; j < shown.size(); ++j) {
+            EXPECT_FALSE(overlap(shown[i], shown[j])) << c.damage << ": numbers " << i << " and " << j << " run together";
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

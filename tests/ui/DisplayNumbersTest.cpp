@@ -32,4 +32,29 @@ TEST(Titles, ByIndexWithTheirColours) {
   EXPECT_EQ(DisplayNumbers::nameColourOfGrade(0), DisplayNumbers::colourOfTag(1));
 }
 
+TEST(FloatingNumbers, NeighbouringColumnsSitOnOppositeSidesAndNoNumberLeavesTheScreen) {
+  struct Case {
+    int column;
+    float x, rest, pop;
+    float left;  // where the number's left end lands when it pops up
+    float ay;
+  };
+  const Case cases[] = {
+      {0, 320, 100, 200, 220, 0}, {1, 320, 100, 200, 220, 1}, {2, 320, 100, 200, 220, 0},  // room: centred
+      {0, 85, 200, 420, 4, 0},                                                             // held in on the left
+      {2, 525, 200, 420, 216, 0},                                                          // and on the right
+      // Popping up wider than the screen: held in at rest (4 to 284), the
+      // pop overflowing for its instant.
+      {1, 125, 280, 660, 125 - 660 * (121.f / 280), 1},
+      {0, 320, 0, 0, 320, 0},  // nothing to place
+  };
+  for (const Case& c : cases) {
+    const eng::Vec2 a = DisplayNumbers::floatingNumberAnchor(c.column, c.x, c.rest, c.pop, 640);
+    EXPECT_NEAR(c.x - a.x * c.pop, c.left, 1e-3) << c.column << " " << c.x << " " << c.pop;
+    EXPECT_GE(c.x - a.x * c.rest, 4 - 1e-3) << "at rest inside: " << c.x << " " << c.rest;
+    EXPECT_LE(c.x + (1 - a.x) * c.rest, 636 + 1e-3) << "at rest inside: " << c.x << " " << c.rest;
+    EXPECT_FLOAT_EQ(a.y, c.ay) << c.column;
+  }
+}
+
 }  // namespace
