@@ -33,7 +33,9 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
 std::string AudioEngine::resolve(const std::string& file) {
   std::string path = file.empty() ? std::string() : FileUtils::getInstance()->fullPathForFilename(file);
   if (path.empty() && _reportedMissing.insert(file).second) {
-    logTagged(LogLevel::Warn, "audio", "sound \"%s\" not found; it stays silent", file.c_str());
+    // Sound is not shipped: the start counts the missing ones, and only the
+    // debug log names each.
+    logTagged(LogLevel::Debug, "audio", "sound \"%s\" not found; it stays silent", file.c_str());
   }
   return path;
 }

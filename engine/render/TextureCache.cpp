@@ -28,6 +28,16 @@ SDL_Surface* loadImageFile(const std::string& fullPath) {
   return rgba;
 }
 
+void TextureCache::reportMissing(const std::string& name, bool fileFound, const std::string& why) {
+  // Art that is not there is expected (placeholders stand in), so only the
+  // debug log names it; a file that is there but cannot be read is a fault.
+  if (fileFound) {
+    logTagged(LogLevel::Warn, "render", "image %s unreadable: %s", name.c_str(), why.c_str());
+  } else {
+    logTagged(LogLevel::Debug, "render", "image %s not found", name.c_str());
+  }
+}
+
 TextureCache* TextureCache::getInstance() {
   static TextureCache cache;
   return &cache;
@@ -51,10 +61,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
   SDL_Surface* s = path.empty() ? nullptr : loadImageFile(path);
   Texture2D* t = Texture2D::createWithSurface(s, name);
   if (!t) {
-    if (_reportedMissing.insert(name).second) {
-      logTagged(LogLevel::Info, "render", "image %s %s", name.c_str(),
-                path.empty() ? "not found" : (std::string("unreadable: ") + IMG_GetError()).c_str());
-    }
+    if (_reportedMissing.insert(name).second) reportMissing(name, !path.empty(), IMG_GetError());
     return nullptr;
   }
   _textures[name] = t;
@@ -68,7 +75,12 @@ void TextureCache::addImageAsync(const std::string& name, std::function<void(Tex
 
 void TextureCache::decode(Request& req) {
   SDL_Surface* surface = req.path.empty() ? nullptr : loadImageFile(req.path);
-  auto finish = [this, name = req.name, done = std::move(req.done), surface]() {
+  // The decoder's error text belongs to this thread; keep it for the report.
+  // Asked only when there was a file to decode: SDL makes each thread's
+  // error text on first use and never frees this thread's.
+  std::string why = surface || req.path.empty() ? "" : IMG_GetError();
+  auto finish = [this, name = req.name, done = std::move(req.done), surface, found = !req.path.empty(),
+                 why = std::move(why)]() {
     // A texture loaded meanwhile (sync or by an earlier request) wins, so a
     // name always stands for one texture.
     Texture2D* t = getTextureForKey(name);
@@ -79,7 +91,7 @@ void TextureCache::decode(Request& req) {
       if (t) {
         _textures[name] = t;
       } else if (_reportedMissing.insert(name).second) {
-        logTagged(LogLevel::Warn, "render", "image %s could not be loaded", name.c_str());
+        reportMissing(name, found, why);
       }
     }
     if (done) done(t);

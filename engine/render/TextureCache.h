@@ -47,6 +47,7 @@ class TextureCache {
   // On the loader thread: decodes the file and hands the picture to the
   // frame thread.
   void decode(Request& req);
+  void reportMissing(const std::string& name, bool fileFound, const std::string& why);
 
   std::unordered_map<std::string, RefPtr<Texture2D>> _textures;
   std::set<std::string> _reportedMissing;

@@ -13,7 +13,9 @@
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"
+#include "src/core/MissingAssets.h"
 #include "src/core/SettingsKeys.h"
+#include "src/core/SoundHelper.h"
 #include "src/core/TSystem.h"
 #include "src/core/Navigation.h"
 
@@ -39,6 +41,13 @@ std::string LoadingScene::sheetBaseName(int n) {
   return "vellomar-" + std::to_string(n - kEffectSheetCount);
 }
 
+void LoadingScene::logMissingAssets() {
+  std::vector<std::string> sheets;
+  for (int n = 0; n < kEffectSheetCount + kImageSheetCount; ++n) sheets.push_back(sheetBaseName(n) + ".png");
+  const std::string line = MissingAssets::count(sheets, SoundHelper::soundFiles()).summary();
+  if (!line.empty()) eng::log("%s", line.c_str());
+}
+
 bool LoadingScene::initCSVHelpersAndOpenDB() {
   loadLongLivedTables();
   return DataBaseHelper::openMyGameDB();
@@ -53,6 +62,7 @@ bool LoadingScene::init() {
   const float h = _visibleSize.height;
 
   initCSVHelpersAndOpenDB();
+  logMissingAssets();
 
   auto* back = eng::Sprite::create("loadingback.png");
   back->setPosition(w / 2, h / 2);
@@ -116,7 +126,8 @@ void LoadingScene::plistImageAsyncCallback(eng::Texture2D* texture) {
     eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet + ".plist", texture);
   } else {
     // Its frames fall back to placeholders; the bar must still fill.
-    eng::log("精灵表加载失败: %s.png", sheet.c_str());
+    // Expected while no art ships: the start has already said how many.
+    eng::logAt(eng::LogLevel::Debug, "精灵表加载失败: %s.png", sheet.c_str());
   }
   ++_loadedCount;
   const int total = _imageSheetCount + _effectSheetCount;

@@ -34,6 +34,8 @@ class LoadingScene : public eng::Layer {
   // Completion of that request; a null texture (a sheet that failed to load)
   // still counts, so the bar always fills and the game goes on.
   void plistImageAsyncCallback(eng::Texture2D* texture);
+  // The one line a start writes about the art and sound the install lacks.
+  static void logMissingAssets();
   // Completes the database when needed and replaces this scene with the first one.
   void startGame();
   // Writes the first player's rows (the new player's transaction).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Which background track was started last (0 = none yet), so that moving
 // between screens with the same track does not restart it.
@@ -46,6 +47,10 @@ class SoundHelper {
   static void playXiaKeSound(int cardId);
   // The skill's sound ("YinXiao" of its skill row + ".mp3") at half gain.
   static void playJiNengSound(int skillId);
+
+  // Every sound file the game may play: the tracks, the effects above and
+  // the voices and skill sounds the loaded tables name.
+  static std::vector<std::string> soundFiles();
 
   static constexpr float kMusicVolume = 0.3f;
   static constexpr float kEffectGain = 0.6f;

@@ -40,10 +40,11 @@ T* layerOf(eng::Scene* scene) {
   return nullptr;
 }
 
-HeadlessHost::Options optionsIn(const std::string& dir) {
+HeadlessHost::Options optionsIn(const std::string& dir, bool debugLog = false) {
   HeadlessHost::Options o;
   o.writableDir = dir;
   o.searchPaths = {};  // the application adds its own
+  o.debugLog = debugLog;
   return o;
 }
 
@@ -84,7 +85,7 @@ class StartupTest : public ::testing::Test {
 
 TEST_F(StartupTest, ANewPlayerLoadsEverythingAndSeesTheStoryThenTheSecondStartOpensTheSameDatabase) {
   {
-    HeadlessHost host(optionsIn(dir.path()));
+    HeadlessHost host(optionsIn(dir.path(), true));
     AppDelegate app;
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     const auto& paths = eng::FileUtils::getInstance()->getSearchPaths();
@@ -168,7 +169,7 @@ TEST_F(StartupTest, ANewPlayerLoadsEverythingAndSeesTheStoryThenTheSecondStartOp
 }
 
 TEST_F(StartupTest, ALoadedSheetRegistersItsFramesAndTheFailedOnesStillFillTheBar) {
-  HeadlessHost::Options options = optionsIn(dir.path());
+  HeadlessHost::Options options = optionsIn(dir.path(), true);
   options.searchPaths = {WUXIA_FIXTURES_DIR "/sheets"};
   HeadlessHost host(options);
   AppDelegate app;
@@ -179,6 +180,43 @@ TEST_F(StartupTest, ALoadedSheetRegistersItsFramesAndTheFailedOnesStillFillTheBa
   EXPECT_FALSE(host.logContains("精灵表加载失败: vellomartexiao-0.png"));
   EXPECT_TRUE(host.logContains("精灵表加载失败: vellomartexiao-1.png"));
   EXPECT_TRUE(host.logContains("精灵表加载失败: vellomar-39.png"));
+}
+
+TEST_F(StartupTest, MissingArtAndSoundAreOneLineAtStartAndNamedOnlyInTheDebugLog) {
+  for (const bool debug : {false, true}) {
+    HeadlessHost host(optionsIn(dir.path(), debug));
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_NE(layerOf<StoryScene>(stepToFirstScene(host)), nullptr);
+    ASSERT_TRUE(host.tap("storycontinue"));  // the battle asks for its music, pictures and sounds
+    host.stepSeconds(1.0f);
+    std::vector<std::string> summaries, named;
+    for (const auto& line : host.logLines()) {
+      if (line.text.rfind("art and sound: ", 0) == 0) summaries.push_back(line.text);
+      for (const char* what : {"not found", "精灵表加载失败", "could not be loaded"}) {
+        if (line.text.find(what) != std::string::npos) {
+          named.push_back(line.text);
+          EXPECT_EQ(line.level, eng::LogLevel::Debug) << line.text;
+          break;
+        }
+      }
+    }
+    ASSERT_EQ(summaries.size(), 1u) << "debug " << debug;
+    const int sounds = static_cast<int>(SoundHelper::soundFiles().size());
+    EXPECT_GT(sounds, 20) << "tracks, effects, voices and skill sounds";
+    EXPECT_NE(summaries[0].find("84 of 84 sprite sheets missing"), std::string::npos) << summaries[0];
+    EXPECT_NE(summaries[0].find(std::to_string(sounds) + " of " + std::to_string(sounds) + " sounds missing"),
+              std::string::npos)
+        << summaries[0];
+    if (debug) {
+      EXPECT_GT(named.size(), 84u) << "each sheet, picture and sound by name";
+    } else {
+      EXPECT_TRUE(named.empty()) << named.front();
+    }
+    drainRequests(host);
+    DataBaseHelper::closeDB();
+    resetLongLivedTables();
+  }
 }
 
 TEST_F(StartupTest, ADatabaseThatCannotBeCreatedStopsOnTheLoadingScreenWithAMessage) {

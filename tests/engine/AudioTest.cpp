@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "host/DrawingSupport.h"
 #include "host/headless/HeadlessHost.h"
 
@@ -40,6 +41,7 @@ TEST_F(AudioTest, EveryCallIsRecordedWithTheNameAndValuesAskedFor) {
 }
 
 TEST_F(AudioTest, AMissingFileIsSilentAndLoggedOnce) {
+  eng::setDebugLogging(true);  // sound is not shipped, so only the debug log names what is missing
   audio->playEffect("nosuch.mp3");
   audio->playEffect("nosuch.mp3");
   audio->playEffect(".mp3");  // what an empty voice column names
