@@ -17,5 +17,7 @@ cmake --build "$root/build-asan" -j "$jobs"
 echo "test: running the tests of the plain build"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
 echo "test: running the tests of the sanitizer build"
+# Leaks of the system's display and sound libraries are not the game's.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$root/scripts/lsan-system.supp" \
   ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure

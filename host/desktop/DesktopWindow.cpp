@@ -15,6 +15,7 @@
 #include "engine/render/SDLRenderer.h"
 #include "engine/text/TTFText.h"
 #include "host/desktop/GameLauncher.h"
+#include "host/desktop/LeakCheck.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ int runDesktopWindow(const DesktopOptions& options) {
     director->setRenderer(nullptr);
     eng::AudioEngine::getInstance()->setBackend(nullptr);
   }
+  checkLeaksBeforeTheDisplayCloses();
   SDL_DestroyWindow(window);
   SDL_Quit();
   return status;

@@ -179,9 +179,9 @@ TEST(DesktopWindowTest, WindowOpensAnswersAClickGoesToTheBackgroundWhenHiddenAnd
   // Start the search for a free display away from the usual numbers, so
   // that test runs side by side do not reach for the same one.
   const std::string server = std::to_string(100 + ::getpid() % 800);
-  // Leak reports of the display's GL and X libraries at exit are not the
-  // game's; the other tests check our own code for leaks.
-  const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " +
+  // A sanitized build reports leaks as usual; those of the display's own
+  // libraries are suppressed by the sanitizer options the test runs under.
+  const std::string cmd = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -n " +
                           server +
                           " -s '-screen 0 800x1200x24' sh -c \"" + inner + "\"";
   const auto start = std::chrono::steady_clock::now();
