@@ -52,6 +52,8 @@ enum : int {
   HeroFragments = 25,
 };
 inline constexpr int kYuanbaoCap = 100000;
+// Gems and scrolls: kinds whose level is a grade.
+constexpr bool isGradedItem(int kind) { return kind >= AttackGem && kind <= LifeScroll; }
 }  // namespace ResourceKind
 
 // What the result layer shows: currentresulttype.

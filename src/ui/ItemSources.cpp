@@ -8,6 +8,7 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/ui/ColourTags.h"
 #include "src/ui/FortuneText.h"
+#include "src/ui/ItemLooks.h"
 
 namespace ui {
 
@@ -20,17 +21,10 @@ const std::vector<ItemSource> kLowPill = {{"主线副本关卡掉落", P::MainLi
                                           {"奇遇抽卡掉落", P::HeroDraws},
                                           {"侠客升级页面购买", P::HeroLevelPage}};
 
-struct Pill {
-  const char* frame;
-  const char* name;
-  const char* description;
-};
-constexpr Pill kPills[] = {
-    {"lvdaojunkuang.png", "一级经验丹", "经验丹，用于侠客升级，每颗经验丹增加3000经验"},
-    {"landaojunkuang.png", "二级经验丹", "经验丹，用于侠客升级，每颗经验丹增加5000经验"},
-    {"zidaojunkuang.png", "三级经验丹", "经验丹，用于侠客升级，每颗经验丹增加10000经验"},
-    {"chengdaojunkuang.png", "四级经验丹", "经验丹，用于侠客升级，每颗经验丹增加30000经验"},
-};
+// The words of the experience pills of levels 1 to 4.
+constexpr const char* kPillWords[] = {"经验丹，用于侠客升级，每颗经验丹增加3000经验", "经验丹，用于侠客升级，每颗经验丹增加5000经验",
+                                      "经验丹，用于侠客升级，每颗经验丹增加10000经验",
+                                      "经验丹，用于侠客升级，每颗经验丹增加30000经验"};
 
 std::vector<ItemSource> pillSources(int level) {
   if (level <= 2) return kLowPill;
@@ -38,20 +32,10 @@ std::vector<ItemSource> pillSources(int level) {
   return {kLowPill[3]};
 }
 
-// Gems (5 to 7) and scrolls (8 to 10), by kind: picture, name, words.
-struct Grade {
-  const char* picture;
-  const char* name;  // filled with the level
-  const char* description;
-};
-constexpr Grade kGrades[] = {
-    {"shengjiebaoshi1.png", "级攻击宝石", "攻击宝石，侠客升品、装备升品必备"},
-    {"shengjiebaoshi2.png", "级防御宝石", "防御宝石，侠客升品、装备升品必备"},
-    {"shengjiebaoshi3.png", "级生命宝石", "生命宝石，侠客升品、装备升品必备"},
-    {"shengjiejuanzhou1.png", "级攻击卷轴", "攻击卷轴，装备升品必备"},
-    {"shengjiejuanzhou2.png", "级防御卷轴", "防御卷轴，装备升品必备"},
-    {"shengjiejuanzhou3.png", "级生命卷轴", "生命卷轴，装备升品必备"},
-};
+// The words of gems (5 to 7) and scrolls (8 to 10), by kind.
+constexpr const char* kGradeWords[] = {"攻击宝石，侠客升品、装备升品必备", "防御宝石，侠客升品、装备升品必备",
+                                       "生命宝石，侠客升品、装备升品必备", "攻击卷轴，装备升品必备",
+                                       "防御卷轴，装备升品必备",           "生命卷轴，装备升品必备"};
 
 std::vector<ItemSource> gradeSources(int kind, int level) {
   if (kind <= ResourceKind::LifeGem) {
@@ -75,41 +59,31 @@ int sourceChapter(int first, const char* progressColumn, int perChapter, int pla
 
 ItemSourceEntry itemSourceEntry(int kind, int level, int itemId) {
   ItemSourceEntry e;
+  const ItemLook look = itemLook(kind, level);
+  e.frame = look.frame;
+  e.picture = look.picture;
+  e.name = look.name;
+  if (ResourceKind::isGradedItem(kind)) {
+    e.name = core::textf("%i级", level) + look.name;
+    e.description = kGradeWords[kind - ResourceKind::AttackGem];
+    e.gradeGems = true;
+    e.sources = gradeSources(kind, level);
+    return e;
+  }
   switch (kind) {
     case ResourceKind::ExpPill:
-      if (level < 1 || level > 4) break;
-      e.frame = kPills[level - 1].frame;
-      e.name = kPills[level - 1].name;
-      e.description = kPills[level - 1].description;
+      if (!look.known) break;
+      e.description = kPillWords[level - 1];
       e.sources = pillSources(level);
       return e;
     case ResourceKind::GradePill:
-      e.picture = "shenjiedan.png";
-      e.name = "升阶丹";
       e.description = "升阶丹，侠客升品必备";
       e.sources = {{"主线副本关卡掉落", P::MainLineDrops},   {"四神兽-朱雀掉落", P::VermilionBird},
                    {"珍珑棋局宝箱掉落", P::ChessChests},     {"日常活动-VIP福利领取", P::EventVipWelfare},
                    {"奇遇抽卡掉落", P::HeroDraws},           {"奇遇江湖必备购买", P::EssentialsShop},
                    {"奇遇江湖积分兑换", P::PointsShop}};
       return e;
-    case ResourceKind::AttackGem:
-    case ResourceKind::DefenceGem:
-    case ResourceKind::LifeGem:
-    case ResourceKind::AttackScroll:
-    case ResourceKind::DefenceScroll:
-    case ResourceKind::LifeScroll: {
-      const Grade& g = kGrades[kind - ResourceKind::AttackGem];
-      e.frame = GameDataHelper::getIconBackBoardFileNameByPinJie(level);
-      e.picture = g.picture;
-      e.name = core::textf("%i", level) + g.name;
-      e.description = g.description;
-      e.gradeGems = true;
-      e.sources = gradeSources(kind, level);
-      return e;
-    }
     case ResourceKind::UniversalFragment:
-      e.picture = "wannengsuipian3.png";
-      e.name = "万能碎片";
       e.description = "可用于所有侠客升星的碎片";
       e.sources = {{"奇遇江湖必备购买", P::EssentialsShop},
                    {"奇遇江湖积分兑换", P::PointsShop},
@@ -144,8 +118,10 @@ ItemSourceEntry itemSourceEntry(int kind, int level, int itemId) {
     default:
       break;
   }
-  e.sources = {{"", P::None}, {"", P::None}};
-  return e;
+  // A kind without an entry: the pill on an orange frame, and no words.
+  ItemSourceEntry blank;
+  blank.sources = {{"", P::None}, {"", P::None}};
+  return blank;
 }
 
 int mainLineSourceChapter(int gemLevel, int playerId) {
