@@ -1,7 +1,5 @@
 // The shared pop-ups: rewards and item sources.
-#include "src/app/StandIn.h"
 #include "src/core/Navigation.h"
-#include "src/core/TextFormat.h"
 #include "src/ui/Depths.h"
 #include "src/ui/GetBonusLayer.h"
 #include "src/ui/GetResourceLayer.h"
@@ -28,6 +26,5 @@ eng::Node* getResourceLayer(eng::Node* parent, int resourceKind, int itemLevel, 
   if (!parent) return nullptr;
   return addAt(parent, GetResourceLayer::createGetResourceLayer(resourceKind, itemLevel, itemId), Depth::kItemSource);
 }
-
 
 }  // namespace go

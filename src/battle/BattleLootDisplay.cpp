@@ -11,7 +11,6 @@
 #include "src/battle/BattleObserver.h"
 #include "src/core/TextFormat.h"
 #include "src/ui/GameDisplay.h"
-#include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
 
 using namespace eng;
