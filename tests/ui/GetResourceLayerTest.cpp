@@ -229,9 +229,12 @@ TEST_F(GetResourceLayerTest, EveryGoReachesItsPlaceAndLeadsBack) {
 TEST_F(GetResourceLayerTest, SevenSourcesLookRight) {
   eng::headless::HeadlessCanvas canvas;
   ASSERT_TRUE(canvas.ok());
-  for (const auto& [kind, level, file] : {std::tuple{ResourceKind::GradePill, 0, "item-source-grade-pill.png"},
-                                          std::tuple{ResourceKind::AttackGem, 3, "item-source-gem.png"}}) {
-    popUp(kind, level);
+  for (const auto& [kind, level, id, file] :
+       {std::tuple{ResourceKind::GradePill, 0, 0, "item-source-grade-pill.png"},
+        std::tuple{ResourceKind::AttackGem, 3, 0, "item-source-gem.png"},
+        std::tuple{ResourceKind::Artifact, 25, 3, "item-source-artifact.png"},
+        std::tuple{ResourceKind::Manual, 12, 5, "item-source-manual.png"}}) {
+    popUp(kind, level, id);
     const std::string path = support::screenshotPath(file, host->writableDir());
     ASSERT_TRUE(host->screenshot(path));
     EXPECT_TRUE(std::filesystem::exists(path));
