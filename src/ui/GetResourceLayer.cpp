@@ -150,10 +150,9 @@ void GetResourceLayer::buildItem(eng::Node* content) {
   if (_entry.gradeGems) ui::addGradeGems(frame, _level, f.width / 2, f.height - 10, 4);
 }
 
-void GetResourceLayer::buildSources(eng::Node* content, eng::Node* band) {
+void GetResourceLayer::buildSources(eng::Node* content, eng::ClippingNode* band) {
   const eng::Size v = visibleSize();
   const int rows = static_cast<int>(_entry.sources.size());
-  auto* clip = static_cast<eng::ClippingNode*>(band);
   for (int k = 0; k < rows; ++k) {
     const ui::ItemSource& source = _entry.sources[k];
     eng::Sprite* row = eng::Sprite::createWithSpriteFrameName("qianwangitemback.png");
@@ -172,8 +171,8 @@ void GetResourceLayer::buildSources(eng::Node* content, eng::Node* band) {
     go->setTag(k);
     // A row scrolled out of the band is hidden, and so is its button.
     onTouch(go, scrolling(
-                    [this, go, clip](const eng::Vec2& at) {
-                      return tapsEnabled() && eng::touchInside(go, at) && clip->getStencilWorldRect().containsPoint(at);
+                    [this, go, band](const eng::Vec2& at) {
+                      return tapsEnabled() && eng::touchInside(go, at) && band->getStencilWorldRect().containsPoint(at);
                     },
                     [this, place = source.place] { goTo(place); }));
   }

@@ -5,6 +5,10 @@
 #include "src/ui/ItemSources.h"
 #include "src/ui/Screen.h"
 
+namespace eng {
+class ClippingNode;
+}
+
 // The item the pop-up describes, written by createGetResourceLayer: its
 // ResourceKind, its level, and the config row of an artifact, manual or
 // fortune (0 for other kinds).
@@ -35,7 +39,7 @@ class GetResourceLayer : public ui::Popup {
 
  private:
   void buildItem(eng::Node* content);
-  void buildSources(eng::Node* content, eng::Node* band);
+  void buildSources(eng::Node* content, eng::ClippingNode* band);
   void goTo(ui::SourcePlace place);
   void openFirstHero();
   // Handlers of a node that scrolls the content when dragged and, when
