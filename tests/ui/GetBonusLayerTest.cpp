@@ -16,7 +16,6 @@
 #include "src/ui/Depths.h"
 #include "src/ui/GetBonusLayer.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/Screenshots.h"
 
 namespace {
 
@@ -196,14 +195,12 @@ TEST_F(GetBonusLayerTest, HeroesFragmentsAndFortunesBringTheirOwnIcons) {
 }
 
 TEST_F(GetBonusLayerTest, FourRecordsLookRight) {
-  eng::headless::HeadlessCanvas canvas;
+  eng::headless::HeadlessCanvas canvas;  // the real font measures the labels
   ASSERT_TRUE(canvas.ok());
   popUp({record(ResourceKind::Silver, 0, 5000), record(ResourceKind::Yuanbao, 0, 120),
          record(ResourceKind::ExpPill, 2, 3), record(ResourceKind::AttackGem, 3, 2)});
   at(1.2f);
-  const std::string path = support::screenshotPath("reward-popup-four-records.png", host->writableDir());
-  ASSERT_TRUE(host->screenshot(path));
-  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_GT(std::filesystem::file_size(snapshot("reward-popup-four-records")), 1000u);
   // Every frame sits inside the panel, its count and name under it readable:
   // no two frames overlap and no text runs past its frame's slot.
   const eng::Size w = host->find("bonuspanel")->getContentSize();

@@ -15,7 +15,6 @@
 #include "src/ui/Depths.h"
 #include "src/ui/GetResourceLayer.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/Screenshots.h"
 
 namespace {
 
@@ -227,17 +226,15 @@ TEST_F(GetResourceLayerTest, EveryGoReachesItsPlaceAndLeadsBack) {
 }
 
 TEST_F(GetResourceLayerTest, SevenSourcesLookRight) {
-  eng::headless::HeadlessCanvas canvas;
+  eng::headless::HeadlessCanvas canvas;  // the real font measures the labels
   ASSERT_TRUE(canvas.ok());
   for (const auto& [kind, level, id, file] :
-       {std::tuple{ResourceKind::GradePill, 0, 0, "item-source-grade-pill.png"},
-        std::tuple{ResourceKind::AttackGem, 3, 0, "item-source-gem.png"},
-        std::tuple{ResourceKind::Artifact, 25, 3, "item-source-artifact.png"},
-        std::tuple{ResourceKind::Manual, 12, 5, "item-source-manual.png"}}) {
+       {std::tuple{ResourceKind::GradePill, 0, 0, "item-source-grade-pill"},
+        std::tuple{ResourceKind::AttackGem, 3, 0, "item-source-gem"},
+        std::tuple{ResourceKind::Artifact, 25, 3, "item-source-artifact"},
+        std::tuple{ResourceKind::Manual, 12, 5, "item-source-manual"}}) {
     popUp(kind, level, id);
-    const std::string path = support::screenshotPath(file, host->writableDir());
-    ASSERT_TRUE(host->screenshot(path));
-    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_GT(std::filesystem::file_size(snapshot(file)), 1000u);
     // Every text fits its place: a source's words within its row before the
     // button, the description within its column above the separator.
     for (eng::Node* row : host->findAll("sourcerow")) {
