@@ -10,7 +10,6 @@
 #include "engine/scene/Sprite.h"
 #include "src/battle/BattleObserver.h"
 #include "src/core/TextFormat.h"
-#include "src/ui/DisplayNumbers.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
 
@@ -101,7 +100,7 @@ void BattleLootDisplay::showKill(Node* battle, const Size& visible, const KillSp
   icon->setScale(0);
   battle->addChild(icon, 5900);
   Label* cap = Label::createWithTTF(text, ui::kFont, 30);
-  cap->setTextColor(DisplayNumbers::colourOfTag(tag));
+  cap->setTextColor(GameDataHelper::getColorByColorTag(tag));
   cap->enableOutline(Color4B::BLACK, 2);
   cap->setPosition(icon->getContentSize().width / 2, -30);
   icon->addChild(cap);

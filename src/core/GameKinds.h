@@ -52,6 +52,8 @@ enum : int {
   HeroFragments = 25,
 };
 inline constexpr int kYuanbaoCap = 100000;
+// Gems and scrolls: kinds whose level is a grade.
+constexpr bool isGradedItem(int kind) { return kind >= AttackGem && kind <= LifeScroll; }
 }  // namespace ResourceKind
 
 // What the result layer shows: currentresulttype.
@@ -99,3 +101,23 @@ enum : int { First = 1, Last = 4 };
 namespace ItemColour {
 enum : int { Green = 1, Blue = 2, Purple = 3, Orange = 4, Red = 5 };
 }  // namespace ItemColour
+
+// The daily dungeon's beast, g_currentrichangflag: seven levels each.
+namespace DailyBeast {
+enum : int { BlackTortoise = 1, WhiteTiger = 2, VermilionBird = 3, AzureDragon = 4 };
+}  // namespace DailyBeast
+
+// The tab the draws and shops screen opens on.
+namespace QiYuTab {
+enum : int { HeroDraw = 1, Essentials = 2, Points = 3 };
+}  // namespace QiYuTab
+
+// A page of the events screen.
+namespace EventPage {
+enum : int { VipWelfare = 5 };
+}  // namespace EventPage
+
+// How the hero list opens.
+namespace HeroListMode {
+enum : int { Browse = 1, ChooseForPosition = 2 };
+}  // namespace HeroListMode

@@ -9,7 +9,6 @@
 #include "engine/scene/Sprite.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
-#include "src/ui/DisplayNumbers.h"
 
 namespace {
 
@@ -91,7 +90,7 @@ Sprite* GameDataHelper::getZhanDouCardImage(int cardId, int playerId) {
   char where[96];
   std::snprintf(where, sizeof where, "playerid=%i and cardid=%i", playerId, cardId);
   const int grade = DataBaseHelper::getCellIntDataByConditionString("TBbbB", "pinjie", where);
-  const eng::Color4B colour = DisplayNumbers::nameColourOfGrade(grade);
+  const eng::Color4B colour = GameDataHelper::getCardNameColorByPinJie(grade);
   float hpW = 0;
   Sprite* root = build("zhandoudizuo.png", portrait, 230.f, portrait->getContentSize().height,
                        g_cardfactorcsvhelper->getDataByIDandTitle(cardId, "CardName"), &colour, 220, 190, 170, 130,
@@ -106,7 +105,7 @@ Sprite* GameDataHelper::getZhanDouCardImage(int cardId, int playerId) {
 
 Sprite* GameDataHelper::getZhanDouEnemyCardImage(int cardId) {
   Sprite* portrait = frame(portraitName(cardId));
-  const eng::Color4B colour = DisplayNumbers::nameColourOfGrade(0);
+  const eng::Color4B colour = GameDataHelper::getCardNameColorByPinJie(0);
   return build("zhandoudizuo2.png", portrait, 230.f, portrait->getContentSize().height,
                g_cardfactorcsvhelper->getDataByIDandTitle(cardId, "CardName"), &colour, 220, 190, 170, 130);
 }
@@ -118,7 +117,7 @@ Sprite* GameDataHelper::getRiChangZhanDouEnemyCardImage(int n) {
   // Every beast is drawn at the scale that makes the tortoise 320 high.
   Sprite* portrait = frame("xuanwu.png");
   const float h = portrait->getContentSize().height;
-  const eng::Color4B colour = DisplayNumbers::colourOfTag(step);
+  const eng::Color4B colour = GameDataHelper::getColorByColorTag(step);
   Sprite* root = build("zhandoudizuo2.png", portrait, 320.f, h, name, step >= 1 && step <= 7 ? &colour : nullptr,
                        300, 270, 250, 210);
   portrait->setSpriteFrame(picture);

@@ -10,6 +10,7 @@ inline constexpr int kPreBattle = 100;        // the pre-battle screen and the q
 inline constexpr int kQuickFormation = 100;
 inline constexpr int kGuideInBottomMenu = 100;  // the guide, inside the bottom menu
 inline constexpr int kListDialog = 500;       // the artifact, manual and fortune dialogs
+inline constexpr int kItemSource = 500;       // the item source pop-up
 inline constexpr int kVipPanel = 900;
 inline constexpr int kBars = 1000;            // the top bars, and the bottom menu of most screens
 inline constexpr int kResultInBattle = 1000;  // the result, inside the battle layer

@@ -1,11 +1,11 @@
 #include "src/ui/GameDisplay.h"
-#include "src/ui/DisplayNumbers.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/scene/Sprite.h"
+#include "src/ui/DisplayNumbers.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/rules/GameDataHelper.h"
 
@@ -66,26 +66,9 @@ std::string GameDataHelper::getChengHaoString(int playerId) {
   return getChengHaoStringByChengHao(index);
 }
 
-eng::Color4B DisplayNumbers::colourOfTag(int tag) {
-  switch (tag) {
-    case 1: return {255, 255, 255, 255};
-    case 2: return {83, 255, 119, 255};
-    case 3: return {69, 235, 255, 255};
-    case 4: return {231, 69, 255, 255};
-    case 5: return {255, 209, 69, 255};
-    case 6: return {255, 35, 87, 255};
-    default: return {255, 156, 0, 255};
-  }
-}
-
-eng::Color4B DisplayNumbers::nameColourOfGrade(int g) {
-  const int tag = g <= 0 ? 1 : g <= 2 ? 2 : g <= 5 ? 3 : g <= 9 ? 4 : g <= 14 ? 5 : 6;
-  return colourOfTag(tag);
-}
-
 eng::Color4B GameDataHelper::getChengHaoStringColorByChengHao(int n) {
   const int tag = n <= 1 ? 1 : n == 2 ? 2 : n <= 4 ? 3 : n <= 6 ? 4 : n <= 8 ? 5 : n <= 11 ? 6 : 7;
-  return DisplayNumbers::colourOfTag(tag);
+  return getColorByColorTag(tag);
 }
 
 eng::Vec2 DisplayNumbers::floatingNumberAnchor(int column, float x, float restWidth, float popWidth,

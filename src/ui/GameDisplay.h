@@ -29,4 +29,31 @@ eng::Sprite* getZhanDouCardImage(int cardId, int playerId);
 eng::Sprite* getZhanDouEnemyCardImage(int cardId);
 eng::Sprite* getRiChangZhanDouEnemyCardImage(int dailyLevel);
 
+// ---- The palette (tags and bands: src/ui/ColourTags.h) ----
+// The colour of a ColourTag; any other value is orange.
+eng::Color4B getColorByColorTag(int tag);
+// A hero name's colour by grade band (0 or less white ... 15 and above red).
+eng::Color4B getCardNameColorByPinJie(int grade);
+// An aptitude's colour by CardColorID (80..100 green to red; else white).
+eng::Color4B getCardZiZhiColorByColorID(int cardColorId);
+// An artifact's, manual's or fortune's name colour by ItemColour (else green).
+eng::Color4B getZhuangBeiMiJiNameColor(int itemColour);
+// A new, unattached selection frame already running its eight-frame loop.
+eng::Sprite* getBoardSelectTeXiao();
+
+// ---- Icons: new unattached trees centred on their origin ----
+// A hero: back and board of the grade's band, head, gems from grade 1,
+// and on request the name, `stars` stars and the red "碎片" mark.  The last
+// argument is ignored (callers pass the player id).
+eng::Sprite* getCardIconImage(int cardId, int grade, int stars, bool withName, bool withStars, bool fragment,
+                              int unused);
+// An enemy of the pre-battle screen, with its name in white on request.
+eng::Sprite* getEnemyCardIconImage(int cardId, bool withName);
+// A fortune, its picture animated; the label shows the name, or "Lv.<level>"
+// when `withLevel` (never both).  `plainBack` keeps the neutral back.
+eng::Sprite* getQiYuanIcon(int qiyuanId, bool withName, int level, bool withLevel, bool plainBack);
+// An artifact (or a manual) on the frame of its colour, with its name and
+// the stars of a star level 0..50 on request.
+eng::Sprite* getShenQiMiJiIconImage(int itemId, bool artifact, bool withName, int starLevel, bool withStars);
+
 }  // namespace GameDataHelper

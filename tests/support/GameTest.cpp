@@ -18,6 +18,8 @@
 #include "src/player/ZhuJueLevelUpLayer.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
+#include "src/ui/GetBonusLayer.h"
+#include "src/ui/GetResourceLayer.h"
 #include "src/ui/Toast.h"
 
 namespace support {
@@ -37,6 +39,10 @@ void resetEverything() {
   g_bgno = 0;
   currentfromlevel = 1;
   currenttolevel = 1;
+  currenttype = 0;
+  currentitemlevel = 0;
+  currentitemid = 0;
+  currentbonusmapvector.clear();
   // Process-wide services.
   eng::NotificationCenter::getInstance()->removeAll();
   GameTimeData::getInstance()->reset();

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Geometry.h"
+#include "src/ui/DisplayNumbers.h"
 #include "src/ui/GameDisplay.h"
 #include "src/rules/GameDataHelper.h"
-#include "src/ui/DisplayNumbers.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ TEST(Titles, ByIndexWithTheirColours) {
   EXPECT_EQ(GameDataHelper::getChengHaoStringByChengHao(14), "江湖小虾米");
   EXPECT_EQ(GameDataHelper::getChengHaoStringColorByChengHao(-1), (eng::Color4B{255, 255, 255, 255}));
   EXPECT_EQ(GameDataHelper::getChengHaoStringColorByChengHao(14), (eng::Color4B{255, 156, 0, 255}));
-  EXPECT_EQ(DisplayNumbers::nameColourOfGrade(15), (eng::Color4B{255, 35, 87, 255}));
-  EXPECT_EQ(DisplayNumbers::nameColourOfGrade(0), DisplayNumbers::colourOfTag(1));
 }
 
 TEST(FloatingNumbers, NeighbouringColumnsSitOnOppositeSidesAndNoNumberLeavesTheScreen) {
