@@ -1,5 +1,6 @@
 #include "src/core/DataBaseHelper.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -21,12 +22,68 @@ struct TransactionState {
   bool open = false;
   // Notices of the action's changes, posted once its writes are kept.
   std::vector<std::pair<std::string, eng::Value>> notices;
+  // A statement of the transaction changed the file (so its commit shows
+  // that the storage takes writes again).
+  bool wrote = false;
 };
 TransactionState s_tx;
+
+struct OpenState {
+  DataBaseHelper::OpenFailure failure = DataBaseHelper::OpenFailure::None;
+  std::string cause;
+};
+OpenState s_open;
+
+// Writes the storage refused: one notice per episode, given once the unit
+// that failed has ended.
+struct StorageState {
+  DataBaseHelper::StorageFailureHandler handler;
+  bool pending = false;   // a failure waits for its unit to end
+  bool reported = false;  // told already; quiet until a write succeeds
+  bool opening = false;   // the checks at open report through the open's result
+  std::string cause;
+};
+StorageState s_storage;
 
 // A notice without an object travels as none, as a direct post would send it.
 void postNotice(const std::string& name, const eng::Value& object) {
   eng::NotificationCenter::getInstance()->postNotification(name, object.isNull() ? nullptr : &object);
+}
+
+bool isStorageFailure(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void reportStorageFailure() {
+  if (!s_storage.pending) return;
+  s_storage.pending = false;
+  if (s_storage.reported) return;
+  s_storage.reported = true;
+  eng::log("存档写入失败，本次改动没有保存: %s", s_storage.cause.c_str());
+  // Copied: the handler may replace itself.
+  const DataBaseHelper::StorageFailureHandler handler = s_storage.handler;
+  if (handler) handler(s_storage.cause);
+}
+
+void noteStorageFailure() {
+  if (s_storage.opening) return;
+  s_storage.pending = true;
+  s_storage.cause = g_sqlerrMsg;
+  if (s_tx.depth == 0) reportStorageFailure();
+}
+
+void storageWorked() {
+  s_storage.pending = false;
+  s_storage.reported = false;
 }
 
 void endTransactionByRollback() {
@@ -49,7 +106,8 @@ void doomTransaction() {
   endTransactionByRollback();
 }
 
-// Runs one statement; rows go to g_sqlrerorddata.  Returns the result code.
+// Runs every statement of `sql` in turn, stopping at the first failure; rows
+// go to g_sqlrerorddata.  Returns the result code.
 int run(const std::string& sql) {
   g_sqlrerorddata.clear();
   if (!g_sqlpDB) {
@@ -62,16 +120,44 @@ int run(const std::string& sql) {
     g_sqlerrMsg = "transaction already rolled back";
     return g_sqlresult;
   }
-  char* err = nullptr;
-  g_sqlresult = sqlite3_exec(g_sqlpDB, sql.c_str(), DataBaseHelper::loadRecord, nullptr, &err);
-  if (g_sqlresult != SQLITE_OK) {
-    g_sqlerrMsg = err ? err : sqlite3_errmsg(g_sqlpDB);
-  } else {
-    g_sqlerrMsg.clear();
+  const char* next = sql.c_str();
+  const char* const end = next + sql.size();
+  int rc = SQLITE_OK;
+  bool wrote = false;
+  while (rc == SQLITE_OK && next < end) {
+    sqlite3_stmt* stmt = nullptr;
+    const char* rest = nullptr;
+    rc = sqlite3_prepare_v2(g_sqlpDB, next, static_cast<int>(end - next), &stmt, &rest);
+    if (rc != SQLITE_OK) {
+      g_sqlerrMsg = sqlite3_errmsg(g_sqlpDB);
+      break;
+    }
+    const bool advanced = rest > next;
+    next = rest;
+    if (!stmt) {
+      if (!advanced) break;  // nothing left but blanks or comments
+      continue;
+    }
+    const bool writes = !sqlite3_stmt_readonly(stmt);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) DataBaseHelper::loadRecord(stmt);
+    if (rc == SQLITE_DONE) {
+      rc = SQLITE_OK;
+      wrote = wrote || writes;
+    } else {
+      g_sqlerrMsg = sqlite3_errmsg(g_sqlpDB);
+    }
+    sqlite3_finalize(stmt);
   }
-  sqlite3_free(err);
-  if (g_sqlresult != SQLITE_OK) doomTransaction();
-  return g_sqlresult;
+  g_sqlresult = rc;
+  if (rc == SQLITE_OK) {
+    g_sqlerrMsg.clear();
+    if (wrote && s_tx.depth == 0) storageWorked();
+    if (wrote && s_tx.depth > 0) s_tx.wrote = true;
+    return rc;
+  }
+  doomTransaction();
+  if (isStorageFailure(rc)) noteStorageFailure();
+  return rc;
 }
 
 QueryRows select(const std::string& sql) {
@@ -95,18 +181,27 @@ bool runLogged(const std::string& sql, const char* failureFormat) {
 
 }  // namespace
 
-int DataBaseHelper::loadRecord(void*, int columns, char** values, char** names) {
-  std::vector<std::string> row;
-  row.reserve(static_cast<size_t>(columns));
+void DataBaseHelper::loadRecord(sqlite3_stmt* row) {
+  const int columns = sqlite3_column_count(row);
+  std::vector<std::string> cells;
+  cells.reserve(static_cast<size_t>(columns));
   const bool trace = eng::debugLoggingEnabled();
   for (int i = 0; i < columns; ++i) {
-    const char* value = values[i] ? values[i] : "";
-    if (trace) eng::logAt(eng::LogLevel::Debug, "%s: %s \n", names[i], value);
-    row.emplace_back(value);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, i));
+    const int bytes = sqlite3_column_bytes(row, i);
+    cells.emplace_back(text ? std::string(text, static_cast<size_t>(bytes)) : std::string());
+    if (trace) eng::logAt(eng::LogLevel::Debug, "%s: %s \n", sqlite3_column_name(row, i), cells.back().c_str());
   }
-  g_sqlrerorddata.push_back(std::move(row));
-  return 0;
+  g_sqlrerorddata.push_back(std::move(cells));
 }
+
+void DataBaseHelper::setStorageFailureHandler(StorageFailureHandler handler) {
+  s_storage.handler = std::move(handler);
+}
+
+DataBaseHelper::OpenFailure DataBaseHelper::lastOpenFailure() { return s_open.failure; }
+
+const std::string& DataBaseHelper::lastOpenFailureCause() { return s_open.cause; }
 
 bool DataBaseHelper::initDB(const std::string& path) {
   closeDB();
@@ -122,14 +217,37 @@ bool DataBaseHelper::initDB(const std::string& path) {
   return true;
 }
 
+namespace {
+
+// Something with content is at `path`: a save that must never be written
+// over.  An absent or empty file is a save that is lost, made afresh.
+bool saveIsThere(const std::string& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) return false;
+  if (!std::filesystem::is_regular_file(status)) return true;
+  return std::filesystem::file_size(path, ec) > 0 || ec;
+}
+
+}  // namespace
+
 bool DataBaseHelper::openDataBase(const std::string& path, const std::string& key) {
   closeDB();
+  s_open = OpenState{};
+  const bool saveThere = saveIsThere(path);
+  const auto fail = [&](const std::string& cause) {
+    closeDB();
+    s_open.failure = saveThere ? OpenFailure::Unreadable : OpenFailure::CannotOpen;
+    s_open.cause = cause;
+    if (saveThere) eng::log("存档无法读取，文件保持原样: %s，原因: %s", path.c_str(), cause.c_str());
+    return false;
+  };
   if (key.empty()) {
     // An empty key would silently write an unencrypted file.
     eng::log("打开数据库失败，错误码:%d ，错误原因:%s\n", SQLITE_AUTH, "no database key configured");
-    return false;
+    return fail("no database key configured");
   }
-  if (!initDB(path)) return false;
+  if (!initDB(path)) return fail(g_sqlerrMsg);
   // The cipher and its legacy page layout must be chosen before the key is
   // given, and the key before any statement touches the file.  Any failure
   // closes the connection again, so nothing can overwrite a file written with
@@ -138,26 +256,34 @@ bool DataBaseHelper::openDataBase(const std::string& path, const std::string& ke
                          sqlite3mc_config_cipher(g_sqlpDB, "aes128cbc", "legacy", 1) == 1;
   if (!cipherSet) {
     eng::log("数据库加密设置失败，错误码:%d ，错误原因:%s\n", SQLITE_ERROR, "cipher aes128cbc legacy=1 refused");
-    closeDB();
-    return false;
+    return fail("cipher aes128cbc legacy=1 refused");
   }
   g_sqlresult = sqlite3_key(g_sqlpDB, key.data(), static_cast<int>(key.size()));
   if (g_sqlresult != SQLITE_OK) {
     g_sqlerrMsg = sqlite3_errmsg(g_sqlpDB);
     eng::log("数据库密钥设置失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
-    closeDB();
-    return false;
+    return fail(g_sqlerrMsg);
   }
+  struct Opening {
+    Opening() { s_storage.opening = true; }
+    ~Opening() { s_storage.opening = false; }
+  } opening;
   // Keying succeeds whatever the key; only a read shows whether it fits.
-  char* err = nullptr;
-  g_sqlresult = sqlite3_exec(g_sqlpDB, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
-  if (g_sqlresult != SQLITE_OK) {
-    g_sqlerrMsg = err ? err : sqlite3_errmsg(g_sqlpDB);
-    sqlite3_free(err);
+  if (run("SELECT count(*) FROM sqlite_master") != SQLITE_OK) {
     eng::log("数据库密钥校验失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
-    closeDB();
-    return false;
+    return fail(g_sqlerrMsg);
   }
+  // A file can decrypt and still be damaged (a torn copy, a flipped block);
+  // the quick check reads every page of every table once.
+  const int rc = run("PRAGMA quick_check(1)");
+  const std::string verdict = rc == SQLITE_OK && !g_sqlrerorddata.empty() && !g_sqlrerorddata[0].empty()
+                                  ? g_sqlrerorddata[0][0]
+                                  : g_sqlerrMsg;
+  if (rc != SQLITE_OK || verdict != "ok") {
+    eng::log("数据库完整性检查失败，错误码:%d ，错误原因:%s\n", rc, verdict.c_str());
+    return fail("quick_check: " + verdict);
+  }
+  g_sqlrerorddata.clear();
   g_sqlerrMsg.clear();
   return true;
 }
@@ -168,6 +294,9 @@ void DataBaseHelper::closeDB() {
   sqlite3_close(g_sqlpDB);
   g_sqlpDB = nullptr;
   s_tx = TransactionState{};
+  // A new connection is a new episode of the storage's health.
+  s_storage.pending = false;
+  s_storage.reported = false;
 }
 
 QueryRows DataBaseHelper::getTableDataInfo(const std::string& table, const std::string& condition) {
@@ -215,11 +344,19 @@ int DataBaseHelper::getRowCountByConditionString(const std::string& table, const
 
 std::string DataBaseHelper::quoted(const std::string& text) {
   std::string out = "'";
+  bool spliced = false;
   for (char c : text) {
+    if (c == '\0') {
+      out += "'||char(0)||'";
+      spliced = true;
+      continue;
+    }
     out += c;
     if (c == '\'') out += '\'';
   }
-  return out + "'";
+  out += "'";
+  // In parentheses, so the spliced text stays one operand wherever it goes.
+  return spliced ? "(" + out + ")" : out;
 }
 
 bool DataBaseHelper::updateCellDataByIDAndColName(const std::string& table, int id, const std::string& column,
@@ -289,6 +426,7 @@ void DataBaseHelper::ScopedTransaction::rollback() {
   }
   endTransactionByRollback();
   s_tx = TransactionState{};
+  reportStorageFailure();
 }
 
 bool DataBaseHelper::ScopedTransaction::commit() {
@@ -299,6 +437,7 @@ bool DataBaseHelper::ScopedTransaction::commit() {
     return !s_tx.doomed;
   }
   bool kept = false;
+  const bool wrote = s_tx.wrote;
   if (!s_tx.doomed && s_tx.open && g_sqlpDB) {
     char* err = nullptr;
     g_sqlresult = sqlite3_exec(g_sqlpDB, "COMMIT", nullptr, nullptr, &err);
@@ -308,12 +447,15 @@ bool DataBaseHelper::ScopedTransaction::commit() {
     } else {
       g_sqlerrMsg = err ? err : sqlite3_errmsg(g_sqlpDB);
       eng::log("提交事务失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
+      if (isStorageFailure(g_sqlresult)) noteStorageFailure();
     }
     sqlite3_free(err);
   }
   if (!kept) endTransactionByRollback();
   auto notices = std::move(s_tx.notices);
   s_tx = TransactionState{};
+  if (kept && wrote) storageWorked();
+  if (!kept) reportStorageFailure();
   // Observers may read (and write) the database; the transaction is over.
   if (kept)
     for (const auto& [name, object] : notices) postNotice(name, object);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Value.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // Rows of a query: one text per selected column, in select order; NULL reads
 // as "".
@@ -30,12 +32,27 @@ class DataBaseHelper {
   // Opens <writable path>gamedata.db with the install's database key.
   static bool openMyGameDB();
   // Opens `path` keyed with `key` for the page cipher of the game's file
-  // format, and checks that the key reads the file.  False (logged, the key
-  // never written anywhere) when it cannot be opened or the key does not fit
-  // the file; the connection is then closed, so nothing can overwrite a file
-  // written with another key.
+  // format, checks that the key reads the file and that SQLite's quick check
+  // finds it whole.  False (logged with the file and the cause, the key never
+  // written anywhere) when it cannot be opened, the key does not fit the file
+  // or the file is damaged; the connection is then closed, so nothing can
+  // overwrite or "repair" a save that is there but unreadable.
   static bool openDataBase(const std::string& path, const std::string& key);
   static bool isOpen() { return g_sqlpDB != nullptr; }
+
+  // Why the last openDataBase() failed.
+  enum class OpenFailure {
+    None,
+    // Nothing could be opened or made at the path (no key configured, a
+    // folder that cannot be reached): there is no save there to protect.
+    CannotOpen,
+    // A save is there but does not read as this game's file: another key,
+    // not a database, truncated or damaged.  It is left exactly as it is.
+    Unreadable,
+  };
+  static OpenFailure lastOpenFailure();
+  // The cause of that failure in SQLite's words ("" after a successful open).
+  static const std::string& lastOpenFailureCause();
   // Closes the connection (tests, and the end of the benchmark).
   static void closeDB();
 
@@ -55,7 +72,9 @@ class DataBaseHelper {
   static int getRowCountByConditionString(const std::string& table, const std::string& condition);
 
   // A text value as SQL text: in single quotes, any quote inside doubled, so
-  // that no text can break out of its quotes.
+  // that no text can break out of its quotes; a NUL byte, which would end the
+  // statement text, is spliced in as char(0).  Every text that comes from a
+  // table, a setting or the device goes into a statement through here.
   static std::string quoted(const std::string& text);
 
   // Text values carry their own single quotes: "'2017-01-01'" (see quoted()).
@@ -74,9 +93,18 @@ class DataBaseHelper {
   // Runs one statement with no result rows; false (logged) on failure.
   static bool executeStatement(const std::string& sql);
 
-  // The row callback of every select: appends the row's texts to
-  // g_sqlrerorddata (each cell also a debug line) and always goes on.
-  static int loadRecord(void* unused, int columns, char** values, char** names);
+  // Collects one result row of the statement being run: appends the row's
+  // texts, whole (a NUL inside a text included), to g_sqlrerorddata, each cell
+  // also a debug line.
+  static void loadRecord(sqlite3_stmt* row);
+
+  // Called when a write could not be stored because of the storage itself
+  // (disk full, folder or file not writable, I/O error): once the action's
+  // unit has ended (rolled back), and only once until a write succeeds
+  // again, so a full disk gives one notice and not one per statement.  Null
+  // (the default) reports nothing beyond the log line.
+  using StorageFailureHandler = std::function<void(const std::string& cause)>;
+  static void setStorageFailureHandler(StorageFailureHandler handler);
 
   // One player action's statements as one unit: created before the first
   // write, commit() after the last.  Leaving the scope without commit(), or

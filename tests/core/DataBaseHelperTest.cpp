@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
 
 #include "CoreTestSupport.h"
 #include "engine/platform/NotificationCenter.h"
@@ -298,6 +301,193 @@ TEST_F(DataBaseHelperTest, NoticesOfAnActionArePostedOnlyOnceItsWritesAreKept) {
   DataBaseHelper::postAfterCommit("MSGNOTPROBE", eng::Value("later"));
   EXPECT_EQ(heard, std::vector<std::string>{"later"}) << "a rolled-back action's notices are never heard";
   centre->removeAllObservers(this);
+}
+
+TEST_F(DataBaseHelperTest, HostileTextsRoundTripThroughQuoting) {
+  using namespace std::string_literals;
+  const std::vector<std::string> texts = {
+      "it's",
+      "''",
+      "'); delete from TDddD; --",
+      "a\0b"s,
+      "\0"s,
+      "line one\nline two\r\n",
+      "100%",
+      "%s%n%d%%",
+      "\\'\"",
+      "甲乙 丙",
+      "\xff\xfe not UTF-8",
+      "",
+  };
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const std::string& text = texts[i];
+    SCOPED_TRACE(testing::PrintToString(text));
+    ASSERT_TRUE(DataBaseHelper::insertData("TDddD", "playerid,itemid,note",
+                                           "1," + std::to_string(i) + "," + DataBaseHelper::quoted(text)));
+    EXPECT_EQ(DataBaseHelper::getCellDataByConditionString("TDddD", "note", "itemid=" + std::to_string(i)), text);
+    // The same text finds its row again as a condition.
+    EXPECT_EQ(DataBaseHelper::getDataIDByConditionString("TDddD", "note=" + DataBaseHelper::quoted(text)),
+              static_cast<int>(i) + 1);
+    ASSERT_TRUE(DataBaseHelper::updateCellDataByIDAndColName("TDddD", static_cast<int>(i) + 1, "note",
+                                                             DataBaseHelper::quoted(text + text)));
+    const QueryRows row = DataBaseHelper::getTableDataInfo("TDddD", "id=" + std::to_string(i + 1));
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0][5], text + text);
+  }
+  EXPECT_EQ(rows(), static_cast<int>(texts.size()));  // nothing dropped, nothing injected
+}
+
+// A save whose tables span many pages, closed; returns its page size.
+int writeDevelopedSave(const std::string& path) {
+  EXPECT_TRUE(DataBaseHelper::openDataBase(path, coretest::kTestKey));
+  std::vector<std::string> inserts;
+  for (int i = 0; i < 3000; ++i) {
+    inserts.push_back("insert into TDddD(playerid,itemid,level,count,note) values(1," + std::to_string(i) +
+                      ",2,3,'note " + std::to_string(i * 7919) + "')");
+  }
+  EXPECT_TRUE(DataBaseHelper::operateDataBaseByTransition(inserts));
+  EXPECT_TRUE(DataBaseHelper::executeStatement("create index byitem on TDddD(itemid)"));
+  const int pageSize = DataBaseHelper::getCellIntDataByConditionString("pragma_page_size", "page_size", "1=1");
+  DataBaseHelper::closeDB();
+  return pageSize;
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+TEST_F(DataBaseHelperTest, ASaveThatIsThereButUnreadableIsRefusedAndLeftAsItIs) {
+  const int page = writeDevelopedSave(path);
+  ASSERT_GT(page, 0);
+  const std::string good = coretest::readFileBytes(path);
+  ASSERT_GT(good.size(), static_cast<size_t>(page) * 20);
+
+  std::string foreign;
+  {
+    const std::string plain = dir.file("plain.db");
+    sqlite3* db = nullptr;
+    sqlite3_open(plain.c_str(), &db);
+    sqlite3_exec(db, "create table t(a); insert into t values(1);", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    foreign = coretest::readFileBytes(plain);
+  }
+  const auto damaged = [&](size_t at) {
+    std::string bytes = good;
+    for (size_t i = at; i < at + 16 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+    return bytes;
+  };
+  std::mt19937 random(7);
+  std::string noise(static_cast<size_t>(page) * 4, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* key;
+    const char* cause;  // part of the logged cause
+  };
+  const std::vector<Case> cases = {
+      {"another key", good, "zzzzzzz99999999", "not a database"},
+      {"a foreign SQLite file", foreign, kTestKey, "not a database"},
+      {"random bytes", noise, kTestKey, "not a database"},
+      {"truncated to half", good.substr(0, good.size() / 2), kTestKey, "malformed"},
+      {"a damaged table page", damaged(static_cast<size_t>(page) * 5), kTestKey, "quick_check"},
+      {"a damaged last page", damaged(good.size() - static_cast<size_t>(page)), kTestKey, "quick_check"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(path, c.bytes);
+    coretest::LogCapture log;
+    EXPECT_FALSE(DataBaseHelper::openDataBase(path, c.key));
+    EXPECT_FALSE(DataBaseHelper::isOpen());
+    EXPECT_EQ(DataBaseHelper::lastOpenFailure(), DataBaseHelper::OpenFailure::Unreadable);
+    EXPECT_NE(DataBaseHelper::lastOpenFailureCause().find(c.cause), std::string::npos)
+        << DataBaseHelper::lastOpenFailureCause();
+    EXPECT_TRUE(log.contains("存档无法读取，文件保持原样: " + path + "，原因: ")) << log.joined();
+    EXPECT_FALSE(log.contains(kTestKey));
+    EXPECT_FALSE(DataBaseHelper::executeStatement("create table if not exists TDddD(id)"));
+    EXPECT_EQ(coretest::readFileBytes(path), c.bytes);  // never written over
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+  }
+
+  // The good file still opens and reads whole.
+  writeBytes(path, good);
+  ASSERT_TRUE(DataBaseHelper::openDataBase(path, kTestKey));
+  EXPECT_EQ(DataBaseHelper::lastOpenFailure(), DataBaseHelper::OpenFailure::None);
+  EXPECT_EQ(rows(), 3000);
+}
+
+TEST_F(DataBaseHelperTest, AbsentOrEmptySavesOpenAfreshAndAnUnreachableFolderCannotOpen) {
+  DataBaseHelper::closeDB();
+  for (const bool empty : {false, true}) {
+    std::filesystem::remove(path);
+    if (empty) writeBytes(path, "");
+    EXPECT_TRUE(DataBaseHelper::openDataBase(path, kTestKey)) << empty;
+    EXPECT_EQ(DataBaseHelper::lastOpenFailure(), DataBaseHelper::OpenFailure::None);
+    DataBaseHelper::closeDB();
+  }
+  coretest::LogCapture log;
+  EXPECT_FALSE(DataBaseHelper::openDataBase(dir.file("no/such/dir/gamedata.db"), kTestKey));
+  EXPECT_EQ(DataBaseHelper::lastOpenFailure(), DataBaseHelper::OpenFailure::CannotOpen);
+  EXPECT_FALSE(log.contains("存档无法读取"));
+}
+
+// Writes the storage refuses (a full disk, a file that cannot be written)
+// roll back whole and are reported once until a write goes through again.
+TEST_F(DataBaseHelperTest, StorageFailuresRollBackAndAreReportedOncePerEpisode) {
+  std::vector<std::string> reported;
+  DataBaseHelper::setStorageFailureHandler([&](const std::string& cause) { reported.push_back(cause); });
+  const auto action = [&](int rowsToAdd) {
+    DataBaseHelper::ScopedTransaction unit;
+    for (int i = 0; i < rowsToAdd && unit.ok(); ++i) {
+      DataBaseHelper::insertData("TDddD", "playerid,itemid,note", "1,1," + DataBaseHelper::quoted(std::string(200, 'x')));
+    }
+    // The unit has ended in failure before anything is told.
+    EXPECT_TRUE(reported.size() <= 1 || !unit.ok());
+    return unit.commit();
+  };
+  struct Case {
+    const char* name;
+    std::string refuse;
+    std::string allow;
+    const char* cause;
+  };
+  // No page beyond those the file has now: every insert that needs one fails.
+  const int pages = DataBaseHelper::getCellIntDataByConditionString("pragma_page_count", "page_count", "1=1");
+  const std::vector<Case> cases = {
+      {"full disk", "pragma max_page_count=" + std::to_string(pages), "pragma max_page_count=100000", "full"},
+      {"not writable", "pragma query_only=1", "pragma query_only=0", "readonly"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reported.clear();
+    ASSERT_TRUE(DataBaseHelper::executeStatement("delete from TDddD"));
+    const int before = rows();
+    const std::string& refuse = c.refuse;
+    ASSERT_TRUE(DataBaseHelper::executeStatement(refuse));
+    coretest::LogCapture log;
+    EXPECT_FALSE(action(400));
+    EXPECT_EQ(rows(), before);  // nothing of the unit stayed
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find(c.cause), std::string::npos) << reported[0];
+    EXPECT_TRUE(log.contains("存档写入失败，本次改动没有保存")) << log.joined();
+    // A single statement failing again, and another unit: told already.
+    EXPECT_FALSE(DataBaseHelper::insertData("TDddD", "playerid,note", "1," + DataBaseHelper::quoted(std::string(9000, 'y'))));
+    EXPECT_FALSE(action(400));
+    EXPECT_EQ(reported.size(), 1u);
+    // Reads go on from what is stored.
+    EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TDddD", "1=1"), before);
+
+    // Once a write goes through, the next refusal is told again.
+    ASSERT_TRUE(DataBaseHelper::executeStatement(c.allow));
+    EXPECT_TRUE(action(1));
+    ASSERT_TRUE(DataBaseHelper::executeStatement(refuse));
+    EXPECT_FALSE(action(400));
+    EXPECT_EQ(reported.size(), 2u);
+    ASSERT_TRUE(DataBaseHelper::executeStatement(c.allow));
+  }
+  DataBaseHelper::setStorageFailureHandler(nullptr);
 }
 
 TEST(DataBaseHelperClosed, EveryOperationFailsQuietlyWithDefaults) {
