@@ -1,5 +1,8 @@
 #include "src/core/CSVHelper.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/base/Log.h"
@@ -111,5 +114,10 @@ int CSVHelper::getIntDataByIDandTitle(int id, const std::string& title) const {
 }
 
 float CSVHelper::getFloatDataByIDandTitle(int id, const std::string& title) const {
-  return static_cast<float>(std::atof(getDataByIDandTitle(id, title).c_str()));
+  const double value = std::atof(getDataByIDandTitle(id, title).c_str());
+  // "nan", "inf" or a number past a float's range would make the narrowing
+  // undefined: the first two read as an empty cell, the last as the float
+  // nearest to it.
+  if (!std::isfinite(value)) return 0.f;
+  return static_cast<float>(std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }

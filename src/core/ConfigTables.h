@@ -15,11 +15,29 @@ enum class TableLifetime {
   ScreenAndPerUse,  // kept by a screen, and opened per use elsewhere
 };
 
+// How the game converts the cells of a column.
+enum class CellKind {
+  Integer,  // read as atoi reads it
+  Real,     // read as atof reads it (also a column some callers read as integers)
+  Text,
+};
+
+// One column the game reads.  A title holding "%i" is read once for each
+// number in `fills`, or for each value the column `fillTitle` of the table
+// `fillFile` holds.
+struct ConfigColumn {
+  const char* title;
+  CellKind kind;
+  std::vector<int> fills = {};
+  const char* fillFile = nullptr;
+  const char* fillTitle = nullptr;
+};
+
 struct ConfigTableEntry {
   const char* fileName;
   TableLifetime lifetime;
   const char* row;  // what the row id means
-  std::vector<const char*> titles;
+  std::vector<ConfigColumn> columns;
   bool rowCountRead;  // callers use getRowLength() - 1 to scan or draw from all rows
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,13 @@ TEST(CSVHelper, OutOfRangeLookupsAreEmpty) {
   big.resolveText("ID,N\n1,99999999999999999999\n2,-99999999999999999999\n");
   EXPECT_EQ(big.getIntDataByIDandTitle(1, "N"), 2147483647);
   EXPECT_EQ(big.getIntDataByIDandTitle(2, "N"), -2147483647 - 1);
+  // So does a real past a float's range; what is not a finite number reads as
+  // an empty cell.
+  big.resolveText("3,1e300\n4,-1e300\n5,nan\n6,-inf\n");
+  EXPECT_EQ(big.getFloatDataByIDandTitle(3, "N"), FLT_MAX);
+  EXPECT_EQ(big.getFloatDataByIDandTitle(4, "N"), -FLT_MAX);
+  EXPECT_EQ(big.getFloatDataByIDandTitle(5, "N"), 0.0f);
+  EXPECT_EQ(big.getFloatDataByIDandTitle(6, "N"), 0.0f);
 }
 
 TEST(CSVHelper, LineEndingsByteOrderMarkAndNumericTitles) {

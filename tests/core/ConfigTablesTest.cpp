@@ -26,7 +26,7 @@ TEST(ConfigTables, CatalogueMatchesTheLongLivedReadersAndNamesEachFileOnce) {
     EXPECT_NE(catalogue[i].lifetime, TableLifetime::LongLived) << catalogue[i].fileName;
   }
   ASSERT_NE(findConfigTable("RiChangFuBenJiangLi.csv"), nullptr);
-  EXPECT_STREQ(findConfigTable("RiChangFuBenJiangLi.csv")->titles.back(), "Yuanbao");  // not "YuanBao"
+  EXPECT_STREQ(findConfigTable("RiChangFuBenJiangLi.csv")->columns.back().title, "Yuanbao");  // not "YuanBao"
   EXPECT_EQ(findConfigTable("NoSuch.csv"), nullptr);
   EXPECT_EQ(qiYuanSetFileName(3), "QiYuanSet3.csv");
 }
