@@ -8,20 +8,16 @@
 #include "src/core/TSystem.h"
 #include "src/core/TimeHelper.h"
 
-namespace {
-
-template <typename Step>
-bool withAttempts(const char* what, Step step) {
-  for (int attempt = 1; attempt <= FirstRun::kAttempts; ++attempt) {
-    if (step()) return true;
-    eng::log("%s失败 (第%d次)", what, attempt);
-  }
-  return false;
-}
-
-}  // namespace
-
 bool FirstRun::createTables() { return DataBaseHelper::operateDataBaseByTransition(GameSchema::createTableStatements()); }
+
+bool FirstRun::tablesExist() {
+  std::string names;
+  for (const std::string& table : GameSchema::tableNames()) {
+    names += (names.empty() ? "" : ",") + DataBaseHelper::quoted(table);
+  }
+  const int found = DataBaseHelper::getRowCountByConditionString("sqlite_master", "type='table' and name in (" + names + ")");
+  return found == static_cast<int>(GameSchema::tableNames().size());
+}
 
 int FirstRun::existingPlayer() {
   auto* settings = eng::UserDefault::getInstance();
@@ -65,6 +61,25 @@ int FirstRun::createPlayer(const PlayerHook& afterRows) {
   return playerId;
 }
 
+bool FirstRun::restoreMarksFromSave() {
+  const int newest = DataBaseHelper::getCellIntDataByConditionString(GameSchema::kPlayer, "max(id)", "1=1");
+  if (newest <= 0) return false;  // no player yet: a new install, nothing to restore
+  auto* settings = eng::UserDefault::getInstance();
+  const int playerId = existingPlayer();
+  // A player who has chosen a sect has been through the opening story; one
+  // who has not goes through it again, which writes nothing to the save.
+  const bool sectChosen =
+      DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "menpaiselected") == 1;
+  const bool storyShown = sectChosen || settings->getBoolForKey(SettingsKeys::kShowedStory, false);
+  settings->setIntegerForKey(SettingsKeys::kPlayerId, playerId);
+  settings->setBoolForKey(SettingsKeys::kNewDatabaseInit, true);
+  settings->setBoolForKey(SettingsKeys::kShowedStory, storyShown);
+  settings->flush();
+  eng::log("设置缺失或损坏，已按存档恢复: 玩家%d，剧情%s，门派%s", playerId, storyShown ? "已看过" : "未看过",
+           sectChosen ? "已选择" : "未选择");
+  return true;
+}
+
 FirstScene FirstRun::chooseScene() {
   auto* settings = eng::UserDefault::getInstance();
   if (!settings->getBoolForKey(SettingsKeys::kShowedStory, false)) return FirstScene::Story;
@@ -73,19 +88,32 @@ FirstScene FirstRun::chooseScene() {
   return chosen == 1 ? FirstScene::Home : FirstScene::SectChoice;
 }
 
-FirstScene FirstRun::prepare(const PlayerHook& afterRows, std::string* message) {
-  auto* settings = eng::UserDefault::getInstance();
-  const auto fail = [&] {
-    if (message) *message = kFailureMessage;
+FirstScene FirstRun::prepare(const PlayerHook& afterRows, Problem* problem) {
+  const auto fail = [&](const char* message, bool retryable) {
+    if (problem) *problem = Problem{message, retryable};
     return FirstScene::Failed;
   };
-  if (!settings->getBoolForKey(SettingsKeys::kNewDatabaseInit, false)) {
-    if (!withAttempts("创建数据表", createTables)) return fail();
+  if (!DataBaseHelper::isOpen()) {
+    // Nothing to create on: a save that is there but unreadable stays as it
+    // is, and a file that could not be opened at all will not open by trying.
+    const bool unreadable = DataBaseHelper::lastOpenFailure() == DataBaseHelper::OpenFailure::Unreadable;
+    return fail(unreadable ? kUnreadableMessage : kFailureMessage, false);
+  }
+  auto* settings = eng::UserDefault::getInstance();
+  const bool settingsKnowTheSave = settings->getBoolForKey(SettingsKeys::kNewDatabaseInit, false);
+  // A lost or emptied save file, or one a killed first run left without
+  // tables: what is missing is made, whatever the settings say.
+  if (!tablesExist() && !createTables()) {
+    eng::log("创建数据表失败");
+    return fail(kFailureMessage, true);
+  }
+  if (!settingsKnowTheSave && !restoreMarksFromSave()) {
     settings->setBoolForKey(SettingsKeys::kNewDatabaseInit, true);
     settings->flush();
   }
-  if (existingPlayer() == 0 && !withAttempts("创建角色", [&] { return createPlayer(afterRows) != 0; })) {
-    return fail();
+  if (existingPlayer() == 0 && createPlayer(afterRows) == 0) {
+    eng::log("创建角色失败");
+    return fail(kFailureMessage, true);
   }
   return chooseScene();
 }

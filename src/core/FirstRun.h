@@ -9,7 +9,8 @@ enum class FirstScene { Story, SectChoice, Home, Failed };
 // Brings the game database to a playable state and says which scene comes
 // first.  Safe to interrupt at any moment: the tables and the new player are
 // each written all or nothing, and what a killed first run left undone is done
-// on the next start, so the game never starts without a player.
+// on the next start, so the game never starts without a player.  What the
+// database holds decides; the settings' marks only follow it.
 class FirstRun {
  public:
   // Runs inside the new player's transaction, after the rows are written and
@@ -17,21 +18,44 @@ class FirstRun {
   // combat power and the daily reset).
   using PlayerHook = std::function<void(int playerId, const std::string& now)>;
 
-  // Attempts at each creation step before giving up with a message.
-  static constexpr int kAttempts = 3;
-  static constexpr const char* kFailureMessage = "游戏数据创建失败，请确认存储空间充足后重新启动游戏";
+  // Why the game cannot go on, for the loading screen.
+  struct Problem {
+    // Plain words for the player.
+    std::string message;
+    // The connection is open and creating failed: another try, a moment
+    // later, may succeed.  A save that cannot be read, or no connection at
+    // all, is never retried.
+    bool retryable = false;
+  };
 
-  // Tables, then the player when missing, then the choice of scene.  On
-  // Failed, `message` (when given) receives the text for the loading screen.
-  static FirstScene prepare(const PlayerHook& afterRows, std::string* message = nullptr);
+  // Tries of the creation before the loading screen gives up, and the pause
+  // between two of them.
+  static constexpr int kAttempts = 3;
+  static constexpr float kRetryPause = 0.5f;
+  static constexpr const char* kFailureMessage = "游戏数据创建失败，请确认存储空间充足后重新启动游戏";
+  static constexpr const char* kUnreadableMessage =
+      "游戏存档无法读取：文件已损坏或不是本游戏的存档。存档已原样保留，没有被改动。";
+
+  // One attempt: the tables the database lacks, the settings' marks when
+  // they were lost, the player when missing, then the choice of scene.  On
+  // Failed, `problem` (when given) says what to show and whether to retry.
+  static FirstScene prepare(const PlayerHook& afterRows, Problem* problem = nullptr);
 
   // The steps, for tests and the benchmark.
   static bool createTables();
+  // Every table of the game is in the database (read from the database,
+  // never from the settings).
+  static bool tablesExist();
   // The player whose rows exist: "PLAYERIDKEY" when that row exists, else the
   // newest player row (stored under the key), else 0.
   static int existingPlayer();
   // Writes a new player and stores its id under "PLAYERIDKEY"; returns the id
   // or 0 when the rows could not be written.
   static int createPlayer(const PlayerHook& afterRows);
+  // Settings that do not know the save (lost, damaged, or from before it)
+  // while the database holds a player: the player key, the first-run mark,
+  // the story mark and the sect's scene are taken from the database, so an
+  // existing player goes on where it was.  True when marks were restored.
+  static bool restoreMarksFromSave();
   static FirstScene chooseScene();
 };

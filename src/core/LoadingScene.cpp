@@ -11,11 +11,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/CSVHelper.h"
+#include "src/core/ConfigTableCheck.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"
 #include "src/core/MissingAssets.h"
 #include "src/core/SettingsKeys.h"
 #include "src/core/SoundHelper.h"
+#include "src/core/StorageNotice.h"
 #include "src/core/TSystem.h"
 #include "src/core/Navigation.h"
 
@@ -61,6 +63,9 @@ bool LoadingScene::init() {
   const float w = _visibleSize.width;
   const float h = _visibleSize.height;
 
+  // Until the first scene is up, this screen's own message tells of a save
+  // that cannot be written.
+  StorageNotice::uninstall();
   initCSVHelpersAndOpenDB();
   logMissingAssets();
 
@@ -143,23 +148,47 @@ void LoadingScene::plistImageAsyncCallback(eng::Texture2D* texture) {
 void LoadingScene::insertData() { FirstRun::createPlayer(newPlayerRules()); }
 
 void LoadingScene::startGame() {
-  std::string message;
-  switch (FirstRun::prepare(newPlayerRules(), &message)) {
+  if (_failureLabel) return;
+  // Nothing is written from a table that is missing or unreadable: the first
+  // run and the daily reset would store its empty cells as zeros.
+  if (!_tablesChecked) {
+    const std::vector<ConfigTableFault> faults = checkConfigTables();
+    for (const ConfigTableFault& fault : faults) eng::log("%s", fault.logLine().c_str());
+    if (!faults.empty()) {
+      showFailure(faults.front().message());
+      return;
+    }
+    _tablesChecked = true;
+  }
+  FirstRun::Problem problem;
+  const FirstScene first = FirstRun::prepare(newPlayerRules(), &problem);
+  if (first != FirstScene::Failed) StorageNotice::install();
+  switch (first) {
     case FirstScene::Story: go::storyScene(); return;
     case FirstScene::SectChoice: go::menPaiSelectScene(); return;
     case FirstScene::Home: go::homeScene(); return;
     case FirstScene::Failed: break;
   }
-  // Stay on the loading screen with a clear message instead of retrying for ever.
-  if (!_failureLabel) {
-    _failureLabel = eng::Label::createWithTTF(message, "chinesefont.ttf", 26);
-    _failureLabel->setTextColor(eng::Color4B(255, 80, 80, 255));
-    _failureLabel->enableOutline(eng::Color4B(0, 0, 0, 255), 2);
-    _failureLabel->setMaxLineWidth(_visibleSize.width - 80);
-    _failureLabel->setPosition(_visibleSize.width / 2, _visibleSize.height - 1000);
-    _failureLabel->setName("loadingfailure");
-    addChild(_failureLabel, 20);
+  ++_creationAttempts;
+  if (problem.retryable) eng::log("游戏数据创建失败 (第%d次)", _creationAttempts);
+  if (problem.retryable && _creationAttempts < FirstRun::kAttempts) {
+    // A moment's pause: a storage that was busy or just freed may take it.
+    runAction(eng::Sequence::create(eng::DelayTime::create(FirstRun::kRetryPause),
+                                    eng::CallFunc::create([this] { startGame(); })));
+    return;
   }
+  showFailure(problem.message);
+}
+
+void LoadingScene::showFailure(const std::string& message) {
+  // Stays on the loading screen with the message; nothing retries any more.
+  _failureLabel = eng::Label::createWithTTF(message, "chinesefont.ttf", 26);
+  _failureLabel->setTextColor(eng::Color4B(255, 80, 80, 255));
+  _failureLabel->enableOutline(eng::Color4B(0, 0, 0, 255), 2);
+  _failureLabel->setMaxLineWidth(_visibleSize.width - 80);
+  _failureLabel->setPosition(_visibleSize.width / 2, _visibleSize.height - 1000);
+  _failureLabel->setName("loadingfailure");
+  addChild(_failureLabel, 20);
 }
 
 std::string LoadingScene::getFailureMessage() const { return _failureLabel ? _failureLabel->getString() : ""; }

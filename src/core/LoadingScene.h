@@ -36,7 +36,10 @@ class LoadingScene : public eng::Layer {
   void plistImageAsyncCallback(eng::Texture2D* texture);
   // The one line a start writes about the art and sound the install lacks.
   static void logMissingAssets();
-  // Completes the database when needed and replaces this scene with the first one.
+  // Checks the tables, completes the database when needed and replaces this
+  // scene with the first one; when that cannot be done, the loading screen
+  // stays with a message (creation is tried again a moment later, a few
+  // times, while the connection is open).
   void startGame();
   // Writes the first player's rows (the new player's transaction).
   void insertData();
@@ -51,7 +54,7 @@ class LoadingScene : public eng::Layer {
   eng::Sprite* getBarFill() const { return _barFill; }
   eng::Sprite* getRunner() const { return _runner; }
   float getBarWidth() const { return _barWidth; }
-  // The message shown when the game data cannot be created ("" otherwise).
+  // The message shown when the game cannot go on ("" otherwise).
   std::string getFailureMessage() const;
 
  private:
@@ -64,6 +67,10 @@ class LoadingScene : public eng::Layer {
   eng::Sprite* _barFill = nullptr;
   eng::Sprite* _runner = nullptr;
   float _barWidth = 0;
+  void showFailure(const std::string& message);
+
   eng::Label* _failureLabel = nullptr;
   bool _abandoned = false;
+  bool _tablesChecked = false;
+  int _creationAttempts = 0;
 };

@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "CoreTestSupport.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"
@@ -130,16 +134,37 @@ TEST_F(FirstRunTest, NewInstallWhoseStoryWasAlreadyShownGoesToTheSectChoice) {
   expectCompletePlayer(1);
 }
 
-TEST_F(FirstRunTest, TableCreationGivesUpAfterBoundedAttemptsWithAMessage) {
-  DataBaseHelper::closeDB();  // a database that could not be opened
-  coretest::LogCapture log;
-  std::string message;
-  EXPECT_EQ(FirstRun::prepare(rulesAfterRows, &message), FirstScene::Failed);
-  EXPECT_EQ(message, FirstRun::kFailureMessage);
-  EXPECT_TRUE(log.contains("创建数据表失败 (第3次)")) << log.joined();
-  EXPECT_FALSE(log.contains("(第4次)"));
-  EXPECT_FALSE(settings()->getBoolForKey(SettingsKeys::kNewDatabaseInit, false));
-  EXPECT_FALSE(settings()->hasKey(SettingsKeys::kPlayerId));
+TEST_F(FirstRunTest, NothingIsCreatedWithoutAnOpenConnectionAndAnUnreadableSaveIsNamedSo) {
+  struct Case {
+    const char* name;
+    std::string bytes;  // the file at start; "" leaves the folder unreachable
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"no file could be opened", "", FirstRun::kFailureMessage},
+      {"a file that is no save", std::string(5000, '\x17'), FirstRun::kUnreadableMessage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    coretest::TempDir run;
+    DataBaseHelper::closeDB();
+    eng::FileUtils::getInstance()->setWritablePath(run.path());
+    eng::UserDefault::destroyInstance();
+    const std::string path = c.bytes.empty() ? run.file("gone/gamedata.db") : run.file("gamedata.db");
+    if (!c.bytes.empty()) std::ofstream(path, std::ios::binary) << c.bytes;
+    EXPECT_FALSE(DataBaseHelper::openDataBase(path, coretest::kTestKey));
+    coretest::LogCapture log;
+    FirstRun::Problem problem;
+    EXPECT_EQ(FirstRun::prepare(rulesAfterRows, &problem), FirstScene::Failed);
+    EXPECT_EQ(problem.message, c.message);
+    EXPECT_FALSE(problem.retryable);  // trying again on a closed connection cannot help
+    EXPECT_FALSE(log.contains("创建数据表失败")) << log.joined();
+    EXPECT_FALSE(settings()->hasKey(SettingsKeys::kNewDatabaseInit));
+    EXPECT_FALSE(settings()->hasKey(SettingsKeys::kPlayerId));
+    if (!c.bytes.empty()) {
+      EXPECT_EQ(coretest::readFileBytes(path), c.bytes);
+    }
+  }
 }
 
 TEST_F(FirstRunTest, AFailedPlayerUnitLeavesNoRowsAndTheNextStartCompletesIt) {
@@ -148,16 +173,103 @@ TEST_F(FirstRunTest, AFailedPlayerUnitLeavesNoRowsAndTheNextStartCompletesIt) {
     ++calls;
     DataBaseHelper::updateCellDataByCondistionString("TBbbB", "nosuchcolumn", "1", "1=1");
   };
-  std::string message;
-  EXPECT_EQ(FirstRun::prepare(brokenRules, &message), FirstScene::Failed);
-  EXPECT_EQ(calls, FirstRun::kAttempts);
-  EXPECT_EQ(message, FirstRun::kFailureMessage);
+  FirstRun::Problem problem;
+  EXPECT_EQ(FirstRun::prepare(brokenRules, &problem), FirstScene::Failed);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(problem.message, FirstRun::kFailureMessage);
+  EXPECT_TRUE(problem.retryable);
   EXPECT_TRUE(settings()->getBoolForKey(SettingsKeys::kNewDatabaseInit, false));
   for (const auto& table : GameSchema::tableNames()) EXPECT_EQ(count(table.c_str()), 0) << table;
 
   startProcessIn(dir.path());
   EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
   expectCompletePlayer(1);
+}
+
+// Whether the tables exist is the database's to say: a save deleted, emptied
+// or missing a table is made whole at start, whatever the settings remember.
+TEST_F(FirstRunTest, ALostSaveOrAMissingTableIsCreatedAgainAtStart) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> damage;
+    FirstScene expected;
+  };
+  const std::vector<Case> cases = {
+      {"save file deleted", [](const std::string& path) { std::filesystem::remove(path); }, FirstScene::SectChoice},
+      {"save file emptied", [](const std::string& path) { std::ofstream(path, std::ios::trunc); },
+       FirstScene::SectChoice},
+      {"one table dropped",
+       [](const std::string&) { ASSERT_TRUE(DataBaseHelper::executeStatement("drop table TKkkK")); },
+       FirstScene::Home},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    coretest::TempDir run;
+    startProcessIn(run.path());
+    ASSERT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
+    settings()->setBoolForKey(SettingsKeys::kShowedStory, true);
+    settings()->flush();
+    DataBaseHelper::updateCellDataByIDAndColName("TAaaA", 1, "menpaiselected", "1");
+    c.damage(run.file("gamedata.db"));
+    startProcessIn(run.path());
+    ASSERT_TRUE(settings()->getBoolForKey(SettingsKeys::kNewDatabaseInit, false));  // the settings say "created"
+    EXPECT_EQ(FirstRun::prepare(rulesAfterRows), c.expected);
+    EXPECT_TRUE(FirstRun::tablesExist());
+    expectCompletePlayer(1);
+    // And the start after that finds everything in place.
+    startProcessIn(run.path());
+    EXPECT_EQ(FirstRun::prepare(rulesAfterRows), c.expected);
+    expectCompletePlayer(1);
+  }
+  startProcessIn(dir.path());
+}
+
+// Settings lost or damaged while the save is whole: the player goes on where
+// the database says, and the sect stored there is never chosen again.
+TEST_F(FirstRunTest, LostSettingsAreRestoredFromTheSave) {
+  struct Case {
+    const char* name;
+    const char* settingsFile;  // nullptr: the file is deleted
+    bool sectChosen;
+    FirstScene expected;
+  };
+  const std::vector<Case> cases = {
+      {"settings deleted, sect chosen", nullptr, true, FirstScene::Home},
+      {"settings damaged, sect chosen", "<settings><entry key=\"PLAYERIDKEY\" type=\"int\">1</ent", true,
+       FirstScene::Home},
+      {"settings of binary noise, sect chosen", "\x01\x02\xff\xfe\x00", true, FirstScene::Home},
+      {"settings deleted, no sect yet", nullptr, false, FirstScene::Story},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    coretest::TempDir run;
+    startProcessIn(run.path());
+    ASSERT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
+    if (c.sectChosen) {
+      DataBaseHelper::updateCellDataByIDAndColName("TAaaA", 1, "menpai", "3");
+      DataBaseHelper::updateCellDataByIDAndColName("TAaaA", 1, "menpaiselected", "1");
+    }
+    const std::string settingsPath = settings()->getFilePath();
+    if (c.settingsFile) {
+      std::ofstream(settingsPath, std::ios::binary | std::ios::trunc) << c.settingsFile;
+    } else {
+      std::filesystem::remove(settingsPath);
+    }
+    startProcessIn(run.path());
+    coretest::LogCapture log;
+    EXPECT_EQ(FirstRun::prepare(rulesAfterRows), c.expected);
+    EXPECT_TRUE(log.contains("设置缺失或损坏，已按存档恢复")) << log.joined();
+    EXPECT_EQ(count("TAaaA"), 1);  // no second player
+    EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", 1, "menpai"), c.sectChosen ? 3 : 1);
+    // The restored marks were flushed: the next start reads them from the file.
+    eng::UserDefault::destroyInstance();
+    EXPECT_EQ(settings()->getIntegerForKey(SettingsKeys::kPlayerId, 0), 1);
+    EXPECT_TRUE(settings()->getBoolForKey(SettingsKeys::kNewDatabaseInit, false));
+    EXPECT_EQ(settings()->getBoolForKey(SettingsKeys::kShowedStory, false), c.sectChosen);
+    startProcessIn(run.path());
+    EXPECT_EQ(FirstRun::prepare(rulesAfterRows), c.expected);
+  }
+  startProcessIn(dir.path());
 }
 
 TEST_F(FirstRunTest, RowsCommittedButIdNotStoredAreFoundNotDuplicated) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "CoreTestSupport.h"
@@ -219,22 +222,202 @@ TEST_F(StartupTest, MissingArtAndSoundAreOneLineAtStartAndNamedOnlyInTheDebugLog
   }
 }
 
-TEST_F(StartupTest, ADatabaseThatCannotBeCreatedStopsOnTheLoadingScreenWithAMessage) {
+// Runs one whole first start in `dir`: story, sect choice, home hub.
+void playFirstStart(const std::string& dir) {
+  HeadlessHost host(optionsIn(dir));
+  AppDelegate app;
+  ASSERT_TRUE(app.applicationDidFinishLaunching());
+  ASSERT_NE(layerOf<StoryScene>(stepToFirstScene(host)), nullptr);
+  ASSERT_TRUE(host.tap("storycontinue"));
+  host.step();
+  ASSERT_TRUE(host.tap("jumpstorybutton"));
+  host.step();
+  ASSERT_TRUE(host.tap("menpai2"));
+  host.step();
+  ASSERT_NE(layerOf<HomeScene>(host.runningScene()), nullptr);
+  drainRequests(host);
+  DataBaseHelper::closeDB();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// A save that is there but cannot be read is left exactly as it is, and the
+// loading screen says so instead of trying to create a player on it.
+TEST_F(StartupTest, ASaveThatCannotBeReadStopsOnTheLoadingScreenAndIsNeverWritten) {
+  playFirstStart(dir.path());
+  const std::string path = dir.path() + "/gamedata.db";
+  const std::string good = coretest::readFileBytes(path);
+  ASSERT_GT(good.size(), 40000u);
+  std::string damaged = good;
+  for (size_t i = 0; i < 16; ++i) damaged[4096 * 6 + i] = static_cast<char>(damaged[4096 * 6 + i] ^ 0x33);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* key;  // nullptr: the install's own
+    const char* cause;
+  };
+  const std::vector<Case> cases = {
+      {"the install's key changed", good, "badkeyy00000000", "file is not a database"},
+      {"truncated to half", good.substr(0, good.size() / 2), nullptr, "malformed"},
+      {"a damaged page", damaged, nullptr, "quick_check"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(path, c.bytes);
+    HeadlessHost host(optionsIn(dir.path()));
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    if (c.key) {
+      SystemSettings::getInstance().set("database_key", c.key);
+      DataBaseHelper::openMyGameDB();
+    }
+    auto* loading = layerOf<LoadingScene>(stepToFirstScene(host));
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getFailureMessage(), FirstRun::kUnreadableMessage);
+    EXPECT_NE(host.find("loadingfailure"), nullptr);
+    EXPECT_TRUE(host.logContains("存档无法读取，文件保持原样: " + path + "，原因: "));
+    EXPECT_TRUE(host.logContains(c.cause));
+    host.stepSeconds(2.0f);  // it tries nothing more
+    EXPECT_FALSE(host.logContains("游戏数据创建失败"));
+    EXPECT_FALSE(host.logContains("创建数据表失败"));
+    EXPECT_EQ(coretest::readFileBytes(path), c.bytes);
+    SystemSettings::getInstance().loadFromText("");
+  }
+  // The whole file opens again as ever.
+  writeBytes(path, good);
   HeadlessHost host(optionsIn(dir.path()));
   AppDelegate app;
   ASSERT_TRUE(app.applicationDidFinishLaunching());
-  // An install whose key was changed after its database was written.
-  SystemSettings::getInstance().set("database_key", "badkeyy00000000");
-  DataBaseHelper::openMyGameDB();
-  DataBaseHelper::closeDB();
-  eng::Scene* shown = stepToFirstScene(host);
-  auto* loading = layerOf<LoadingScene>(shown);
+  EXPECT_NE(layerOf<HomeScene>(stepToFirstScene(host)), nullptr);
+  drainRequests(host);
+}
+
+// Creating on an open connection that refuses writes is tried again after a
+// short pause, a few times, and then the loading screen says why it stopped.
+TEST_F(StartupTest, CreationRefusedByTheStorageIsRetriedSpacedThenStopsWithAMessage) {
+  HeadlessHost host(optionsIn(dir.path()));
+  AppDelegate app;
+  ASSERT_TRUE(app.applicationDidFinishLaunching());
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=1"));  // as a folder that cannot be written
+  const auto attempts = [&] {
+    int n = 0;
+    for (const auto& line : host.logLines()) n += line.text.rfind("游戏数据创建失败 (第", 0) == 0;
+    return n;
+  };
+  for (int frame = 0; frame < 2000 && attempts() == 0; ++frame) stepAfterLoads(host);
+  ASSERT_NE(layerOf<LoadingScene>(host.runningScene()), nullptr);
+  ASSERT_EQ(attempts(), 1);
+  host.stepSeconds(FirstRun::kRetryPause - 0.1f);
+  EXPECT_EQ(attempts(), 1);  // not in the same instant
+  host.stepSeconds(0.2f);
+  EXPECT_EQ(attempts(), 2);
+  host.stepSeconds(FirstRun::kRetryPause);
+  EXPECT_EQ(attempts(), 3);
+  auto* loading = layerOf<LoadingScene>(host.runningScene());
   ASSERT_NE(loading, nullptr);
   EXPECT_EQ(loading->getFailureMessage(), FirstRun::kFailureMessage);
-  EXPECT_NE(host.find("loadingfailure"), nullptr);
-  EXPECT_TRUE(host.logContains("创建数据表失败 (第3次)"));
-  host.stepSeconds(1.0f);  // it does not keep retrying
-  EXPECT_FALSE(host.logContains("(第4次)"));
+  EXPECT_EQ(host.find("toasttext"), nullptr);  // the loading screen's own words, no toast over them
+  host.stepSeconds(2.0f);
+  EXPECT_EQ(attempts(), 3);
+  EXPECT_FALSE(eng::UserDefault::getInstance()->hasKey(SettingsKeys::kPlayerId));
+}
+
+// An assets folder whose configuration tables are a copy that `edit` may
+// damage; every other folder is the shipped one.
+class DamagedTables {
+ public:
+  explicit DamagedTables(const std::function<void(const std::string& configDir)>& edit) {
+    namespace fs = std::filesystem;
+    const fs::path shipped(WUXIA_ASSETS_DIR);
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+      const fs::path to = fs::path(_root.path()) / entry.path().filename();
+      if (entry.path().filename() == "configdata") {
+        fs::create_directory(to);
+        for (const auto& table : fs::directory_iterator(entry.path())) {
+          if (table.is_regular_file()) fs::copy_file(table.path(), to / table.path().filename());
+        }
+      } else {
+        fs::create_directory_symlink(entry.path(), to);
+      }
+    }
+    edit(_root.path() + "/configdata");
+  }
+  const std::string& root() const { return _root.path(); }
+
+ private:
+  coretest::TempDir _root;
+};
+
+void replaceInFile(const std::string& path, const std::string& from, const std::string& to) {
+  std::string text = coretest::readFileBytes(path);
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+  writeBytes(path, text);
+}
+
+// A table the game reads that is missing, lacks a column or holds a cell that
+// is no number stops the loading screen with a message naming it, and nothing
+// is written from it: neither a new player nor an existing save changes.
+TEST_F(StartupTest, AMissingOrBrokenTableStopsTheLoadingScreenAndNothingIsWritten) {
+  playFirstStart(dir.path());
+  const std::string save = coretest::readFileBytes(dir.path() + "/gamedata.db");
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& config)> edit;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"VIPConfig.csv missing", [](const std::string& c) { std::filesystem::remove(c + "/VIPConfig.csv"); },
+       "配置表“VIPConfig.csv”缺失或为空，游戏无法继续，请重新安装游戏"},
+      {"MeiRiRenWuConfig.csv missing",
+       [](const std::string& c) { std::filesystem::remove(c + "/MeiRiRenWuConfig.csv"); },
+       "配置表“MeiRiRenWuConfig.csv”缺失或为空，游戏无法继续，请重新安装游戏"},
+      {"its Targetnumber column missing",
+       [](const std::string& c) { replaceInFile(c + "/MeiRiRenWuConfig.csv", "Targetnumber", "TargetNum"); },
+       "配置表“MeiRiRenWuConfig.csv”缺少“Targetnumber”列，游戏无法继续，请重新安装游戏"},
+      {"CardFactorConfig.csv emptied", [](const std::string& c) { writeBytes(c + "/CardFactorConfig.csv", ""); },
+       "配置表“CardFactorConfig.csv”缺失或为空，游戏无法继续，请重新安装游戏"},
+      {"a star-cost column of a hero colour missing",
+       [](const std::string& c) { replaceInFile(c + "/CardStarLevelUpCostConfig.csv", ",90", ",9O"); },
+       "配置表“CardStarLevelUpCostConfig.csv”缺少“90”列，游戏无法继续，请重新安装游戏"},
+      {"garbage where a number is read", [](const std::string& c) {
+         std::string text = coretest::readFileBytes(c + "/ZhuXianFuBenZhanLiConfig.csv");
+         const size_t third = text.find("\n3,");
+         ASSERT_NE(third, std::string::npos);
+         text.replace(third + 3, text.find('\n', third + 1) - third - 3, "1e999");
+         writeBytes(c + "/ZhuXianFuBenZhanLiConfig.csv", text);
+       },
+       "配置表“ZhuXianFuBenZhanLiConfig.csv”第3行的“ZhanLi”列不是数字，游戏无法继续，请重新安装游戏"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DamagedTables assets(c.edit);
+    for (const bool newInstall : {true, false}) {
+      coretest::TempDir fresh;
+      const std::string where = newInstall ? fresh.path() : dir.path();
+      HeadlessHost host(optionsIn(where));
+      eng::FileUtils::getInstance()->setDefaultResourceRootPath(assets.root());
+      AppDelegate app;
+      ASSERT_TRUE(app.applicationDidFinishLaunching());
+      auto* loading = layerOf<LoadingScene>(stepToFirstScene(host));
+      ASSERT_NE(loading, nullptr);
+      EXPECT_EQ(loading->getFailureMessage(), c.message);
+      EXPECT_TRUE(host.logContains("配置表错误: ")) << newInstall;
+      host.stepSeconds(1.0f);
+      DataBaseHelper::closeDB();
+      if (newInstall) {
+        EXPECT_FALSE(std::filesystem::exists(where + "/gamedata.db") &&
+                     std::filesystem::file_size(where + "/gamedata.db") > 0);
+        EXPECT_FALSE(eng::UserDefault::getInstance()->hasKey(SettingsKeys::kPlayerId));
+      } else {
+        EXPECT_EQ(coretest::readFileBytes(where + "/gamedata.db"), save);
+      }
+    }
+  }
 }
 
 TEST_F(StartupTest, BackgroundStopsFramesAndMusicAndTheForegroundResumesMusicOnlyWithSoundOn) {

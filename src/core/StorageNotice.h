@@ -1,0 +1,15 @@
+#pragma once
+
+// Tells the player, through the app's toast, when the storage refused to keep
+// an action (a full disk, a folder or file that cannot be written): the
+// action was rolled back whole and play goes on from what is stored.  The
+// loading screen says so in its own words, so this is installed when it hands
+// over to the first scene.
+namespace StorageNotice {
+
+inline constexpr const char* kText = "存储空间不足或存档无法写入，刚才的改动没有保存";
+
+void install();
+void uninstall();
+
+}  // namespace StorageNotice

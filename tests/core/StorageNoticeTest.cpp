@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/StorageNotice.h"
+#include "src/rules/GameDataHelper.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class StorageNoticeTest : public support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    StorageNotice::install();
+    host->runScene(eng::Scene::create());
+  }
+  void TearDown() override {
+    StorageNotice::uninstall();
+    GameTest::TearDown();
+  }
+  int stock(int kind) {
+    return DataBaseHelper::getCellIntDataByConditionString(
+        "TDddD", "sum(count)", "playerid=" + std::to_string(playerId) + " and itemid=" + std::to_string(kind));
+  }
+  int toastsShown() {
+    int n = 0;
+    for (const auto& line : host->logLines()) n += line.text.rfind("存档写入失败，本次改动没有保存", 0) == 0;
+    return n;
+  }
+  // One player action: gems of 2,000 levels, more than the file has room for, one unit.
+  void grantGems() {
+    DataBaseHelper::ScopedTransaction action;
+    for (int level = 1; level <= 2000; ++level) GameDataHelper::playerGetResource(5, level, 1, playerId);
+    action.commit();
+  }
+};
+
+// A full disk or an unwritable save during play: the action is rolled back
+// whole, the player is told once in plain words, and play goes on from what
+// is stored.
+TEST_F(StorageNoticeTest, ARefusedSaveIsRolledBackAndToldOnceAndPlayGoesOn) {
+  const int pages = DataBaseHelper::getCellIntDataByConditionString("pragma_page_count", "page_count", "1=1");
+  struct Case {
+    const char* name;
+    std::string refuse;
+    std::string allow;
+  };
+  const std::vector<Case> cases = {
+      {"disk full", "pragma max_page_count=" + std::to_string(pages), "pragma max_page_count=1073741823"},
+      {"save not writable", "pragma query_only=1", "pragma query_only=0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host->clearLog();
+    const int before = stock(5);
+    ASSERT_TRUE(DataBaseHelper::executeStatement(c.refuse));
+    grantGems();
+    host->step();
+    EXPECT_EQ(stock(5), before);
+    EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
+    EXPECT_EQ(toastsShown(), 1);
+    // The next refused actions are not told again while nothing is saved.
+    stepUntil([&] { return !has("toasttext"); }, 3);
+    grantGems();
+    GameDataHelper::playerGetResource(2, 0, 100, playerId);
+    host->step();
+    EXPECT_FALSE(has("toasttext"));
+    EXPECT_EQ(toastsShown(), 1);
+    // Once the storage takes writes again, play saves as ever.
+    ASSERT_TRUE(DataBaseHelper::executeStatement(c.allow));
+    grantGems();
+    EXPECT_EQ(stock(5), before + 2000);
+  }
+}
+
+}  // namespace
