@@ -17,6 +17,8 @@ inline constexpr const char* kBattleSpeed = "BATTLESPEEDKEY";
 // int, default 0: single and ten-fold yuanbao draws made today.
 inline constexpr const char* kSingleDrawsToday = "YICHOUCISHUKEY";
 inline constexpr const char* kTenfoldDrawsToday = "SHICHOUCISHUKEY";
+// text, default "": the date ("2017-11-01") the two draw counts belong to.
+inline constexpr const char* kDrawCountsDay = "CHOUCISHURIQIKEY";
 
 inline constexpr bool kSoundDefault = true;
 inline constexpr int kPlayerIdDefault = 1;

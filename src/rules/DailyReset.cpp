@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/platform/UserDefault.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameSchema.h"
@@ -59,10 +58,9 @@ void GameDataHelper::resetDataRecordToNewDay(int playerId, const std::string& no
   }
   // The draw counts live outside the database: cleared only once the day has
   // really turned, so a rolled-back reset cannot zero them twice for one day.
-  eng::UserDefault* settings = eng::UserDefault::getInstance();
-  settings->setIntegerForKey("SHICHOUCISHUKEY", 0);
-  settings->setIntegerForKey("YICHOUCISHUKEY", 0);
-  settings->flush();
+  // Should a kill come first, their day no longer matches the player's row
+  // and they read as 0 all the same.
+  startTodayDrawCounts(playerId);
 }
 
 void GameDataHelper::resetAllActivityToNewDay(int playerId) {

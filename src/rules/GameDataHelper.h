@@ -89,6 +89,16 @@ void resetAllLevelCiShuToNewDay(int playerId);
 // The home hub's new-day test: when the date of `serverNow` lies a day or
 // more after the date of the last login, runs the turnover and returns true.
 bool startNewDayIfDue(int playerId, const std::string& serverNow);
+// Today's single or ten-fold yuanbao draws (`key` "YICHOUCISHUKEY" or
+// "SHICHOUCISHUKEY").  The counts live in the settings and carry the day
+// they belong to, the date of the player's last daily reset: a count of an
+// earlier day reads as 0, even when a kill stopped the reset between its
+// commit and the zeroing of the counts.
+int getTodayDrawCount(const char* key, int playerId);
+// One more draw of today (a new day starts both counts at 0); flushed.
+void addTodayDrawCount(const char* key, int playerId);
+// Both counts 0 for the day the player's row now stands at; flushed.
+void startTodayDrawCounts(int playerId);
 
 // ---- The protagonist's sect ----
 // Stores the sect (1 to 4) and marks it chosen, as one unit; false when it

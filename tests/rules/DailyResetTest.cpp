@@ -1,5 +1,9 @@
+#include <fstream>
+#include <sstream>
+
 #include "RulesTestSupport.h"
 #include "engine/platform/UserDefault.h"
+#include "src/core/SettingsKeys.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/rules/GameDataHelper.h"
 
@@ -107,6 +111,42 @@ TEST_F(DailyResetTest, AFailureAnywhereLeavesTheOldDayWhole) {
   EXPECT_EQ(task(19, "finishnumber"), 5);
   EXPECT_EQ(activity(2, "todaycount"), 0);
   EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("YICHOUCISHUKEY", -1), 0);
+}
+
+// The draw counts sit in the settings, beside the database: a kill after the
+// reset's commit and before their zeroing leaves the old day's counts in the
+// file, and they must still read as none for the new day.
+TEST_F(DailyResetTest, DrawCountsOfAnEarlierDayReadAsZeroEvenAfterAKillBeforeTheirReset) {
+  const char* single = SettingsKeys::kSingleDrawsToday;
+  const char* tenfold = SettingsKeys::kTenfoldDrawsToday;
+  GameDataHelper::resetDataRecordToNewDay(1, "2026-12-25 08:00:00");
+  for (int i = 0; i < 3; ++i) GameDataHelper::addTodayDrawCount(single, 1);
+  GameDataHelper::addTodayDrawCount(tenfold, 1);
+  EXPECT_EQ(GameDataHelper::getTodayDrawCount(single, 1), 3);
+  EXPECT_EQ(GameDataHelper::getTodayDrawCount(tenfold, 1), 1);
+
+  // The next day's reset commits, then the process dies: the settings file
+  // is as it was before the reset.
+  const std::string file = eng::UserDefault::getInstance()->getFilePath();
+  std::stringstream before;
+  before << std::ifstream(file, std::ios::binary).rdbuf();
+  GameDataHelper::resetDataRecordToNewDay(1, "2026-12-26 08:00:00");
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << before.str();
+  eng::UserDefault::destroyInstance();
+  EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey(single, -1), 3);  // the stale count is there
+  EXPECT_EQ(GameDataHelper::getTodayDrawCount(single, 1), 0);
+  EXPECT_EQ(GameDataHelper::getTodayDrawCount(tenfold, 1), 0);
+
+  // A draw of the new day counts from zero, and both counts move to it.
+  GameDataHelper::addTodayDrawCount(tenfold, 1);
+  eng::UserDefault::destroyInstance();
+  EXPECT_EQ(GameDataHelper::getTodayDrawCount(tenfold, 1), 1);
+  EXPECT_EQ(GameDataHelper::getTodayDrawCount(single, 1), 0);
+
+  // A reset that rolls back leaves the day, and its counts, as they were.
+  exec("create trigger stopreset before update of tili on TAaaA begin select raise(abort, 'stopped'); end");
+  GameDataHelper::resetDataRecordToNewDay(1, "2026-12-27 08:00:00");
+  EXPECT_EQ(GameDataHelper::getTodayDrawCount(tenfold, 1), 1);
 }
 
 TEST_F(DailyResetTest, AllowancesAloneKeepTodaysCounts) {
