@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/base/Log.h"
@@ -17,10 +18,23 @@ int abortOnShutdown(void* clientp, curl_off_t, curl_off_t, curl_off_t, curl_off_
   return static_cast<const std::atomic<bool>*>(clientp)->load() ? 1 : 0;
 }
 
+struct ReplyBody {
+  std::vector<char>* data;
+  bool tooLong = false;
+};
+
+// Keeps the body up to the cap; past it, returning less than was handed
+// over makes libcurl end the transfer, so memory stays bounded whatever a
+// server sends.
 size_t collect(char* ptr, size_t size, size_t nmemb, void* userdata) {
-  auto* out = static_cast<std::vector<char>*>(userdata);
-  out->insert(out->end(), ptr, ptr + size * nmemb);
-  return size * nmemb;
+  auto* body = static_cast<ReplyBody*>(userdata);
+  const size_t n = size * nmemb;
+  if (n > HttpClient::kMaxReplyBytes - body->data->size()) {
+    body->tooLong = true;
+    return 0;
+  }
+  body->data->insert(body->data->end(), ptr, ptr + n);
+  return n;
 }
 }  // namespace
 
@@ -44,7 +58,10 @@ void HttpClient::send(HttpRequest* request) {
     std::lock_guard<std::mutex> lock(_mutex);
     ++_inFlight;
   }
-  _worker.push({response, _connectTimeout, _readTimeout});
+  // A request's own time-out bounds the whole of it, connecting included.
+  const int total = request->getTimeout() > 0 ? request->getTimeout() : _readTimeout;
+  const int connect = request->getTimeout() > 0 ? std::min(_connectTimeout, total) : _connectTimeout;
+  _worker.push({response, connect, total});
 }
 
 void HttpClient::perform(HttpResponse* response, int connectTimeout, int readTimeout) {
@@ -64,8 +81,9 @@ void HttpClient::perform(HttpResponse* response, int connectTimeout, int readTim
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout));
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(readTimeout));
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+  ReplyBody body{response->getResponseData()};
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, response->getResponseData());
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortOnShutdown);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &_shuttingDown);
@@ -83,7 +101,10 @@ void HttpClient::perform(HttpResponse* response, int connectTimeout, int readTim
   long code = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
   response->_code = code;
-  if (rc != CURLE_OK) {
+  if (body.tooLong) {
+    response->_data.clear();
+    response->_error = "the reply is longer than " + std::to_string(kMaxReplyBytes) + " bytes; dropped";
+  } else if (rc != CURLE_OK) {
     response->_timedOut = rc == CURLE_OPERATION_TIMEDOUT;
     response->_error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
   } else if (code < 200 || code >= 300) {

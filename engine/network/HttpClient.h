@@ -34,9 +34,14 @@ class HttpRequest : public Ref {
   const std::vector<std::string>& getHeaders() const { return _headers; }
   void setResponseCallback(Callback cb) { _callback = std::move(cb); }
   const Callback& getCallback() const { return _callback; }
+  // Seconds the whole request may take (connecting included); 0 leaves the
+  // client's time-outs.
+  void setTimeout(int seconds) { _timeout = seconds; }
+  int getTimeout() const { return _timeout; }
 
  private:
   std::string _url, _tag;
+  int _timeout = 0;
   Type _type = Type::GET;
   std::vector<char> _data;
   std::vector<std::string> _headers;
@@ -72,9 +77,14 @@ class HttpResponse : public Ref {
 // signals, so it is safe off the main thread) with a connect and a total
 // time-out on every request.  Every request ends: its callback runs exactly
 // once, on the frame thread at the start of a later frame, with a reply, a
-// failure or a time-out, never inside send().
+// failure or a time-out, never inside send().  A reply body is kept only up
+// to kMaxReplyBytes: a longer one ends the transfer as a failed request.
 class HttpClient {
  public:
+  // The replies the game reads are a few bytes; nothing it asks for comes
+  // near this.
+  static constexpr std::size_t kMaxReplyBytes = 64 * 1024;
+
   static HttpClient* getInstance();
   ~HttpClient();
 

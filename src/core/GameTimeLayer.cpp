@@ -20,7 +20,10 @@ int g_lastreqtime = 0;
 namespace {
 constexpr const char* kTimeTag = "setting_time";
 constexpr const char* kStatusTag = "check_status";
+int s_requestTimeout = GameTimeLayer::kRequestTimeoutSeconds;
 }  // namespace
+
+void GameTimeLayer::setRequestTimeout(int seconds) { s_requestTimeout = seconds > 0 ? seconds : kRequestTimeoutSeconds; }
 
 GameTimeLayer* GameTimeLayer::createGameTimeLayer() { return eng::createAutoreleased<GameTimeLayer>(); }
 
@@ -70,6 +73,7 @@ void GameTimeLayer::send(const std::string& url, const char* tag) {
   request->setRequestType(eng::HttpRequest::Type::POST);
   request->setRequestData("", 0);
   request->setTag(tag);
+  request->setTimeout(s_requestTimeout);
   // The reply may come after the home hub is gone; the request keeps this
   // layer alive until then.
   eng::RefPtr<GameTimeLayer> self(this);

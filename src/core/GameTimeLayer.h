@@ -32,6 +32,13 @@ class GameTimeLayer : public eng::Layer {
 
   static constexpr int kMinimumSecondsBetweenRequests = 30;
   static constexpr float kRemoveAfterFailure = 2.0f;
+  // The requests hold the player behind the waiting overlay, so each gets a
+  // few seconds of its own rather than the HTTP client's half minute; a
+  // server that does not answer in time is a failed request.
+  static constexpr int kRequestTimeoutSeconds = 5;
+  // Another time-out for the requests sent from now on (tests; 0 restores
+  // kRequestTimeoutSeconds).
+  static void setRequestTimeout(int seconds);
 
  private:
   void send(const std::string& url, const char* tag);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
@@ -120,6 +125,32 @@ TEST_F(ServerTimeTest, ATimeAnswerThenAFailedStatusRequestKeepsTheTime) {
   EXPECT_NE(layer->getParent(), nullptr);
   host.stepSeconds(2.1f);
   EXPECT_EQ(layer->getParent(), nullptr);
+}
+
+// A time server that takes the request and never answers holds the player
+// behind the overlay only for the request's own short time-out.
+TEST_F(ServerTimeTest, ATimeServerThatNeverAnswersFailsAfterTheShortTimeOut) {
+  const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(silent, 4), 0);  // connections wait in the backlog, unanswered
+  socklen_t len = sizeof a;
+  ::getsockname(silent, reinterpret_cast<sockaddr*>(&a), &len);
+  SystemSettings::getInstance().set("time_server", "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/");
+  GameTimeLayer::setRequestTimeout(1);
+  const std::string before = GameTimeData::getInstance()->getGameTimeString();
+  const auto start = std::chrono::steady_clock::now();
+  eng::RefPtr<GameTimeLayer> layer(addTimeLayer());
+  drain();
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(waited, 5.0);
+  EXPECT_EQ(GameTimeData::getInstance()->getGameTimeString(), before);  // the stored time stays
+  host.stepSeconds(2.1f);
+  EXPECT_EQ(layer->getParent(), nullptr);
+  GameTimeLayer::setRequestTimeout(0);
+  ::close(silent);
 }
 
 TEST_F(ServerTimeTest, RequestsAreAtLeastThirtySecondsApart) {

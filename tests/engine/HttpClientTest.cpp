@@ -168,4 +168,42 @@ TEST_F(HttpClientTest, AServerThatNeverAnswersEndsInATimeOut) {
   EXPECT_LT(waited, 5.0) << "bounded by the time-out";
 }
 
+TEST_F(HttpClientTest, ARequestsOwnTimeOutBoundsItWhateverTheClientsDefault) {
+  TinyServer silent("", true);
+  Outcome o;
+  const auto start = std::chrono::steady_clock::now();
+  auto* req = HttpRequest::create();
+  req->setUrl(silent.url());
+  req->setTimeout(1);
+  req->setResponseCallback([&o](HttpClient*, HttpResponse* r) {
+    ++o.calls;
+    o.timedOut = r->isTimedOut();
+  });
+  client->send(req);
+  settle();
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(o.calls, 1);
+  EXPECT_TRUE(o.timedOut);
+  EXPECT_LT(waited, 5.0) << "the client's own 30 s do not apply";
+}
+
+// Whatever a server sends, no more than the cap is ever held: a longer reply
+// is a failed request with a reason, a reply within it arrives whole.
+TEST_F(HttpClientTest, AReplyLongerThanTheCapIsAFailedRequestAndNotHeld) {
+  const std::string fits(HttpClient::kMaxReplyBytes, '7');
+  const std::string flood(8 * HttpClient::kMaxReplyBytes, '7');
+  TinyServer small(httpReply(200, fits));
+  TinyServer big(httpReply(200, flood));
+  Outcome a, b;
+  post(small.url(), "fits", a);
+  post(big.url(), "flood", b);
+  settle();
+  EXPECT_TRUE(a.succeed);
+  EXPECT_EQ(a.body.size(), fits.size());
+  EXPECT_EQ(b.calls, 1);
+  EXPECT_FALSE(b.succeed);
+  EXPECT_TRUE(b.body.empty());
+  EXPECT_NE(b.error.find("longer than 65536 bytes"), std::string::npos) << b.error;
+}
+
 }  // namespace
