@@ -83,7 +83,44 @@ bool parseParticleSettings(const std::string& plistText, ParticleSettings& o) {
   o.additive = d["blendFuncDestination"].asInt(771) == 1;
   o.textureFileName = d["textureFileName"].asString();
   o.textureImageData = d["textureImageData"].asString();
+  clampParticleSettings(o);
   return true;
+}
+
+void clampParticleSettings(ParticleSettings& o) {
+  const auto within = [](float& v, float lo, float hi) { v = std::isfinite(v) ? std::clamp(v, lo, hi) : lo; };
+  const auto motion = [](float& v) {
+    v = std::isfinite(v) ? std::clamp(v, -kMaxParticleMotion, kMaxParticleMotion) : 0.f;
+  };
+  o.maxParticles = std::clamp(o.maxParticles, 0, kMaxParticles);
+  if (!(o.duration >= 0)) o.duration = -1;
+  within(o.duration, -1, kMaxEmitterDuration);
+  if (o.emitterType != 1) o.emitterType = 0;
+  within(o.life, 0, kMaxParticleLife);
+  within(o.lifeVariance, 0, kMaxParticleLife);
+  within(o.startSize, 0, kMaxParticleSize);
+  within(o.startSizeVariance, 0, kMaxParticleSize);
+  if (!(o.endSize >= 0)) o.endSize = -1;
+  within(o.endSize, -1, kMaxParticleSize);
+  within(o.endSizeVariance, 0, kMaxParticleSize);
+  for (float* v : {&o.angle, &o.angleVariance, &o.speed, &o.speedVariance, &o.gravity.x, &o.gravity.y,
+                   &o.radialAccel, &o.radialAccelVariance, &o.tangentialAccel, &o.tangentialAccelVariance,
+                   &o.startSpin, &o.startSpinVariance, &o.endSpin, &o.endSpinVariance, &o.positionVariance.x,
+                   &o.positionVariance.y, &o.maxRadius, &o.maxRadiusVariance, &o.minRadius, &o.rotatePerSecond,
+                   &o.rotatePerSecondVariance}) {
+    motion(*v);
+  }
+  const float largest = std::max(o.startSize + o.startSizeVariance, o.endSize + o.endSizeVariance);
+  if (largest > 0) {
+    const float fit = kMaxParticleCover / (largest * largest);
+    if (fit < static_cast<float>(o.maxParticles)) o.maxParticles = std::max(1, static_cast<int>(fit));
+  }
+  for (int i = 0; i < 4; ++i) {
+    within(o.startColor[i], 0, 1);
+    within(o.startColorVariance[i], 0, 1);
+    within(o.endColor[i], 0, 1);
+    within(o.endColorVariance[i], 0, 1);
+  }
 }
 
 namespace {
@@ -179,9 +216,10 @@ bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
 
 bool ParticleSystemQuad::initWithSettings(const ParticleSettings& settings, Texture2D* texture) {
   _settings = settings;
+  clampParticleSettings(_settings);
   _texture = texture ? texture : softDot();
-  _particles.reserve(static_cast<std::size_t>(settings.maxParticles));
-  _active = settings.maxParticles > 0;
+  _particles.reserve(static_cast<std::size_t>(_settings.maxParticles));
+  _active = _settings.maxParticles > 0;
   return true;
 }
 
@@ -206,7 +244,9 @@ void ParticleSystemQuad::emitOne() {
   const ParticleSettings& s = _settings;
   Particle p{};
   p.timeLeft = std::max(0.f, vary(s.life, s.lifeVariance));
-  if (p.timeLeft <= 0) return;
+  // Shorter than a millisecond it would never be drawn, and its rates of
+  // change (divided by its life) would run away.
+  if (p.timeLeft < 1e-3f) return;
   p.pos = Vec2(vary(0, s.positionVariance.x), vary(0, s.positionVariance.y));
   const float a = vary(s.angle, s.angleVariance) * kPi / 180;
   const float v = vary(s.speed, s.speedVariance);
@@ -266,7 +306,10 @@ void ParticleSystemQuad::update(float dt) {
       p.dir += acc * dt;
       p.pos += p.dir * dt;
     }
-    p.size = std::max(0.f, p.size + p.sizeDelta * dt);
+    // Far off any screen it is still drawn where the drawing's numbers hold.
+    p.pos = Vec2(std::clamp(p.pos.x, -kMaxParticleTravel, kMaxParticleTravel),
+                 std::clamp(p.pos.y, -kMaxParticleTravel, kMaxParticleTravel));
+    p.size = std::clamp(p.size + p.sizeDelta * dt, 0.f, kMaxParticleSize);
     p.spin += p.spinDelta * dt;
     for (int k = 0; k < 4; ++k) p.color[k] = std::clamp(p.color[k] + p.colorDelta[k] * dt, 0.f, 1.f);
     ++i;

@@ -38,6 +38,24 @@ struct ParticleSettings {
   std::string textureImageData;
 };
 
+// The bounds a particle effect is held to, whatever its file says: past them
+// it is no effect the game draws, only a way to exhaust memory or time.
+inline constexpr int kMaxParticles = 1000;
+inline constexpr float kMaxParticleSize = 256;      // design units across
+inline constexpr float kMaxParticleLife = 60;       // seconds
+inline constexpr float kMaxParticleMotion = 1e4f;   // speeds, accelerations, distances
+inline constexpr float kMaxParticleTravel = 1e6f;   // how far from its emitter a particle is placed
+inline constexpr float kMaxEmitterDuration = 3600;  // seconds; below 0: for ever
+// What all of an effect's particles at their largest may cover together, in
+// square design units: about three screens, so that one effect costs one
+// frame's drawing at most.  An effect of large particles gets fewer of them.
+inline constexpr float kMaxParticleCover = 2e6f;
+
+// Brings every field within those bounds (a duration below 0 becomes -1, an
+// end size below 0 -1 as well, colours 0 to 1, an unknown emitter type 0,
+// and no more particles than kMaxParticleCover allows at their size).
+void clampParticleSettings(ParticleSettings& settings);
+
 // Decodes an embedded particle picture; nullptr when it is not one.
 Texture2D* decodeEmbeddedImage(const std::string& base64, const std::string& name);
 
@@ -86,7 +104,8 @@ class ParticleSystemQuad : public Node {
   std::minstd_rand _rng{12345};
 };
 
-// Reads the emitter settings of a particle property list.
+// Reads the emitter settings of a particle property list, within the bounds
+// above.
 bool parseParticleSettings(const std::string& plistText, ParticleSettings& out);
 
 }  // namespace eng

@@ -1,5 +1,9 @@
 #include "engine/render/PropertyList.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
@@ -87,14 +91,22 @@ std::string PlistValue::asString(const std::string& def) const {
 float PlistValue::asFloat(float def) const {
   if (_type == Type::Bool) return _bool ? 1.f : 0.f;
   if (_type == Type::None || _type == Type::Dict || _type == Type::Array) return def;
-  return std::strtof(_scalar.c_str(), nullptr);
+  // "nan", "inf" and numbers past a float's range stand for nothing a file
+  // means; they read as if the value were absent.
+  const double v = std::strtod(_scalar.c_str(), nullptr);
+  if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return def;
+  return static_cast<float>(v);
 }
 
 int PlistValue::asInt(int def) const {
-  if (_type == Type::Real) return static_cast<int>(asFloat());
   if (_type == Type::Bool) return _bool ? 1 : 0;
   if (_type == Type::None || _type == Type::Dict || _type == Type::Array) return def;
-  return static_cast<int>(std::strtol(_scalar.c_str(), nullptr, 10));
+  // Writers put reals where integers are meant and the reverse; either
+  // reading saturates at the ends of int, and what is no number is absent.
+  const double v = _type == Type::Real ? std::strtod(_scalar.c_str(), nullptr)
+                                       : static_cast<double>(std::strtoll(_scalar.c_str(), nullptr, 10));
+  if (std::isnan(v)) return def;
+  return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 bool PlistValue::asBool(bool def) const {
@@ -105,13 +117,15 @@ bool PlistValue::asBool(bool def) const {
 
 namespace {
 // Reads up to `n` numbers from text like "{{1,2},{3,4}}", ignoring braces.
+// One that is not finite, or past a float's range, reads as 0.
 int readNumbers(const std::string& text, float* out, int n) {
   int count = 0;
   const char* p = text.c_str();
   while (*p && count < n) {
     if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.') {
       char* end = nullptr;
-      out[count++] = std::strtof(p, &end);
+      const double v = std::strtod(p, &end);
+      out[count++] = std::isfinite(v) && std::fabs(v) <= FLT_MAX ? static_cast<float>(v) : 0.f;
       if (end == p) ++p; else p = end;
     } else {
       ++p;

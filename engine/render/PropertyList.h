@@ -30,13 +30,16 @@ class PlistValue {
   const std::vector<PlistValue>& items() const { return _array; }
 
   // Scalars convert leniently, as sheet writers disagree on <integer> and
-  // <real> and on text versus numbers; `def` answers for None.
+  // <real> and on text versus numbers; `def` answers for None and for a
+  // number that is not finite or past a float's range, and an integer
+  // reading saturates at the ends of int.
   std::string asString(const std::string& def = "") const;
   float asFloat(float def = 0) const;
   int asInt(int def = 0) const;
   bool asBool(bool def = false) const;
 
-  // The "{x,y}" and "{{x,y},{w,h}}" texts of sheet files.
+  // The "{x,y}" and "{{x,y},{w,h}}" texts of sheet files (a number that is
+  // not finite reads as 0).
   static Vec2 parseVec2(const std::string& text);
   static Size parseSize(const std::string& text);
   static Rect parseRect(const std::string& text);

@@ -11,6 +11,12 @@ namespace eng {
 
 namespace {
 
+// No texture is wider or higher than this; a frame reaching past it is no
+// frame of a real sheet, and its numbers would overflow the drawing.
+constexpr float kMaxSheetExtent = 16384;
+
+bool withinSheet(float v) { return std::fabs(v) <= kMaxSheetExtent; }
+
 bool readFrame(const std::string& name, const PlistValue& d, int format, SheetFrame& f) {
   f.name = name;
   switch (format) {
@@ -42,6 +48,10 @@ bool readFrame(const std::string& name, const PlistValue& d, int format, SheetFr
       return false;
   }
   if (f.originalSize.width <= 0 || f.originalSize.height <= 0) f.originalSize = f.rect.size;
+  for (float v : {f.rect.origin.x, f.rect.origin.y, f.rect.size.width, f.rect.size.height, f.offset.x, f.offset.y,
+                  f.originalSize.width, f.originalSize.height}) {
+    if (!withinSheet(v)) return false;
+  }
   return f.rect.size.width > 0 && f.rect.size.height > 0;
 }
 

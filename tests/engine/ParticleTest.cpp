@@ -4,6 +4,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/render/ParticleSystem.h"
@@ -76,6 +78,62 @@ TEST_F(ParticleTest, AFlameFillsUpRisesAndStaysWithinItsBudget) {
   fire->stopSystem();
   host.stepSeconds(1.5f);
   EXPECT_EQ(fire->getParticleCount(), 0u) << "a stopped emitter burns out";
+}
+
+// The flame's file with the value element after `key` replaced.
+std::string withValue(std::string file, const std::string& key, const std::string& element) {
+  const std::string tag = "<key>" + key + "</key>";
+  const size_t from = file.find(tag) + tag.size();
+  const size_t to = file.find('>', file.find("</", from)) + 1;
+  return file.replace(from, to - from, element);
+}
+
+// A particle file is outside input: counts, sizes and rates past any real
+// effect are held to the bounds, and what is no finite number never reaches
+// a conversion, so even the worst file runs and draws like any other.
+TEST_F(ParticleTest, AHostileFileIsHeldToTheBoundsAndDrawsLikeAnyOther) {
+  struct Case {
+    const char* key;
+    const char* element;
+  };
+  const std::vector<Case> cases = {
+      {"maxParticles", "<integer>2000000000</integer>"}, {"maxParticles", "<real>5e7</real>"},
+      {"startParticleSize", "<real>30000</real>"},        {"finishParticleSize", "<real>1e30</real>"},
+      {"particleLifespan", "<real>nan</real>"},           {"particleLifespan", "<real>0.0000001</real>"},
+      {"speed", "<real>inf</real>"},                      {"gravityy", "<real>-3e38</real>"},
+      {"startColorRed", "<real>nan</real>"},              {"finishColorAlpha", "<real>-inf</real>"},
+      {"duration", "<real>nan</real>"},                   {"emitterType", "<real>1e30</real>"},
+  };
+  std::string all = kFire;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.element);
+    all = withValue(all, c.key, c.element);
+    eng::ParticleSettings s;
+    ASSERT_TRUE(eng::parseParticleSettings(withValue(kFire, c.key, c.element), s));
+    EXPECT_LE(s.maxParticles, eng::kMaxParticles);
+    EXPECT_LE(s.startSize, eng::kMaxParticleSize);
+    EXPECT_LE(s.endSize, eng::kMaxParticleSize);
+    EXPECT_TRUE(s.life >= 0 && s.life <= eng::kMaxParticleLife);
+    EXPECT_TRUE(std::isfinite(s.speed) && std::isfinite(s.gravity.y));
+    EXPECT_TRUE(s.startColor[0] >= 0 && s.startColor[0] <= 1);
+    EXPECT_TRUE(s.endColor[3] >= 0 && s.endColor[3] <= 1);
+    EXPECT_TRUE(s.duration == -1 || (s.duration >= 0 && s.duration <= eng::kMaxEmitterDuration));
+    EXPECT_TRUE(s.emitterType == 0 || s.emitterType == 1);
+  }
+  EXPECT_EQ(eng::ParticleSettings{}.maxParticles, 0);
+
+  // Every one of them in one file, run for a second and drawn.
+  files.text("hostile.plist", all);
+  auto* effect = eng::ParticleSystemQuad::create("hostile.plist");
+  effect->setPosition(320, 500);
+  scene->addChild(effect);
+  host.stepSeconds(1.0f);
+  const eng::ParticleSettings& s = effect->getSettings();
+  const float largest = std::max(s.startSize + s.startSizeVariance, s.endSize + s.endSizeVariance);
+  EXPECT_LE(s.maxParticles * largest * largest, eng::kMaxParticleCover);
+  EXPECT_LE(effect->getParticleCount(), static_cast<size_t>(s.maxParticles));
+  eng::headless::HeadlessCanvas canvas;
+  canvas.draw();
 }
 
 TEST_F(ParticleTest, TheFlameBrightensWhatIsBehindIt) {
