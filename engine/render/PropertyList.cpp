@@ -11,8 +11,13 @@
 namespace eng {
 
 struct PlistBuilder {
-  static PlistValue build(const pugi::xml_node& node) {
+  // Sheets and effects nest three or four levels; a file nested deeper than
+  // this is not one of them, and its depth must not exhaust the stack.
+  static constexpr int kMaxDepth = 64;
+
+  static PlistValue build(const pugi::xml_node& node, int depth = 0) {
     PlistValue v;
+    if (depth > kMaxDepth) return v;
     const char* name = node.name();
     if (std::strcmp(name, "dict") == 0) {
       v._type = PlistValue::Type::Dict;
@@ -24,14 +29,14 @@ struct PlistBuilder {
           key = child.text().as_string();
           haveKey = true;
         } else if (haveKey) {
-          v._dict.emplace_back(key, build(child));
+          v._dict.emplace_back(key, build(child, depth + 1));
           haveKey = false;
         }
       }
     } else if (std::strcmp(name, "array") == 0) {
       v._type = PlistValue::Type::Array;
       for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element) v._array.push_back(build(child));
+        if (child.type() == pugi::node_element) v._array.push_back(build(child, depth + 1));
       }
     } else if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0) {
       v._type = PlistValue::Type::String;

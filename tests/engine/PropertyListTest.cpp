@@ -50,6 +50,18 @@ TEST(PropertyList, NumbersConvertSafelyWhateverTheText) {
   EXPECT_EQ(r.size.height, 4);
 }
 
+TEST(PropertyList, NestingDeeperThanAnyRealFileReadsAsAbsent) {
+  std::string deep;
+  for (int i = 0; i < 5000; ++i) deep += "<array>";
+  deep += "<integer>1</integer>";
+  for (int i = 0; i < 5000; ++i) deep += "</array>";
+  const eng::PlistValue v = eng::PlistValue::parse("<plist>" + deep + "</plist>");
+  int depth = 0;
+  for (const eng::PlistValue* at = &v; !at->items().empty(); at = &at->items().front()) ++depth;
+  EXPECT_LE(depth, 65);
+  EXPECT_EQ(scalar("<array><array><integer>3</integer></array></array>").items().front().items().front().asInt(), 3);
+}
+
 // A frame whose numbers reach past any texture is skipped, not handed to
 // the drawing; the sane frames of the same sheet are kept.
 TEST(PropertyList, SheetFramesWithNumbersPastAnyTextureAreSkipped) {
