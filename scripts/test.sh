@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything twice (plain, and with the address
-# and undefined-behaviour sanitizers) and runs every test in both builds.
+# and undefined-behaviour sanitizers) and runs every test in both builds, then
+# gives each fuzz target a few seconds (scripts/fuzz.sh runs them longer).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -21,3 +22,6 @@ echo "test: running the tests of the sanitizer build"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$root/scripts/lsan-system.supp" \
   ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
+
+echo "test: fuzzing each reader of outside input for a few seconds"
+"$root/scripts/fuzz.sh" 5
