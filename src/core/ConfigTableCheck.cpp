@@ -81,14 +81,16 @@ void checkConfigTable(const ConfigTableEntry& entry, const CSVHelper& table, con
   }
   for (const ConfigColumn& column : entry.columns) {
     for (const std::string& title : titlesOf(column, fillSource)) {
-      if (table.findColNoByTitler(title) < 0) {
+      const int position = table.findColNoByTitler(title);
+      if (position < 0) {
         faults.push_back({entry.fileName, title, 0, ""});
         continue;
       }
       if (column.kind == CellKind::Text) continue;
       const auto readable = column.kind == CellKind::Integer ? isIntegerCell : isRealCell;
       for (int id = 1; id < table.getRowLength(); ++id) {
-        const std::string cell = table.getDataByIDandTitle(id, title);
+        // The cell a lookup by this title finds.
+        const std::string cell = table.getData(id, position);
         if (!readable(cell)) {
           faults.push_back({entry.fileName, title, id, cell});
           break;
