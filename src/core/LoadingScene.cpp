@@ -89,11 +89,11 @@ bool LoadingScene::init() {
   _barFill->setScaleX(0);
   barBack->addChild(_barFill, 2);
 
-  auto* hint = eng::Label::createWithTTF("游戏资源加载，不消耗流量，请稍后...", "chinesefont.ttf", 24);
-  hint->setTextColor(eng::Color4B(255, 255, 255, 255));
-  hint->enableOutline(eng::Color4B(0, 0, 0, 255), 2);
-  hint->setPosition(w / 2, h - 950);
-  addChild(hint, 2);
+  _hint = eng::Label::createWithTTF("游戏资源加载，不消耗流量，请稍后...", "chinesefont.ttf", 24);
+  _hint->setTextColor(eng::Color4B(255, 255, 255, 255));
+  _hint->enableOutline(eng::Color4B(0, 0, 0, 255), 2);
+  _hint->setPosition(w / 2, h - 950);
+  addChild(_hint, 2);
 
   _runner = eng::Sprite::create("huijianani1.png");
   _runner->setAnchorPoint(eng::Vec2(0.5f, 0));
@@ -181,7 +181,9 @@ void LoadingScene::startGame() {
 }
 
 void LoadingScene::showFailure(const std::string& message) {
-  // Stays on the loading screen with the message; nothing retries any more.
+  // Stays on the loading screen with the message instead of "please wait";
+  // nothing retries any more.
+  _hint->setVisible(false);
   _failureLabel = eng::Label::createWithTTF(message, "chinesefont.ttf", 26);
   _failureLabel->setTextColor(eng::Color4B(255, 80, 80, 255));
   _failureLabel->enableOutline(eng::Color4B(0, 0, 0, 255), 2);

@@ -69,6 +69,7 @@ class LoadingScene : public eng::Layer {
   float _barWidth = 0;
   void showFailure(const std::string& message);
 
+  eng::Label* _hint = nullptr;
   eng::Label* _failureLabel = nullptr;
   bool _abandoned = false;
   bool _tablesChecked = false;

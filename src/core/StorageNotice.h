@@ -7,7 +7,8 @@
 // over to the first scene.
 namespace StorageNotice {
 
-inline constexpr const char* kText = "存储空间不足或存档无法写入，刚才的改动没有保存";
+// One line of the toast; a full disk and an unwritable folder alike.
+inline constexpr const char* kText = "存档无法写入，刚才的改动没有保存";
 
 void install();
 void uninstall();

@@ -418,6 +418,34 @@ TEST_F(DataBaseHelperTest, ASaveThatIsThereButUnreadableIsRefusedAndLeftAsItIs) 
   EXPECT_EQ(rows(), 3000);
 }
 
+// Copies damaged at spots spread over the file: each is refused at open, or
+// the damage fell where no row lives and every row reads back as written.
+// None opens and gives a changed value.
+TEST_F(DataBaseHelperTest, ADamagedCopyIsRefusedOrReadsBackWhole) {
+  writeDevelopedSave(path);
+  const std::string good = coretest::readFileBytes(path);
+  std::mt19937 random(11);
+  int refused = 0;
+  for (int copy = 0; copy < 60; ++copy) {
+    std::string bytes = good;
+    const size_t at = random() % good.size();
+    for (size_t i = at; i < at + 16 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+    writeBytes(path, bytes);
+    if (!DataBaseHelper::openDataBase(path, kTestKey)) {
+      ++refused;
+      continue;
+    }
+    const QueryRows all = DataBaseHelper::getTableDataInfo("TDddD", "1=1 order by id");
+    ASSERT_EQ(all.size(), 3000u) << "damage at " << at;
+    for (size_t r = 0; r < all.size(); ++r) {
+      ASSERT_EQ(all[r][2], std::to_string(r)) << "damage at " << at;
+      ASSERT_EQ(all[r][5], "note " + std::to_string(static_cast<int>(r) * 7919)) << "damage at " << at;
+    }
+    DataBaseHelper::closeDB();
+  }
+  EXPECT_GT(refused, 40);
+}
+
 TEST_F(DataBaseHelperTest, AbsentOrEmptySavesOpenAfreshAndAnUnreachableFolderCannotOpen) {
   DataBaseHelper::closeDB();
   for (const bool empty : {false, true}) {

@@ -295,6 +295,29 @@ TEST_F(StartupTest, ASaveThatCannotBeReadStopsOnTheLoadingScreenAndIsNeverWritte
   drainRequests(host);
 }
 
+// Settings deleted or damaged while the save is whole: the player goes
+// straight to the home hub with the sect it chose, not through the story.
+TEST_F(StartupTest, LostSettingsTakeAnExistingPlayerStraightHome) {
+  playFirstStart(dir.path());
+  for (const char* settings : {"", "<settings><entry key=\"SHOWEDSTORYKEY\" type=\"bool\">tr"}) {
+    SCOPED_TRACE(settings);
+    const std::string file = dir.path() + "/UserDefault.xml";
+    if (*settings) {
+      writeBytes(file, settings);
+    } else {
+      std::filesystem::remove(file);
+    }
+    HeadlessHost host(optionsIn(dir.path()));
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_NE(layerOf<HomeScene>(stepToFirstScene(host)), nullptr);
+    drainRequests(host);
+    EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TAaaA", "1=1"), 1);
+    EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", 1, "menpai"), 2);
+    DataBaseHelper::closeDB();
+  }
+}
+
 // Creating on an open connection that refuses writes is tried again after a
 // short pause, a few times, and then the loading screen says why it stopped.
 TEST_F(StartupTest, CreationRefusedByTheStorageIsRetriedSpacedThenStopsWithAMessage) {
