@@ -74,6 +74,20 @@ eng::Scene* stepToFirstScene(HeadlessHost& host) {
   return host.runningScene();
 }
 
+// Launches in `dir`, where a player chose sect 2, and checks that the same
+// player goes straight to the home hub and no other is made.
+void expectStraightHomeWithSect2(const std::string& dir) {
+  HeadlessHost host(optionsIn(dir));
+  AppDelegate app;
+  ASSERT_TRUE(app.applicationDidFinishLaunching());
+  EXPECT_NE(layerOf<HomeScene>(stepToFirstScene(host)), nullptr);
+  drainRequests(host);
+  EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TAaaA", "1=1"), 1);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", 1, "menpai"), 2);
+  EXPECT_FALSE(host.logContains("创建角色数据成功"));
+  DataBaseHelper::closeDB();
+}
+
 class StartupTest : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -159,16 +173,7 @@ TEST_F(StartupTest, ANewPlayerLoadsEverythingAndSeesTheStoryThenTheSecondStartOp
     drainRequests(host);
   }
   DataBaseHelper::closeDB();
-  {
-    HeadlessHost host(optionsIn(dir.path()));
-    AppDelegate app;
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
-    EXPECT_NE(layerOf<HomeScene>(stepToFirstScene(host)), nullptr);
-    drainRequests(host);
-    EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TAaaA", "1=1"), 1);
-    EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", 1, "menpai"), 2);
-    EXPECT_FALSE(host.logContains("创建角色数据成功"));
-  }
+  expectStraightHomeWithSect2(dir.path());
 }
 
 TEST_F(StartupTest, ALoadedSheetRegistersItsFramesAndTheFailedOnesStillFillTheBar) {
@@ -288,11 +293,7 @@ TEST_F(StartupTest, ASaveThatCannotBeReadStopsOnTheLoadingScreenAndIsNeverWritte
   }
   // The whole file opens again as ever.
   writeBytes(path, good);
-  HeadlessHost host(optionsIn(dir.path()));
-  AppDelegate app;
-  ASSERT_TRUE(app.applicationDidFinishLaunching());
-  EXPECT_NE(layerOf<HomeScene>(stepToFirstScene(host)), nullptr);
-  drainRequests(host);
+  expectStraightHomeWithSect2(dir.path());
 }
 
 // Settings deleted or damaged while the save is whole: the player goes
@@ -307,14 +308,7 @@ TEST_F(StartupTest, LostSettingsTakeAnExistingPlayerStraightHome) {
     } else {
       std::filesystem::remove(file);
     }
-    HeadlessHost host(optionsIn(dir.path()));
-    AppDelegate app;
-    ASSERT_TRUE(app.applicationDidFinishLaunching());
-    EXPECT_NE(layerOf<HomeScene>(stepToFirstScene(host)), nullptr);
-    drainRequests(host);
-    EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TAaaA", "1=1"), 1);
-    EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", 1, "menpai"), 2);
-    DataBaseHelper::closeDB();
+    expectStraightHomeWithSect2(dir.path());
   }
 }
 
