@@ -15,7 +15,8 @@ bool FirstRun::tablesExist() {
   for (const std::string& table : GameSchema::tableNames()) {
     names += (names.empty() ? "" : ",") + DataBaseHelper::quoted(table);
   }
-  const int found = DataBaseHelper::getRowCountByConditionString("sqlite_master", "type='table' and name in (" + names + ")");
+  const int found =
+      DataBaseHelper::getRowCountByConditionString("sqlite_master", "type='table' and name in (" + names + ")");
   return found == static_cast<int>(GameSchema::tableNames().size());
 }
 
