@@ -5,6 +5,7 @@
 
 #include "host/headless/HeadlessCanvas.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Label.h"
 #include "src/battle/BattleSetup.h"
@@ -111,6 +112,18 @@ std::string GameTest::snapshot(const std::string& name) {
     return "";
   }
   return path;
+}
+
+int GameTest::buttonSounds() const {
+  int n = 0;
+  for (const eng::AudioCall& c : eng::AudioEngine::getInstance()->calls())
+    if (c.op == "playEffect" && c.file == "button.mp3") ++n;
+  return n;
+}
+
+void GameTest::clockAt(const std::string& localTime) {
+  clockSeconds = TimeHelper::getstringToTimeEX(localTime);
+  TimeHelper::setClock([this] { return clockSeconds * 1000000; });
 }
 
 std::vector<std::string> GameTest::errorLines() const {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,11 +77,19 @@ class GameTest : public ::testing::Test {
   // returns the path ("" and a failure when it could not be written).
   std::string snapshot(const std::string& name);
 
+  // Button sounds asked for since the test began.
+  int buttonSounds() const;
+
+  // Stops the device clock at a local date-time text; advanceClock moves it.
+  void clockAt(const std::string& localTime);
+  void advanceClock(int64_t seconds) { clockSeconds += seconds; }
+
   // Error lines logged since the test began (or since the last clear).
   std::vector<std::string> errorLines() const;
 
   std::unique_ptr<eng::headless::HeadlessHost> host;
   int playerId = 0;
+  int64_t clockSeconds = 0;
 };
 
 }  // namespace support
