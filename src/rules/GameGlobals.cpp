@@ -10,6 +10,7 @@ int g_currentrichangflag = 1;
 int g_dixiachengseq = 1;
 int g_dixiachengdatalevel = 1;
 
+bool g_indixiacheng = false;
 bool g_diaxiachengboss = false;
 std::vector<BonusEntry> g_dixiachengenemybonus;
 TeamDataMap g_teamdatamap;
@@ -28,6 +29,7 @@ void resetGameGlobals() {
   g_currentrichangflag = 1;
   g_dixiachengseq = 1;
   g_dixiachengdatalevel = 1;
+  g_indixiacheng = false;
   g_diaxiachengboss = false;
   g_dixiachengenemybonus.clear();
   g_teamdatamap.clear();

@@ -16,6 +16,10 @@ extern int g_currentrichangflag; // the daily beast 1 to 4
 extern int g_dixiachengseq;      // the dungeon encounter's formation
 extern int g_dixiachengdatalevel;  // the dungeon encounter's enemy line-up
 
+// True while a dungeon floor is open: the bars ignore taps and the bottom
+// menu asks before leaving.  Set and cleared by the dungeon screens.
+extern bool g_indixiacheng;
+
 // True while the dungeon fight about to start is a floor boss.
 extern bool g_diaxiachengboss;
 // Loot of the current dungeon encounter (or of a whole city sweep).

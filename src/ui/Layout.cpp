@@ -15,6 +15,13 @@ eng::Label* Laid::label(const std::string& key) const { return dynamic_cast<eng:
 
 eng::Sprite* Laid::sprite(const std::string& key) const { return dynamic_cast<eng::Sprite*>((*this)[key]); }
 
+std::vector<eng::Node*> Laid::named(const std::string& name) const {
+  std::vector<eng::Node*> out;
+  for (const auto& [key, node] : _nodes)
+    if (key != "root" && node->getName() == name) out.push_back(node);
+  return out;
+}
+
 void Laid::text(const std::string& key, const std::string& value) const {
   if (eng::Label* l = label(key)) {
     l->setString(value);

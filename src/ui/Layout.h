@@ -83,6 +83,9 @@ class Laid {
   // Sets the text of a text element.
   void text(const std::string& key, const std::string& value) const;
   bool has(const std::string& key) const { return _nodes.count(key) != 0; }
+  // Every node of the table whose node name is `name` (all the elements
+  // that carry one button name).
+  std::vector<eng::Node*> named(const std::string& name) const;
   void add(const std::string& key, eng::Node* node) { _nodes[key] = node; }
 
  private:
