@@ -1,10 +1,13 @@
 #include "host/headless/HeadlessScript.h"
 
+#include <chrono>
 #include <cmath>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/network/HttpClient.h"
 #include "engine/scene/Label.h"
 
 namespace eng::headless {
@@ -86,6 +89,26 @@ HeadlessScript::Result HeadlessScript::runLine(const std::string& line, int line
     if (!toFloat(w[2], s) || s < 0) return fail("wait needs a number of seconds, not '" + w[2] + "'");
     for (float t = 0; t < s && !_host.find(w[1]); t += _host.frameDt()) _host.step();
     if (!_host.find(w[1])) return fail("wait: no node named '" + w[1] + "' after " + w[2] + " s");
+    return r;
+  }
+  if (cmd == "wait-gone" && args == 2) {
+    float s = 0;
+    if (!toFloat(w[2], s) || s < 0) return fail("wait-gone needs a number of seconds, not '" + w[2] + "'");
+    // The loopback servers answer from the frame loop, so frames must go on
+    // while the worker waits for them.
+    const auto start = std::chrono::steady_clock::now();
+    float simulated = 0;
+    while (_host.find(w[1])) {
+      if (HttpClient::getInstance()->pending() > 0) {
+        if (std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count() >= s) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      } else {
+        if (simulated >= s) break;
+        simulated += _host.frameDt();
+      }
+      _host.step();
+    }
+    if (_host.find(w[1])) return fail("wait-gone: a node named '" + w[1] + "' is still there after " + w[2] + " s");
     return r;
   }
   if (cmd == "expect" && args == 1) {

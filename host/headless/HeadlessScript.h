@@ -17,6 +17,11 @@ namespace eng::headless {
 //   drag <x1> <y1> <x2> <y2> [moves]
 //   screenshot <file.png>      draw the current frame and save it
 //   wait <name> <seconds>      run frames until a node so named shows up
+//   wait-gone <name> <seconds> run frames until no node so named is left;
+//                              while a web request is under way the frames
+//                              are paced in real time and not counted, so a
+//                              reply arrives however fast frames run (up to
+//                              that many real seconds)
 //   expect <name>              a node so named is in the running scene
 //   expect-text <name> <text>  that node is a label showing the text (the
 //                              rest of the line, spaces included)

@@ -22,6 +22,7 @@ const std::vector<Destination>& allDestinations() {
       {"homeScene", [] { homeScene(); }},
       {"storyScene", [] { storyScene(); }},
       {"menPaiSelectScene", [] { menPaiSelectScene(); }},
+      {"xinShouGuideLayer", [] { xinShouGuideLayer(freshScene()); }},
       {"xinShouHelpLayer", [] { xinShouHelpLayer(freshScene()); }},
       {"jiangHuScene", [] { jiangHuScene(); }},
       {"zhuXianFuBenListScene", [] { zhuXianFuBenListScene(); }},

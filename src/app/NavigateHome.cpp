@@ -14,6 +14,9 @@ void loadingScene() { app::replaceWith<LoadingScene>(); }
 void homeScene() { app::replaceWith<HomeScene>(); }
 void storyScene() { app::replaceWith<StoryScene>(); }
 void menPaiSelectScene() { app::replaceWith<MenPaiSelectScene>(); }
+eng::Node* xinShouGuideLayer(eng::Node* bottomMenu) {
+  return app::standInPopup(bottomMenu, Depth::kGuideInBottomMenu, "XinShouGuideLayer");
+}
 eng::Node* xinShouHelpLayer(eng::Node* parent) { return app::standInPopup(parent, Depth::kReward, "XinShouHelpLayer"); }
 
 }  // namespace go

@@ -121,3 +121,11 @@ enum : int { VipWelfare = 5 };
 namespace HeroListMode {
 enum : int { Browse = 1, ChooseForPosition = 2 };
 }  // namespace HeroListMode
+
+// The phase of a data-server exchange, the object of
+// "MSGNOTGAMESERVERSTATUSCHANGED" (as text).  Whoever posts Communicating
+// must post Succeeded or Failed when the exchange ends; the overlay also
+// ends itself after a time-out.
+namespace ServerStatusPhase {
+enum : int { Communicating = 1, Succeeded = 2, Failed = 3 };
+}  // namespace ServerStatusPhase

@@ -47,6 +47,7 @@ bool GameTimeLayer::init() {
   const float w = _visibleSize.width;
   const float h = _visibleSize.height;
   auto* shade = eng::LayerColor::create(eng::Color4B(0, 0, 0, 180));
+  shade->setName("gametimewaiting");  // scripted runs wait for it to go
   addChild(shade, 1);
   // Holds the player on the home hub until the answers are in.
   eng::blockTouches(shade);

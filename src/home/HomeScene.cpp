@@ -7,8 +7,10 @@
 #include "src/core/GameTimeLayer.h"
 #include "src/core/SoundHelper.h"
 #include "src/rules/GameDataHelper.h"
+#include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
+#include "src/ui/TopInfoMoreLayer.h"
 
 eng::Scene* HomeScene::createScene() { return eng::sceneWith<HomeScene>(); }
 
@@ -24,6 +26,9 @@ bool HomeScene::prepare() {
     addChild(crash, Depth::kBackground);
   }
   GameDataHelper::startNewDayIfDue(playerId(), GameTimeData::getInstance()->getGameTimeString());
+  // After the new-day test, so the first hub of a day shows today's figures and dots.
+  addChild(TopInfoMoreLayer::createTopInfoMoreLayer(), Depth::kBars);
+  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Home), Depth::kBottomMenu);
   return true;
 }
 

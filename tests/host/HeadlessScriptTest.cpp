@@ -96,6 +96,12 @@ TEST_F(HeadlessScriptTest, ExpectationsCheckNodesAndTextsAndWaitStepsUntilANodeA
     scene->addChild(late);
   })));
   EXPECT_TRUE(run("expect okbutton\nexpect-text caption 第 3 关\nwait late 2\nexpect late\n").ok);
+  // And one that leaves half a second later.
+  scene->runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([this] {
+    scene->removeChildByName("late");
+  })));
+  EXPECT_TRUE(run("wait-gone late 2\n").ok);
+  EXPECT_FALSE(run("expect late\n").ok);
 
   struct Case { const char* script; const char* fragment; };
   const Case cases[] = {
@@ -103,6 +109,7 @@ TEST_F(HeadlessScriptTest, ExpectationsCheckNodesAndTextsAndWaitStepsUntilANodeA
       {"expect-text caption 第 4 关\n", "shows '第 3 关', not '第 4 关'"},
       {"expect-text okbutton x\n", "no label named 'okbutton'"},
       {"wait never 0.2\n", "wait: no node named 'never'"},
+      {"wait-gone okbutton 0.2\n", "wait-gone: a node named 'okbutton' is still there"},
   };
   for (const Case& c : cases) {
     const auto r = run(c.script);

@@ -21,6 +21,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GetBonusLayer.h"
 #include "src/ui/GetResourceLayer.h"
+#include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Toast.h"
 
 namespace support {
@@ -44,6 +45,7 @@ void resetEverything() {
   currentitemlevel = 0;
   currentitemid = 0;
   currentbonusmapvector.clear();
+  currentshowpage = 0;
   // Process-wide services.
   eng::NotificationCenter::getInstance()->removeAll();
   GameTimeData::getInstance()->reset();
