@@ -44,8 +44,9 @@ std::vector<std::string> GameDataHelper::getZhuangBeiDescription(int artifactId,
 }
 
 bool GameDataHelper::getStatusAccordingToPlayerLevel(int requiredLevel, int playerId) {
-  if (DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "zhuansheng") > 0) return true;
-  return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "level") >= requiredLevel;
+  return rules::levelGateOpen(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "level"),
+                              DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "zhuansheng"),
+                              requiredLevel);
 }
 
 std::vector<int> GameDataHelper::getShengJieBaoShiLevelScope(int gemLevel) { return rules::gemLevelBand(gemLevel); }

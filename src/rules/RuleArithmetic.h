@@ -71,6 +71,10 @@ int64_t sectConquestPower(double menZhan, int revolts);
 
 // Heroes allowed per line-up.
 int lineupAllowance(int playerLevel, int rebirths);
+// A level gate: open once reborn, or from `required` on.
+inline bool levelGateOpen(int playerLevel, int rebirths, int required) {
+  return rebirths > 0 || playerLevel >= required;
+}
 
 // Grade badge of a grade or item level.
 struct Badge {

@@ -8,16 +8,15 @@
 #include "src/core/GameKinds.h"
 #include "src/core/GameSchema.h"
 #include "src/core/TextFormat.h"
-#include "src/rules/GameDataHelper.h"
+#include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
-#include "src/ui/RedDotReads.h"
+#include "src/ui/HeroDots.h"
 #include "src/ui/RedDots.h"
 
 using core::textf;
-using reddots::held;
-using reddots::heroRow;
-using reddots::playerInt;
 using rules::sql::cellInt;
+
+namespace reddots {
 
 namespace {
 
@@ -25,28 +24,6 @@ constexpr int kTopGrade = 20;
 constexpr int kTopStar = 7;
 constexpr int kTopItemStars = 50;
 constexpr int kTopFortuneLevel = 10;
-
-bool gate(int level, int playerId) { return GameDataHelper::getStatusAccordingToPlayerLevel(level, playerId); }
-
-// The player has `enough` artifacts (kind 21) or manuals (22) that no hero
-// wears.  (A null in the worn list would make "not in" false for every row.)
-bool freeItems(int kind, int enough, int playerId) {
-  const char* worn = kind == ResourceKind::Artifact ? "shenqiid" : "mijiid";
-  const int count = DataBaseHelper::getRowCountByConditionString(
-      GameSchema::kShenQiMiJi, textf("playerid=%i and type=%i and id not in (select %s from %s where %s is not null)", playerId,
-                                     kind, worn, GameSchema::kCards, worn));
-  return count >= enough;
-}
-
-// The worn item can still gain stars and a free one can feed it.
-bool itemStarUp(int cardId, int kind, int playerId) {
-  const auto hero = heroRow(cardId, playerId);
-  if (hero.empty()) return false;
-  const int worn = cellInt(hero, kind == ResourceKind::Artifact ? rules::sql::kCardShenqiid : rules::sql::kCardMijiid);
-  // Nothing worn reads as 0 stars.
-  const int stars = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kShenQiMiJi, worn, "level");
-  return stars < kTopItemStars && freeItems(kind, 1, playerId);
-}
 
 // Scroll and gem of an equipment grade-up by slot (weapon, hat, clothes, shoes).
 struct SlotMaterials {
@@ -58,158 +35,210 @@ constexpr SlotMaterials kSlotMaterials[] = {{ResourceKind::AttackScroll, Resourc
                                             {ResourceKind::DefenceScroll, ResourceKind::DefenceGem},
                                             {ResourceKind::LifeScroll, ResourceKind::LifeGem}};
 
-// The slot's equipment row: level and grade; false without one.
-bool equipment(int cardId, int slot, int playerId, int& level, int& grade) {
-  const QueryRows rows = DataBaseHelper::getTableDataInfo(
-      GameSchema::kEquipment,
-      textf("playerid=%i and cardid=%i and type=%i order by id asc", playerId, cardId, slot));
-  if (rows.empty()) return false;
-  // id, playerid, cardid, type, level, pinjie
-  level = cellInt(rows.front(), 4);
-  grade = cellInt(rows.front(), 5);
-  return true;
+// Columns of "select *" on the equipment and inventory tables.
+enum { kEquipmentCard = 2, kEquipmentSlot = 3, kEquipmentLevel = 4, kEquipmentGrade = 5 };
+enum { kStockItem = 2, kStockLevel = 3, kStockCount = 4 };
+
+const QueryRows& loaded(std::optional<QueryRows>& cache, const char* table, const std::string& condition) {
+  if (!cache) cache = DataBaseHelper::getTableDataInfo(table, condition);
+  return *cache;
 }
 
 }  // namespace
 
-bool GameDataHelper::cardshengjiShouldHasHongDian(int cardId, int playerId) {
-  if (!gate(4, playerId)) return false;
-  const auto hero = heroRow(cardId, playerId);
-  if (hero.empty()) return false;
-  const int level = cellInt(hero, rules::sql::kCardLevel);
-  const int rebirths = playerInt("zhuansheng", playerId);
-  return level < playerInt("level", playerId) || (rebirths > 0 && level < rebirths + 200);
+HeroDots::HeroDots(int playerId) : _playerId(playerId) {
+  const QueryRows player = DataBaseHelper::getTableDataInfo(GameSchema::kPlayer, textf("id=%i", playerId));
+  if (player.empty()) return;
+  _level = cellInt(player.front(), rules::sql::kPlayerLevel);
+  _rebirths = cellInt(player.front(), rules::sql::kPlayerZhuansheng);
 }
 
-bool GameDataHelper::cardshengpinShouldHasHongDian(int cardId, int playerId) {
-  if (!gate(5, playerId)) return false;
-  const auto hero = heroRow(cardId, playerId);
-  if (hero.empty()) return false;
-  const int grade = cellInt(hero, rules::sql::kCardPinjie);
+bool HeroDots::gate(int level) const { return rules::levelGateOpen(_level, _rebirths, level); }
+
+const HeroDots::Row* HeroDots::hero(int card) {
+  for (const Row& row : loaded(_heroes, GameSchema::kCards, textf("playerid=%i order by id asc", _playerId)))
+    if (cellInt(row, rules::sql::kCardCardid) == card) return &row;
+  return nullptr;
+}
+
+const HeroDots::Row* HeroDots::equipmentRow(int card, int slot) {
+  for (const Row& row : loaded(_equipment, GameSchema::kEquipment, textf("playerid=%i order by id asc", _playerId)))
+    if (cellInt(row, kEquipmentCard) == card && cellInt(row, kEquipmentSlot) == slot) return &row;
+  return nullptr;
+}
+
+int HeroDots::held(int kind, int level) {
+  for (const Row& row : loaded(_stock, GameSchema::kInventory, textf("playerid=%i order by id asc", _playerId)))
+    if (cellInt(row, kStockItem) == kind && (level < 0 || cellInt(row, kStockLevel) == level))
+      return cellInt(row, kStockCount);
+  return 0;
+}
+
+int HeroDots::freeItems(int kind) {
+  std::optional<int>& cache = kind == ResourceKind::Artifact ? _freeArtifacts : _freeManuals;
+  if (!cache) {
+    const char* worn = kind == ResourceKind::Artifact ? "shenqiid" : "mijiid";
+    // The player's items that no hero wears.  (A null in the worn list would
+    // make "not in" false for every row.)
+    cache = DataBaseHelper::getRowCountByConditionString(
+        GameSchema::kShenQiMiJi, textf("playerid=%i and type=%i and id not in (select %s from %s where %s is not null)",
+                                       _playerId, kind, worn, GameSchema::kCards, worn));
+  }
+  return *cache;
+}
+
+bool HeroDots::spareFortune() {
+  if (!_spareFortune) {
+    std::string slots;
+    for (int slot = 1; slot <= 8; ++slot)
+      slots += textf("%sselect qiyuan%i from %s where qiyuan%i is not null", slot == 1 ? "" : " union ", slot,
+                     GameSchema::kCards, slot);
+    _spareFortune = DataBaseHelper::getRowCountByConditionString(
+                        GameSchema::kQiYuan, textf("playerid=%i and id not in (%s)", _playerId, slots.c_str())) > 0;
+  }
+  return *_spareFortune;
+}
+
+bool HeroDots::levelUp(int card) {
+  const Row* h = hero(card);
+  if (!h || !gate(4)) return false;
+  const int level = cellInt(*h, rules::sql::kCardLevel);
+  return level < _level || (_rebirths > 0 && level < _rebirths + 200);
+}
+
+bool HeroDots::gradeUp(int card) {
+  const Row* h = hero(card);
+  if (!h || !gate(5)) return false;
+  const int grade = cellInt(*h, rules::sql::kCardPinjie);
   if (grade >= kTopGrade) return false;  // no grade to reach
   const int row = grade + 1;
   const CSVHelper& costs = *g_cardpinjielevelupcostcsvhelper;
-  if (held(ResourceKind::GradePill, playerId) < costs.getIntDataByIDandTitle(row, "CostDan")) return false;
+  if (held(ResourceKind::GradePill) < costs.getIntDataByIDandTitle(row, "CostDan")) return false;
   const int gems = costs.getIntDataByIDandTitle(row, "CostBaoshi");
   for (int gem : {ResourceKind::AttackGem, ResourceKind::DefenceGem, ResourceKind::LifeGem})
-    if (held(gem, playerId, row) < gems) return false;
+    if (held(gem, row) < gems) return false;
   return true;
 }
 
-bool GameDataHelper::cardshengxingShouldHasHongDian(int cardId, int playerId) {
-  if (!gate(11, playerId)) return false;
-  const auto hero = heroRow(cardId, playerId);
-  if (hero.empty()) return false;
-  const int star = cellInt(hero, rules::sql::kCardStarlevel);
+bool HeroDots::starUp(int card) {
+  const Row* h = hero(card);
+  if (!h || !gate(11)) return false;
+  const int star = cellInt(*h, rules::sql::kCardStarlevel);
   if (star >= kTopStar) return false;
-  const std::string column = textf("%i", g_cardfactorcsvhelper->getIntDataByIDandTitle(cardId, "CardColorID"));
+  const std::string column = textf("%i", g_cardfactorcsvhelper->getIntDataByIDandTitle(card, "CardColorID"));
   const CSVHelper& costs = *g_cardstarlevelupcostcsvhelper;
   const int need = costs.getIntDataByIDandTitle(star + 1, column) - costs.getIntDataByIDandTitle(star, column);
-  return held(ResourceKind::UniversalFragment, playerId) + cellInt(hero, rules::sql::kCardSuipian) >= need;
+  return held(ResourceKind::UniversalFragment) + cellInt(*h, rules::sql::kCardSuipian) >= need;
 }
 
-bool GameDataHelper::cardjinengShouldHasHongDian(int cardId, int skill, int playerId) {
-  if (skill < 1 || skill > kTopStar || !gate(8, playerId)) return false;
-  const auto hero = heroRow(cardId, playerId);
-  if (hero.empty()) return false;
-  if (cellInt(hero, rules::sql::kCardStarlevel) < skill) return false;  // not unlocked
-  return cellInt(hero, rules::sql::kCardStar1level + skill - 1) < cellInt(hero, rules::sql::kCardLevel);
+bool HeroDots::skill(int card, int n) {
+  const Row* h = hero(card);
+  if (!h || n < 1 || n > kTopStar || !gate(8)) return false;
+  if (cellInt(*h, rules::sql::kCardStarlevel) < n) return false;  // not unlocked
+  return cellInt(*h, rules::sql::kCardStar1level + n - 1) < cellInt(*h, rules::sql::kCardLevel);
 }
 
-bool GameDataHelper::cardzhuangbeishengjiShouldHasHongDian(int cardId, int slot, int playerId) {
-  if (!gate(6, playerId)) return false;
-  int level = 0, grade = 0;
-  const auto hero = heroRow(cardId, playerId);
-  if (hero.empty() || !equipment(cardId, slot, playerId, level, grade)) return false;
-  if (level >= cellInt(hero, rules::sql::kCardLevel)) return false;
+bool HeroDots::enhancement(int card, int slot) {
+  const Row* h = hero(card);
+  const Row* e = h ? equipmentRow(card, slot) : nullptr;
+  if (!e || !gate(6)) return false;
+  const int level = cellInt(*e, kEquipmentLevel);
+  const int grade = cellInt(*e, kEquipmentGrade);
+  if (level >= cellInt(*h, rules::sql::kCardLevel)) return false;
   // Below grade 20 each grade caps the enhancement ten levels further.
   return !(grade <= 19 && level >= 10 * grade + 10);
 }
 
-bool GameDataHelper::cardzhuangbeishengpinShouldHasHongDian(int cardId, int slot, int playerId) {
-  int level = 0, grade = 0;
-  if (slot < 1 || slot > 4 || !equipment(cardId, slot, playerId, level, grade) || grade >= kTopGrade) return false;
+bool HeroDots::equipmentGradeUp(int card, int slot) {
+  const Row* e = slot >= 1 && slot <= 4 && hero(card) ? equipmentRow(card, slot) : nullptr;
+  if (!e) return false;
+  const int grade = cellInt(*e, kEquipmentGrade);
+  if (grade >= kTopGrade) return false;
   const int next = grade + 1;
   const SlotMaterials& m = kSlotMaterials[slot - 1];
   const CSVHelper& costs = *g_pinjielevelupcostcsvhelper;
-  return held(m.scroll, playerId, next) >= costs.getIntDataByIDandTitle(next, "CostJuan") &&
-         held(m.gem, playerId, next) >= costs.getIntDataByIDandTitle(next, "CostBao");
+  return held(m.scroll, next) >= costs.getIntDataByIDandTitle(next, "CostJuan") &&
+         held(m.gem, next) >= costs.getIntDataByIDandTitle(next, "CostBao");
 }
 
-bool GameDataHelper::cardzhuangbeiShouldHasHongDian(int cardId, int slot, int playerId) {
-  return cardzhuangbeishengjiShouldHasHongDian(cardId, slot, playerId) ||
-         cardzhuangbeishengpinShouldHasHongDian(cardId, slot, playerId);
+bool HeroDots::equipment(int card, int slot) { return enhancement(card, slot) || equipmentGradeUp(card, slot); }
+
+bool HeroDots::itemStarUp(int card, int kind) {
+  const Row* h = hero(card);
+  if (!h) return false;
+  const int worn = cellInt(*h, kind == ResourceKind::Artifact ? rules::sql::kCardShenqiid : rules::sql::kCardMijiid);
+  // Nothing worn reads as 0 stars.
+  const int stars = worn > 0 ? DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kShenQiMiJi, worn, "level") : 0;
+  return stars < kTopItemStars && freeItem(kind);
 }
 
-bool GameDataHelper::cardshenqiEmptyShouldHasHongDian(int playerId) {
-  return freeItems(ResourceKind::Artifact, 1, playerId);
-}
-bool GameDataHelper::cardshenqihechengShouldHasHongDian(int playerId) {
-  return freeItems(ResourceKind::Artifact, 5, playerId);
-}
-bool GameDataHelper::cardshenqishengxingShouldHasHongDian(int cardId, int playerId) {
-  return itemStarUp(cardId, ResourceKind::Artifact, playerId);
-}
-bool GameDataHelper::cardshenqiShouldHasHongDian(int cardId, int playerId) {
-  return cardshenqiEmptyShouldHasHongDian(playerId) || cardshenqishengxingShouldHasHongDian(cardId, playerId) ||
-         cardshenqihechengShouldHasHongDian(playerId);
+bool HeroDots::item(int card, int kind) {
+  return freeItem(kind) || itemStarUp(card, kind) || itemSynthesis(kind);
 }
 
-bool GameDataHelper::cardmijiEmptyShouldHasHongDian(int playerId) { return freeItems(ResourceKind::Manual, 1, playerId); }
-bool GameDataHelper::cardmijihechengShouldHasHongDian(int playerId) {
-  return freeItems(ResourceKind::Manual, 5, playerId);
-}
-bool GameDataHelper::cardmijishengxingShouldHasHongDian(int cardId, int playerId) {
-  return itemStarUp(cardId, ResourceKind::Manual, playerId);
-}
-bool GameDataHelper::cardmijiShouldHasHongDian(int cardId, int playerId) {
-  return cardmijiEmptyShouldHasHongDian(playerId) || cardmijishengxingShouldHasHongDian(cardId, playerId) ||
-         cardmijihechengShouldHasHongDian(playerId);
-}
-
-bool GameDataHelper::cardqiyuanshengjiShouldHasHongDian(int /*cardId*/, int playerId) {
-  // A null in the list would make "not in" false for every row.
-  std::string slots;
-  for (int slot = 1; slot <= 8; ++slot)
-    slots += textf("%sselect qiyuan%i from %s where qiyuan%i is not null", slot == 1 ? "" : " union ", slot,
-                   GameSchema::kCards, slot);
-  return DataBaseHelper::getRowCountByConditionString(
-             GameSchema::kQiYuan, textf("playerid=%i and id not in (%s)", playerId, slots.c_str())) > 0;
-}
-
-bool GameDataHelper::cardqiyuanaddShouldHasHongDian(int cardId, int playerId, int slot) {
+bool HeroDots::fortuneSlot(int slot) {
   static constexpr int kSlotGates[] = {60, 60, 70, 80, 90, 100, 110, 120};
-  const int opens = slot >= 1 && slot <= 8 ? kSlotGates[slot - 1] : 0;
-  return gate(opens, playerId) && cardqiyuanshengjiShouldHasHongDian(cardId, playerId);
+  return gate(slot >= 1 && slot <= 8 ? kSlotGates[slot - 1] : 0) && spareFortune();
 }
 
-bool GameDataHelper::cardqiyuanShouldHasHongDian(int cardId, int playerId) {
-  const auto hero = heroRow(cardId, playerId);
-  if (hero.empty()) return false;
+bool HeroDots::fortunes(int card) {
+  const Row* h = hero(card);
+  if (!h) return false;
   for (int slot = 1; slot <= 8; ++slot) {
-    const int fortune = cellInt(hero, rules::sql::kCardQiyuan1 + slot - 1);
+    const int fortune = cellInt(*h, rules::sql::kCardQiyuan1 + slot - 1);
     if (fortune < 1) {
-      if (cardqiyuanaddShouldHasHongDian(cardId, playerId, slot)) return true;
-    } else if (DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kQiYuan, fortune, "level") < kTopFortuneLevel &&
-               cardqiyuanshengjiShouldHasHongDian(cardId, playerId)) {
+      if (fortuneSlot(slot)) return true;
+    } else if (spareFortune() &&
+               DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kQiYuan, fortune, "level") < kTopFortuneLevel) {
       return true;
     }
   }
   return false;
 }
 
-bool GameDataHelper::cardShouldHasHongDian(int cardId, int playerId) {
-  const auto hero = heroRow(cardId, playerId);
-  if (hero.empty()) return false;
-  if (cardshengjiShouldHasHongDian(cardId, playerId) || cardshengpinShouldHasHongDian(cardId, playerId) ||
-      cardshengxingShouldHasHongDian(cardId, playerId))
-    return true;
+bool HeroDots::whole(int card) {
+  const Row* h = hero(card);
+  if (!h) return false;
+  if (levelUp(card) || gradeUp(card) || starUp(card)) return true;
   // A skill above the star level is locked.
-  const int stars = cellInt(hero, rules::sql::kCardStarlevel);
-  for (int skill = 1; skill <= stars && skill <= kTopStar; ++skill)
-    if (cardjinengShouldHasHongDian(cardId, skill, playerId)) return true;
+  const int stars = cellInt(*h, rules::sql::kCardStarlevel);
+  for (int n = 1; n <= stars && n <= kTopStar; ++n)
+    if (skill(card, n)) return true;
   for (int slot = 1; slot <= 4; ++slot)
-    if (cardzhuangbeiShouldHasHongDian(cardId, slot, playerId)) return true;
-  return cardshenqiShouldHasHongDian(cardId, playerId) || cardmijiShouldHasHongDian(cardId, playerId) ||
-         cardqiyuanShouldHasHongDian(cardId, playerId);
+    if (equipment(card, slot)) return true;
+  return item(card, ResourceKind::Artifact) || item(card, ResourceKind::Manual) || fortunes(card);
 }
+
+}  // namespace reddots
+
+using reddots::HeroDots;
+
+bool GameDataHelper::cardShouldHasHongDian(int card, int p) { return HeroDots(p).whole(card); }
+bool GameDataHelper::cardshengjiShouldHasHongDian(int card, int p) { return HeroDots(p).levelUp(card); }
+bool GameDataHelper::cardshengpinShouldHasHongDian(int card, int p) { return HeroDots(p).gradeUp(card); }
+bool GameDataHelper::cardshengxingShouldHasHongDian(int card, int p) { return HeroDots(p).starUp(card); }
+bool GameDataHelper::cardjinengShouldHasHongDian(int card, int n, int p) { return HeroDots(p).skill(card, n); }
+bool GameDataHelper::cardzhuangbeiShouldHasHongDian(int card, int slot, int p) {
+  return HeroDots(p).equipment(card, slot);
+}
+bool GameDataHelper::cardzhuangbeishengjiShouldHasHongDian(int card, int slot, int p) {
+  return HeroDots(p).enhancement(card, slot);
+}
+bool GameDataHelper::cardzhuangbeishengpinShouldHasHongDian(int card, int slot, int p) {
+  return HeroDots(p).equipmentGradeUp(card, slot);
+}
+bool GameDataHelper::cardshenqiShouldHasHongDian(int card, int p) { return HeroDots(p).item(card, ResourceKind::Artifact); }
+bool GameDataHelper::cardshenqiEmptyShouldHasHongDian(int p) { return HeroDots(p).freeItem(ResourceKind::Artifact); }
+bool GameDataHelper::cardshenqishengxingShouldHasHongDian(int card, int p) {
+  return HeroDots(p).itemStarUp(card, ResourceKind::Artifact);
+}
+bool GameDataHelper::cardshenqihechengShouldHasHongDian(int p) { return HeroDots(p).itemSynthesis(ResourceKind::Artifact); }
+bool GameDataHelper::cardmijiShouldHasHongDian(int card, int p) { return HeroDots(p).item(card, ResourceKind::Manual); }
+bool GameDataHelper::cardmijiEmptyShouldHasHongDian(int p) { return HeroDots(p).freeItem(ResourceKind::Manual); }
+bool GameDataHelper::cardmijishengxingShouldHasHongDian(int card, int p) {
+  return HeroDots(p).itemStarUp(card, ResourceKind::Manual);
+}
+bool GameDataHelper::cardmijihechengShouldHasHongDian(int p) { return HeroDots(p).itemSynthesis(ResourceKind::Manual); }
+bool GameDataHelper::cardqiyuanShouldHasHongDian(int card, int p) { return HeroDots(p).fortunes(card); }
+bool GameDataHelper::cardqiyuanaddShouldHasHongDian(int /*card*/, int p, int slot) { return HeroDots(p).fortuneSlot(slot); }
+bool GameDataHelper::cardqiyuanshengjiShouldHasHongDian(int /*card*/, int p) { return HeroDots(p).spareFortune(); }

@@ -13,6 +13,7 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/rules/RuleSql.h"
+#include "src/ui/HeroDots.h"
 #include "src/ui/RedDotReads.h"
 #include "src/ui/RedDots.h"
 
@@ -56,10 +57,19 @@ std::unique_ptr<CSVHelper> openTable(const char* file) {
   return table;
 }
 
-int levelRecordInt(const char* column, int levelType, int level, int playerId) {
-  return DataBaseHelper::getCellIntDataByConditionString(
-      GameSchema::kLevels, column,
-      textf("playerid=%i and leveltype=%i and level=%i order by id asc", playerId, levelType, level));
+// The next target of an achievement from its stored one.
+int nextTarget(int taskType, int stored) {
+  switch (taskType) {
+    case 12:
+    case 13:
+    case 18:
+    case 24: return stored + 5;
+    case 14: return stored * 2 + 5;
+    case 15: return stored + 10;
+    case 16: return stored + 500;
+    case 17: return stored + 50;
+    default: return stored;
+  }
 }
 
 }  // namespace
@@ -68,10 +78,20 @@ bool GameDataHelper::shenshouShoudHasHongDian(int beast, int playerId) {
   static constexpr int kOpensAbove[] = {24, 34, 49, 69};
   if (beast < 1 || beast > 4 || !above(kOpensAbove[beast - 1], playerId)) return false;
   const int first = 7 * beast - 6;
+  const QueryRows levels = DataBaseHelper::getTableDataInfo(
+      GameSchema::kLevels, textf("playerid=%i and leveltype=%i and level>=%i and level<=%i order by id asc", playerId,
+                                 LevelType::Daily, first, 7 * beast));
+  // id, playerid, level, stargot, leveltype, todaycount, totalcount
   int used = 0;
-  for (int level = first; level <= 7 * beast; ++level)
-    used += levelRecordInt("todaycount", LevelType::Daily, level, playerId);
-  const int allowed = levelRecordInt("totalcount", LevelType::Daily, first, playerId);
+  bool firstSeen = false;
+  int allowed = 0;
+  for (const auto& row : levels) {
+    used += rules::sql::cellInt(row, 5);
+    if (!firstSeen && rules::sql::cellInt(row, 2) == first) {
+      firstSeen = true;
+      allowed = rules::sql::cellInt(row, 6);
+    }
+  }
   return used < allowed || allowed == -1;
 }
 
@@ -127,23 +147,12 @@ bool GameDataHelper::freeqiyuShouldHasHongDian(int playerId) {
 }
 
 int GameDataHelper::getChengJiuTarget(int taskType, int playerId) {
-  const int target = task(taskType, playerId).target;
-  switch (taskType) {
-    case 12:
-    case 13:
-    case 18:
-    case 24: return target + 5;
-    case 14: return target * 2 + 5;
-    case 15: return target + 10;
-    case 16: return target + 500;
-    case 17: return target + 50;
-    default: return target;
-  }
+  return nextTarget(taskType, task(taskType, playerId).target);
 }
 
 bool GameDataHelper::chengjiurenwuShouldHasHongDian(int taskType, int playerId) {
   const reddots::Task t = task(taskType, playerId);
-  return t.present && t.finish >= getChengJiuTarget(taskType, playerId) && t.bonus < t.finish;
+  return t.present && t.finish >= nextTarget(taskType, t.target) && t.bonus < t.finish;
 }
 
 bool GameDataHelper::meirirenwuShouldHasHongDian(int taskType, int playerId) {
@@ -215,8 +224,9 @@ bool GameDataHelper::playerheadShouldHasHongDian(int playerId) {
 }
 
 bool GameDataHelper::zhenrongShouldHasHongDian(int playerId) {
+  reddots::HeroDots heroes(playerId);  // reads each table once for the whole line-up
   for (int card : getZhenRongCardIds(g_currentzhenrong, playerId))
-    if (card >= 1 && cardShouldHasHongDian(card, playerId)) return true;
+    if (card >= 1 && heroes.whole(card)) return true;
   // A hero not yet recruited whose fragments pay for it.
   const QueryRows waiting =
       DataBaseHelper::getTableDataInfo(GameSchema::kCards, textf("playerid=%i and osts=0 order by id asc", playerId));

@@ -48,10 +48,4 @@ int held(int resourceKind, int playerId, int level) {
   return DataBaseHelper::getCellIntDataByConditionString(GameSchema::kInventory, "count", cond);
 }
 
-std::vector<std::string> heroRow(int cardId, int playerId) {
-  QueryRows rows = DataBaseHelper::getTableDataInfo(
-      GameSchema::kCards, textf("playerid=%i and cardid=%i order by id asc", playerId, cardId));
-  return rows.empty() ? std::vector<std::string>{} : std::move(rows.front());
-}
-
 }  // namespace reddots

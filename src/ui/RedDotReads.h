@@ -35,8 +35,4 @@ int playerInt(const char* column, int playerId);
 // when `level` is 0 or more).
 int held(int resourceKind, int playerId, int level = -1);
 
-// The player's hero row of a card ("select *" order, rules::sql::kCard*);
-// empty when the player has none.
-std::vector<std::string> heroRow(int cardId, int playerId);
-
 }  // namespace reddots

@@ -2,9 +2,12 @@
 // buttons and its rebuild.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/input/TouchBinding.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Scene.h"
+#include "host/headless/HeadlessCanvas.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
@@ -114,6 +117,26 @@ TEST_F(TopInfoSimpleLayerTest, TheNoticeShowsNewNumbersAndRegrowthAtOnce) {
   EXPECT_EQ(textOf("yinliangtext"), "1500");
   EXPECT_FALSE(has("yinliangplus"));
   EXPECT_EQ(host->findAll("levelback").size(), 1u);
+}
+
+TEST_F(TopInfoSimpleLayerTest, ScreenshotOfTheBarOverAScreen) {
+  eng::headless::HeadlessCanvas canvas(1.0f, false);
+  ASSERT_TRUE(canvas.ok());
+  playerColumns(textf("level=12,expsum=%i,tili=80,lastaddtilitime='%s'",
+                      g_playerlevelupexpcsvhelper->getIntDataByIDandTitle(11, "SumExp") + 120,
+                      TimeHelper::getnowtimeToStringEX().c_str()));
+  silver(800);
+  player().grant(ResourceKind::Yuanbao, 260);
+  bar();
+  const std::filesystem::path dir = std::filesystem::current_path() / "screenshots";
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(host->screenshot((dir / "compact-bar.png").string()));
+  // Both plus signs show, each inside the right end of its plate.
+  for (const char* plus : {"tiliplus", "yinliangplus"}) {
+    eng::Node* p = host->find(plus);
+    ASSERT_NE(p, nullptr) << plus;
+    EXPECT_FLOAT_EQ(p->getPositionX(), p->getParent()->getContentSize().width);
+  }
 }
 
 }  // namespace
