@@ -24,7 +24,7 @@ constexpr int kToastDepth = 5000;
 constexpr const char* kConfirmation = "tuichuconfirm";
 
 bool campaignDot(int p) {
-  for (int beast = 1; beast <= 4; ++beast)
+  for (int beast = DailyBeast::BlackTortoise; beast <= DailyBeast::AzureDragon; ++beast)
     if (shenshouShoudHasHongDian(beast, p)) return true;
   return false;
 }
@@ -51,9 +51,9 @@ struct Page {
 const Page kPages[BottomPage::kButtons] = {
     {"shouyetubiao.png", "shouyetubiao2.png", nullptr, [] { go::homeScene(); }},
     {"jianghutubiao.png", "jianghutubiao2.png", campaignDot, [] { go::jiangHuScene(); }},
-    {"zhenrongtubiao.png", "zhenrongtubiao2.png", heroesDot, [] { go::allXiaKeScene(1, 0); }},  // browse
+    {"zhenrongtubiao.png", "zhenrongtubiao2.png", heroesDot, [] { go::allXiaKeScene(HeroListMode::Browse, 0); }},
     {"liliantubiao.png", "liliantubiao2.png", trialsDot, [] { go::liLianScene(); }},
-    {"qiyutubiao.png", "qiyutubiao2.png", drawsDot, [] { go::qiYuScene(1); }},  // the hero draw
+    {"qiyutubiao.png", "qiyutubiao2.png", drawsDot, [] { go::qiYuScene(QiYuTab::HeroDraw); }},
     {"renwutubiao.png", "renwutubiao2.png", questsDot, [] { go::renWuScene(); }},
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
@@ -106,8 +107,8 @@ void TopInfoMoreLayer::build() {
 
   const std::pair<const char*, std::function<void()>> taps[] = {
       {"playerheadbutton", [] { go::zhuJueScene(); }},
-      {"tiliaddbutton", [] { go::qiYuScene(2); }},  // the essentials shop
-      {"yinliangaddbutton", [] { go::qiYuScene(2); }},
+      {"tiliaddbutton", [] { go::qiYuScene(QiYuTab::Essentials); }},
+      {"yinliangaddbutton", [] { go::qiYuScene(QiYuTab::Essentials); }},
       // On the bar layer, not its content, so a rebuild leaves an open panel.
       {"vipaddbutton", [this] { go::vipTeQuanLayer(this); }},
   };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
@@ -78,8 +79,8 @@ void TopInfoSimpleLayer::build() {
   n.text("yinliangtext", GameDataHelper::getWanFormatedNumberString(f.silver));
   n.text("yuanbaotext", GameDataHelper::getWanFormatedNumberString(f.yuanbao));
 
-  onPlateTap(n["tiliplate"], [] { go::qiYuScene(2); });  // the essentials shop
-  onPlateTap(n["yinliangplate"], [] { go::qiYuScene(2); });
+  onPlateTap(n["tiliplate"], [] { go::qiYuScene(QiYuTab::Essentials); });
+  onPlateTap(n["yinliangplate"], [] { go::qiYuScene(QiYuTab::Essentials); });
   onPlateTap(n["levelplate"], [] { go::zhuJueScene(); });
 }
 

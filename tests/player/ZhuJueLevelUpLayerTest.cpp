@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/NotificationCenter.h"
+#include "src/core/DataBaseHelper.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
+#include "src/core/TimeHelper.h"
 #include "src/player/ZhuJueLevelUpLayer.h"
 #include "src/rules/GameGlobals.h"
 #include "tests/support/GameTest.h"
@@ -21,7 +23,9 @@ class ZhuJueLevelUpLayerTest : public support::GameTest {
 };
 
 TEST_F(ZhuJueLevelUpLayerTest, ARiseShowsLevelsStaminaPointsAndItsFirstThreeFeatures) {
-  player().set("tili", "200").set("skillpoint", "30");
+  // Stamped now, so the home's top bar has no regrowth to credit.
+  player().set("tili", "200").set("lastaddtilitime", DataBaseHelper::quoted(TimeHelper::getnowtimeToStringEX()))
+      .set("skillpoint", "30");
   openAt(4, 7);
   EXPECT_EQ(textOf("levelupold0"), "4");
   EXPECT_EQ(textOf("levelupnew0"), "7");

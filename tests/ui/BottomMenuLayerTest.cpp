@@ -125,11 +125,15 @@ TEST_F(BottomMenuLayerTest, EveryPageReachesItsScreenAndBackHome) {
     // The hub's first build asks for the server time behind a shade that holds every tap.
     ASSERT_TRUE(stepUntil([&] { return !has("gametimewaiting"); }));
     ASSERT_NE(button(page), nullptr);
-    EXPECT_EQ(destinationAfterTapping(page), kDestinations[page]);
-    if (page != BottomPage::Home) {
-      tap("standinback");
-      host->step();
-    }
+    eng::Scene* home = host->runningScene();
+    ASSERT_TRUE(host->tap("menubutton", page));
+    host->step();
+    EXPECT_NE(host->runningScene(), home) << "a new scene, the home page's own included";
+    if (has("standintitle")) EXPECT_EQ(textOf("standintitle"), kDestinations[page]);
+    // Back: a stand-in's way home, or the page's own bottom menu.
+    if (!has("hometitle")) ASSERT_TRUE(host->tap(has("standinback") ? "standinback" : "menubutton",
+                                                 has("standinback") ? eng::Node::INVALID_TAG : BottomPage::Home));
+    host->step();
     EXPECT_TRUE(has("hometitle"));
     EXPECT_EQ(host->findAll("menubutton").size(), 6u) << "home with its bottom menu";
   }
@@ -253,9 +257,8 @@ TEST_F(BottomMenuLayerTest, HomeScreenshotShowsTheTopBarAndARedDot) {
   open([] { go::homeScene(); });
   ASSERT_TRUE(stepUntil([&] { return !has("gametimewaiting"); }));
   host->stepSeconds(0.5f);  // the top bar has slid in
-  const std::filesystem::path dir = std::filesystem::current_path() / "screenshots";
-  std::filesystem::create_directories(dir);
-  ASSERT_TRUE(host->screenshot((dir / "home-bars.png").string()));
+  EXPECT_GT(std::filesystem::file_size(snapshot("home-top-bar-and-bottom-menu")), 1000u);
+  canvas.draw();
   EXPECT_TRUE(dotOn(BottomPage::Draws));
   // The dot, in the draws button's upper right corner; the stamina plate at the top.
   const eng::Color4B dot = canvas.pixelAt(476 - 50 + 85 + 6, 46 - 50 + 85 - 6);

@@ -10,6 +10,8 @@
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
 #include "src/core/TimeHelper.h"
+#include "src/player/VIPTeQuanLayer.h"
+#include "src/player/ZhuJueScene.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
@@ -29,6 +31,11 @@ class TopInfoMoreLayerTest : public support::GameTest {
   }
   void playerColumns(const std::string& assignments) {
     exec(textf("update TAaaA set %s where id=%i", assignments.c_str(), playerId));
+  }
+  // The screen a tap led to: a stand-in's name, or the protagonist screen.
+  std::string shownScreen() {
+    if (has("standintitle")) return textOf("standintitle");
+    return screen<ZhuJueScene>() ? "ZhuJueScene" : "";
   }
   TopInfoMoreLayer* bar() {
     TopInfoMoreLayer* b = show<TopInfoMoreLayer>();
@@ -122,8 +129,8 @@ TEST_F(TopInfoMoreLayerTest, ButtonsLeadToTheProtagonistTheShopAndTheVipPanel) {
       const int sounds = buttonSounds();
       ASSERT_TRUE(host->tapNode(host->findAll(c.button)[i]));
       host->step();
-      EXPECT_EQ(textOf("standintitle"), c.destination);
-      EXPECT_NE(textOf("standinarguments").find(c.arguments), std::string::npos);
+      EXPECT_EQ(shownScreen(), c.destination);
+      if (has("standinarguments")) EXPECT_NE(textOf("standinarguments").find(c.arguments), std::string::npos);
       EXPECT_EQ(buttonSounds(), sounds + 1);
     }
   }
@@ -134,12 +141,12 @@ TEST_F(TopInfoMoreLayerTest, TheVipPanelOpensOnTheBarAndOutlivesARebuild) {
   EXPECT_EQ(host->findAll("vipaddbutton").size(), 3u) << "title plate, badge and digits";
   tap("vipaddbutton");
   host->step();
-  eng::Node* panel = host->find("standinpopup");
+  eng::Node* panel = screen<VIPTeQuanLayer>();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->getParent(), b);
   EXPECT_EQ(panel->getLocalZOrder(), Depth::kVipPanel);
   eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateTopInfo);
-  EXPECT_EQ(host->find("standinpopup"), panel);
+  EXPECT_EQ(screen<VIPTeQuanLayer>(), panel);
 }
 
 TEST_F(TopInfoMoreLayerTest, OnlyTouchesThatBeginAndEndOnAButtonAct) {

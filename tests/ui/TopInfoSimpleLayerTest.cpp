@@ -7,13 +7,13 @@
 #include "engine/input/TouchBinding.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Scene.h"
-#include "host/headless/HeadlessCanvas.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
 #include "src/core/TimeHelper.h"
+#include "src/player/ZhuJueScene.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/TopInfoSimpleLayer.h"
@@ -77,7 +77,8 @@ TEST_F(TopInfoSimpleLayerTest, PlatesLeadToTheShopAndTheProtagonist) {
     bar();
     tap(c.plate);
     host->step();
-    EXPECT_EQ(textOf("standintitle"), c.destination);
+    EXPECT_EQ(has("standintitle") ? textOf("standintitle") : screen<ZhuJueScene>() ? "ZhuJueScene" : "",
+              c.destination);
   }
 }
 
@@ -120,17 +121,13 @@ TEST_F(TopInfoSimpleLayerTest, TheNoticeShowsNewNumbersAndRegrowthAtOnce) {
 }
 
 TEST_F(TopInfoSimpleLayerTest, ScreenshotOfTheBarOverAScreen) {
-  eng::headless::HeadlessCanvas canvas(1.0f, false);
-  ASSERT_TRUE(canvas.ok());
   playerColumns(textf("level=12,expsum=%i,tili=80,lastaddtilitime='%s'",
                       g_playerlevelupexpcsvhelper->getIntDataByIDandTitle(11, "SumExp") + 120,
                       TimeHelper::getnowtimeToStringEX().c_str()));
   silver(800);
   player().grant(ResourceKind::Yuanbao, 260);
   bar();
-  const std::filesystem::path dir = std::filesystem::current_path() / "screenshots";
-  std::filesystem::create_directories(dir);
-  ASSERT_TRUE(host->screenshot((dir / "compact-bar.png").string()));
+  EXPECT_GT(std::filesystem::file_size(snapshot("compact-top-bar")), 1000u);
   // Both plus signs show, each inside the right end of its plate.
   for (const char* plus : {"tiliplus", "yinliangplus"}) {
     eng::Node* p = host->find(plus);
