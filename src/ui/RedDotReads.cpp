@@ -9,32 +9,29 @@ using core::textf;
 
 namespace reddots {
 
+namespace {
+
+// The player's first row of a kind in a table keyed by "type"; empty without one.
+std::vector<std::string> firstOfType(const char* table, int type, int playerId) {
+  QueryRows rows =
+      DataBaseHelper::getTableDataInfo(table, textf("playerid=%i and type=%i order by id asc", playerId, type));
+  return rows.empty() ? std::vector<std::string>{} : std::move(rows.front());
+}
+
+}  // namespace
+
 Counter counter(int activityType, int playerId) {
-  const QueryRows rows = DataBaseHelper::getTableDataInfo(
-      GameSchema::kDailyCounters, textf("playerid=%i and type=%i order by id asc", playerId, activityType));
-  Counter c;
-  if (rows.empty()) return c;
   // id, playerid, type, todaycount, totalcount, lastgettime
-  const auto& row = rows.front();
-  c.present = true;
-  c.today = rules::sql::cellInt(row, 3);
-  c.total = rules::sql::cellInt(row, 4);
-  c.lastUse = row.size() > 5 ? row[5] : "";
-  return c;
+  const auto row = firstOfType(GameSchema::kDailyCounters, activityType, playerId);
+  if (row.empty()) return {};
+  return {true, rules::sql::cellInt(row, 3), rules::sql::cellInt(row, 4), row.size() > 5 ? row[5] : ""};
 }
 
 Task task(int taskType, int playerId) {
-  const QueryRows rows = DataBaseHelper::getTableDataInfo(
-      GameSchema::kTasks, textf("playerid=%i and type=%i order by id asc", playerId, taskType));
-  Task t;
-  if (rows.empty()) return t;
   // id, playerid, type, finishnumber, targetnumber, bonusnumber
-  const auto& row = rows.front();
-  t.present = true;
-  t.finish = rules::sql::cellInt(row, 3);
-  t.target = rules::sql::cellInt(row, 4);
-  t.bonus = rules::sql::cellInt(row, 5);
-  return t;
+  const auto row = firstOfType(GameSchema::kTasks, taskType, playerId);
+  if (row.empty()) return {};
+  return {true, rules::sql::cellInt(row, 3), rules::sql::cellInt(row, 4), rules::sql::cellInt(row, 5)};
 }
 
 int playerInt(const char* column, int playerId) {

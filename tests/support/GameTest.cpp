@@ -116,6 +116,12 @@ std::string GameTest::snapshot(const std::string& name) {
   return path;
 }
 
+void GameTest::exec(const std::string& sql) { EXPECT_TRUE(DataBaseHelper::executeStatement(sql)) << sql; }
+
+void GameTest::playerColumns(const std::string& assignments) {
+  exec("update TAaaA set " + assignments + " where id=" + std::to_string(playerId));
+}
+
 int GameTest::buttonSounds() const {
   int n = 0;
   for (const eng::AudioCall& c : eng::AudioEngine::getInstance()->calls())

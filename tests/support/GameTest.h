@@ -77,6 +77,12 @@ class GameTest : public ::testing::Test {
   // returns the path ("" and a failure when it could not be written).
   std::string snapshot(const std::string& name);
 
+  // Runs one SQL statement on the game database (a state no rule reaches);
+  // fails the test when it does not run.
+  void exec(const std::string& sql);
+  // Writes columns of the player's row: "level=5,zhuansheng=1".
+  void playerColumns(const std::string& assignments);
+
   // Button sounds asked for since the test began.
   int buttonSounds() const;
 

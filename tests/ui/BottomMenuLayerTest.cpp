@@ -32,7 +32,6 @@ const char* const kImages[BottomPage::kButtons] = {"shouyetubiao.png",  "jianghu
 
 class BottomMenuLayerTest : public support::GameTest {
  protected:
-  void exec(const std::string& sql) { ASSERT_TRUE(DataBaseHelper::executeStatement(sql)) << sql; }
   BottomMenuLayer* menu(int page) {
     eng::Scene* scene = eng::Scene::create();
     BottomMenuLayer* m = BottomMenuLayer::createBottomMenuLayer(page);

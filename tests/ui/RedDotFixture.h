@@ -24,12 +24,9 @@ class RedDotFixture : public support::GameTest {
   // Local time `seconds` before now.
   static std::string ago(int seconds) { return TimeHelper::gettimeStringExbyTimeInterval(-seconds, kNow); }
 
-  void exec(const std::string& sql) { ASSERT_TRUE(DataBaseHelper::executeStatement(sql)) << sql; }
   std::string mine() const { return textf("playerid=%i", playerId); }
 
-  void playerColumn(const char* column, int value) {
-    exec(textf("update TAaaA set %s=%i where id=%i", column, value, playerId));
-  }
+  void playerColumn(const char* column, int value) { playerColumns(textf("%s=%i", column, value)); }
   void levelAndRebirths(int level, int rebirths) {
     playerColumn("level", level);
     playerColumn("zhuansheng", rebirths);

@@ -24,13 +24,9 @@ using core::textf;
 
 class TopInfoMoreLayerTest : public support::GameTest {
  protected:
-  void exec(const std::string& sql) { ASSERT_TRUE(DataBaseHelper::executeStatement(sql)) << sql; }
   void stock(int kind, int count) {
     exec(textf("delete from TDddD where playerid=%i and itemid=%i", playerId, kind));
     player().grant(kind, count);
-  }
-  void playerColumns(const std::string& assignments) {
-    exec(textf("update TAaaA set %s where id=%i", assignments.c_str(), playerId));
   }
   // The screen a tap led to: a stand-in's name, or the protagonist screen.
   std::string shownScreen() {

@@ -25,13 +25,9 @@ using core::textf;
 
 class TopInfoSimpleLayerTest : public support::GameTest {
  protected:
-  void exec(const std::string& sql) { ASSERT_TRUE(DataBaseHelper::executeStatement(sql)) << sql; }
   void silver(int count) {
     exec(textf("delete from TDddD where playerid=%i and itemid=2", playerId));
     player().grant(ResourceKind::Silver, count);
-  }
-  void playerColumns(const std::string& assignments) {
-    exec(textf("update TAaaA set %s where id=%i", assignments.c_str(), playerId));
   }
   TopInfoSimpleLayer* bar() {
     TopInfoSimpleLayer* b = show<TopInfoSimpleLayer>();
