@@ -74,7 +74,9 @@ TEST_F(BottomMenuLayerTest, SixButtonsOnBasesTheShownPageHighlighted) {
       EXPECT_FLOAT_EQ(button(page)->getPositionX(), 60 + 104.f * page);
       EXPECT_FLOAT_EQ(button(page)->getPositionY(), 46);
     }
-    if (shown < BottomPage::kButtons) EXPECT_FLOAT_EQ(bases[0]->getPositionY(), 46);
+    if (shown < BottomPage::kButtons) {
+      EXPECT_FLOAT_EQ(bases[0]->getPositionY(), 46);
+    }
   }
   EXPECT_EQ(currentshowpage, 9);
 }
@@ -128,10 +130,13 @@ TEST_F(BottomMenuLayerTest, EveryPageReachesItsScreenAndBackHome) {
     ASSERT_TRUE(host->tap("menubutton", page));
     host->step();
     EXPECT_NE(host->runningScene(), home) << "a new scene, the home page's own included";
-    if (has("standintitle")) EXPECT_EQ(textOf("standintitle"), kDestinations[page]);
+    if (has("standintitle")) {
+      EXPECT_EQ(textOf("standintitle"), kDestinations[page]);
+    }
     // Back: a stand-in's way home, or the page's own bottom menu.
-    if (!has("hometitle")) ASSERT_TRUE(host->tap(has("standinback") ? "standinback" : "menubutton",
-                                                 has("standinback") ? eng::Node::INVALID_TAG : BottomPage::Home));
+    if (!has("hometitle")) {
+      ASSERT_TRUE(host->tap(has("standinback") ? "standinback" : "menubutton", has("standinback") ? eng::Node::INVALID_TAG : BottomPage::Home));
+    }
     host->step();
     EXPECT_TRUE(has("hometitle"));
     EXPECT_EQ(host->findAll("menubutton").size(), 6u) << "home with its bottom menu";

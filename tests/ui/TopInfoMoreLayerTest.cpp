@@ -126,7 +126,9 @@ TEST_F(TopInfoMoreLayerTest, ButtonsLeadToTheProtagonistTheShopAndTheVipPanel) {
       ASSERT_TRUE(host->tapNode(host->findAll(c.button)[i]));
       host->step();
       EXPECT_EQ(shownScreen(), c.destination);
-      if (has("standinarguments")) EXPECT_NE(textOf("standinarguments").find(c.arguments), std::string::npos);
+      if (has("standinarguments")) {
+        EXPECT_NE(textOf("standinarguments").find(c.arguments), std::string::npos);
+      }
       EXPECT_EQ(buttonSounds(), sounds + 1);
     }
   }
