@@ -14,7 +14,10 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GoldButton.h"
+#include "src/ui/BottomMenuLayer.h"
+#include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
+#include "src/ui/TopInfoSimpleLayer.h"
 
 using namespace ui;
 using core::textf;
@@ -62,6 +65,8 @@ eng::Vec2 TianShuScene::getJingMaiDotPos(int k) {
 
 bool TianShuScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
+  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
+  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Meridians), Depth::kBars);
   observe(Notify::kXinShouGuideTapped, [this](const eng::Value*) {
     if (g_guideindex == 6 && g_guidedetailindex == 3) xiulianTianShu(true);
   });

@@ -9,8 +9,10 @@
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
 #include "src/player/ZhuJueRules.h"
+#include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
+#include "src/ui/TopInfoSimpleLayer.h"
 #include "src/ui/Prompt.h"
 
 using namespace ui;
@@ -52,6 +54,8 @@ ZhuJueScene* ZhuJueScene::create() { return eng::createAutoreleased<ZhuJueScene>
 
 bool ZhuJueScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
+  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
+  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Protagonist), Depth::kBars);
   return true;
 }
 

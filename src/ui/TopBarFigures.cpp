@@ -33,6 +33,9 @@ GameDataHelper::ExperienceBar GameDataHelper::experienceBarOf(int level, int reb
   ExperienceBar bar;
   bar.next = rules::truncToInt64(nextExpOfLevel * factor);
   bar.current = level <= 1 ? expsum : rules::truncToInt64(static_cast<double>(expsum) - sumExpOfLevelBelow * factor);
+  // A total below the level's start (a damaged or hand-set row) shows an
+  // empty bar, not a debt.
+  if (bar.current < 0) bar.current = 0;
   bar.atCap = level >= rules::playerLevelCap(rebirths);
   // At the top row the need reads 0: the bar is full rather than a division by zero.
   const double fraction = bar.next > 0 ? static_cast<double>(bar.current) / static_cast<double>(bar.next) : 1.0;

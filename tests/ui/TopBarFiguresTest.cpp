@@ -28,7 +28,7 @@ TEST(ExperienceBar, FractionOfTheLevelScaledByRebirths) {
       {"a need of 0 at the top row is a full bar", 200, 0, 100, 0, 90, 10, 0, 1.f, true},
       {"a negative need is a full bar too", 5, 0, 10, -40, 0, 10, -40, 1.f, false},
       {"more than the need is clamped full", 2, 0, 500, 55, 50, 450, 55, 1.f, false},
-      {"less than the levels below (a damaged row) is clamped empty", 4, 0, 10, 60, 165, -155, 60, 0.f, false},
+      {"less than the levels below (a damaged row) shows an empty bar", 4, 0, 10, 60, 165, 0, 60, 0.f, false},
       {"the cap moves with the rebirths", 200, 1, 0, 50, 0, 0, 62, 0.f, false},
       {"and is reached at 200 plus the rebirths", 201, 1, 0, 50, 0, 0, 62, 0.f, true},
   };
