@@ -11,10 +11,10 @@ enum : int {
   MainLine = 2,
   Daily = 3,
   ChessFloor = 4,
-  // Chest records of the main line, the elite line and the daily dungeons.
-  MainLineChest = 5,
-  EliteChest = 6,
-  DailyChest = 7,
+  // Chest records of the chess tower, the main line and the elite line.
+  ChessChest = 5,
+  MainLineChest = 6,
+  EliteChest = 7,
   Story = 8,
   Dungeon = 9,
   CityDefence = 10,

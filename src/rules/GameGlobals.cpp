@@ -17,6 +17,7 @@ TeamDataMap g_teamdatamap;
 int g_zhanxygetyuanbao = 0;
 int g_zhanxygetyinliang = 0;
 int g_zhanxygetexp = 0;
+bool g_levelsaodang = false;
 int g_guideindex = 1;
 int g_guidedetailindex = 0;
 bool g_guideinprocess = false;
@@ -36,6 +37,7 @@ void resetGameGlobals() {
   g_zhanxygetyuanbao = 0;
   g_zhanxygetyinliang = 0;
   g_zhanxygetexp = 0;
+  g_levelsaodang = false;
   g_guideindex = 1;
   g_guidedetailindex = 0;
   g_guideinprocess = false;

@@ -30,6 +30,9 @@ extern TeamDataMap g_teamdatamap;
 extern int g_zhanxygetyuanbao;
 extern int g_zhanxygetyinliang;
 extern int g_zhanxygetexp;
+// True after a sweep until a level is entered normally, so a level map
+// rebuilt in between centres the swept level.
+extern bool g_levelsaodang;
 
 // The new-player guide: the guide that runs or last ran, its step from 0, and
 // whether one runs.  A screen starts guide N only when none runs and N has no
