@@ -1,5 +1,8 @@
 // The campaign hub, the level maps and the trials hub.
+#include "src/app/AppScreens.h"
 #include "src/app/StandIn.h"
+#include "src/campaign/JingYingFuBenListScene.h"
+#include "src/campaign/ZhuXianFuBenListScene.h"
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
 #include "src/rules/GameGlobals.h"
@@ -7,8 +10,8 @@
 namespace go {
 
 void jiangHuScene() { app::standIn("JiangHuScene"); }
-void zhuXianFuBenListScene() { app::standIn("ZhuXianFuBenListScene", core::textf("chapter=%i", g_currentchapter)); }
-void jingYingFuBenListScene() { app::standIn("JingYingFuBenListScene", core::textf("chapter=%i", g_currentchapter)); }
+void zhuXianFuBenListScene() { app::replaceWith<ZhuXianFuBenListScene>(); }
+void jingYingFuBenListScene() { app::replaceWith<JingYingFuBenListScene>(); }
 void liLianScene() { app::standIn("LiLianScene"); }
 
 }  // namespace go

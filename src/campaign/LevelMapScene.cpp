@@ -1,0 +1,309 @@
+#include "src/campaign/LevelMapScene.h"
+
+#include <algorithm>
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/Animation.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "src/campaign/CampaignGrants.h"
+#include "src/campaign/MapPath.h"
+#include "src/core/GameKinds.h"
+#include "src/core/Navigation.h"
+#include "src/core/Notifications.h"
+#include "src/core/SoundHelper.h"
+#include "src/core/TextFormat.h"
+#include "src/rules/GameDataHelper.h"
+#include "src/rules/GameGlobals.h"
+#include "src/ui/GoldButton.h"
+#include "src/ui/Layout.h"
+
+using namespace ui;
+using core::textf;
+namespace rules = GameDataHelper;
+
+namespace {
+
+constexpr int kFirstLevelTag = 991;
+constexpr eng::Color3B kYellow{255, 255, 0};
+constexpr eng::Color4B kBlack{0, 0, 0, 255};
+
+const Element kFrame[] = {
+    // key     parent  look                  at                          anchor       depth button
+    {"back", "root", pic("fubendi.png"), {kHalf, kHalf}, kCentre, 1},
+    {"title", "root", outlined(36, kYellow, {0, 0, 0}, 3), {px(10), fromEnd(100)}, kLeftMiddle, 10},
+    {"home", "root", pic("fanhuibtn1.png"), {fromEnd(60), fromEnd(120)}, kCentre, 10, "fanhuibutton"},
+};
+
+const Element kStarPanel[] = {
+    {"plate", "root", pic("jingfubenmoback.png"), {px(10), fromEnd(150)}, kLeftMiddle, 10},
+    {"star", "root", pic("shenglixingxing.png"), {px(40), fromEnd(150)}, kCentre, 11},
+    {"stars", "root", outlined(26, kYellow, {0, 0, 0}, 2), {px(70), fromEnd(150)}, kLeftMiddle, 11,
+     "chapterstars"},
+};
+
+eng::Label* outlinedLabel(const std::string& text, float size, eng::Color3B colour, int outline) {
+  eng::Label* l = label(text, size, colour);
+  l->enableOutline(kBlack, outline);
+  return l;
+}
+
+void scaleToWidth(eng::Node* node, float width) {
+  const float w = node->getContentSize().width;
+  if (w > 0) node->setScale(width / w);
+}
+
+eng::Sprite* star(float width) {
+  eng::Sprite* s = eng::Sprite::createWithSpriteFrameName("shenglixingxing.png");
+  scaleToWidth(s, width);
+  return s;
+}
+
+eng::Action* forever(const char* format, int frames, float delay) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= frames; ++i) names.push_back(textf(format, i));
+  eng::Animation* animation = eng::Animation::createWithFrameNames(names, delay);
+  animation->setRestoreOriginalFrame(false);
+  return eng::RepeatForever::create(eng::Animate::create(animation));
+}
+
+}  // namespace
+
+bool LevelMapScene::prepare() {
+  SoundHelper::playScreenTrack(soundOn(), 2);
+  g_currentchapter = rules::campaignChapterShown(g_currentchapter);
+  g_currentfubentype = _levelType;
+  observe(Notify::kStartLevelTiaoZhan, [this](const eng::Value*) { go::battleLayer(this); });
+  return true;
+}
+
+void LevelMapScene::build() {
+  _map = rules::getChapterMap(_levelType, g_currentchapter, playerId());
+  _levels.clear();
+  _chestPanel = nullptr;
+  // A drag anywhere moves the path.
+  eng::Node* pane = eng::Node::create();
+  pane->setContentSize(visibleSize());
+  root()->addChild(pane, 0);
+  bindButton(pane);
+  Laid n = lay(root(), kFrame, visibleSize());
+  n.text("title", textf(style().title, _map.chapter, _map.name.c_str()));
+  bindButton(n["home"]);
+  updateBaoXiang();
+  for (int i = 0; i < static_cast<int>(_map.levels.size()); ++i) buildLevel(i);
+}
+
+void LevelMapScene::buildLevel(int i) {
+  const rules::MapLevel& level = _map.levels[i];
+  const Style& st = style();
+  eng::Sprite* button = levelButton(level);
+  button->setName("guankaicon");
+  button->setTag(kFirstLevelTag + i);
+  const int e = _map.line.levelsPerChapter;
+  const int swept = g_levelsaodang ? g_currentlevel - e * (_map.chapter - 1) : 0;
+  button->setPosition(visibleSize().width / 2,
+                      campaign::levelStartHeight(i, _map.progress, _map.complete, e, swept));
+  root()->addChild(button, 2);
+  bindButton(button);
+  const eng::Size s = button->getContentSize();
+  const auto at = [&](float y) { return st.fromTop ? s.height + y : y; };
+
+  eng::Label* name = outlinedLabel(levelName(level), st.nameSize, kYellow, 3);
+  name->setName("levelname");
+  name->setPosition(s.width / 2, at(st.nameY));
+  button->addChild(name, 10);
+  eng::Label* attempts = outlinedLabel(
+      textf("今日剩余挑战次数:%i/%i", level.totalCount - level.todayCount, level.totalCount), st.attemptsSize,
+      {255, 255, 255}, 3);
+  attempts->setName("levelattempts");
+  attempts->setPosition(s.width / 2, at(st.attemptsY));
+  button->addChild(attempts, 10);
+  const float starsY = at(st.starsY);
+  for (int k = 0; k < level.stars; ++k) {
+    eng::Sprite* st1 = star(st.starWidth);
+    st1->setName("levelstar");
+    st1->setPosition(s.width / 2 - 40 + 40.f * k, starsY);
+    button->addChild(st1);
+  }
+  if (level.next) {
+    eng::Sprite* marker = eng::Sprite::createWithSpriteFrameName("guankadao1.png");
+    marker->setName("levelmarker");
+    marker->setScale(st.markerScale);
+    marker->setPosition(s.width / 2, at(st.markerY));
+    marker->runAction(forever("guankadao%i.png", 84, 0.04f));
+    button->addChild(marker);
+  } else if (level.sweepable) {
+    eng::Sprite* sweep = goldButton(level.exhausted ? "saodangshicibuttonbuzu" : "saodangshicibutton", "扫荡十次");
+    sweep->setTag(i + 1);
+    sweep->setScale(st.sweepScale);
+    sweep->setPosition(s.width / 2, 60);
+    button->addChild(sweep, 10);
+    bindButton(sweep);
+  }
+  updateSpriteScaleAndPos(button);
+  if (level.locked) {
+    lockLook(button);
+    button->setName("guankaicondisable");
+  }
+  if (level.exhausted) button->setName("guankaiconcishubuzu");
+  _levels.push_back(button);
+}
+
+void LevelMapScene::updateSpriteScaleAndPos(eng::Node* button) const {
+  const float k = campaign::pathScale(button->getPositionY(), style().peak);
+  button->setScale(k);
+  button->setPositionX(campaign::pathX(visibleSize().width, button->getTag(), k));
+}
+
+void LevelMapScene::bindButton(eng::Node* node) {
+  onTouch(node, {[this, node](const eng::Vec2& at) {
+                   if (!tapsEnabled() || !eng::touchInside(node, at)) return false;
+                   _touchMoved = false;
+                   _last = at;
+                   return true;
+                 },
+                 [this](const eng::Vec2& at) {
+                   if (at == _last) return;
+                   _touchMoved = true;
+                   _dragDelta = at.y - _last.y;
+                   _last = at;
+                   dragBy(_dragDelta);
+                 },
+                 [this, node](const eng::Vec2&, bool inside) {
+                   if (_touchMoved || !inside) return;
+                   tapped(node);
+                 }});
+}
+
+void LevelMapScene::dragBy(float dy) {
+  for (eng::Node* button : _levels) {
+    button->setPositionY(button->getPositionY() + dy);
+    updateSpriteScaleAndPos(button);
+  }
+}
+
+void LevelMapScene::tapped(eng::Node* node) {
+  const std::string& name = node->getName();
+  const int tag = node->getTag();
+  static const char* const kKnown[] = {"guankaicon",        "guankaicondisable",  "guankaiconcishubuzu",
+                                       "saodangshicibutton", "saodangshicibuttonbuzu", "baoxianglingqu",
+                                       "baoxiangyilingqu",  "baoxiangweidacheng", "fanhuibutton"};
+  if (std::find(std::begin(kKnown), std::end(kKnown), name) == std::end(kKnown)) return;
+  playButtonSound();
+  if (name == "guankaicon") {
+    g_levelsaodang = false;
+    openLevel(tag - kFirstLevelTag + 1);
+  } else if (name == "guankaicondisable") {
+    alert("前置关卡未通关");
+  } else if (name == "guankaiconcishubuzu" || name == "saodangshicibuttonbuzu") {
+    alert("今日剩余挑战次数不足");
+  } else if (name == "fanhuibutton") {
+    go::jiangHuScene();
+  } else if (name == "baoxianglingqu") {
+    showBaoXiangJiangLi(tag);
+  } else if (name == "baoxiangyilingqu") {
+    alert("奖励已经领取");
+  } else if (name == "baoxiangweidacheng") {
+    alert("获得星数不足，不能领取");
+  } else if (name == "saodangshicibutton") {
+    tenSweep(tag);
+  }
+}
+
+void LevelMapScene::openLevel(int indexInChapter) {
+  g_currentlevel = _map.line.levelsPerChapter * (_map.chapter - 1) + indexInChapter;
+  go::startLevelGameLayer(this);
+}
+
+void LevelMapScene::guidedFight() {
+  rules::playerGetTiLi(-6, playerId());
+  if (soundOn()) SoundHelper::playKaiZhanSound();
+  go::battleLayer(this);
+}
+
+void LevelMapScene::tenSweep(int indexInChapter) {
+  g_currentlevel = _map.line.levelsPerChapter * (_map.chapter - 1) + indexInChapter;
+  const rules::SweepGate gate = rules::tenSweepGate(_levelType, g_currentlevel, playerId());
+  switch (gate.kind) {
+    case rules::SweepGate::Kind::NoAttempts: alert("今日剩余挑战次数不足"); return;
+    case rules::SweepGate::Kind::Allowed:
+      g_levelsaodang = true;
+      go::battleResultLayer(this, true, 3, sweepKind());
+      return;
+    case rules::SweepGate::Kind::VipTooLow:
+      alert(gate.lowestVip >= 0 ? textf(sweepVipText(), gate.lowestVip) : std::string(sweepNoVipText()));
+      runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
+                                      eng::CallFunc::create([this] { go::vipTeQuanLayer(this); })));
+      return;
+  }
+}
+
+void LevelMapScene::updateBaoXiang() {
+  if (_chestPanel) {
+    _chestPanel->removeAllChildren();
+  } else {
+    _chestPanel = eng::Node::create();
+    root()->addChild(_chestPanel, 10);
+  }
+  _map = rules::getChapterMap(_levelType, _map.chapter, playerId());
+  Laid n = lay(_chestPanel, kStarPanel, visibleSize());
+  scaleToWidth(n["star"], 40);
+  n.text("stars", textf("%i/%i", _map.stars, _map.line.chapterStars));
+  const eng::Size v = visibleSize();
+  for (size_t j = 0; j < _map.chests.size(); ++j) {
+    const rules::MapChest& c = _map.chests[j];
+    eng::Sprite* chest = eng::Sprite::createWithSpriteFrameName(textf("baoxiang%iclose.png", c.rank));
+    chest->setTag(c.id);
+    chest->setPosition(60, v.height - 220 - 130.f * j);
+    _chestPanel->addChild(chest, 10);
+    bindButton(chest);
+    const eng::Size s = chest->getContentSize();
+    eng::Sprite* mark = star(40);
+    mark->setPosition(10, -10);
+    chest->addChild(mark);
+    eng::Label* need = outlinedLabel(textf("%i", c.threshold), 26, kYellow, 2);
+    need->setAnchorPoint(kLeftMiddle);
+    need->setPosition(35, -15);
+    chest->addChild(need);
+    if (_map.line.levelType != LevelType::Elite) {
+      eng::Sprite* arrow = eng::Sprite::createWithSpriteFrameName("guanqiajiantou.png");
+      arrow->setPosition(s.width / 2, s.height + 10);
+      if (j == 0) arrow->setScale(0);
+      chest->addChild(arrow);
+    }
+    switch (c.state) {
+      case rules::MapChest::State::Claimed:
+        chest->setSpriteFrame(textf("baoxiang%iopen.png", c.rank));
+        chest->setName("baoxiangyilingqu");
+        break;
+      case rules::MapChest::State::Claimable: {
+        chest->setSpriteFrame(textf("baoxiang%ishine.png", c.rank));
+        chest->setName("baoxianglingqu");
+        eng::Sprite* halo = eng::Sprite::createWithSpriteFrameName("shengliguangquan.png");
+        halo->setName("chesthalo");
+        halo->setScale(0.5f);
+        halo->setPosition(chest->getPosition());
+        halo->runAction(eng::RepeatForever::create(eng::RotateBy::create(10.f, 360)));
+        _chestPanel->addChild(halo, 9);
+        break;
+      }
+      case rules::MapChest::State::NotReached:
+        chest->setSpriteFrame(textf("baoxiang%iclose.png", c.rank));
+        chest->setName("baoxiangweidacheng");
+        break;
+    }
+  }
+}
+
+void LevelMapScene::showBaoXiangJiangLi(int chestId, bool anyStars) {
+  const rules::ChestOutcome out = rules::claimChapterChest(_levelType, chestId, playerId(), anyStars);
+  switch (out.result) {
+    case rules::ChestClaim::Claimed: go::getBonusLayer(this, campaign::bonusRecords(out.grants)); break;
+    case rules::ChestClaim::AlreadyClaimed: alert("奖励已经领取"); break;
+    case rules::ChestClaim::NotEnoughStars: alert("获得星数不足，不能领取"); break;
+    case rules::ChestClaim::NoSuchChest:
+    case rules::ChestClaim::NotSaved: break;
+  }
+  updateBaoXiang();
+}
