@@ -1,6 +1,7 @@
 // The campaign hub, the level maps and the trials hub.
 #include "src/app/AppScreens.h"
 #include "src/app/StandIn.h"
+#include "src/campaign/JiangHuScene.h"
 #include "src/campaign/JingYingFuBenListScene.h"
 #include "src/campaign/ZhuXianFuBenListScene.h"
 #include "src/core/Navigation.h"
@@ -9,7 +10,7 @@
 
 namespace go {
 
-void jiangHuScene() { app::standIn("JiangHuScene"); }
+void jiangHuScene() { app::replaceWith<JiangHuScene>(); }
 void zhuXianFuBenListScene() { app::replaceWith<ZhuXianFuBenListScene>(); }
 void jingYingFuBenListScene() { app::replaceWith<JingYingFuBenListScene>(); }
 void liLianScene() { app::standIn("LiLianScene"); }
