@@ -1,18 +1,16 @@
 // The campaign hub, the level maps and the trials hub.
 #include "src/app/AppScreens.h"
-#include "src/app/StandIn.h"
 #include "src/campaign/JiangHuScene.h"
 #include "src/campaign/JingYingFuBenListScene.h"
+#include "src/campaign/LiLianScene.h"
 #include "src/campaign/ZhuXianFuBenListScene.h"
 #include "src/core/Navigation.h"
-#include "src/core/TextFormat.h"
-#include "src/rules/GameGlobals.h"
 
 namespace go {
 
 void jiangHuScene() { app::replaceWith<JiangHuScene>(); }
 void zhuXianFuBenListScene() { app::replaceWith<ZhuXianFuBenListScene>(); }
 void jingYingFuBenListScene() { app::replaceWith<JingYingFuBenListScene>(); }
-void liLianScene() { app::standIn("LiLianScene"); }
+void liLianScene() { app::replaceWith<LiLianScene>(); }
 
 }  // namespace go
