@@ -15,6 +15,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -86,6 +87,13 @@ void JiangHuScene::updateRiChangFuBen() {
     eng::Label* name = outlinedLabel(kBeasts[i].name, 24, {255, 255, 255});
     name->setPosition(s.width / 2, -20);
     icon->addChild(name, 2);
+    if (rules::shenshouShoudHasHongDian(i + 1, playerId())) {
+      eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
+      dot->setName("hongdian");
+      dot->setPosition(s.width - 15, s.height - 15);
+      icon->addChild(dot, 4);
+      _noRedDot = false;
+    }
     if (i + 1 == beast) {
       eng::Sprite* frame = rules::getBoardSelectTeXiao();
       frame->setName("shenshouselected");

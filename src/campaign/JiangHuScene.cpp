@@ -1,3 +1,4 @@
+#include "src/campaign/CampaignBars.h"
 #include "src/campaign/JiangHuScene.h"
 
 #include "engine/actions/ActionInstant.h"
@@ -16,6 +17,7 @@
 #include "src/core/TextFormat.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GoldButton.h"
+#include "src/ui/RedDots.h"
 #include "src/ui/Layout.h"
 
 using namespace ui;
@@ -50,6 +52,7 @@ void JiangHuScene::build() {
   eng::Sprite* back = eng::Sprite::create("fubendi.png");
   back->setPosition(visibleSize().width / 2, visibleSize().height / 2);
   root()->addChild(back, 1);
+  campaign::addBars(root(), 1);
   // A drag anywhere scrolls the chapter list.
   eng::Node* pane = eng::Node::create();
   pane->setContentSize(visibleSize());
@@ -84,6 +87,17 @@ void JiangHuScene::setUpFuBenTab() {
     eng::Label* caption = outlinedLabel(kTabs[i - 1], 30, {255, 255, 255});
     caption->setPosition(tab->getContentSize().width / 2, tab->getContentSize().height / 2);
     tab->addChild(caption, 2);
+    if (i == LevelType::Daily) {
+      for (int b = 1; b <= rules::kDailyBeasts; ++b) {
+        if (!rules::shenshouShoudHasHongDian(b, playerId())) continue;
+        eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
+        dot->setName("hongdian");
+        dot->setPosition(tab->getContentSize().width - 15, tab->getContentSize().height - 15);
+        tab->addChild(dot, 3);
+        _noRedDot = false;
+        break;
+      }
+    }
   }
   eng::Sprite* rule = eng::Sprite::createWithSpriteFrameName("fubenfengexian.png");
   rule->setPosition(v.width / 2, v.height - 135);

@@ -1,3 +1,4 @@
+#include "src/campaign/CampaignBars.h"
 #include "src/campaign/LevelMapScene.h"
 
 #include <algorithm>
@@ -90,6 +91,7 @@ void LevelMapScene::build() {
   Laid n = lay(root(), kFrame, visibleSize());
   n.text("title", textf(style().title, _map.chapter, _map.name.c_str()));
   bindButton(n["home"]);
+  campaign::addBars(root(), 1);
   updateBaoXiang();
   for (int i = 0; i < static_cast<int>(_map.levels.size()); ++i) buildLevel(i);
 }

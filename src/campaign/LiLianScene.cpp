@@ -1,3 +1,4 @@
+#include "src/campaign/CampaignBars.h"
 #include "src/campaign/LiLianScene.h"
 
 #include "engine/actions/ActionInterval.h"
@@ -11,6 +12,7 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -24,12 +26,13 @@ struct Entry {
   int unlockLevel;
   int levelType;
   void (*open)();
+  bool (*redDot)(int playerId);
 };
 const Entry kEntries[] = {
-    {1, "珍珑棋局", 460, 700, 30, LevelType::ChessFloor, &go::zhenLongQiJuLevelScene},
-    {2, "江湖地下城", 250, 920, 18, LevelType::Dungeon, &go::diXiaChengLevelScene},
-    {3, "守卫襄阳", 180, 480, 40, LevelType::CityDefence, &go::zhanXiangYangScene},
-    {4, "一统江湖", 480, 300, 60, LevelType::SectConquest, &go::yiTongJiangHuScene},
+    {1, "珍珑棋局", 460, 700, 30, LevelType::ChessFloor, &go::zhenLongQiJuLevelScene, &GameDataHelper::zhenlongQiJuShouldHasHongDian},
+    {2, "江湖地下城", 250, 920, 18, LevelType::Dungeon, &go::diXiaChengLevelScene, &GameDataHelper::dixiachengShouldHasHongDian},
+    {3, "守卫襄阳", 180, 480, 40, LevelType::CityDefence, &go::zhanXiangYangScene, &GameDataHelper::shouweixiangyangShouldHasHongDian},
+    {4, "一统江湖", 480, 300, 60, LevelType::SectConquest, &go::yiTongJiangHuScene, &GameDataHelper::yitongjianghuShouldHasHongDian},
 };
 
 eng::Label* outlinedLabel(const std::string& text, float size) {
@@ -54,6 +57,7 @@ void LiLianScene::build() {
   eng::Sprite* back = eng::Sprite::create("lilianfubendi.png");
   back->setPosition(v.width / 2, v.height / 2);
   root()->addChild(back, 1);
+  campaign::addBars(root(), 3);
   for (const Entry& e : kEntries) {
     eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(textf("fubenguanqia%i.png", e.tag));
     icon->setName("fubenicon");
@@ -64,6 +68,13 @@ void LiLianScene::build() {
     eng::Label* name = outlinedLabel(e.label, 36);
     name->setPosition(s.width / 2, s.height * 4 / 5);
     icon->addChild(name, 2);
+    if (e.redDot(playerId())) {
+      eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
+      dot->setName("hongdian");
+      dot->setPosition(name->getPositionX() + name->getContentSize().width / 2,
+                       name->getPositionY() + name->getContentSize().height / 2);
+      icon->addChild(dot, 3);
+    }
     icon->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::ScaleTo::create(2.f, 1.05f), eng::ScaleTo::create(2.f, 1.f))));
     const bool open = GameDataHelper::getStatusAccordingToPlayerLevel(e.unlockLevel, playerId());

@@ -202,7 +202,7 @@ TEST_F(BottomMenuLayerTest, LeavingTheFloorOpensThePageTappedBefore) {
     tap("tuichuyesbutton");
     host->step();
     EXPECT_FALSE(g_indixiacheng);
-    EXPECT_TRUE(c.page == BottomPage::Home ? has("hometitle") : textOf("standintitle") == c.destination);
+    EXPECT_TRUE(has(c.page == BottomPage::Home ? "hometitle" : "fubentabbutton")) << "the campaign hub's tabs";
   }
 }
 

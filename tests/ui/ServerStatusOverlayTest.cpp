@@ -60,7 +60,7 @@ TEST_F(ServerStatusOverlayTest, EachPhaseReplacesTheOneBeforeAndTheEndFadesAway)
   }
   host->tap("menubutton", 1);
   host->step();
-  EXPECT_TRUE(has("standintitle")) << "the bar answers again";
+  EXPECT_TRUE(has("fubentabbutton")) << "the bar answers again: the campaign hub";
 }
 
 TEST_F(ServerStatusOverlayTest, AWaitWithNoReplyEndsAfterTheTimeOut) {
