@@ -130,6 +130,18 @@ HeadlessScript::Result HeadlessScript::runLine(const std::string& line, int line
   return fail("unknown command or wrong number of arguments: '" + line + "'");
 }
 
+void HeadlessScript::settle() {
+  // A request still out when the run ends would be answered by no frame and
+  // held for ever; the loopback servers answer from the frame loop, so frames
+  // go on (in real time, a few seconds at most) until every request is done.
+  const auto start = std::chrono::steady_clock::now();
+  while (HttpClient::getInstance()->pending() > 0 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    _host.step();
+  }
+}
+
 HeadlessScript::Result HeadlessScript::run(std::istream& in) {
   std::string line;
   int lineNo = 0;
@@ -138,10 +150,15 @@ HeadlessScript::Result HeadlessScript::run(std::istream& in) {
     Result r = runLine(line, lineNo);
     if (!r.ok) {
       logTagged(LogLevel::Error, "headless", "script line %d: %s", lineNo, r.error.c_str());
+      settle();
       return r;
     }
-    if (r.quit) return r;
+    if (r.quit) {
+      settle();
+      return r;
+    }
   }
+  settle();
   Result done;
   done.line = lineNo;
   return done;

@@ -46,6 +46,8 @@ class HeadlessScript {
   Result runLine(const std::string& line, int lineNo = 0);
 
  private:
+  // Lets requests still out finish before the run ends.
+  void settle();
   HeadlessHost& _host;
 };
 
