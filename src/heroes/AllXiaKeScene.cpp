@@ -12,6 +12,8 @@
 #include "src/heroes/HeroListRules.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
+#include "src/ui/BottomMenuLayer.h"
+#include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
@@ -76,6 +78,7 @@ void AllXiaKeScene::build() {
   _list->setName("xiakelist");
   root()->addChild(_list, 10);
   _taps.setScrolled(_list);
+  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Heroes), Depth::kBars);
   updateXiaKeList();
 }
 

@@ -17,6 +17,8 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/Depths.h"
+#include "src/ui/BottomMenuLayer.h"
+#include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
 
@@ -103,6 +105,7 @@ void XiaKeDetailScene::build() {
   _pillDialog = layer(600);
   _labels = layer(2000);
   _taps.setScrolled(_scroll);
+  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Heroes), Depth::kBars);
   _jumpIn = true;
   _attributesChanged = false;
   updateTabContent();
