@@ -236,6 +236,7 @@ TEST_F(GetResourceLayerTest, EveryGoReachesItsPlaceAndLeadsBack) {
     goOn(c.row);
     host->step(2);
     EXPECT_FALSE(has("getresourcelayer")) << "the pop-up goes with the scene";
+    const bool standIn = has("standintitle");
     EXPECT_EQ(reached(), c.screen);
     expectArguments(c.arguments);
     if (c.levelType >= 0) {
