@@ -1,15 +1,17 @@
 // The hero list, the hero screen and the hero preview.
-#include "src/app/StandIn.h"
+#include "src/app/AppScreens.h"
 #include "src/core/Navigation.h"
-#include "src/core/TextFormat.h"
+#include "src/heroes/AllXiaKeScene.h"
+#include "src/heroes/XiaKeDetailLayer.h"
+#include "src/heroes/XiaKeDetailScene.h"
 #include "src/ui/Depths.h"
 
 namespace go {
 
-void allXiaKeScene(int mode, int data) { app::standIn("AllXiaKeScene", core::textf("mode=%i data=%i", mode, data)); }
-void xiaKeDetailScene(int cardId) { app::standIn("XiaKeDetailScene", core::textf("card=%i", cardId)); }
+void allXiaKeScene(int mode, int data) { app::replaceWithScene(AllXiaKeScene::createScene(mode, data)); }
+void xiaKeDetailScene(int cardId) { app::replaceWithScene(XiaKeDetailScene::createScene(cardId)); }
 eng::Node* xiaKeDetailLayer(eng::Node* parent, int cardId) {
-  return app::standInPopup(parent, Depth::kReward, "XiaKeDetailLayer", core::textf("card=%i", cardId));
+  return app::addPopup(parent, XiaKeDetailLayer::createXiaKeDetailLayer(cardId), Depth::kReward);
 }
 
 }  // namespace go

@@ -34,9 +34,9 @@ TEST_F(DestinationsTest, AStandInNamesItsScreenAndLeadsBackHome) {
 
 TEST_F(DestinationsTest, AStandInPopupCoversTheScreenAndClosesInAFifthOfASecond) {
   open([] { go::homeScene(); });
-  ASSERT_NE(go::xiaKeDetailLayer(host->runningScene(), 1), nullptr);
+  ASSERT_NE(go::qiYuanXunFangLayer(host->runningScene()), nullptr);
   host->step();
-  EXPECT_EQ(textOf("standintitle"), "XiaKeDetailLayer");
+  EXPECT_EQ(textOf("standintitle"), "QiYuanXunFangLayer");
   tap("standinclose");
   tap("standinclose");  // during the fade: nothing more happens
   host->stepSeconds(0.1f);

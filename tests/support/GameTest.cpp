@@ -16,6 +16,9 @@
 #include "src/core/GameTimeData.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TimeHelper.h"
+#include "src/heroes/AllXiaKeScene.h"
+#include "src/heroes/XiaKeDetailLayer.h"
+#include "src/heroes/XiaKeDetailScene.h"
 #include "src/player/ZhuJueLevelUpLayer.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
@@ -46,6 +49,10 @@ void resetEverything() {
   currentitemid = 0;
   currentbonusmapvector.clear();
   currentshowpage = 0;
+  currentcardid = 0;
+  currentlayercardid = 0;
+  currentpagestatus = 1;
+  currentpassdata = 0;
   // Process-wide services.
   eng::NotificationCenter::getInstance()->removeAll();
   GameTimeData::getInstance()->reset();

@@ -14,6 +14,9 @@
 #include "src/campaign/ZhuXianFuBenListScene.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
+#include "src/core/TextFormat.h"
+#include "src/heroes/AllXiaKeScene.h"
+#include "src/heroes/XiaKeDetailScene.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/Depths.h"
 #include "src/ui/GetResourceLayer.h"
@@ -23,6 +26,22 @@ namespace {
 
 class GetResourceLayerTest : public support::GameTest {
  protected:
+  // The arguments of the screen a go led to: a real hero screen's by its
+  // globals, a stand-in's by its text; other real screens are not checked.
+  void expectArguments(const std::string& arguments) {
+    std::string shown;
+    if (screen<AllXiaKeScene>()) {
+      shown = core::textf("mode=%i data=%i", currentpagestatus, currentpassdata);
+    } else if (screen<XiaKeDetailScene>()) {
+      shown = core::textf("card=%i", currentcardid);
+    } else if (has("standintitle")) {
+      shown = textOf("standinarguments");
+    } else {
+      return;
+    }
+    EXPECT_NE(shown.find(arguments), std::string::npos) << shown;
+  }
+
   // The pop-up over the home hub, its rows in place.
   GetResourceLayer* popUp(int kind, int level, int itemId = 0) {
     open([] { go::homeScene(); });
@@ -159,7 +178,8 @@ TEST_F(GetResourceLayerTest, ADragThatEndsOnAGoButtonGoes) {
   const eng::Vec2 on = eng::headless::HeadlessHost::worldCentre(host->find("qianwangbutton", 0));
   host->drag(on, {on.x, on.y + 4}, 2);
   host->step(2);
-  EXPECT_EQ(textOf("standintitle"), "AllXiaKeScene");
+  EXPECT_NE(screen<AllXiaKeScene>(), nullptr);
+  expectArguments("mode=1");
 }
 
 TEST_F(GetResourceLayerTest, EveryGoReachesItsPlaceAndLeadsBack) {
@@ -167,6 +187,8 @@ TEST_F(GetResourceLayerTest, EveryGoReachesItsPlaceAndLeadsBack) {
     if (screen<JiangHuScene>()) return "JiangHuScene";
     if (screen<ZhuXianFuBenListScene>()) return "ZhuXianFuBenListScene";
     if (screen<JingYingFuBenListScene>()) return "JingYingFuBenListScene";
+    if (screen<AllXiaKeScene>()) return "AllXiaKeScene";
+    if (screen<XiaKeDetailScene>()) return "XiaKeDetailScene";
     return has("standintitle") ? textOf("standintitle") : "";
   };
   struct Case {
@@ -216,9 +238,7 @@ TEST_F(GetResourceLayerTest, EveryGoReachesItsPlaceAndLeadsBack) {
     EXPECT_FALSE(has("getresourcelayer")) << "the pop-up goes with the scene";
     const bool standIn = has("standintitle");
     EXPECT_EQ(reached(), c.screen);
-    if (standIn) {
-      EXPECT_NE(textOf("standinarguments").find(c.arguments), std::string::npos) << textOf("standinarguments");
-    }
+    expectArguments(c.arguments);
     if (c.levelType >= 0) {
       EXPECT_EQ(g_currentfubentype, c.levelType);
     }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "src/heroes/DragTaps.h"
+#include "src/ui/Screen.h"
+
+namespace eng {
+class Scene;
+class Node;
+}  // namespace eng
+
+namespace GameDataHelper {
+struct HeroListRow;
+}
+
+// The hero list's mode (HeroListMode) and its datum: the position to fill,
+// or the card id of the hero to replace.
+extern int currentpagestatus;
+extern int currentpassdata;
+
+// Every hero of the player: owned (by power), fallen in the chess tower
+// (when filling that line-up) and not yet recruited; scrolled by drags.
+class AllXiaKeScene : public ui::Screen {
+ public:
+  static eng::Scene* createScene(int mode, int data);
+  static AllXiaKeScene* create();
+
+  void updateXiaKeList();
+  // Places the hero at the position and moves on to the next free one.
+  void shangZhenXiaKe(int cardId, int position);
+
+ protected:
+  bool prepare() override;
+  void build() override;
+
+ private:
+  float addRows(const std::vector<GameDataHelper::HeroListRow>& rows, float top, int section, int& lines);
+  void addRow(const GameDataHelper::HeroListRow& row, const eng::Vec2& at, int section);
+
+  DragTaps _taps{*this};
+  eng::Node* _list = nullptr;
+  bool _inLineup[100] = {};
+};

@@ -1,0 +1,124 @@
+#include "src/heroes/HeroDisplay.h"
+
+#include <vector>
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/Animation.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "src/core/CSVHelper.h"
+#include "src/core/TextFormat.h"
+#include "src/rules/GameDataHelper.h"
+#include "src/ui/Layout.h"
+
+using core::textf;
+
+namespace heroes {
+
+namespace {
+
+eng::Animation* frames(const char* format, int count) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i) names.push_back(textf(format, i));
+  eng::Animation* a = eng::Animation::createWithFrameNames(names, 0.1f);
+  a->setRestoreOriginalFrame(false);
+  return a;
+}
+
+}  // namespace
+
+std::string heroNameLine(int level, int cardId, int grade) {
+  return textf("LV%i  ", level) + g_cardfactorcsvhelper->getDataByIDandTitle(cardId, "CardName") + textf("+%i", grade);
+}
+
+const char* classIcon(int cardId) {
+  switch (g_cardfactorcsvhelper->getIntDataByIDandTitle(cardId, "ZhiYe")) {
+    case 1: return "zhiyerou.png";
+    case 2: return "zhiyeshu.png";
+    case 3: return "zhiyeci.png";
+    default: return "zhiyefu.png";
+  }
+}
+
+int64_t powerOf(const CardDataMap& a) {
+  return GameDataHelper::getCardZhanLi(valueOf(a, "act"), valueOf(a, "def"), valueOf(a, "hp"), valueOf(a, "actlv"),
+                                       valueOf(a, "deflv"), valueOf(a, "hit"));
+}
+
+eng::Label* outlinedLabel(const std::string& text, float size, const eng::Color4B& colour) {
+  eng::Label* l = ui::label(text, size);
+  l->setTextColor(colour);
+  l->enableOutline({0, 0, 0, 255}, 3);
+  return l;
+}
+
+void caption(eng::Node* on, const std::string& text, float size) {
+  eng::Label* l = outlinedLabel(text, size, {255, 255, 255, 255});
+  const eng::Size s = on->getContentSize();
+  l->setPosition(s.width / 2, s.height / 2);
+  on->addChild(l, 2);
+}
+
+eng::Sprite* redDot(eng::Node* on) {
+  eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
+  dot->setName("hongdian");
+  const eng::Size s = on->getContentSize();
+  dot->setPosition(s.width - 15, s.height - 15);
+  on->addChild(dot, 3);
+  return dot;
+}
+
+void bar(eng::Node* parent, const eng::Vec2& at, int depth, const std::string& left, float fill,
+         const std::string& text, const char* name) {
+  eng::Sprite* back = eng::Sprite::createWithSpriteFrameName("jingyandi.png");
+  back->setAnchorPoint(ui::kLeftMiddle);
+  back->setPosition(at);
+  parent->addChild(back, depth);
+  const eng::Size s = back->getContentSize();
+  eng::Label* l = outlinedLabel(left, 20, {255, 255, 255, 255});
+  l->setPosition(30, s.height / 2);
+  back->addChild(l, 2);
+  eng::Sprite* front = eng::Sprite::createWithSpriteFrameName("jingyanshang.png");
+  front->setName(textf("%sfill", name));
+  front->setAnchorPoint(ui::kLeftMiddle);
+  front->setPosition(55, s.height / 2 - 1);
+  front->setScaleX(fill);
+  back->addChild(front, 2);
+  eng::Label* t = outlinedLabel(text, 20, {255, 255, 255, 255});
+  t->setName(textf("%stext", name));
+  t->setPosition(s.width / 2 + 25, s.height / 2);
+  back->addChild(t, 3);
+}
+
+void jumpIn(eng::Sprite* image, bool jump, const eng::Vec2& at, const eng::Vec2& from, const eng::Vec2& flashAt,
+            eng::Node* flashParent) {
+  image->runAction(eng::RepeatForever::create(
+      eng::Sequence::create(eng::ScaleTo::create(1.f, 1.05f), eng::ScaleTo::create(1.f, 1.f))));
+  if (!jump) {
+    image->setPosition(at);
+    return;
+  }
+  image->setPosition(from);
+  image->runAction(eng::JumpTo::create(0.2f, at, 300, 1));
+  eng::Sprite* flash = eng::Sprite::createWithSpriteFrameName("jiaodicheng1.png");
+  flash->setPosition(flashAt);
+  flash->setScale(0);
+  flashParent->addChild(flash, 2);
+  flash->runAction(eng::Sequence::create(eng::DelayTime::create(0.2f), eng::ScaleTo::create(0.1f, 1.4f),
+                                         eng::Animate::create(frames("jiaodicheng%i.png", 6)), eng::RemoveSelf::create()));
+}
+
+void playBurst(eng::Node* parent, const char* frameFormat, int count, const eng::Vec2& at, float width, int depth) {
+  eng::Sprite* burst = eng::Sprite::createWithSpriteFrameName(textf(frameFormat, 1));
+  burst->setName("xiakeburst");
+  burst->setPosition(at);
+  burst->setScale(0);
+  parent->addChild(burst, depth);
+  const float w = burst->getContentSize().width;
+  burst->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, w > 0 ? width / w : 1.f),
+                                         eng::Animate::create(frames(frameFormat, count)), eng::FadeOut::create(0.2f),
+                                         eng::RemoveSelf::create()));
+}
+
+}  // namespace heroes

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "src/rules/RuleTypes.h"
+
+namespace eng {
+class Label;
+class Node;
+class Sprite;
+struct Color4B;
+}  // namespace eng
+
+// Pieces the hero screens draw alike.
+namespace heroes {
+
+// "LV<level>  <name>+<grade>".
+std::string heroNameLine(int level, int cardId, int grade);
+// The class icon by the card's ZhiYe.
+const char* classIcon(int cardId);
+int64_t powerOf(const CardDataMap& attributes);
+
+// A label in the game's font with a black outline of 3.
+eng::Label* outlinedLabel(const std::string& text, float size, const eng::Color4B& colour);
+// A white caption centred on a tab or board.
+void caption(eng::Node* on, const std::string& text, float size);
+// The red dot at a node's top-right corner.
+eng::Sprite* redDot(eng::Node* on);
+// A bar's fill and its text.
+void bar(eng::Node* parent, const eng::Vec2& at, int depth, const std::string& left, float fill,
+         const std::string& text, const char* name);
+
+// The hero image: jumps in from `from` with a ground flash when `jump`,
+// stands at `at` otherwise, and breathes for ever.
+void jumpIn(eng::Sprite* image, bool jump, const eng::Vec2& at, const eng::Vec2& from, const eng::Vec2& flashAt,
+            eng::Node* flashParent);
+// A burst grown to `width`, its frames played once, faded and removed.
+void playBurst(eng::Node* parent, const char* frameFormat, int frames, const eng::Vec2& at, float width, int depth);
+
+}  // namespace heroes

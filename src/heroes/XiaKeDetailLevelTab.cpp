@@ -1,0 +1,165 @@
+// The level tab: pill boards, MAX, the experience bar and the pill dialog.
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "src/core/TextFormat.h"
+#include "src/heroes/HeroDisplay.h"
+#include "src/heroes/XiaKeDetailScene.h"
+#include "src/ui/GoldButton.h"
+#include "src/ui/Layout.h"
+
+using namespace ui;
+using core::textf;
+namespace rules = GameDataHelper;
+
+namespace {
+
+const char* const kPillBoards[5] = {"", "lvdaojunkuang.png", "landaojunkuang.png", "zidaojunkuang.png",
+                                    "chengdaojunkuang.png"};
+
+}  // namespace
+
+void XiaKeDetailScene::buildLevelTab() {
+  const eng::Size v = visibleSize();
+  for (int i = 0; i < 4; ++i) {
+    const int level = i + 1;
+    eng::Sprite* board = addSprite(_content, kPillBoards[level], 140 + (v.width - 280) * i / 3, v.height - 700, 2);
+    board->setTag(level);
+    const eng::Size bs = board->getContentSize();
+    const int count = rules::heldPills(level, playerId());
+    addSprite(board, count > 0 ? "expdan.png" : "daojujia.png", bs.width / 2, bs.height / 2, 2);
+    if (count > 0) {
+      board->setName("jingyandanbutton");
+      eng::Label* n = heroes::outlinedLabel(textf("x%i", count), 26, {0, 255, 0, 255});
+      n->setName("jingyandancount");
+      n->setPosition(bs.width / 2, 20);
+      board->addChild(n, 3);
+      button(board, [this, level] { levelButtonTapped(false, level); });
+    } else {
+      board->setName("addjingyandanbutton");
+      button(board, [this, level] {
+        _pillLevel = level;
+        if (_quantity == 0) _quantity = 1;
+        updateBuyExpDan();
+      });
+    }
+  }
+  eng::Label* hint = ui::label("点击使用经验丹升级，下方“MAX”一键升级", 24);
+  hint->setPosition(v.width / 2, v.height - 775);
+  _content->addChild(hint, 2);
+  const rules::ExperienceBar exp = rules::getExperienceBar(_hero, playerId());
+  heroes::bar(_content, {0, v.height - 830}, 2, textf("%i", _hero.level), exp.fill, exp.text, "jingyan");
+  eng::Sprite* max = eng::Sprite::createWithSpriteFrameName("tongyongzuida.png");
+  max->setName("explevelupmaxbutton");
+  eng::Sprite* back = eng::Sprite::createWithSpriteFrameName("jingyandi.png");
+  max->setPosition(back->getContentSize().width, v.height - 830);
+  _content->addChild(max, 3);
+  button(max, [this] { levelButtonTapped(true, 0); });
+}
+
+void XiaKeDetailScene::levelButtonTapped(bool max, int pillLevel) {
+  switch (rules::heroLevelGate(_hero, playerId())) {
+    case rules::LevelGate::FeatureClosed: return alert("主角4级开放侠客升级功能");
+    case rules::LevelGate::AtPlayerLevel: return alert("侠客等级不能超过主角等级");
+    case rules::LevelGate::AtCap: return alert("侠客已升值最高等级");
+    case rules::LevelGate::Open: break;
+  }
+  if (max) return maxLevelUp();
+  useJingYanDan(pillLevel);
+}
+
+void XiaKeDetailScene::useJingYanDan(int pillLevel) {
+  const rules::PillUse use = rules::useExperiencePill(pillLevel, currentcardid, playerId());
+  if (use == rules::PillUse::NotSaved) return;
+  if (use == rules::PillUse::Levelled) {
+    runShengJiAni();
+    return afterChange();
+  }
+  updateTabContent();
+}
+
+void XiaKeDetailScene::maxLevelUp() {
+  switch (rules::useExperiencePillsToCap(currentcardid, playerId())) {
+    case rules::PillUse::Levelled:
+      runShengJiAni();
+      afterChange();
+      break;
+    case rules::PillUse::Gained: updateTabContent(); break;
+    case rules::PillUse::NoPills: alert("没有可用的经验丹，不能升级"); break;
+    case rules::PillUse::NotSaved: break;
+  }
+}
+
+void XiaKeDetailScene::updateBuyExpDan() {
+  _pillDialog->removeAllChildren();
+  const eng::Size v = visibleSize();
+  eng::Sprite* shade = addSprite(_pillDialog, "blackshader.png", v.width / 2, v.height / 2, 1, "buyexpdanshade");
+  shade->setOpacity(180);
+  const eng::Size ss = shade->getContentSize();
+  if (ss.width > 0 && ss.height > 0) shade->setScale((v.width + 10) / ss.width, (v.height + 10) / ss.height);
+  button(shade, [] {});
+  eng::Sprite* panel = addSprite(_pillDialog, "tongyongpopupback.png", v.width / 2, v.height / 2, 2, "buyexpdanpanel");
+  const eng::Size p = panel->getContentSize();
+  const int price = rules::pillPrice(_pillLevel);
+  eng::Label* title = heroes::outlinedLabel("购买经验丹", 36, {255, 255, 255, 255});
+  title->setPosition(p.width / 2, p.height - 35);
+  panel->addChild(title, 2);
+  auto dialogButton = [&](const char* frame, const char* name, float x, float y, eng::Vec2 anchor,
+                          std::function<void()> action) {
+    eng::Sprite* b = addSprite(panel, frame, x, y, 2, name);
+    b->setAnchorPoint(anchor);
+    button(b, std::move(action));
+    return b;
+  };
+  dialogButton("guanbi.png", "buyexpdanclosebutton", p.width - 30, p.height - 20, kCentre,
+               [this] { _pillDialog->removeAllChildren(); });
+  eng::Sprite* board = addSprite(panel, kPillBoards[_pillLevel], 100, p.height - 220, 2);
+  addSprite(board, "expdan.png", board->getContentSize().width / 2, board->getContentSize().height / 2, 2);
+  auto line = [&](const std::string& text, eng::Color3B colour, float x, float y, const char* name) {
+    eng::Label* l = ui::label(text, 26, colour);
+    l->setAnchorPoint(kLeftMiddle);
+    l->setPosition(x, y);
+    if (name) l->setName(name);
+    panel->addChild(l, 2);
+  };
+  line(textf("%i级经验丹  Exp+%i", _pillLevel, rules::pillExperience(_pillLevel)), {255, 255, 255}, 160,
+       p.height - 150, "buyexpdanname");
+  line("购买价格:", {255, 255, 0}, 160, p.height - 210, nullptr);
+  addSprite(panel, "yuanbao.png", 320, p.height - 210, 2);
+  line(textf("%i", _quantity * price), {255, 255, 0}, 380, p.height - 210, "buyexpdanprice");
+  addSprite(panel, "tongyongfenggexian.png", 160, p.height - 230, 2)->setAnchorPoint(kLeftMiddle);
+  const float y = p.height - 290;
+  dialogButton("tongyongjianhao.png", "buyexpdanminusbutton", 160, y, kLeftMiddle, [this] {
+    if (_quantity < 2) return alert("最少购买1颗经验丹");
+    --_quantity;
+    updateBuyExpDan();
+  });
+  eng::Sprite* box = addSprite(panel, "tongyongshuziback.png", 220, y, 2);
+  box->setAnchorPoint(kLeftMiddle);
+  eng::Label* quantity = ui::label(textf("%i", _quantity), 26);
+  quantity->setName("buyexpdanquantity");
+  quantity->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);
+  box->addChild(quantity, 2);
+  dialogButton("tongyongjiahao.png", "buyexpdanaddbutton", 420, y, kLeftMiddle, [this] {
+    ++_quantity;
+    updateBuyExpDan();
+  });
+  dialogButton("tongyongzuida.png", "buyexpdanmaxbutton", 515, y, kCentre, [this] {
+    _quantity = rules::affordablePills(_pillLevel, playerId());
+    updateBuyExpDan();
+    if (_quantity == 0) alert("元宝不足");
+  });
+  eng::Sprite* yes = goldButton("buyexpdanyesbutton", "购买");
+  yes->setPosition(p.width / 2, p.height - 390);
+  panel->addChild(yes, 2);
+  button(yes, [this] {
+    switch (rules::buyExperiencePills(_pillLevel, _quantity, playerId())) {
+      case rules::PillPurchase::Bought:
+        _pillDialog->removeAllChildren();
+        updateTabContent();
+        break;
+      case rules::PillPurchase::NotEnoughYuanbao: alert("元宝不足"); break;
+      case rules::PillPurchase::NothingToBuy: alert("最少购买1颗经验丹"); break;
+      case rules::PillPurchase::NotSaved: break;
+    }
+  });
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "src/core/CSVHelper.h"
+#include "src/heroes/DragTaps.h"
+#include "src/heroes/HeroRules.h"
+#include "src/ui/Screen.h"
+
+namespace eng {
+class Scene;
+class Sprite;
+}  // namespace eng
+
+// The hero shown by the hero screen; only createScene writes it.
+extern int currentcardid;
+
+// The hero screen: one hero's header and attributes over six tabs (level,
+// grade, stars, skills, equipment, fortunes), each action a rule call whose
+// outcome becomes a toast, a rebuild and the floating change labels.
+class XiaKeDetailScene : public ui::Screen {
+ public:
+  enum Tab { kLevel = 1, kGrade, kStar, kSkills, kEquipment, kFortune };
+
+  static eng::Scene* createScene(int cardId);
+  static XiaKeDetailScene* create();
+
+  // Redraws everything below the line-up strip from the database.
+  void updateTabContent();
+  void updateSkillTabContent();
+  void updateZhuangBeiContent();
+  void updateQiYuanContent();
+  void updateBuyExpDan();
+  // The floating labels of what changed since the last run.
+  void updateCardShuXingChanges();
+
+  // The actions the guide also starts directly, without the buttons' tests.
+  void useJingYanDan(int pillLevel);
+  void xiakeShengPin(bool guided = false);
+  void xiakeShengXing(bool guided = false);
+  void shengjiJiNeng(int slot);
+  void yijianshengjiZhuangBei();
+
+  int currentTab() const { return _tab; }
+  void showTab(int tab);
+
+ protected:
+  bool prepare() override;
+  void build() override;
+
+ private:
+  // Content of the tabs, each in its own file.
+  void buildTabBar();
+  void buildHeader();
+  void buildAttributePanel();
+  void buildLevelTab();
+  void buildGradeTab();
+  void buildStarTab();
+  void buildLineupButtons(float plateY);
+  void buildEquipmentPieces();
+  void buildEquipmentDetail();
+  void buildWornSlots();
+  void buildWornDetail();
+
+  void maxLevelUp();
+  void levelButtonTapped(bool max, int pillLevel);
+  void enhanceOnePiece();
+  void gradeSelectedPiece(eng::Node* button);
+
+  // Shared behaviours.
+  eng::Node* button(eng::Node* node, std::function<void()> action) { return _taps.button(node, std::move(action)); }
+  eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, float x, float y, int depth,
+                         const char* name = nullptr);
+  void silverShort();
+  void materialSource(int kind, int level);
+  void runQiangHuaAni();
+  void runShengJiAni();
+  void afterChange();  // flag, rebuild, labels
+  void guideTapped();
+
+  DragTaps _taps{*this};
+  GameDataHelper::HeroRecord _hero;
+  CardDataMap _current, _previous;
+  CSVHelper _skillCosts;
+  int _tab = kLevel;
+  eng::Node* _content = nullptr;
+  eng::Node* _scroll = nullptr;
+  eng::Node* _equipment = nullptr;
+  eng::Node* _fortune = nullptr;
+  eng::Node* _pillDialog = nullptr;
+  eng::Node* _labels = nullptr;
+  bool _jumpIn = true, _stripRefresh = false, _attributesChanged = false;
+  bool _leaving = false;
+  // Equipment tab: piece 1..4, or 5 the artifact, 6 the manual.
+  int _piece = 1, _equipmentPage = 1, _wornPage = 7;
+  bool _materialsReady = false;
+  // Fortune tab: sub-page 9 upgrade, 10 seek; the selected slot (0 none).
+  int _fortunePage = 9, _fortuneSlot = 0;
+  // Pill purchase dialog.
+  int _quantity = 0, _pillLevel = 1;
+};

@@ -1,0 +1,106 @@
+// The hero list by taps: sections, recruiting, filling the line-up, the
+// preview and scrolling.
+#include "engine/platform/NotificationCenter.h"
+#include "src/core/Navigation.h"
+#include "src/core/Notifications.h"
+#include "src/heroes/AllXiaKeScene.h"
+#include "src/heroes/XiaKeDetailScene.h"
+#include "src/rules/GameDataHelper.h"
+#include "src/rules/GameGlobals.h"
+#include "tests/heroes/HeroFixture.h"
+
+namespace {
+
+using heroes_test::HeroFixture;
+
+class AllXiaKeSceneTest : public HeroFixture {
+ protected:
+  void tapTagged(const std::string& name, int tag) {
+    const std::vector<eng::Node*> found = host->findAll(name, tag);
+    ASSERT_FALSE(found.empty()) << name << " " << tag;
+    host->tapNode(found.front());
+  }
+};
+
+TEST_F(AllXiaKeSceneTest, RecruitingNeedsTheFragmentsAndOpensTheNewHero) {
+  open([] { go::allXiaKeScene(1, 0); });
+  tapTagged("xiakezhaomubuttondisable", 5);
+  EXPECT_EQ(textOf("toasttext"), "碎片不足");
+  setCard("suipian", 500, 5);
+  open([] { go::allXiaKeScene(1, 0); });
+  tapTagged("xiakezhaomubutton", 5);
+  host->step();
+  EXPECT_EQ(cardCol("osts", 5), 1);
+  EXPECT_EQ(cardCol("suipian", 5), 500) << "recruiting spends no fragments";
+  EXPECT_NE(screen<XiaKeDetailScene>(), nullptr);
+  EXPECT_EQ(currentcardid, 5);
+}
+
+TEST_F(AllXiaKeSceneTest, FillingPlacesHeroesUntilTheLineupIsFull) {
+  setPlayerLevel(1);
+  player().card(1).card(2).card(3);
+  const int room = GameDataHelper::getCanShangZhenZhenWei(1, playerId);
+  open([room] { go::allXiaKeScene(2, room); });
+  int placed = 0;
+  while (currentpassdata != 0 && placed < 3) {
+    tap("xiakeshangzhenbutton");
+    ++placed;
+  }
+  EXPECT_EQ(placed, GameDataHelper::getCanShangZhenShu(playerId));
+  if (has("xiakeshangzhenbutton")) {
+    tap("xiakeshangzhenbutton");
+    EXPECT_EQ(textOf("toasttext"), "阵容已满，不能上阵");
+  }
+  EXPECT_EQ(GameDataHelper::getZhenWeiCardId(1, 1, playerId) != 0, true);
+}
+
+TEST_F(AllXiaKeSceneTest, TheGuidePlacesItsHeroesAtThePositionsHeld) {
+  setPlayerLevel(10);
+  player().card(2).card(17);
+  open([] { go::allXiaKeScene(2, 1); });
+  g_guideindex = 1;
+  g_guidedetailindex = 3;
+  eng::NotificationCenter::getInstance()->postNotification(Notify::kXinShouGuideTapped);
+  g_guidedetailindex = 4;
+  eng::NotificationCenter::getInstance()->postNotification(Notify::kXinShouGuideTapped);
+  EXPECT_EQ(cardCol("companyno1", 2), 1);
+  EXPECT_EQ(cardCol("companyno1", 17), 2);
+}
+
+TEST_F(AllXiaKeSceneTest, ReplacingKeepsThePositionAndOpensTheNewcomer) {
+  setPlayerLevel(10);
+  player().card(1).card(2).field(1, 4);
+  open([] { go::allXiaKeScene(3, 1); });
+  tapTagged("xiaketihuanbutton", 2);
+  host->step();
+  EXPECT_EQ(cardCol("companyno1", 2), 4);
+  EXPECT_EQ(cardCol("companyno1", 1), 0);
+  EXPECT_EQ(currentcardid, 2);
+}
+
+TEST_F(AllXiaKeSceneTest, AHeadOpensThePreviewWhoseCloseActsOnce) {
+  open([] { go::allXiaKeScene(1, 0); });
+  tapTagged("xiakehead", 5);
+  ASSERT_TRUE(has("previewname"));
+  host->tapPoint({20, 20});
+  host->tapPoint({20, 20});
+  host->stepSeconds(0.1f);
+  EXPECT_TRUE(has("previewname")) << "fading";
+  host->stepSeconds(0.2f);
+  EXPECT_FALSE(has("previewname"));
+}
+
+TEST_F(AllXiaKeSceneTest, ADragPressesNothingAndTheListSpringsBack) {
+  setCard("suipian", 500, 5);
+  open([] { go::allXiaKeScene(1, 0); });
+  const std::vector<eng::Node*> b = host->findAll("xiakezhaomubutton", 5);
+  ASSERT_FALSE(b.empty());
+  const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(b.front());
+  host->drag(at, {at.x, at.y + 1}, 1);
+  EXPECT_EQ(cardCol("osts", 5), 0);
+  host->drag({300, 600}, {300, 200});
+  host->stepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(host->find("xiakelist")->getPositionY(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// The hero screen driven by taps: tabs and their gates, the pill dialog, the
+// silver detour, the guide's steps and line-up membership.
+#include "engine/platform/NotificationCenter.h"
+#include "engine/scene/Label.h"
+#include "src/core/Navigation.h"
+#include "src/core/Notifications.h"
+#include "src/heroes/XiaKeDetailScene.h"
+#include "src/rules/GameGlobals.h"
+#include "tests/heroes/HeroFixture.h"
+
+namespace {
+
+using heroes_test::HeroFixture;
+
+class XiaKeDetailSceneTest : public HeroFixture {
+ protected:
+  void openHero() {
+    open([] { go::xiaKeDetailScene(kHero); });
+    host->stepSeconds(0.5f);
+  }
+  void tapTagged(const std::string& name, int tag) {
+    const std::vector<eng::Node*> found = host->findAll(name, tag);
+    ASSERT_FALSE(found.empty()) << name << " " << tag;
+    host->tapNode(found.front());
+  }
+  XiaKeDetailScene* scene() { return screen<XiaKeDetailScene>(); }
+  void tapTab(int tab) {
+    tapTagged("tabbutton", tab);
+  }
+  void guideStep(int guide, int step) {
+    g_guideindex = guide;
+    g_guidedetailindex = step;
+    eng::NotificationCenter::getInstance()->postNotification(Notify::kXinShouGuideTapped);
+  }
+};
+
+TEST_F(XiaKeDetailSceneTest, EveryTabOpensOnANewHeroAndItsButtonsAnswerWithTheirGates) {
+  player().card(kHero, 1);
+  setPlayerLevel(3);
+  setStock(3, 2, 1);
+  setStock(2, 1000000);
+  openHero();
+  struct Case { int tab; const char* button; const char* toast; } cases[] = {
+      {1, "jingyandanbutton", "主角4级开放侠客升级功能"},
+      {1, "explevelupmaxbutton", "主角4级开放侠客升级功能"},
+      {2, "shengpindisablebutton", "材料不足，点击材料图标查看获取途径"},
+      {3, "shengxingdisablebutton", "碎片不足"},
+      {4, "skilllevelupbuttondisable", "侠客星级不足，尚未获得此技能"},
+      {5, "zhuangbeishengjibutton", "主角6级开放侠客装备强化功能"},
+      {5, "zhuangbeishengjiyijianbutton", "主角6级开放侠客装备强化功能"},
+  };
+  for (const Case& c : cases) {
+    tapTab(c.tab);
+    EXPECT_EQ(scene()->currentTab(), c.tab);
+    tap(c.button);
+    EXPECT_EQ(textOf("toasttext"), c.toast) << c.button;
+  }
+  EXPECT_EQ(stock(3, 1), 2) << "nothing was spent";
+  tapTab(4);
+  setPlayerLevel(7);
+  scene()->updateTabContent();
+  tap("skilllevelupbutton");
+  EXPECT_EQ(textOf("toasttext"), "主角8级开放侠客技能升级功能");
+  tapTab(6);
+  tap("qiyuaniconbutton");
+  EXPECT_EQ(textOf("toasttext"), "该奇缘位置尚未解锁");
+  EXPECT_TRUE(errorLines().empty());
+}
+
+TEST_F(XiaKeDetailSceneTest, APillLevelsTheHeroAndTheLabelsShowTheGain) {
+  player().card(kHero, 1);
+  setPlayerLevel(20);
+  setStock(3, 1, 4);
+  openHero();
+  const std::string before = textOf("xiakeattrhp");
+  tap("jingyandanbutton");
+  EXPECT_GT(cardCol("level"), 1);
+  EXPECT_NE(textOf("xiakeattrhp"), before);
+  bool gain = false;
+  for (eng::Node* n : host->findAll("changelabel"))
+    gain = gain || static_cast<eng::Label*>(n)->getString().rfind("生命力: +", 0) == 0;
+  EXPECT_TRUE(gain);
+  EXPECT_TRUE(has("addjingyandanbutton")) << "the used-up board sells pills now";
+}
+
+TEST_F(XiaKeDetailSceneTest, ThePillDialogBuysAndKeepsItselfOpenWhenNothingIsAffordable) {
+  player().card(kHero, 1);
+  setPlayerLevel(20);
+  setStock(1, 59);
+  openHero();
+  tapTagged("addjingyandanbutton", 4);
+  EXPECT_EQ(textOf("buyexpdanquantity"), "1");
+  tap("buyexpdanminusbutton");
+  EXPECT_EQ(textOf("toasttext"), "最少购买1颗经验丹");
+  tap("buyexpdanmaxbutton");
+  EXPECT_EQ(textOf("buyexpdanquantity"), "0");
+  EXPECT_EQ(textOf("toasttext"), "元宝不足");
+  tap("buyexpdanyesbutton");
+  EXPECT_EQ(textOf("toasttext"), "元宝不足");
+  EXPECT_TRUE(has("buyexpdanpanel")) << "the dialog stays open";
+  tap("buyexpdanclosebutton");
+  EXPECT_FALSE(has("buyexpdanpanel"));
+  tapTagged("addjingyandanbutton", 2);
+  tap("buyexpdanaddbutton");
+  tap("buyexpdanaddbutton");
+  EXPECT_EQ(textOf("buyexpdanprice"), "30");
+  tap("buyexpdanyesbutton");
+  EXPECT_FALSE(has("buyexpdanpanel"));
+  EXPECT_EQ(stock(3, 2), 3);
+  EXPECT_EQ(stock(1), 29);
+}
+
+TEST_F(XiaKeDetailSceneTest, ShortSilverToastsAndLeadsToTheShopTwoSecondsLater) {
+  player().card(kHero, 1);
+  setPlayerLevel(20);
+  setStock(4, 10);
+  for (int kind = 5; kind <= 7; ++kind) setStock(kind, 3, 1);
+  setStock(2, 9999);
+  openHero();
+  tapTab(2);
+  tap("shengpinbutton");
+  EXPECT_EQ(textOf("toasttext"), "银两不足，正在跳转至奇遇立即获取");
+  tap("shengpinbutton");  // a second tap in the two seconds does nothing
+  EXPECT_EQ(cardCol("pinjie"), 0);
+  host->stepSeconds(1.9f);
+  EXPECT_NE(scene(), nullptr);
+  host->stepSeconds(0.2f);
+  EXPECT_EQ(scene(), nullptr) << "the essentials shop replaced the screen";
+}
+
+TEST_F(XiaKeDetailSceneTest, ADevelopedHeroGradesStarsAndEnhances) {
+  player().card(kHero, 2);
+  setPlayerLevel(40);
+  player().cardLevel(kHero, 30);
+  setStock(4, 10);
+  for (int kind = 5; kind <= 7; ++kind) setStock(kind, 3, 1);
+  setStock(2, 10000000);
+  setCard("suipian", 20);
+  openHero();
+  tapTab(2);
+  tap("shengpinbutton");
+  EXPECT_EQ(cardCol("pinjie"), 1);
+  tapTab(3);
+  tap("shengxingbutton");
+  EXPECT_EQ(cardCol("starlevel"), 3);
+  tapTab(4);
+  tapTagged("skilllevelupbutton", 2);
+  EXPECT_EQ(cardCol("star2level"), 30);
+  tapTab(5);
+  tap("zhuangbeishengjiyijianbutton");
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(piece(s, "level"), 10) << s;
+  tap("zhuangbeishengjibutton");
+  EXPECT_EQ(textOf("toasttext"), "装备最高等级不能超过装备下一品阶10倍");
+  EXPECT_TRUE(errorLines().empty());
+}
+
+TEST_F(XiaKeDetailSceneTest, TheGuidesStepsActOnlyAtTheirPairs) {
+  player().card(kHero, 1);
+  setPlayerLevel(2);
+  setStock(3, 1, 1);
+  openHero();
+  guideStep(2, 2);
+  EXPECT_EQ(stock(3, 1), 1);
+  guideStep(2, 3);
+  EXPECT_EQ(stock(3, 1), 0) << "the guide's pill needs no level";
+  guideStep(3, 5);
+  EXPECT_EQ(scene()->currentTab(), 2);
+  guideStep(3, 6);
+  EXPECT_EQ(cardCol("pinjie"), 1);
+  guideStep(4, 3);
+  EXPECT_EQ(scene()->currentTab(), 5);
+  guideStep(5, 3);
+  EXPECT_EQ(scene()->currentTab(), 4);
+  guideStep(7, 4);
+  EXPECT_EQ(scene()->currentTab(), 3);
+  setStock(13, 10);
+  guideStep(7, 5);
+  EXPECT_EQ(cardCol("starlevel"), 2);
+  EXPECT_EQ(stock(13), 0);
+}
+
+TEST_F(XiaKeDetailSceneTest, JoiningLeavingAndTheReplaceList) {
+  player().card(kHero, 1);
+  setPlayerLevel(20);
+  openHero();
+  tap("shangzhenbutton");
+  EXPECT_EQ(cardCol("companyno1"), 1);
+  host->step();
+  tap("xiazhenbutton");
+  EXPECT_EQ(cardCol("companyno1"), 0);
+  host->step();
+  tap("shangzhenbutton");
+  host->step();
+  tap("genghuanbutton");
+  host->step();
+  EXPECT_EQ(scene(), nullptr) << "the list in replace mode replaced the screen";
+  EXPECT_FALSE(has("xiaketihuanbutton")) << "the only owned hero is the one to replace";
+}
+
+}  // namespace
