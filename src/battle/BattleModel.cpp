@@ -118,7 +118,7 @@ int BattleModel::roll() const { return eng::random(1, 100); }
 
 void BattleModel::schedule(double delay, StepKind kind, bool flag, int a, int b, int64_t value,
                            bool onLayer, uint32_t batch) {
-  Step s;
+  Step& s = queue_.add(delay);
   s.kind = kind;
   s.flag = flag;
   s.a = a;
@@ -126,14 +126,18 @@ void BattleModel::schedule(double delay, StepKind kind, bool flag, int a, int b,
   s.value = value;
   s.onLayer = onLayer;
   s.batch = batch;
-  queue_.schedule(delay, s);
 }
 
 void BattleModel::advance(double dt) {
   const double until = queue_.now() + (dt > 0 ? dt : 0);
+  // A step of no delay that this frame's steps ask for runs on the next
+  // frame, as a timed action would; so do the steps after it in order,
+  // and the battle's clock waits with them, so the order and the times
+  // between steps stay those of a drained battle.
+  const uint64_t askedThisFrame = queue_.nextSeq();
   Step s;
-  while (queue_.popDue(until, s)) runStep(s);
-  queue_.advanceTo(until);
+  while (queue_.popDue(until, s, askedThisFrame)) runStep(s);
+  if (!queue_.heldBack(askedThisFrame)) queue_.advanceTo(until);
 }
 
 size_t BattleModel::runUntilIdle(size_t maxSteps) {

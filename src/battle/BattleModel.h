@@ -52,7 +52,10 @@ class BattleModel {
   bool isSkipping() const { return isSkipping_; }
   // The player skipped: the battle runs on to its end at factor 0.01.
   void skip();
-  // Moves the battle's clock by dt seconds, running every step due.
+  // One animated frame: moves the battle's clock by dt seconds, running
+  // every step due; a step of no delay asked for during the frame waits for
+  // the next one (and the clock with it), so empty rounds follow one another
+  // a frame apart.
   void advance(double dt);
   // Runs every step there is, as if time flew; stops when nothing is due.
   // Returns the number of steps run.

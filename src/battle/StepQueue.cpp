@@ -4,61 +4,62 @@
 
 namespace battle {
 
-namespace {
-// Min-heap order: earlier due first, then earlier scheduling.
-struct Later {
-  template <class K>
-  bool operator()(const K& x, const K& y) const {
-    if (x.due != y.due) return x.due > y.due;
-    return x.seq > y.seq;
-  }
-};
-}  // namespace
-
-void StepQueue::schedule(double delay, const Step& step) {
-  const double due = now_ + (delay > 0 ? delay : 0);
+Step& StepQueue::add(double delay) {
   const uint64_t seq = nextSeq_++;
-  uint32_t slot;
-  if (!free_.empty()) {
-    slot = free_.back();
-    free_.pop_back();
-    pool_[slot] = step;
-  } else {
-    slot = static_cast<uint32_t>(pool_.size());
-    pool_.push_back(step);
+  if (!(delay > 0)) {
+    ready_.push_back({now_, seq, Step{}});
+    return ready_.back().step;
   }
-  heap_.push_back({due, seq, slot});
-  std::push_heap(heap_.begin(), heap_.end(), Later{});
+  const double due = now_ + delay;
+  // Steps due no later than this one were scheduled before it and run
+  // first: it goes in front of them.
+  auto at = timed_.end();
+  while (at != timed_.begin() && (at - 1)->due <= due) --at;
+  return timed_.insert(at, {due, seq, Step{}})->step;
 }
 
-bool StepQueue::popDue(double until, Step& out) {
-  if (heap_.empty() || heap_.front().due > until) return false;
-  std::pop_heap(heap_.begin(), heap_.end(), Later{});
-  const Key k = heap_.back();
-  heap_.pop_back();
-  out = pool_[k.slot];
-  release(k.slot);
-  advanceTo(k.due);
+void StepQueue::takeReady(Step& out) {
+  out = ready_[head_].step;
+  advanceTo(ready_[head_].due);
+  if (++head_ == ready_.size()) {
+    ready_.clear();
+    head_ = 0;
+  } else if (head_ >= 64 && head_ * 2 >= ready_.size()) {
+    // Steps keep being added while others wait: drop the taken front now
+    // and then, so the list does not grow for ever.
+    ready_.erase(ready_.begin(), ready_.begin() + static_cast<std::ptrdiff_t>(head_));
+    head_ = 0;
+  }
+}
+
+bool StepQueue::popDue(double until, Step& out, uint64_t heldFrom) {
+  if (readyFirst()) {
+    if (ready_[head_].seq >= heldFrom || ready_[head_].due > until) return false;
+    takeReady(out);
+    return true;
+  }
+  if (timed_.empty() || timed_.back().due > until) return false;
+  out = timed_.back().step;
+  advanceTo(timed_.back().due);
+  timed_.pop_back();
   return true;
 }
 
 bool StepQueue::popNext(Step& out) {
-  if (heap_.empty()) return false;
-  return popDue(heap_.front().due, out);
+  if (readyFirst()) {
+    takeReady(out);
+    return true;
+  }
+  if (timed_.empty()) return false;
+  return popDue(timed_.back().due, out);
 }
 
 void StepQueue::stopLayerSteps() {
-  std::vector<Key> kept;
-  kept.reserve(heap_.size());
-  for (const Key& k : heap_) {
-    if (pool_[k.slot].onLayer) {
-      release(k.slot);
-    } else {
-      kept.push_back(k);
-    }
-  }
-  heap_.swap(kept);
-  std::make_heap(heap_.begin(), heap_.end(), Later{});
+  auto onLayer = [](const Entry& e) { return e.step.onLayer; };
+  timed_.erase(std::remove_if(timed_.begin(), timed_.end(), onLayer), timed_.end());
+  ready_.erase(ready_.begin(), ready_.begin() + static_cast<std::ptrdiff_t>(head_));
+  ready_.erase(std::remove_if(ready_.begin(), ready_.end(), onLayer), ready_.end());
+  head_ = 0;
 }
 
 }  // namespace battle

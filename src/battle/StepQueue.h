@@ -6,6 +6,11 @@
 // no delay runs after the step that scheduled it.  Animated, the clock is
 // moved by the frames; headless, the queue is drained at once; the order is
 // the same either way, so a seeded battle is the same battle.
+//
+// Many steps have no delay (a round's first turn, a rage skill's cast), so
+// those wait in a plain first-in-first-out list beside the timed ones; both
+// hold (due, scheduling number) and the smaller pair goes first, which is
+// the order one queue of everything would give.
 
 #include <cstdint>
 #include <vector>
@@ -42,41 +47,67 @@ struct Step {
 
 class StepQueue {
  public:
+  StepQueue() {
+    // A battle has a handful of steps waiting at any time.
+    timed_.reserve(16);
+    ready_.reserve(16);
+  }
   double now() const { return now_; }
-  bool empty() const { return heap_.empty(); }
-  size_t size() const { return heap_.size(); }
+  bool empty() const { return timed_.empty() && readyCount() == 0; }
+  size_t size() const { return timed_.size() + readyCount(); }
   // The step that would run next; only valid when not empty.
-  const Step& peek() const { return pool_[heap_.front().slot]; }
+  const Step& peek() const { return readyFirst() ? ready_[head_].step : timed_.back().step; }
 
-  void schedule(double delay, const Step& step);
-  // Takes the earliest step due at or before `until`, moving the clock to
-  // its time; false when none is due.
-  bool popDue(double until, Step& out);
-  // Takes the earliest step whatever its time.
+  void schedule(double delay, const Step& step) { add(delay) = step; }
+  // Schedules a default step and hands it back to be filled in where it
+  // waits (no copy of a step just built).
+  Step& add(double delay);
+  // Takes the next step if it is due at or before `until`, moving the clock
+  // to its time; false when none is due.  A step of no delay scheduled at or
+  // after the scheduling number `heldFrom` is not taken either (see
+  // heldBack): an animated frame leaves the steps its own steps asked for
+  // without delay to the next frame.
+  bool popDue(double until, Step& out, uint64_t heldFrom = UINT64_MAX);
+  // Takes the next step whatever its time.
   bool popNext(Step& out);
+  // Whether the next step is one of no delay scheduled at or after `heldFrom`.
+  bool heldBack(uint64_t heldFrom) const { return readyFirst() && ready_[head_].seq >= heldFrom; }
+  // The scheduling number the next scheduled step gets.
+  uint64_t nextSeq() const { return nextSeq_; }
   void advanceTo(double t) {
     if (t > now_) now_ = t;
   }
   // Drops every step of the layer; figure steps stay.
   void stopLayerSteps();
   void clear() {
-    heap_.clear();
-    pool_.clear();
-    free_.clear();
+    timed_.clear();
+    ready_.clear();
+    head_ = 0;
     now_ = 0;
   }
 
  private:
-  // The heap orders small keys; the steps themselves stay put in a pool.
-  struct Key {
+  // A step waiting for its time or for its turn.
+  struct Entry {
     double due;
     uint64_t seq;
-    uint32_t slot;
+    Step step;
   };
-  void release(uint32_t slot) { free_.push_back(slot); }
-  std::vector<Key> heap_;
-  std::vector<Step> pool_;
-  std::vector<uint32_t> free_;
+  size_t readyCount() const { return ready_.size() - head_; }
+  // Whether the next step in order is the front of the list of no delay.
+  bool readyFirst() const {
+    if (readyCount() == 0) return false;
+    if (timed_.empty()) return true;
+    const Entry& r = ready_[head_];
+    const Entry& k = timed_.back();
+    return r.due != k.due ? r.due < k.due : r.seq < k.seq;
+  }
+  void takeReady(Step& out);
+  // Timed steps, latest first: only a few wait at any time, so keeping
+  // them sorted costs less than a heap, and the next one is at the back.
+  std::vector<Entry> timed_;
+  std::vector<Entry> ready_;  // taken from head_ on
+  size_t head_ = 0;
   double now_ = 0;
   uint64_t nextSeq_ = 0;
 };

@@ -179,5 +179,26 @@ TEST(RoundLimit, EmptyRoundsFollowOneAnotherUntilThePlayerWins) {
   EXPECT_TRUE(m.result().win);
 }
 
+TEST(RoundLimit, AnimatedEmptyRoundsComeAFrameApartAndTheResultAfterItsWait) {
+  SkillBook book;
+  BattleModel m(book, {LevelType::MainLine, 1, 1});
+  m.startFirstRoundAfter(0);
+  const double frame = 1.0 / 60;
+  std::vector<int> rounds;
+  for (int i = 0; i < 100 && !m.over(); ++i) {
+    m.advance(frame);
+    rounds.push_back(m.roundCount());
+  }
+  // The first frame opens round 1; its turn (of no delay) waits for the
+  // next frame, finds no actor and opens the next round at once.
+  ASSERT_GE(rounds.size(), 27u);
+  for (int i = 0; i < 26; ++i) EXPECT_EQ(rounds[static_cast<size_t>(i)], i + 1) << "frame " << i;
+  // Past round 25 the result waits 0.4 x 0.75 s, 18 frames, counted from
+  // the frame of round 26.
+  EXPECT_TRUE(m.over());
+  EXPECT_NEAR(static_cast<double>(rounds.size()), 26 + 18, 1);
+  EXPECT_TRUE(m.result().win);
+}
+
 }  // namespace
 }  // namespace battle
