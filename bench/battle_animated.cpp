@@ -1,9 +1,26 @@
-// A fully drawn battle run headless: the battle screen with its figures and
-// choreography over the shipped tables, skipped, from set-up to the result.
+// A fully drawn battle over the shipped tables, 6 v 6 on a main-line level:
+// skipped from set-up to the result, and frame by frame at speed 1 with each
+// frame's CPU time taken (headless into the software canvas, and in a real
+// window when a display is there).
+//
+// WUXIA_BENCH_SHOTS=<folder> saves the headless frames 30, 60, 150, 300 and
+// 600 there as PNG, to compare what a battle looks like across changes.
 #include <benchmark/benchmark.h>
+#include <SDL.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/platform/Director.h"
+#include "engine/render/SDLRenderer.h"
 #include "engine/scene/Scene.h"
+#include "host/headless/HeadlessCanvas.h"
 #include "host/headless/HeadlessHost.h"
 #include "src/battle/BattleLayer.h"
 #include "src/battle/BattleSetup.h"
@@ -14,24 +31,30 @@
 
 namespace {
 
-void BM_SkippedBattleDrawnHeadless(benchmark::State& state) {
+// A new player's database with a full line-up of six against a main-line
+// level's six.
+struct BattleGame {
   eng::headless::HeadlessHost host;
-  DataBaseHelper::openDataBase(host.writableDir() + "/gamedata.db", "abcdefg12345678");
-  FirstRun::createTables();
-  const int player = FirstRun::createPlayer([](int, const std::string&) {});
-  loadLongLivedTables();
-  battle::resetSharedSkillBook();
-  // A full line-up of six against a main-line level's six.
-  const int cards[6] = {17, 2, 1, 5, 9, 13};
-  for (int i = 0; i < 6; ++i) {
-    DataBaseHelper::executeStatement("update TBbbB set osts=1, level=40, starlevel=5, companyno1=" +
-                                     std::to_string(i + 1) + " where playerid=" + std::to_string(player) +
-                                     " and cardid=" + std::to_string(cards[i]));
+  BattleGame() {
+    DataBaseHelper::openDataBase(host.writableDir() + "/gamedata.db", "abcdefg12345678");
+    FirstRun::createTables();
+    const int player = FirstRun::createPlayer([](int, const std::string&) {});
+    loadLongLivedTables();
+    battle::resetSharedSkillBook();
+    const int cards[6] = {17, 2, 1, 5, 9, 13};
+    for (int i = 0; i < 6; ++i) {
+      DataBaseHelper::executeStatement("update TBbbB set osts=1, level=40, starlevel=5, companyno1=" +
+                                       std::to_string(i + 1) + " where playerid=" + std::to_string(player) +
+                                       " and cardid=" + std::to_string(cards[i]));
+    }
+    DataBaseHelper::executeStatement("update TCccC set stargot=3 where leveltype=2 and level=40");
+    g_currentzhenrong = 1;
   }
-  DataBaseHelper::executeStatement("update TCccC set stargot=3 where leveltype=2 and level=40");
-  g_currentzhenrong = 1;
-  int frames = 0;
-  for (auto _ : state) {
+  ~BattleGame() {
+    DataBaseHelper::closeDB();
+    resetLongLivedTables();
+  }
+  BattleLayer* start() {
     eng::Random::seedAll(11);
     g_currentfubentype = 2;
     g_currentlevel = 40;
@@ -40,18 +63,120 @@ void BM_SkippedBattleDrawnHeadless(benchmark::State& state) {
     BattleLayer* layer = BattleLayer::createBattleLayer();
     scene->addChild(layer, 5000);
     host.runScene(scene);
-    host.tap("tiaoguobutton");
+    return layer;
+  }
+  bool atResult() const { return host.find("resulttitle") != nullptr; }
+};
+
+void BM_SkippedBattleDrawnHeadless(benchmark::State& state) {
+  BattleGame game;
+  int frames = 0;
+  for (auto _ : state) {
+    game.start();
+    game.host.tap("tiaoguobutton");
     int n = 0;
-    while (!host.find("resulttitle") && n < 100000) {
-      host.step();
+    while (!game.atResult() && n < 100000) {
+      game.host.step();
       ++n;
     }
     frames += n;
   }
   state.counters["frames/battle"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
-  DataBaseHelper::closeDB();
-  resetLongLivedTables();
 }
 BENCHMARK(BM_SkippedBattleDrawnHeadless)->Unit(benchmark::kMillisecond);
+
+double cpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Percentiles of the frames' times, as counters.
+void reportFrames(benchmark::State& state, std::vector<double> ms, const std::string& prefix) {
+  if (ms.empty()) return;
+  std::sort(ms.begin(), ms.end());
+  auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))]; };
+  state.counters[prefix + "min_ms"] = ms.front();
+  state.counters[prefix + "median_ms"] = at(0.5);
+  state.counters[prefix + "p99_ms"] = at(0.99);
+  state.counters[prefix + "max_ms"] = ms.back();
+}
+
+long residentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long kb = 0;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      status >> kb;
+      break;
+    }
+  }
+  return kb;
+}
+
+constexpr int kMaxFrames = 3600;  // a minute of play at 60 frames a second
+
+// Every frame of the battle at speed 1 from set-up to the result page, each
+// one's main-thread and whole-process CPU time.
+template <class Frame>
+void playFramed(benchmark::State& state, BattleGame& game, Frame&& frame, bool shots) {
+  std::vector<double> thread, process;
+  const char* shotDir = shots ? std::getenv("WUXIA_BENCH_SHOTS") : nullptr;
+  int frames = 0;
+  for (auto _ : state) {
+    game.start();
+    for (int n = 1; n <= kMaxFrames && !game.atResult(); ++n, ++frames) {
+      const double t0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), p0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+      frame();
+      thread.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - t0);
+      process.push_back(cpuMs(CLOCK_PROCESS_CPUTIME_ID) - p0);
+      if (shotDir && (n == 30 || n == 60 || n == 150 || n == 300 || n == 600)) {
+        game.host.screenshot(std::string(shotDir) + "/battle-frame-" + std::to_string(n) + ".png");
+      }
+    }
+  }
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  reportFrames(state, thread, "");
+  reportFrames(state, process, "process_");
+  state.counters["rss_mb"] = static_cast<double>(residentKb()) / 1024.0;
+}
+
+void BM_BattleFrameHeadless(benchmark::State& state) {
+  BattleGame game;
+  eng::headless::HeadlessCanvas canvas;  // every stepped frame is drawn
+  playFramed(state, game, [&] { game.host.step(); }, true);
+}
+BENCHMARK(BM_BattleFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same in a window of the size the desktop host opens on an 800 x 1200
+// display (run it under xvfb-run), presented as the desktop host does.
+void BM_BattleFrameInWindow(benchmark::State& state) {
+  const char* driver = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : nullptr;
+  if (!driver || (std::string(driver) != "x11" && std::string(driver) != "wayland")) {
+    // SDL's stand-in drivers open no window anyone sees.
+    state.SkipWithError("no display to open a window on (run under xvfb-run)");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return;
+  }
+  SDL_Window* window = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 608, 1079, 0);
+  {
+    BattleGame game;
+    auto renderer = window ? eng::SDLRenderer::createForWindow(window, {640, 1136}) : nullptr;
+    if (!renderer) {
+      state.SkipWithError("no renderer for the window");
+    } else {
+      eng::Director::getInstance()->setRenderer(renderer.get());
+      playFramed(state, game, [&] {
+        SDL_PumpEvents();
+        game.host.step();
+      }, false);
+      eng::Director::getInstance()->setRenderer(nullptr);
+    }
+  }
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_BattleFrameInWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
