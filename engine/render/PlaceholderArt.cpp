@@ -218,6 +218,14 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
     drawText(s, label, {inset, inset, w - 2 * inset, h - 2 * inset}, {255, 255, 255, 200}, std::clamp(h / 4, 8, 14),
              false);
   }
+  if (tint.a == 255 && e.kind != "charmap" && e.kind != "frame") {
+    // Blending the caption can leave an alpha of 254 under it; a solid panel
+    // stays solid, so it is drawn as a copy like opaque art.
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) px[static_cast<std::size_t>(y) * (s->pitch / 4) + x] |= 0xff000000u;
+    }
+  }
   return Texture2D::createWithSurface(s, name);
 }
 
