@@ -3,8 +3,8 @@
 // frame's CPU time taken (headless into the software canvas, and in a real
 // window when a display is there).
 //
-// WUXIA_BENCH_SHOTS=<folder> saves the headless frames 30, 60, 150, 300 and
-// 600 there as PNG, to compare what a battle looks like across changes.
+// WUXIA_BENCH_SHOTS=<folder> saves the headless frames 30, 60, 150, 300, 600
+// and 1030 there as PNG, to compare what a battle looks like across changes.
 #include <benchmark/benchmark.h>
 #include <SDL.h>
 #include <time.h>
@@ -131,7 +131,7 @@ void playFramed(benchmark::State& state, BattleGame& game, Frame&& frame, bool s
       frame();
       thread.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - t0);
       process.push_back(cpuMs(CLOCK_PROCESS_CPUTIME_ID) - p0);
-      if (shotDir && (n == 30 || n == 60 || n == 150 || n == 300 || n == 600)) {
+      if (shotDir && (n == 30 || n == 60 || n == 150 || n == 300 || n == 600 || n == 1030)) {
         game.host.screenshot(std::string(shotDir) + "/battle-frame-" + std::to_string(n) + ".png");
       }
     }

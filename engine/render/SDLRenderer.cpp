@@ -67,6 +67,7 @@ std::unique_ptr<SDLRenderer> SDLRenderer::createOffscreen(int pixelWidth, int pi
   // The frame is copied out as it is, never blended onto something else.
   SDL_SetSurfaceBlendMode(r->_target, SDL_BLENDMODE_NONE);
   r->_renderer = SDL_CreateSoftwareRenderer(r->_target);
+  r->_software = true;
   if (!r->_renderer) {
     logTagged(LogLevel::Error, "render", "cannot create the software renderer: %s", SDL_GetError());
     return nullptr;
@@ -83,6 +84,7 @@ void SDLRenderer::setup(const Size& designSize) {
 }
 
 SDLRenderer::~SDLRenderer() {
+  _scaled.clear();
   Texture2D::rendererDestroyed(_id);
   if (_renderer) SDL_DestroyRenderer(_renderer);
   if (_target) SDL_FreeSurface(_target);
@@ -116,20 +118,34 @@ SDL_FPoint SDLRenderer::toPixel(const AffineTransform& m, float x, float y) cons
 
 void SDLRenderer::beginFrame(const Color4B& clear) {
   _drawCalls = 0;
-  SDL_RenderSetClipRect(_renderer, nullptr);
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-  SDL_RenderClear(_renderer);
   const SDL_Rect area{static_cast<int>(std::lround(_offX)), static_cast<int>(std::lround(_offY)),
                       static_cast<int>(std::lround(_designSize.width * _scale)),
                       static_cast<int>(std::lround(_designSize.height * _scale))};
   _clipStack.assign(1, {area});
-  SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
-  SDL_RenderFillRect(_renderer, &area);
+  _clearColor = clear;
+  _clearPending = true;
+}
+
+void SDLRenderer::clearUnlessCovered(const SDL_Rect* opaqueCover) {
+  if (!_clearPending) return;
+  _clearPending = false;
+  // Only a drawing that reaches every pixel of the output, bars included,
+  // makes the clear pointless.
+  if (opaqueCover && _clipStack.size() == 1 && opaqueCover->x <= 0 && opaqueCover->y <= 0 &&
+      opaqueCover->x + opaqueCover->w >= _outW && opaqueCover->y + opaqueCover->h >= _outH) {
+    return;
+  }
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(_renderer);
+  SDL_SetRenderDrawColor(_renderer, _clearColor.r, _clearColor.g, _clearColor.b, 255);
+  SDL_RenderFillRect(_renderer, &_clipStack.front().front());
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SDLRenderer::endFrame() {
+  clearUnlessCovered(nullptr);
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_RenderPresent(_renderer);
 }
@@ -155,27 +171,53 @@ void SDLRenderer::drawTexturedQuad(Texture2D* texture, const Rect& src, bool src
   if (!texture || color.a == 0 || size.width == 0 || size.height == 0) return;
   SDL_Texture* tex = texture->gpuTextureFor(_renderer, _id);
   if (!tex) return;
-  SDL_SetTextureBlendMode(tex, _additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   const float tw = texture->getPixelsWide(), th = texture->getPixelsHigh();
   if (tw <= 0 || th <= 0) return;
+  // An opaque picture drawn at full strength covers what is below: a copy,
+  // not a blend.
+  const bool opaque = !_additive && color.a == 255 && texture->isOpaque();
+  SDL_SetTextureBlendMode(tex, _additive ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
   if (world.b == 0 && world.c == 0 && !srcRotated) {
     // Axis-aligned: one blit, which the software renderer does far faster
     // than two triangles.
     const SDL_FPoint p0 = toPixel(world, 0, 0), p1 = toPixel(world, size.width, size.height);
     const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
-    const SDL_Rect s{static_cast<int>(std::lround(src.origin.x)), static_cast<int>(std::lround(src.origin.y)),
-                     static_cast<int>(std::lround(src.size.width)), static_cast<int>(std::lround(src.size.height))};
+    SDL_Rect s{static_cast<int>(std::lround(src.origin.x)), static_cast<int>(std::lround(src.origin.y)),
+               static_cast<int>(std::lround(src.size.width)), static_cast<int>(std::lround(src.size.height))};
     int flip = SDL_FLIP_NONE;
     if ((world.a < 0) != flipX) flip |= SDL_FLIP_HORIZONTAL;
     // Design y points up and pixel y down: a positive d keeps the picture
     // upright.
     if ((world.d < 0) != flipY) flip |= SDL_FLIP_VERTICAL;
+    // Where the software renderer puts it: the float rectangle cut to whole
+    // pixels.
+    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                     static_cast<int>(dst.h)};
+    const bool inside = s.x >= 0 && s.y >= 0 && s.x + s.w <= static_cast<int>(tw) && s.y + s.h <= static_cast<int>(th);
+    if (_software && inside && d.w > 0 && d.h > 0 && (d.w != s.w || d.h != s.h || flip != SDL_FLIP_NONE)) {
+      // Stretching while blending costs several times a plain blit: draw a
+      // copy made at the size drawn instead.
+      if (SDL_Texture* copy = _scaled.copyOf(_renderer, texture->serial(), texture->getSurface(), s, d.w, d.h,
+                                             static_cast<SDL_RendererFlip>(flip))) {
+        tex = copy;
+        s = {0, 0, d.w, d.h};
+        flip = SDL_FLIP_NONE;
+        SDL_SetTextureBlendMode(tex, _additive ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      }
+    }
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(tex, color.a);
-    forEachClipPiece([&] { SDL_RenderCopyExF(_renderer, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip)); });
+    clearUnlessCovered(opaque && flip == SDL_FLIP_NONE && d.w == s.w && d.h == s.h ? &d : nullptr);
+    if (_software && flip == SDL_FLIP_NONE && d.w == s.w && d.h == s.h) {
+      forEachClipPiece([&] { SDL_RenderCopy(_renderer, tex, &s, &d); });
+    } else {
+      forEachClipPiece(
+          [&] { SDL_RenderCopyExF(_renderer, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip)); });
+    }
     return;
   }
+  clearUnlessCovered(nullptr);
 
   // Corners in local space: bottom-left, bottom-right, top-right, top-left,
   // with where each sits in the unrotated frame (fu right, fv down).
@@ -212,6 +254,9 @@ void SDLRenderer::fillRect(const AffineTransform& world, const Size& size, const
   if (world.b == 0 && world.c == 0) {
     const SDL_FPoint p0 = toPixel(world, 0, 0), p1 = toPixel(world, size.width, size.height);
     const SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+    // The pixels a fill reaches, as the software renderer cuts it.
+    const SDL_Rect covered{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+    clearUnlessCovered(color.a == 255 ? &covered : nullptr);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     // An opaque fill needs no blending, which the software renderer does
     // pixel by pixel.
@@ -220,6 +265,7 @@ void SDLRenderer::fillRect(const AffineTransform& world, const Size& size, const
     if (color.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     return;
   }
+  clearUnlessCovered(nullptr);
   SDL_Vertex v[4];
   const SDL_Color c = toSDL(color);
   const float corners[4][2] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};

@@ -9,6 +9,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScaledCopyCache.h"
 
 namespace eng {
 
@@ -60,6 +61,8 @@ class SDLRenderer : public Renderer {
   // Draw calls issued to SDL in the current frame (a clip with holes draws
   // a quad once per piece).
   uint64_t drawCallsThisFrame() const { return _drawCalls; }
+  // Stretched copies the software renderer has made (for tests).
+  const ScaledCopyCache& scaledCopies() const { return _scaled; }
   uint64_t id() const { return _id; }
   SDL_Renderer* sdlRenderer() const { return _renderer; }
 
@@ -71,6 +74,9 @@ class SDLRenderer : public Renderer {
   // Runs draw once per piece of the current clip region.
   template <class Fn>
   void forEachClipPiece(Fn&& draw);
+  // The frame's clear is put off until the first drawing, which it can
+  // skip when that drawing covers the whole output with opaque pixels.
+  void clearUnlessCovered(const SDL_Rect* opaqueCover);
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
@@ -84,6 +90,11 @@ class SDLRenderer : public Renderer {
   std::vector<std::vector<SDL_Rect>> _clipStack;
   uint64_t _drawCalls = 0;
   bool _additive = false;
+  bool _software = false;
+  bool _clearPending = false;
+  Color4B _clearColor{0, 0, 0, 255};
+  // 24 MB: a battle's figures at a few sizes each.
+  ScaledCopyCache _scaled{24u << 20};
 };
 
 }  // namespace eng

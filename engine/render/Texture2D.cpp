@@ -44,6 +44,31 @@ uint8_t Texture2D::alphaAt(int x, int y) const {
   return row[x * 4 + 3];
 }
 
+uint64_t Texture2D::nextSerial() {
+  static uint64_t next = 0;  // frame thread only, like every texture
+  return ++next;
+}
+
+bool Texture2D::isOpaque() const {
+  if (_opaque < 0) {
+    bool all = _surface != nullptr;
+    if (all && SDL_MUSTLOCK(_surface)) SDL_LockSurface(_surface);
+    for (int y = 0; all && y < (_surface ? _surface->h : 0); ++y) {
+      const auto* px = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(_surface->pixels) +
+                                                         static_cast<std::size_t>(y) * _surface->pitch);
+      for (int x = 0; x < _surface->w; ++x) {
+        if ((px[x] >> 24) != 0xff) {
+          all = false;
+          break;
+        }
+      }
+    }
+    if (_surface && SDL_MUSTLOCK(_surface)) SDL_UnlockSurface(_surface);
+    _opaque = all ? 1 : 0;
+  }
+  return _opaque == 1;
+}
+
 SDL_Texture* Texture2D::gpuTextureFor(SDL_Renderer* renderer, uint64_t rendererId) {
   if (!_surface || !renderer) return nullptr;
   liveRenderers().insert(rendererId);

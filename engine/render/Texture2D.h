@@ -37,6 +37,12 @@ class Texture2D : public Ref {
   bool hasPixels() const { return _surface != nullptr; }
   // Alpha (0-255) of the texel at (x, y), top-left origin; 0 outside.
   uint8_t alphaAt(int x, int y) const;
+  // Every texel fully opaque: the picture can be copied over what is below
+  // instead of blended with it.  Worked out on first use.
+  bool isOpaque() const;
+  // A number no other texture of the process has, so that copies made from
+  // this one are never taken for copies of a later texture at its address.
+  uint64_t serial() const { return _serial; }
 
   // The GPU copy for the renderer with this id, made on first use.
   SDL_Texture* gpuTextureFor(SDL_Renderer* renderer, uint64_t rendererId);
@@ -50,6 +56,11 @@ class Texture2D : public Ref {
   SDL_Surface* _surface = nullptr;
   SDL_Texture* _gpu = nullptr;
   uint64_t _gpuOwner = 0;
+  uint64_t _serial = nextSerial();
+  mutable int8_t _opaque = -1;  // unknown until asked
+
+ private:
+  static uint64_t nextSerial();
 };
 
 }  // namespace eng

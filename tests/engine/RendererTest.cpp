@@ -1,6 +1,9 @@
 // The SDL renderer's mapping of the design onto its output, and its clips.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/SDLRenderer.h"
@@ -103,6 +106,89 @@ TEST(RendererTest, PlaceholdersAreTintedByKindAndKeepTheirNameVisible) {
   EXPECT_EQ(middle, 0);
   EXPECT_TRUE(near(r->pixelAtDesign(102, 402), eng::PlaceholderArt::tintOf("frame")));
   EXPECT_TRUE(near(r->pixelAtDesign(115, 420), kClear)) << "a frame placeholder leaves its inside open";
+}
+
+// A w x h picture whose texel (x, y) is colour(x, y).
+template <class Colour>
+eng::RefPtr<eng::Texture2D> picture(int w, int h, Colour colour) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < w; ++x) {
+      const Color4B c = colour(x, y);
+      row[x] = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+    }
+  }
+  return eng::RefPtr<eng::Texture2D>(eng::Texture2D::createWithSurface(s, "picture"));
+}
+
+void draw(SDLRenderer& r, eng::Texture2D* t, float x, float y, float sx, float sy, uint8_t alpha = 255) {
+  const eng::Size size(t->getPixelsWide(), t->getPixelsHigh());
+  r.drawTexturedQuad(t, eng::Rect(eng::Vec2::ZERO, size), false, eng::AffineTransform{sx, 0, 0, sy, x, y}, size,
+                     Color4B(255, 255, 255, alpha), false, false);
+}
+
+TEST(RendererTest, AStretchedOrMirroredPictureLandsWhereItShouldAndASizeDrawnAgainIsNotMadeAgain) {
+  // Left half red, right half green; the top row blue.
+  const Color4B kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+  auto halves = picture(20, 10, [&](int x, int y) { return y == 0 ? kBlue : x < 10 ? kRed : kGreen; });
+  auto r = SDLRenderer::createOffscreen(640, 1136, kDesign);
+  struct Case { float sx, sy; Color4B left, right; const char* what; };
+  const Case cases[] = {{3, 3, kRed, kGreen, "three times"},
+                        {0.5f, 2, kRed, kGreen, "half as wide, twice as high"},
+                        {-3, 3, kGreen, kRed, "mirrored"}};
+  for (const Case& c : cases) {
+    for (int frame = 0; frame < 2; ++frame) {
+      const uint64_t before = r->scaledCopies().made();
+      r->beginFrame(kClear);
+      draw(*r, halves.get(), 300, 300, c.sx, c.sy);
+      r->endFrame();
+      EXPECT_EQ(r->scaledCopies().made() - before, frame == 0 ? 1u : 0u) << c.what;
+    }
+    const float w = 20 * std::fabs(c.sx), x0 = c.sx < 0 ? 300 - w : 300;
+    EXPECT_TRUE(near(r->pixelAtDesign(x0 + w * 0.25f, 300 + 2), c.left)) << c.what;
+    EXPECT_TRUE(near(r->pixelAtDesign(x0 + w * 0.75f, 300 + 2), c.right)) << c.what;
+    EXPECT_TRUE(near(r->pixelAtDesign(x0 + w * 0.25f, 300 + 10 * c.sy - 0.5f), kBlue)) << c.what << ": top row";
+    EXPECT_TRUE(near(r->pixelAtDesign(x0 - 2, 300 + 2), kClear)) << c.what;
+    EXPECT_TRUE(near(r->pixelAtDesign(x0 + w + 2, 300 + 2), kClear)) << c.what;
+  }
+  // A translucent picture stretched still blends with what is below.
+  auto faint = picture(10, 10, [](int, int) { return Color4B(255, 255, 255, 128); });
+  r->beginFrame(kClear);
+  draw(*r, faint.get(), 100, 100, 2, 2);
+  r->endFrame();
+  const Color4B mixed = r->pixelAtDesign(110, 110);
+  EXPECT_TRUE(near(mixed, Color4B(133, 168, 133, 255), 4)) << int(mixed.r) << "," << int(mixed.g);
+}
+
+TEST(RendererTest, AnOpaquePictureIsCopiedAndOnlyAFullCoverSkipsTheClear) {
+  auto solid = picture(640, 1136, [](int, int) { return kRed; });
+  auto narrow = picture(600, 1136, [](int, int) { return kRed; });
+  auto holed = picture(640, 1136, [](int x, int y) { return x == 5 && y == 5 ? Color4B(0, 0, 0, 0) : kRed; });
+  EXPECT_TRUE(solid->isOpaque());
+  EXPECT_FALSE(holed->isOpaque()) << "one clear texel";
+  // Drawn first over the whole design: where the first picture leaves
+  // anything uncovered or shows through, the clear must still be there.
+  struct Probe { int px, py; Color4B want; };
+  struct Frame { int outW, outH; eng::Texture2D* first; uint8_t alpha; std::vector<Probe> probes; const char* what; };
+  const Frame frames[] = {
+      {640, 1136, solid.get(), 255, {{320, 568, kRed}}, "the design covered"},
+      {640, 1136, narrow.get(), 255, {{620, 568, kClear}, {320, 568, kRed}}, "a strip left uncovered"},
+      {640, 1136, holed.get(), 255, {{5, 5, kClear}, {320, 568, kRed}}, "a hole shows the clear colour"},
+      {640, 1136, solid.get(), 128, {{320, 568, Color4B(132, 40, 5, 255)}}, "a faded picture mixes with it"},
+  };
+  for (const Frame& f : frames) {
+    auto r = SDLRenderer::createOffscreen(f.outW, f.outH, kDesign);
+    for (int i = 0; i < 2; ++i) {  // the second frame starts over the first one's pixels
+      r->beginFrame(kClear);
+      draw(*r, f.first, 0, 0, 1, 1, f.alpha);
+      r->endFrame();
+    }
+    for (const Probe& p : f.probes) {
+      const Color4B got = r->pixelAt(p.px, p.py);
+      EXPECT_TRUE(near(got, p.want, 4)) << f.what << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b);
+    }
+  }
 }
 
 }  // namespace
