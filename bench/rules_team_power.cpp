@@ -35,6 +35,7 @@ class PlayedDatabase {
     loadLongLivedTables();
     if (!DataBaseHelper::openDataBase(_dir + "gamedata.db", "benchmk12345678")) std::abort();
     DataBaseHelper::operateDataBaseByTransition(GameSchema::createTableStatements());
+    DataBaseHelper::operateDataBaseByTransition(GameSchema::createIndexStatements());
     DataBaseHelper::operateDataBaseByTransition(GameSchema::firstPlayerStatements(1, "2026-12-26 08:00:00", ""));
 
     std::vector<std::string> s;
@@ -63,6 +64,19 @@ class PlayedDatabase {
     }
     DataBaseHelper::operateDataBaseByTransition(s);
   }
+  // Rows of the hero and equipment tables, all players together.
+  static int cardAndEquipmentRows() {
+    return DataBaseHelper::getRowCountByConditionString("TBbbB", "1=1") +
+           DataBaseHelper::getRowCountByConditionString("TFffF", "1=1");
+  }
+  // Adds the rows of other players (53 heroes and 212 pieces each) until
+  // there are `players` in all.
+  void growTo(int players) {
+    for (int p = _players + 1; p <= players; ++p) {
+      DataBaseHelper::operateDataBaseByTransition(GameSchema::firstPlayerStatements(p, "2026-12-26 08:00:00", ""));
+    }
+    if (players > _players) _players = players;
+  }
   ~PlayedDatabase() {
     DataBaseHelper::closeDB();
     eng::UserDefault::destroyInstance();
@@ -72,6 +86,7 @@ class PlayedDatabase {
 
  private:
   std::string _dir;
+  int _players = 1;
 };
 
 PlayedDatabase& database() {
@@ -79,15 +94,17 @@ PlayedDatabase& database() {
   return db;
 }
 
+// A developed hero's map with the database holding one player, then sixteen.
 void BM_CardDataMap(benchmark::State& state) {
-  database();
+  database().growTo(static_cast<int>(state.range(0)));
   CardDataMap map;
   for (auto _ : state) benchmark::DoNotOptimize(map = GameDataHelper::getCardDataMap(3, 1));
   state.counters["act"] = valueOf(map, "act");
   state.counters["hp"] = valueOf(map, "hp");
+  state.counters["rows"] = PlayedDatabase::cardAndEquipmentRows();
   state.counters["maps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_CardDataMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CardDataMap)->Arg(1)->Arg(16)->ArgName("players")->Unit(benchmark::kMicrosecond);
 
 void BM_CardDataMapUndeveloped(benchmark::State& state) {
   database();

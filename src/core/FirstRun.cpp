@@ -8,7 +8,19 @@
 #include "src/core/TSystem.h"
 #include "src/core/TimeHelper.h"
 
-bool FirstRun::createTables() { return DataBaseHelper::operateDataBaseByTransition(GameSchema::createTableStatements()); }
+bool FirstRun::createTables() {
+  std::vector<std::string> statements = GameSchema::createTableStatements();
+  const auto& indexes = GameSchema::createIndexStatements();
+  statements.insert(statements.end(), indexes.begin(), indexes.end());
+  return DataBaseHelper::operateDataBaseByTransition(statements);
+}
+
+void FirstRun::createMissingIndexes() {
+  // Only speed hangs on them: a database that refuses them still plays.
+  if (!DataBaseHelper::operateDataBaseByTransition(GameSchema::createIndexStatements())) {
+    eng::log("创建索引失败");
+  }
+}
 
 bool FirstRun::tablesExist() {
   std::string names;
@@ -104,10 +116,13 @@ FirstScene FirstRun::prepare(const PlayerHook& afterRows, Problem* problem) {
   const bool settingsKnowTheSave = settings->getBoolForKey(SettingsKeys::kNewDatabaseInit, false);
   // A lost or emptied save file, or one a killed first run left without
   // tables: what is missing is made, whatever the settings say.
-  if (!tablesExist() && !createTables()) {
+  const bool hadTables = tablesExist();
+  if (!hadTables && !createTables()) {
     eng::log("创建数据表失败");
     return fail(kFailureMessage, true);
   }
+  // A save made before the indexes existed gets them now.
+  if (hadTables) createMissingIndexes();
   if (!settingsKnowTheSave && !restoreMarksFromSave()) {
     settings->setBoolForKey(SettingsKeys::kNewDatabaseInit, true);
     settings->flush();

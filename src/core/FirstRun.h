@@ -42,10 +42,13 @@ class FirstRun {
   static FirstScene prepare(const PlayerHook& afterRows, Problem* problem = nullptr);
 
   // The steps, for tests and the benchmark.
+  // The tables and their indexes, in one transaction.
   static bool createTables();
   // Every table of the game is in the database (read from the database,
   // never from the settings).
   static bool tablesExist();
+  // The indexes a save made before them lacks.
+  static void createMissingIndexes();
   // The player whose rows exist: "PLAYERIDKEY" when that row exists, else the
   // newest player row (stored under the key), else 0.
   static int existingPlayer();

@@ -14,6 +14,14 @@ std::string create(const char* table, const char* columns) {
 
 }  // namespace
 
+const std::vector<std::string>& createIndexStatements() {
+  static const std::vector<std::string> statements = {
+      std::string("create index if not exists ") + kCards + "_player_card on " + kCards + "(playerid,cardid)",
+      std::string("create index if not exists ") + kEquipment + "_player_card on " + kEquipment + "(playerid,cardid)",
+  };
+  return statements;
+}
+
 const std::vector<std::string>& createTableStatements() {
   static const std::vector<std::string> statements = {
       create(kPlayer,

@@ -23,6 +23,10 @@ inline constexpr const char* kQiYuanTemp = "TQiYuanTemp";
 // "create table if not exists" for every table, in creation order; running
 // them on an existing database changes nothing.
 const std::vector<std::string>& createTableStatements();
+// "create index if not exists" for the indexes the game's reads rely on
+// (the hero and equipment rows of one player's card); run after the tables,
+// also on a database made before the indexes existed.
+const std::vector<std::string>& createIndexStatements();
 // The twelve table names in creation order.
 const std::vector<std::string>& tableNames();
 

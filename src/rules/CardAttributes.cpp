@@ -17,6 +17,8 @@ constexpr const char* kArtifactColumns[] = {"Act",   "Def",     "Hp",        "Ac
                                             "CaiYun", "Qiyuan", "Jingyan"};
 
 struct CardRow {
+  bool exists = false;
+  int64_t storedPower = 0;
   int level = 1, star = 1, grade = 0;
   std::array<int, 8> starSkill{};  // index = slot number; 0 and 1..7 used
   int position[5] = {0, 0, 0, 0, 0};  // by line-up 1..4
@@ -29,6 +31,8 @@ CardRow readCardRow(int cardId, int playerId) {
   QueryRows rows = DataBaseHelper::getTableDataInfo("TBbbB", textf("playerid=%i and cardid=%i", playerId, cardId));
   if (rows.empty()) return r;
   const auto& row = rows.front();
+  r.exists = true;
+  r.storedPower = sql::cellInt64(row, sql::kCardZhanli);
   r.level = sql::cellInt(row, sql::kCardLevel);
   r.star = sql::cellInt(row, sql::kCardStarlevel);
   r.grade = sql::cellInt(row, sql::kCardPinjie);
@@ -95,9 +99,33 @@ int penetration(int cardId, const char* col, float bonus) {
 int addInt(int a, int b) { return clampToInt(static_cast<int64_t>(a) + b); }
 int addFloat(int a, float v) { return truncToInt(static_cast<float>(a) + v); }
 
+// The fortunes in the card's eight slots: (kind row, level) by slot, read in
+// one statement; an empty slot or a missing row reads (0, 0).
+std::array<std::pair<int, int>, 8> readFortunes(const std::array<int, 8>& slots) {
+  std::array<std::pair<int, int>, 8> out{};
+  std::string ids;
+  for (int row : slots) {
+    if (row <= 0) continue;
+    if (!ids.empty()) ids += ",";
+    ids += std::to_string(row);
+  }
+  if (ids.empty()) return out;
+  const QueryRows rows = DataBaseHelper::getTableDataInfo("TQiYuan", "id in (" + ids + ")");
+  for (const auto& r : rows) {
+    const int id = sql::cellInt(r, 0);
+    for (size_t k = 0; k < slots.size(); ++k) {
+      if (slots[k] == id) out[k] = {sql::cellInt(r, 2), sql::cellInt(r, 3)};
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 CardDataMap GameDataHelper::getCardDataMap(int cardId, int playerId) {
+  // One unit for its reads and its write: the pages are locked and read
+  // once, not again for each of the statements.
+  DataBaseHelper::ScopedTransaction unit;
   const CardRow card = readCardRow(cardId, playerId);
   const PlayerRow player = readPlayerRow(playerId);
   const int position = (player.zhenrong >= 1 && player.zhenrong <= 4) ? card.position[player.zhenrong] : 0;
@@ -121,8 +149,9 @@ CardDataMap GameDataHelper::getCardDataMap(int cardId, int playerId) {
   addFraction(g.fh, player.rebirths * 0.1);
 
   if (card.shenqiid >= 1) {
-    const int item = DataBaseHelper::getCellIntDataByIDAndColName("TShenQiMiJi", card.shenqiid, "itemid");
-    const int level = DataBaseHelper::getCellIntDataByIDAndColName("TShenQiMiJi", card.shenqiid, "level");
+    const QueryRows rows = DataBaseHelper::getTableDataInfo("TShenQiMiJi", textf("id=%i", card.shenqiid));
+    const int item = rows.empty() ? 0 : sql::cellInt(rows.front(), 2);
+    const int level = rows.empty() ? 0 : sql::cellInt(rows.front(), 4);
     float v[13];
     for (int i = 0; i < 13; ++i)
       v[i] = g_shenqicsvhelper->getFloatDataByIDandTitle(item, kArtifactColumns[i]) *
@@ -142,10 +171,8 @@ CardDataMap GameDataHelper::getCardDataMap(int cardId, int playerId) {
     base.hp.artifactFlat = truncToInt(v[2]);
   }
 
-  for (int slotRow : card.fortune) {
-    if (slotRow <= 0) continue;  // an empty slot has no row: kind 0, no effect
-    const int id = DataBaseHelper::getCellIntDataByIDAndColName("TQiYuan", slotRow, "qiyuanid");
-    const int level = DataBaseHelper::getCellIntDataByIDAndColName("TQiYuan", slotRow, "level");
+  for (const auto& [id, level] : readFortunes(card.fortune)) {
+    // An empty slot has no row: kind 0, no effect.
     const int kind = g_qiyuanbasecsvhelper->getIntDataByIDandTitle(id, "QiXiaoGuo");
     if (kind < 1 || kind > 10) continue;
     const float m = g_qiyuanbasecsvhelper->getFloatDataByIDandTitle(id, "QiXiaoGuBei");
@@ -211,8 +238,13 @@ CardDataMap GameDataHelper::getCardDataMap(int cardId, int playerId) {
                   {"mijiid", card.mijiid}};
 
   const int64_t power = cardZhanLi(act, def, hp, g.actlv, g.deflv, hit);
-  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "zhanli", textf("%lli", static_cast<long long>(power)),
-                                                   textf("playerid=%i and cardid=%i", playerId, cardId));
+  // Written only when it changed: most maps are asked for again and again
+  // with nothing new, and a write is the dearest part.
+  if (card.exists && power != card.storedPower) {
+    DataBaseHelper::updateCellDataByCondistionString("TBbbB", "zhanli", textf("%lli", static_cast<long long>(power)),
+                                                     textf("playerid=%i and cardid=%i", playerId, cardId));
+  }
+  unit.commit();
   return map;
 }
 

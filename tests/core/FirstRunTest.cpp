@@ -94,6 +94,28 @@ TEST_F(FirstRunTest, NewInstallGetsTheTablesAndThePlayerAndOpensTheStory) {
   expectCompletePlayer(1);
 }
 
+TEST_F(FirstRunTest, ASaveMadeBeforeTheIndexesGetsThemAndKeepsItsRows) {
+  auto indexes = [] {
+    return DataBaseHelper::getCellDataByConditionString("sqlite_master", "group_concat(name, ',')",
+                                                        "type='index' and sql is not null");
+  };
+  // Tables and a player written as an older game did, without the indexes.
+  ASSERT_TRUE(DataBaseHelper::operateDataBaseByTransition(GameSchema::createTableStatements()));
+  settings()->setBoolForKey(SettingsKeys::kNewDatabaseInit, true);
+  ASSERT_NE(FirstRun::createPlayer(rulesAfterRows), 0);
+  EXPECT_EQ(indexes(), "");
+  EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
+  EXPECT_EQ(indexes(), "TBbbB_player_card,TFffF_player_card");
+  expectCompletePlayer(1);
+  // A query by player and card uses the index.
+  DataBaseHelper::executeStatement("explain query plan select * from TBbbB where playerid=1 and cardid=3");
+  ASSERT_FALSE(g_sqlrerorddata.empty());
+  EXPECT_NE(g_sqlrerorddata.back().back().find("TBbbB_player_card"), std::string::npos) << g_sqlrerorddata.back().back();
+  // A second start changes nothing.
+  EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
+  EXPECT_EQ(indexes(), "TBbbB_player_card,TFffF_player_card");
+}
+
 TEST_F(FirstRunTest, FirstSceneFollowsTheFlagsAndTheSectMark) {
   struct Case {
     const char* name;
