@@ -68,6 +68,8 @@ struct BattleGame {
   bool atResult() const { return host.find("resulttitle") != nullptr; }
 };
 
+constexpr int kMaxFrames = 3600;  // a minute of play at 60 frames a second
+
 void BM_SkippedBattleDrawnHeadless(benchmark::State& state) {
   BattleGame game;
   int frames = 0;
@@ -84,6 +86,31 @@ void BM_SkippedBattleDrawnHeadless(benchmark::State& state) {
   state.counters["frames/battle"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SkippedBattleDrawnHeadless)->Unit(benchmark::kMillisecond);
+
+// Commits to the database file over a battle fought at speed 1 (not drawn):
+// at set-up, while the units fight, and in the frame of the result page.
+void BM_CommitsDuringAFoughtBattle(benchmark::State& state) {
+  BattleGame game;
+  uint64_t setup = 0, fight = 0, result = 0;
+  for (auto _ : state) {
+    const uint64_t before = DataBaseHelper::commitCount();
+    game.start();
+    uint64_t last = DataBaseHelper::commitCount();
+    setup += last - before;
+    for (int n = 0; n < kMaxFrames && !game.atResult(); ++n) {
+      fight += DataBaseHelper::commitCount() - last;
+      last = DataBaseHelper::commitCount();
+      game.host.step();
+    }
+    result += DataBaseHelper::commitCount() - last;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["setup_commits"] = static_cast<double>(setup) / n;
+  state.counters["fight_commits"] = static_cast<double>(fight) / n;
+  state.counters["result_commits"] = static_cast<double>(result) / n;
+}
+
+BENCHMARK(BM_CommitsDuringAFoughtBattle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 double cpuMs(clockid_t clock) {
   timespec t{};
@@ -114,8 +141,6 @@ long residentKb() {
   }
   return kb;
 }
-
-constexpr int kMaxFrames = 3600;  // a minute of play at 60 frames a second
 
 // Every frame of the battle at speed 1 from set-up to the result page, each
 // one's main-thread and whole-process CPU time.

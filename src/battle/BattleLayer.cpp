@@ -7,6 +7,7 @@
 #include "src/battle/BattleControls.h"
 #include "src/battle/BattleFormulas.h"
 #include "src/battle/BattleGates.h"
+#include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
@@ -212,7 +213,7 @@ void BattleLayer::showXiangYangFuHuo() {
   const bool token = tokens >= 1;
   ui::showPrompt(this, kRevivePrompt, kPromptDepth,
                  core::textf("少侠，小伙伴们都阵亡了，是否复活？（战斗获得复活令牌：%i）", tokens),
-                 {"fuhuonobutton", "放弃", 30, [this] { go::battleResultLayer(this, true, 3, ResultKind::Fought); }},
+                 {"fuhuonobutton", "放弃", 30, [this] { showResultPage(true, 3, ResultKind::Fought); }},
                  {"fuhuoyesbutton", token ? "复活" : core::textf("%i元宝复活", _model->nextRevivePrice()),
                   token ? 30.f : 26.f, [this] { tapRevive(); }, true});
 }
@@ -235,7 +236,22 @@ void BattleLayer::battleResultLayerClose() { removeFromParentAndCleanup(true); }
 
 void BattleLayer::battleOver(const battle::BattleResult& r) {
   stopAllActions();
-  go::battleResultLayer(this, r.win, r.value, r.resultKind);
+  showResultPage(r.win, r.value, r.resultKind);
+}
+
+void BattleLayer::showResultPage(bool win, int value, int resultKind) {
+  // What the fight recorded and what the result page writes are one unit.
+  DataBaseHelper::ScopedTransaction unit;
+  _services->writeFightRecords();
+  go::battleResultLayer(this, win, value, resultKind);
+  unit.commit();
+}
+
+void BattleLayer::cleanup() {
+  // A battle left before its result (the story skipped, the scene changed)
+  // still keeps what its fight recorded.
+  if (_services && _services->hasFightRecords()) _services->writeFightRecords();
+  ui::Screen::cleanup();
 }
 
 void BattleLayer::reviveOffered() { showXiangYangFuHuo(); }

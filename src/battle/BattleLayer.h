@@ -31,6 +31,7 @@ class BattleLayer : public ui::Screen, public battle::BattleObserver {
   ~BattleLayer() override;
   bool init() override;
   void update(float dt) override;
+  void cleanup() override;
 
   void setAniSpeed();
   void setUpBattleContent();
@@ -96,6 +97,7 @@ class BattleLayer : public ui::Screen, public battle::BattleObserver {
 
  private:
   void addControls();
+  void showResultPage(bool win, int value, int resultKind);
   void tapSpeed();
   void tapSkip();
   void tapRevive();

@@ -1,6 +1,7 @@
 #include "src/battle/BattleSetup.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "src/battle/BattleFormulas.h"
@@ -195,12 +196,24 @@ int GameBattleServices::star1Level(int cardId) {
                                                          cardOfPlayer(params_.playerId, cardId));
 }
 
-void GameBattleServices::enemyKilled() { GameDataHelper::addOneTimeForChengJiuRenWu(16, 0, params_.playerId); }
+SideSetup GameBattleServices::playerSide() {
+  // The heroes' maps store their recomputed power: one unit for all of them.
+  DataBaseHelper::ScopedTransaction unit;
+  SideSetup side = playerSideFor(params_);
+  unit.commit();
+  return side;
+}
 
-void GameBattleServices::chessHeroFell(int cardId) {
-  const std::string where = cardOfPlayer(params_.playerId, cardId);
-  DataBaseHelper::updateCellDataByCondistionString(GameSchema::kCards, "companyqiju", "0", where);
-  DataBaseHelper::updateCellDataByCondistionString(GameSchema::kCards, "qijudead", "1", where);
+void GameBattleServices::writeFightRecords() {
+  DataBaseHelper::ScopedTransaction unit;
+  for (; kills_ > 0; --kills_) GameDataHelper::addOneTimeForChengJiuRenWu(16, 0, params_.playerId);
+  for (int cardId : fallenChessHeroes_) {
+    const std::string where = cardOfPlayer(params_.playerId, cardId);
+    DataBaseHelper::updateCellDataByCondistionString(GameSchema::kCards, "companyqiju", "0", where);
+    DataBaseHelper::updateCellDataByCondistionString(GameSchema::kCards, "qijudead", "1", where);
+  }
+  fallenChessHeroes_.clear();
+  unit.commit();
 }
 
 void GameBattleServices::waveReached(int wave) { g_currentlevel = wave; }

@@ -44,23 +44,33 @@ SideSetup playerSideFor(const BattleParams& p);
 // empty "LevelEnemyIDConfig.csv" gives no enemies.
 SideSetup enemySideFor(const BattleParams& p, int level);
 
-// The battle's calls into the rules and the database.
+// The battle's calls into the rules and the database.  What the fight
+// itself records (kills for the achievement, heroes fallen on a chess floor)
+// is kept until writeFightRecords, so that nothing is committed while units
+// fight; the screen writes it in one unit with the result.
 class GameBattleServices : public BattleServices {
  public:
   explicit GameBattleServices(BattleParams p) : params_(p) {}
   float skillLevelUpAddBuff(int slot, int level, int skillId, int cardId) override;
   int star1Level(int cardId) override;
-  void enemyKilled() override;
-  void chessHeroFell(int cardId) override;
-  SideSetup playerSide() override { return playerSideFor(params_); }
+  void enemyKilled() override { ++kills_; }
+  void chessHeroFell(int cardId) override { fallenChessHeroes_.push_back(cardId); }
+  SideSetup playerSide() override;
   SideSetup enemySide(int level) override { return enemySideFor(params_, level); }
   // The wave is g_currentlevel and the totals g_zhanxygetyuanbao,
   // g_zhanxygetyinliang and g_zhanxygetexp, which the result grants.
   void waveReached(int wave) override;
   void runTotalsChanged(int yuanbao, int silver, int exp) override;
 
+  // Writes what the fight recorded since the last call and forgets it;
+  // joins the caller's transaction.
+  void writeFightRecords();
+  bool hasFightRecords() const { return kills_ > 0 || !fallenChessHeroes_.empty(); }
+
  private:
   BattleParams params_;
+  int kills_ = 0;
+  std::vector<int> fallenChessHeroes_;
 };
 
 }  // namespace battle

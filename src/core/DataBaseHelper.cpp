@@ -27,6 +27,12 @@ struct TransactionState {
   bool wrote = false;
 };
 TransactionState s_tx;
+uint64_t s_commits = 0;
+
+int countCommit(void*) {
+  ++s_commits;
+  return 0;  // never turns a commit into a rollback
+}
 
 struct OpenState {
   DataBaseHelper::OpenFailure failure = DataBaseHelper::OpenFailure::None;
@@ -214,6 +220,7 @@ bool DataBaseHelper::initDB(const std::string& path) {
     return false;
   }
   g_sqlpDB = db;
+  sqlite3_commit_hook(db, countCommit, nullptr);
   return true;
 }
 
@@ -392,6 +399,8 @@ bool DataBaseHelper::operateDataBaseByTransition(const std::vector<std::string>&
   }
   return tx.commit();
 }
+
+uint64_t DataBaseHelper::commitCount() { return s_commits; }
 
 int DataBaseHelper::transactionDepth() { return s_tx.depth; }
 bool DataBaseHelper::transactionDoomed() { return s_tx.doomed; }

@@ -141,6 +141,9 @@ class DataBaseHelper {
   // whether a failure has doomed it.
   static int transactionDepth();
   static bool transactionDoomed();
+  // Writes committed to the file since the process started (each costs a
+  // sync to storage), for tests and benchmarks.
+  static uint64_t commitCount();
 
  private:
   // Opens (creating when absent) the file at `path` as the one connection,

@@ -52,7 +52,16 @@ TEST_F(BattleScreen, AMainLineBattleIsFoughtToItsResult) {
   host->stepSeconds(1.1f);
   EXPECT_EQ(text("roundlabel"), "回合 1/25") << "the first round begins a second after the set-up";
   EXPECT_NE(waitFor("shanghailabel", 3), nullptr) << "blows show their numbers";
-  ASSERT_NE(waitFor("resulttitle"), nullptr);
+  // Nothing is committed while the units fight; the result page's frame
+  // commits once, the kills with it.
+  uint64_t commits = DataBaseHelper::commitCount();
+  for (int frame = 0; frame < 120 * 60 && !host->find("resulttitle"); ++frame) {
+    EXPECT_EQ(DataBaseHelper::commitCount(), commits) << "frame " << frame;
+    commits = DataBaseHelper::commitCount();
+    host->step();
+  }
+  ASSERT_NE(host->find("resulttitle"), nullptr);
+  EXPECT_EQ(DataBaseHelper::commitCount() - commits, 1u);
   EXPECT_EQ(text("resulttitle"), "战斗胜利");
   EXPECT_TRUE(currentiswin);
   EXPECT_EQ(currentstargot, 3);
@@ -61,6 +70,28 @@ TEST_F(BattleScreen, AMainLineBattleIsFoughtToItsResult) {
   EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString(
                 "TGggG", "finishnumber", "playerid=" + std::to_string(playerId) + " and type=16"),
             enemies);
+}
+
+TEST_F(BattleScreen, ABattleLeftBeforeItsResultStillCountsItsKills) {
+  strongHeroes();
+  eng::Random::seedAll(3);
+  BattleLayer* layer = startBattle(LevelType::MainLine, 1);
+  auto fallen = [&] {
+    int n = 0;
+    for (int p = 1; p <= 9; ++p) n += layer->model().hasFigure(p, false) && !layer->model().alive(p, false);
+    return n;
+  };
+  stepUntil([&] { return fallen() > 0; }, 60);
+  const int kills = fallen();
+  ASSERT_GT(kills, 0);
+  ASSERT_FALSE(layer->model().over());
+  auto counted = [&] {
+    return DataBaseHelper::getCellIntDataByConditionString(
+        "TGggG", "finishnumber", "playerid=" + std::to_string(playerId) + " and type=16");
+  };
+  EXPECT_EQ(counted(), 0) << "not while the fight goes on";
+  host->runScene(eng::Scene::create());
+  EXPECT_EQ(counted(), kills);
 }
 
 TEST_F(BattleScreen, SkipNeedsVipOrThreeStarsAndThenRunsAtTheSkipFactor) {
