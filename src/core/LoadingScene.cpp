@@ -107,6 +107,7 @@ bool LoadingScene::init() {
   _runner->runAction(eng::RepeatForever::create(eng::Animate::create(run)));
 
   _loadedCount = 0;
+  _requestedCount = 0;
   _imageSheetCount = kImageSheetCount;
   _effectSheetCount = kEffectSheetCount;
   loadImage();
@@ -114,9 +115,18 @@ bool LoadingScene::init() {
 }
 
 void LoadingScene::loadImage() {
+  // The loader decodes one sheet after another in the order asked, and each
+  // completion reaches this scene only at the start of a frame.  Asking for
+  // every sheet not yet asked for lets it start the next as soon as the one
+  // before is decoded, not a frame later; the completions still come one by
+  // one, in order, so the bar fills as before.
   eng::RefPtr<LoadingScene> self(this);
-  eng::TextureCache::getInstance()->addImageAsync(sheetBaseName(_loadedCount) + ".png",
-                                                  [self](eng::Texture2D* texture) { self->plistImageAsyncCallback(texture); });
+  const int total = _imageSheetCount + _effectSheetCount;
+  for (; _requestedCount < total; ++_requestedCount) {
+    eng::TextureCache::getInstance()->addImageAsync(
+        sheetBaseName(_requestedCount) + ".png",
+        [self](eng::Texture2D* texture) { self->plistImageAsyncCallback(texture); });
+  }
 }
 
 void LoadingScene::cleanup() {

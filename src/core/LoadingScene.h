@@ -29,7 +29,7 @@ class LoadingScene : public eng::Layer {
 
   // Fills the 24 long-lived tables and opens the database.
   bool initCSVHelpersAndOpenDB();
-  // Asks for the next sheet's texture.
+  // Asks for the textures of the sheets not yet asked for, in loading order.
   void loadImage();
   // Completion of that request; a null texture (a sheet that failed to load)
   // still counts, so the bar always fills and the game goes on.
@@ -62,6 +62,7 @@ class LoadingScene : public eng::Layer {
   bool _soundOn = true;
   bool _language = true;
   int _loadedCount = 0;
+  int _requestedCount = 0;
   int _imageSheetCount = kImageSheetCount;
   int _effectSheetCount = kEffectSheetCount;
   eng::Sprite* _barFill = nullptr;

@@ -141,6 +141,9 @@ TEST_F(StartupTest, ANewPlayerLoadsEverythingAndSeesTheStoryThenTheSecondStartOp
     // the one whose start filled the bar included.
     ASSERT_GE(fullAtFrame, 0);
     EXPECT_EQ(frame - fullAtFrame + 1, 6);
+    // Each sheet is decoded as soon as the one before is done, not a frame
+    // after it: without art they have all completed by the first frame.
+    EXPECT_EQ(fullAtFrame, 0);
 
     // Effect sheets were asked for first, then the image sheets.
     std::vector<std::string> failed;
