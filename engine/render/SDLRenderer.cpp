@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"
@@ -39,20 +41,74 @@ void subtract(const SDL_Rect& piece, const SDL_Rect& hole, std::vector<SDL_Rect>
 SDL_Color toSDL(const Color4B& c) { return {c.r, c.g, c.b, c.a}; }
 }  // namespace
 
+bool SDLRenderer::hardwareRendererAvailable() {
+#ifdef __linux__
+  // A graphics processor shows up as a device node; without one the only
+  // graphics library is a software one, slower than drawing in software
+  // directly and far larger.
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+  return true;
+#endif
+}
+
+namespace {
+
+// A graphics library that rasterises on the processor is no graphics
+// processor.
+bool drawsOnAGraphicsProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString || !SDL_GL_GetCurrentContext()) return true;  // not a graphics library we can ask
+  const char* name = reinterpret_cast<const char*>(getString(0x1F01 /* GL_RENDERER */));
+  if (!name) return true;
+  const std::string n(name);
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (n.find(soft) != std::string::npos) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::unique_ptr<SDLRenderer> SDLRenderer::createForWindow(SDL_Window* window, const Size& designSize) {
   std::unique_ptr<SDLRenderer> r(new SDLRenderer());
   r->_window = window;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!r->_renderer) {
-    // No GPU (a virtual display): the software renderer still draws the game.
-    logTagged(LogLevel::Warn, "render", "no accelerated renderer (%s); drawing in software", SDL_GetError());
-    r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (hardwareRendererAvailable()) {
+    r->_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r->_renderer && !drawsOnAGraphicsProcessor(r->_renderer)) {
+      SDL_DestroyRenderer(r->_renderer);
+      r->_renderer = nullptr;
+    }
+    if (r->_renderer) {
+      r->setup(designSize);
+      return r;
+    }
   }
-  if (!r->_renderer) {
-    logTagged(LogLevel::Error, "render", "cannot create a renderer: %s", SDL_GetError());
+  logTagged(LogLevel::Info, "render", "no graphics processor: drawing in software");
+  // The window's pixels are written straight to the display, not uploaded
+  // through a graphics library.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  r->_target = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(std::lround(designSize.width)),
+                                              static_cast<int>(std::lround(designSize.height)), 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+  if (r->_target) {
+    SDL_SetSurfaceBlendMode(r->_target, SDL_BLENDMODE_NONE);
+    r->_renderer = SDL_CreateSoftwareRenderer(r->_target);
+  }
+  if (!r->_renderer || !SDL_GetWindowSurface(window)) {
+    logTagged(LogLevel::Error, "render", "cannot draw into the window: %s", SDL_GetError());
     return nullptr;
   }
+  r->_software = true;
   r->setup(designSize);
   return r;
 }
@@ -88,27 +144,51 @@ SDLRenderer::~SDLRenderer() {
   Texture2D::rendererDestroyed(_id);
   if (_renderer) SDL_DestroyRenderer(_renderer);
   if (_target) SDL_FreeSurface(_target);
+  if (_stretched) SDL_FreeSurface(_stretched);
 }
 
-void SDLRenderer::outputResized() {
-  if (_target) {
-    _outW = _target->w;
-    _outH = _target->h;
-  } else {
-    SDL_GetRendererOutputSize(_renderer, &_outW, &_outH);
-  }
-  if (_designSize.width <= 0 || _designSize.height <= 0 || _outW <= 0 || _outH <= 0) {
-    _scale = 1;
-    _offX = _offY = 0;
+namespace {
+// The design fitted into w x h pixels and centred.
+void fit(const Size& design, int w, int h, float& scale, float& offX, float& offY) {
+  if (design.width <= 0 || design.height <= 0 || w <= 0 || h <= 0) {
+    scale = 1;
+    offX = offY = 0;
     return;
   }
-  _scale = std::min(_outW / _designSize.width, _outH / _designSize.height);
-  _offX = (_outW - _designSize.width * _scale) / 2;
-  _offY = (_outH - _designSize.height * _scale) / 2;
+  scale = std::min(w / design.width, h / design.height);
+  offX = (w - design.width * scale) / 2;
+  offY = (h - design.height * scale) / 2;
+}
+}  // namespace
+
+void SDLRenderer::outputResized() {
+  int drawW = 0, drawH = 0;
+  if (_target) {
+    drawW = _target->w;
+    drawH = _target->h;
+  } else {
+    SDL_GetRendererOutputSize(_renderer, &drawW, &drawH);
+  }
+  fit(_designSize, drawW, drawH, _scale, _offX, _offY);
+  _drawW = _outW = drawW;
+  _drawH = _outH = drawH;
+  _winScale = _scale;
+  _winOffX = _offX;
+  _winOffY = _offY;
+  if (_window && _target) {
+    // The frame is drawn at the design size; the window is what the player
+    // sees and clicks.
+    SDL_Surface* out = SDL_GetWindowSurface(_window);
+    if (out) {
+      _outW = out->w;
+      _outH = out->h;
+    }
+    fit(_designSize, _outW, _outH, _winScale, _winOffX, _winOffY);
+  }
 }
 
 Vec2 SDLRenderer::outputToDesign(float px, float py) const {
-  return {(px - _offX) / _scale, _designSize.height - (py - _offY) / _scale};
+  return {(px - _winOffX) / _winScale, _designSize.height - (py - _winOffY) / _winScale};
 }
 
 SDL_FPoint SDLRenderer::toPixel(const AffineTransform& m, float x, float y) const {
@@ -132,7 +212,7 @@ void SDLRenderer::clearUnlessCovered(const SDL_Rect* opaqueCover) {
   // Only a drawing that reaches every pixel of the output, bars included,
   // makes the clear pointless.
   if (opaqueCover && _clipStack.size() == 1 && opaqueCover->x <= 0 && opaqueCover->y <= 0 &&
-      opaqueCover->x + opaqueCover->w >= _outW && opaqueCover->y + opaqueCover->h >= _outH) {
+      opaqueCover->x + opaqueCover->w >= _drawW && opaqueCover->y + opaqueCover->h >= _drawH) {
     return;
   }
   SDL_RenderSetClipRect(_renderer, nullptr);
@@ -148,6 +228,60 @@ void SDLRenderer::endFrame() {
   clearUnlessCovered(nullptr);
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_RenderPresent(_renderer);
+  if (_window && _target) presentToWindow();
+}
+
+void SDLRenderer::presentToWindow() {
+  SDL_Surface* out = SDL_GetWindowSurface(_window);
+  if (!out) return;
+  if (out->w != _outW || out->h != _outH) outputResized();
+  const SDL_Rect area{static_cast<int>(std::lround(_winOffX)), static_cast<int>(std::lround(_winOffY)),
+                      static_cast<int>(std::lround(_designSize.width * _winScale)),
+                      static_cast<int>(std::lround(_designSize.height * _winScale))};
+  if (area.w <= 0 || area.h <= 0) return;
+  // The bars: what the area leaves of the window.
+  const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
+  const SDL_Rect bars[4] = {{0, 0, out->w, area.y},
+                            {0, area.y + area.h, out->w, out->h - area.y - area.h},
+                            {0, area.y, area.x, area.h},
+                            {area.x + area.w, area.y, out->w - area.x - area.w, area.h}};
+  for (const SDL_Rect& b : bars) {
+    if (b.w > 0 && b.h > 0) SDL_FillRect(out, &b, black);
+  }
+  // A window of 32-bit pixels without alpha has the frame's layout: its
+  // pixels are taken as the frame's format, so the stretch writes them
+  // directly, without a conversion after it.
+  SDL_Surface* into = out;
+  SDL_Surface* alias = nullptr;
+  if (out->format->format != _target->format->format && out->format->BytesPerPixel == 4 &&
+      out->format->Rmask == _target->format->Rmask && out->format->Gmask == _target->format->Gmask &&
+      out->format->Bmask == _target->format->Bmask) {
+    alias = SDL_CreateRGBSurfaceWithFormatFrom(out->pixels, out->w, out->h, 32, out->pitch, _target->format->format);
+    if (alias) into = alias;
+  }
+  // Nearest-pixel stretching: a smoothing one costs about twice the frame's
+  // drawing on a processor that draws everything else too.
+  SDL_Rect to = area;
+  if (into->format->format == _target->format->format) {
+    if (area.w == _target->w && area.h == _target->h) {
+      SDL_BlitSurface(_target, nullptr, into, &to);
+    } else {
+      SDL_SoftStretch(_target, nullptr, into, &to);
+    }
+  } else {
+    // Another layout: stretched in the frame's own format, then converted.
+    if (!_stretched || _stretched->w != area.w || _stretched->h != area.h) {
+      if (_stretched) SDL_FreeSurface(_stretched);
+      _stretched = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, _target->format->format);
+    }
+    if (_stretched) {
+      SDL_SetSurfaceBlendMode(_stretched, SDL_BLENDMODE_NONE);
+      SDL_SoftStretch(_target, nullptr, _stretched, nullptr);
+      SDL_BlitSurface(_stretched, nullptr, out, &to);
+    }
+  }
+  if (alias) SDL_FreeSurface(alias);
+  SDL_UpdateWindowSurface(_window);
 }
 
 template <class Fn>
@@ -295,7 +429,7 @@ void SDLRenderer::pushClipRect(const Rect& worldRect, bool inverted) {
 
 void SDLRenderer::pushClipRegion(const std::vector<Rect>& worldRects, bool inverted) {
   std::vector<SDL_Rect> region =
-      _clipStack.empty() ? std::vector<SDL_Rect>{{0, 0, _outW, _outH}} : _clipStack.back();
+      _clipStack.empty() ? std::vector<SDL_Rect>{{0, 0, _drawW, _drawH}} : _clipStack.back();
   if (inverted) {
     for (const Rect& wr : worldRects) {
       const SDL_Rect hole = toPixelRect(wr);
@@ -323,7 +457,7 @@ void SDLRenderer::popClip() {
 
 Color4B SDLRenderer::pixelAt(int px, int py) const {
   SDL_RenderFlush(_renderer);
-  if (px < 0 || py < 0 || px >= _outW || py >= _outH) return {0, 0, 0, 0};
+  if (px < 0 || py < 0 || px >= _drawW || py >= _drawH) return {0, 0, 0, 0};
   Uint32 value = 0;
   if (_target) {
     const auto* row = static_cast<const uint8_t*>(_target->pixels) + static_cast<std::size_t>(py) * _target->pitch;
@@ -343,7 +477,7 @@ Color4B SDLRenderer::pixelAtDesign(float x, float y) const {
 
 SDL_Surface* SDLRenderer::captureSurface() const {
   SDL_RenderFlush(_renderer);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, _outW, _outH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, _drawW, _drawH, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   if (_target) {
     SDL_BlitSurface(_target, nullptr, out, nullptr);

@@ -13,15 +13,21 @@
 
 namespace eng {
 
-// Draws the scene graph through SDL's 2-D renderer: an accelerated one for a
-// window, the software one for an in-memory surface (headless runs, tests,
-// screenshots).  The design area is scaled to fit the output and centred,
+// Draws the scene graph through SDL's 2-D renderer: a hardware one for a
+// window on a machine with a graphics processor, the software one for an
+// in-memory surface (headless runs, tests, screenshots) and for a window on a
+// machine without.  The design area is scaled to fit the output and centred,
 // with black bars on the two sides that are left over.
 class SDLRenderer : public Renderer {
  public:
   // Owns neither the window nor its lifetime; the renderer it makes is freed
-  // with this object.
+  // with this object.  Without a graphics processor the frame is drawn in
+  // software at the design size, exactly as headless, and each present
+  // stretches it into the window's own pixels, with no graphics library in
+  // between.
   static std::unique_ptr<SDLRenderer> createForWindow(SDL_Window* window, const Size& designSize);
+  // Whether this machine shows a graphics processor to draw with.
+  static bool hardwareRendererAvailable();
   // An RGBA surface of pixelWidth x pixelHeight that the software renderer
   // draws into.
   static std::unique_ptr<SDLRenderer> createOffscreen(int pixelWidth, int pixelHeight, const Size& designSize);
@@ -49,13 +55,13 @@ class SDLRenderer : public Renderer {
   // area the point lies outside (0,0)-designSize.
   Vec2 outputToDesign(float px, float py) const;
 
-  // The pixel shown at a design point (offscreen output only; for a window
-  // the pixels are read back).
+  // The pixel drawn at a design point (read back for a hardware window; a
+  // software window's frame at the design size).
   Color4B pixelAtDesign(float x, float y) const;
   Color4B pixelAt(int px, int py) const;
   // Saves the last finished frame as PNG.
   bool saveScreenshot(const std::string& path) const;
-  // A copy of the output as an RGBA surface (the caller frees it).
+  // A copy of the frame drawn as an RGBA surface (the caller frees it).
   SDL_Surface* captureSurface() const;
 
   // Draw calls issued to SDL in the current frame (a clip with holes draws
@@ -65,11 +71,16 @@ class SDLRenderer : public Renderer {
   const ScaledCopyCache& scaledCopies() const { return _scaled; }
   uint64_t id() const { return _id; }
   SDL_Renderer* sdlRenderer() const { return _renderer; }
+  // Drawing in software (in memory, or for a window without a graphics
+  // processor).
+  bool isSoftware() const { return _software; }
 
  private:
   SDLRenderer() = default;
   void setup(const Size& designSize);
   SDL_FPoint toPixel(const AffineTransform& m, float x, float y) const;
+  // The software frame into the window, stretched to its letterbox.
+  void presentToWindow();
   SDL_Rect toPixelRect(const Rect& worldRect) const;
   // Runs draw once per piece of the current clip region.
   template <class Fn>
@@ -80,10 +91,15 @@ class SDLRenderer : public Renderer {
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
-  SDL_Surface* _target = nullptr;  // offscreen only
+  SDL_Surface* _target = nullptr;  // what the software renderer draws into
+  SDL_Surface* _stretched = nullptr;  // the frame at the window's size, when its format differs
+  // Where the design sits in the window, when the frame is drawn elsewhere
+  // (a software frame presented into a window).
+  float _winScale = 1, _winOffX = 0, _winOffY = 0;
   uint64_t _id = 0;
   Size _designSize{640, 1136};
-  int _outW = 0, _outH = 0;
+  int _outW = 0, _outH = 0;    // the output: the window, or the in-memory picture
+  int _drawW = 0, _drawH = 0;  // what is drawn into (the frame of a software window differs)
   float _scale = 1, _offX = 0, _offY = 0;
   // The clip region: pixel rectangles that never overlap.  The bottom entry
   // is the design area.
