@@ -99,6 +99,8 @@ int runDesktopWindow(const DesktopOptions& options) {
       std::fflush(stdout);
     };
     auto touches = [] { return eng::Director::getInstance()->getEventDispatcher(); };
+    const eng::Scene* shownScene = nullptr;
+    int scenesShown = 0;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 prev = start;
@@ -176,6 +178,13 @@ int runDesktopWindow(const DesktopOptions& options) {
       const float dt = std::min(0.25f, static_cast<float>(now - prev) / static_cast<float>(freq));
       prev = now;
       if (!game.inBackground()) director->mainLoop(dt);
+      if (director->getRunningScene() != shownScene) {
+        // Reported once the scene's first frame is on the screen.
+        shownScene = director->getRunningScene();
+        char line[32];
+        std::snprintf(line, sizeof line, "scene %d", ++scenesShown);
+        reportLine(line);
+      }
       if (director->isEnded()) running = false;
       if (options.quitAfterSeconds > 0 &&
           static_cast<float>(now - start) / static_cast<float>(freq) >= options.quitAfterSeconds)

@@ -38,8 +38,9 @@ const char* kUsage =
     "                         drag <x1> <y1> <x2> <y2> [moves]\n"
     "                         screenshot <file.png>    save the current frame\n"
     "                         quit\n"
-    "  --report-events      print every touch the window sends to the game, and each\n"
-    "                       move to the background and back\n"
+    "  --report-events      print every touch the window sends to the game, each\n"
+    "                       move to the background and back, and each new scene\n"
+    "                       once it is on the screen (scene 1, scene 2, ...)\n"
     "  --quit-after S       close the window after S seconds (for automated checks)\n"
     "  --help               show this text\n";
 

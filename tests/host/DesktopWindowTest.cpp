@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -93,6 +94,18 @@ int clickAndClose(const char* title) {
   XWindowAttributes a{};
   getAttrs(d, w, &a);
   const int cx = a.width / 2, cy = a.height / 2;
+  // The frame reached the window: something in it is not the black of a
+  // window nothing was presented to.
+  auto getImage = x.fn<XImage* (*)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int)>("XGetImage");
+  auto getPixel = x.fn<unsigned long (*)(XImage*, int, int)>("XGetPixel");
+  auto destroyImage = x.fn<int (*)(XImage*)>("XDestroyImage");
+  if (XImage* shot = getImage(d, w, 0, 0, a.width, a.height, ~0UL, ZPixmap)) {
+    int lit = 0;
+    for (int y = 0; y < a.height; y += 8)
+      for (int x0 = 0; x0 < a.width; x0 += 8) lit += (getPixel(shot, x0, y) & 0xffffff) != 0;
+    destroyImage(shot);
+    if (lit == 0) return 14;
+  }
   int rx = 0, ry = 0;
   Window child;
   translate(d, w, root, cx, cy, &rx, &ry, &child);
@@ -201,6 +214,7 @@ TEST(DesktopWindowTest, WindowOpensAnswersAClickGoesToTheBackgroundWhenHiddenAnd
   EXPECT_NEAR(by, 568, 3) << touches;
   EXPECT_NEAR(ex, 320, 3) << touches;
   EXPECT_EQ(touches.find("moved"), std::string::npos) << "an unmoved click sends no motion\n" << touches;
+  EXPECT_LT(touches.find("scene 1"), touches.find("scene 2")) << "the loading screen, then the first scene\n" << touches;
   const auto ended = touches.find("touch ended"), bg = touches.find("background"), fg = touches.find("foreground");
   ASSERT_NE(bg, std::string::npos) << "hiding the window sends the game to the background\n" << touches;
   ASSERT_NE(fg, std::string::npos) << "showing it brings the game back\n" << touches;
