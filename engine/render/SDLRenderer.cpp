@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/render/SoftwareBlit.h"
 #include "engine/render/Texture2D.h"
 
 namespace eng {
@@ -299,18 +300,36 @@ void SDLRenderer::forEachClipPiece(Fn&& draw) {
   }
 }
 
+void SDLRenderer::drawPixels(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& to, const Color4B& color,
+                             BlitMode mode) {
+  // What SDL still holds back is drawn first, so the order stays.
+  SDL_RenderFlush(_renderer);
+  const SDL_Rect whole{0, 0, _target->w, _target->h};
+  const SDL_Rect* pieces = _clipStack.empty() ? &whole : _clipStack.back().data();
+  const std::size_t count = _clipStack.empty() ? 1 : _clipStack.back().size();
+  for (std::size_t i = 0; i < count; ++i) {
+    SDL_Rect r = intersect(intersect(to, pieces[i]), whole);
+    if (r.w <= 0 || r.h <= 0) continue;
+    blitPixels(_target, r.x, r.y, pixels, from.x + r.x - to.x, from.y + r.y - to.y, r.w, r.h, color, mode);
+    ++_drawCalls;
+  }
+}
+
 void SDLRenderer::drawTexturedQuad(Texture2D* texture, const Rect& src, bool srcRotated,
                                    const AffineTransform& world, const Size& size, const Color4B& color,
                                    bool flipX, bool flipY) {
-  if (!texture || color.a == 0 || size.width == 0 || size.height == 0) return;
-  SDL_Texture* tex = texture->gpuTextureFor(_renderer, _id);
-  if (!tex) return;
+  if (!texture || !texture->hasPixels() || color.a == 0 || size.width == 0 || size.height == 0) return;
   const float tw = texture->getPixelsWide(), th = texture->getPixelsHigh();
   if (tw <= 0 || th <= 0) return;
   // An opaque picture drawn at full strength covers what is below: a copy,
   // not a blend.
   const bool opaque = !_additive && color.a == 255 && texture->isOpaque();
-  SDL_SetTextureBlendMode(tex, _additive ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // SDL's own copy of the picture, made only when SDL draws it.
+  auto sdlTexture = [&] {
+    SDL_Texture* t = texture->gpuTextureFor(_renderer, _id);
+    if (t) SDL_SetTextureBlendMode(t, _additive ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return t;
+  };
 
   if (world.b == 0 && world.c == 0 && !srcRotated) {
     // Axis-aligned: one blit, which the software renderer does far faster
@@ -329,26 +348,28 @@ void SDLRenderer::drawTexturedQuad(Texture2D* texture, const Rect& src, bool src
     const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                      static_cast<int>(dst.h)};
     const bool inside = s.x >= 0 && s.y >= 0 && s.x + s.w <= static_cast<int>(tw) && s.y + s.h <= static_cast<int>(th);
-    if (_software && inside && d.w > 0 && d.h > 0 && (d.w != s.w || d.h != s.h || flip != SDL_FLIP_NONE)) {
-      // Stretching while blending costs several times a plain blit: draw a
-      // copy made at the size drawn instead.
-      if (SDL_Texture* copy = _scaled.copyOf(_renderer, texture->serial(), texture->getSurface(), s, d.w, d.h,
-                                             static_cast<SDL_RendererFlip>(flip))) {
-        tex = copy;
-        s = {0, 0, d.w, d.h};
-        flip = SDL_FLIP_NONE;
-        SDL_SetTextureBlendMode(tex, _additive ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (_software && _target && inside && d.w > 0 && d.h > 0) {
+      // Stretching while blending costs several times a plain blit: a copy
+      // made at the size drawn is drawn instead, pixel for pixel.
+      SDL_Surface* pixels = texture->getSurface();
+      SDL_Rect from = s;
+      if (d.w != s.w || d.h != s.h || flip != SDL_FLIP_NONE) {
+        pixels = _scaled.copyOf(texture->serial(), pixels, s, d.w, d.h, static_cast<SDL_RendererFlip>(flip));
+        from = {0, 0, d.w, d.h};
+      }
+      if (pixels) {
+        clearUnlessCovered(opaque ? &d : nullptr);
+        drawPixels(pixels, from, d, color, _additive ? BlitMode::Add : opaque ? BlitMode::Copy : BlitMode::Blend);
+        return;
       }
     }
+    SDL_Texture* tex = sdlTexture();
+    if (!tex) return;
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(tex, color.a);
-    clearUnlessCovered(opaque && flip == SDL_FLIP_NONE && d.w == s.w && d.h == s.h ? &d : nullptr);
-    if (_software && flip == SDL_FLIP_NONE && d.w == s.w && d.h == s.h) {
-      forEachClipPiece([&] { SDL_RenderCopy(_renderer, tex, &s, &d); });
-    } else {
-      forEachClipPiece(
-          [&] { SDL_RenderCopyExF(_renderer, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip)); });
-    }
+    clearUnlessCovered(nullptr);
+    forEachClipPiece(
+        [&] { SDL_RenderCopyExF(_renderer, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip)); });
     return;
   }
   clearUnlessCovered(nullptr);
@@ -378,6 +399,8 @@ void SDLRenderer::drawTexturedQuad(Texture2D* texture, const Rect& src, bool src
     v[i].tex_coord = {tx / tw, ty / th};
   }
   static constexpr int kIdx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_Texture* tex = sdlTexture();
+  if (!tex) return;
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
   forEachClipPiece([&] { SDL_RenderGeometry(_renderer, tex, v, 4, kIdx, 6); });

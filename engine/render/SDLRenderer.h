@@ -10,6 +10,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScaledCopyCache.h"
+#include "engine/render/SoftwareBlit.h"
 
 namespace eng {
 
@@ -81,6 +82,10 @@ class SDLRenderer : public Renderer {
   SDL_FPoint toPixel(const AffineTransform& m, float x, float y) const;
   // The software frame into the window, stretched to its letterbox.
   void presentToWindow();
+  // Draws `from` of an ARGB picture one to one over `to` of the frame,
+  // within the clip (software drawing only).
+  void drawPixels(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& to, const Color4B& color,
+                  BlitMode mode);
   SDL_Rect toPixelRect(const Rect& worldRect) const;
   // Runs draw once per piece of the current clip region.
   template <class Fn>

@@ -32,13 +32,13 @@ std::size_t ScaledCopyCache::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-SDL_Texture* ScaledCopyCache::copyOf(SDL_Renderer* renderer, uint64_t serial, SDL_Surface* surface,
-                                     const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) {
+SDL_Surface* ScaledCopyCache::copyOf(uint64_t serial, SDL_Surface* surface, const SDL_Rect& src, int w, int h,
+                                     SDL_RendererFlip flip) {
   const Key key{serial, src.x, src.y, src.w, src.h, w, h, static_cast<int>(flip)};
   auto found = _byKey.find(key);
   if (found != _byKey.end()) {
     _recent.splice(_recent.begin(), _recent, found->second);
-    return found->second->texture;
+    return found->second->pixels;
   }
   SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!copy) return nullptr;
@@ -51,28 +51,29 @@ SDL_Texture* ScaledCopyCache::copyOf(SDL_Renderer* renderer, uint64_t serial, SD
   SDL_Rect to{0, 0, w, h};
   const bool stretched = SDL_BlitScaled(surface, &from, copy, &to) == 0;
   SDL_SetSurfaceBlendMode(surface, mode);
-  if (stretched) mirror(copy, flip);
-  SDL_Texture* texture = stretched ? SDL_CreateTextureFromSurface(renderer, copy) : nullptr;
-  SDL_FreeSurface(copy);
-  if (!texture) return nullptr;
+  if (!stretched) {
+    SDL_FreeSurface(copy);
+    return nullptr;
+  }
+  mirror(copy, flip);
   ++_made;
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-  _recent.push_front({key, texture, bytes});
+  _recent.push_front({key, copy, bytes});
   _byKey.emplace(key, _recent.begin());
   _bytes += bytes;
   // The newest copy stays even past the budget: it is about to be drawn.
   while (_bytes > _budget && _recent.size() > 1) {
     const Copy& old = _recent.back();
     _bytes -= old.bytes;
-    SDL_DestroyTexture(old.texture);
+    SDL_FreeSurface(old.pixels);
     _byKey.erase(old.key);
     _recent.pop_back();
   }
-  return texture;
+  return copy;
 }
 
 void ScaledCopyCache::clear() {
-  for (const Copy& c : _recent) SDL_DestroyTexture(c.texture);
+  for (const Copy& c : _recent) SDL_FreeSurface(c.pixels);
   _recent.clear();
   _byKey.clear();
   _bytes = 0;

@@ -23,11 +23,9 @@ class ScaledCopyCache {
   ScaledCopyCache& operator=(const ScaledCopyCache&) = delete;
 
   // The part `src` of `surface` (an ARGB picture, `serial` naming it for
-  // good) stretched to w x h and mirrored by `flip`, as a texture of
-  // `renderer`; null when it cannot be made.  The texture stays valid until
-  // the next call.
-  SDL_Texture* copyOf(SDL_Renderer* renderer, uint64_t serial, SDL_Surface* surface, const SDL_Rect& src, int w,
-                      int h, SDL_RendererFlip flip);
+  // good) stretched to w x h and mirrored by `flip`, as an ARGB picture;
+  // null when it cannot be made.  It stays valid until the next call.
+  SDL_Surface* copyOf(uint64_t serial, SDL_Surface* surface, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip);
   void clear();
   std::size_t bytes() const { return _bytes; }
   // Copies made so far (for tests).
@@ -44,7 +42,7 @@ class ScaledCopyCache {
   };
   struct Copy {
     Key key;
-    SDL_Texture* texture;
+    SDL_Surface* pixels;
     std::size_t bytes;
   };
   std::size_t _budget;
