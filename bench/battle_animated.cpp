@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/ResidentSize.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
 #include "engine/render/SDLRenderer.h"
@@ -129,19 +129,6 @@ void reportFrames(benchmark::State& state, std::vector<double> ms, const std::st
   state.counters[prefix + "max_ms"] = ms.back();
 }
 
-long residentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  long kb = 0;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      status >> kb;
-      break;
-    }
-  }
-  return kb;
-}
-
 // Every frame of the battle at speed 1 from set-up to the result page, each
 // one's main-thread and whole-process CPU time.
 template <class Frame>
@@ -164,7 +151,7 @@ void playFramed(benchmark::State& state, BattleGame& game, Frame&& frame, bool s
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
   reportFrames(state, thread, "");
   reportFrames(state, process, "process_");
-  state.counters["rss_mb"] = static_cast<double>(residentKb()) / 1024.0;
+  state.counters["rss_mb"] = bench::residentMb();
 }
 
 void BM_BattleFrameHeadless(benchmark::State& state) {

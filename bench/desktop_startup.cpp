@@ -13,27 +13,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "bench/ResidentSize.h"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-long residentKbOf(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string key;
-  long kb = 0;
-  while (status >> key) {
-    if (key == "VmRSS:") {
-      status >> kb;
-      break;
-    }
-  }
-  return kb;
-}
 
 void BM_LaunchToFirstSceneInWindow(benchmark::State& state) {
   const fs::path game = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "host" / "wuxia";
@@ -75,7 +63,7 @@ void BM_LaunchToFirstSceneInWindow(benchmark::State& state) {
     bool shown = false;
     while (!shown && std::fgets(line, sizeof line, lines)) shown = std::string(line).rfind("scene 2", 0) == 0;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    rssMb = static_cast<double>(residentKbOf(pid)) / 1024.0;
+    rssMb = bench::residentMb(std::to_string(pid));
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
