@@ -204,6 +204,7 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
     fill(s, 0, 0, w, h, edge);
     fill(s, border, border, w - 2 * border, h - 2 * border, tint);
   }
+  const bool panel = e.kind != "charmap" && e.kind != "frame" && e.kind != "cover" && e.kind != "shade";
   // No name on bars: a fill is stretched as it moves, and a cover's name
   // would hide the fill beneath.
   const bool named = e.kind != "charmap" && e.kind != "shade" && e.kind != "bar" && e.kind != "barback" &&
@@ -218,7 +219,7 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
     drawText(s, label, {inset, inset, w - 2 * inset, h - 2 * inset}, {255, 255, 255, 200}, std::clamp(h / 4, 8, 14),
              false);
   }
-  if (tint.a == 255 && e.kind != "charmap" && e.kind != "frame") {
+  if (panel && named && tint.a == 255) {
     // Blending the caption can leave an alpha of 254 under it; a solid panel
     // stays solid, so it is drawn as a copy like opaque art.
     auto* px = static_cast<uint32_t*>(s->pixels);
