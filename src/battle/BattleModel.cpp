@@ -16,10 +16,6 @@ BattleServices& nullServices() {
   static BattleServices s;
   return s;
 }
-const BattleUnitRecord& emptyRecord() {
-  static const BattleUnitRecord r{};
-  return r;
-}
 const AttributeMap& emptyMap() {
   static const AttributeMap m{};
   return m;
@@ -43,10 +39,7 @@ void BattleModel::setServices(BattleServices* s) { services_ = s ? s : &nullServ
 // ---------------------------------------------------------------- records
 
 
-const BattleUnitRecord& BattleModel::unit(int pos, bool isMine) const {
-  const Slot* s = slot(pos, isMine);
-  return s ? s->rec : emptyRecord();
-}
+const BattleUnitRecord BattleModel::kNoUnit{};
 const AttributeMap& BattleModel::baseMap(int pos, bool isMine) const {
   const Slot* s = slot(pos, isMine);
   return s ? s->base : emptyMap();
@@ -115,18 +108,6 @@ void BattleModel::skip() {
 }
 
 int BattleModel::roll() const { return eng::random(1, 100); }
-
-void BattleModel::schedule(double delay, StepKind kind, bool flag, int a, int b, int64_t value,
-                           bool onLayer, uint32_t batch) {
-  Step& s = queue_.add(delay);
-  s.kind = kind;
-  s.flag = flag;
-  s.a = a;
-  s.b = b;
-  s.value = value;
-  s.onLayer = onLayer;
-  s.batch = batch;
-}
 
 void BattleModel::advance(double dt) {
   const double until = queue_.now() + (dt > 0 ? dt : 0);

@@ -116,7 +116,10 @@ class BattleModel {
   void set(int pos, bool isMine, UnitKey key, int64_t value) {
     if (Slot* s = slot(pos, isMine)) s->rec[key] = value;
   }
-  const BattleUnitRecord& unit(int pos, bool isMine) const;
+  const BattleUnitRecord& unit(int pos, bool isMine) const {
+    const Slot* s = slot(pos, isMine);
+    return s ? s->rec : kNoUnit;
+  }
   const AttributeMap& baseMap(int pos, bool isMine) const;
   bool hasFigure(int pos, bool isMine) const {
     const Slot* s = slot(pos, isMine);
@@ -177,7 +180,16 @@ class BattleModel {
   float triggerChance(const SkillRow& row, const BattleUnitRecord& u) const;
   int roll() const;
   void schedule(double delay, StepKind kind, bool flag = false, int a = 0, int b = 0, int64_t value = 0,
-                bool onLayer = true, uint32_t batch = 0);
+                bool onLayer = true, uint32_t batch = 0) {
+    Step& s = queue_.add(delay);
+    s.kind = kind;
+    s.flag = flag;
+    s.a = a;
+    s.b = b;
+    s.value = value;
+    s.onLayer = onLayer;
+    s.batch = batch;
+  }
   // Records of one cast that land together one factor later.
   struct PendingRecord {
     StrJiNengBuff buff;
@@ -189,6 +201,9 @@ class BattleModel {
   void castEffects(const SkillRow* skill, const MiJiRow* manual, int skillId, int caster, int aimed,
                    bool isMine, int64_t damage, float levelBonus);
   void endWith(const BattleResult& r);
+
+  // What an empty or unknown position reads.
+  static const BattleUnitRecord kNoUnit;
 
   const SkillBook& skills_;
   BattleConfig config_;

@@ -20,16 +20,6 @@ std::optional<UnitKey> unitKeyFromName(std::string_view name) {
   return std::nullopt;
 }
 
-bool effectActsOnOpponents(int t) {
-  switch (t) {
-    case Effect::ExtraDamage: case Effect::PercentDamage: case Effect::DefenceDown: case Effect::Stun:
-    case Effect::RageLoss: case Effect::Poison: case Effect::AttackDown:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void SkillBook::setSkill(int id, const SkillRow& row) {
   if (id < 0) return;
   if (static_cast<size_t>(id) >= skills_.size()) skills_.resize(static_cast<size_t>(id) + 1);

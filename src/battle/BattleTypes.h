@@ -68,7 +68,15 @@ inline constexpr int Heal = 1, ExtraDamage = 2, RageGain = 3, PercentDamage = 4,
                      CritChanceUp = 13, RageLoss = 14, Poison = 15, AttackDown = 16;
 }
 // True for the kinds whose records name the side opposite the caster.
-bool effectActsOnOpponents(int effectType);
+inline bool effectActsOnOpponents(int t) {
+  switch (t) {
+    case Effect::ExtraDamage: case Effect::PercentDamage: case Effect::DefenceDown: case Effect::Stun:
+    case Effect::RageLoss: case Effect::Poison: case Effect::AttackDown:
+      return true;
+    default:
+      return false;
+  }
+}
 // True for the kinds that take hit points and join the hit list.
 inline bool effectDamages(int t) { return t == Effect::ExtraDamage || t == Effect::PercentDamage || t == Effect::Poison; }
 
