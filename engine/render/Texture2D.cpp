@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <unordered_set>
 
 namespace eng {
@@ -45,7 +46,7 @@ uint8_t Texture2D::alphaAt(int x, int y) const {
 }
 
 uint64_t Texture2D::nextSerial() {
-  static uint64_t next = 0;  // frame thread only, like every texture
+  static std::atomic<uint64_t> next{0};
   return ++next;
 }
 
