@@ -66,8 +66,8 @@ int heldPills(int pillLevel, int playerId) {
   return static_cast<int>(heldAt(ResourceKind::ExpPill, pillLevel, playerId));
 }
 
-ExperienceBar getExperienceBar(const HeroRecord& hero, int playerId) {
-  ExperienceBar bar;
+HeroExperienceBar getExperienceBar(const HeroRecord& hero, int playerId) {
+  HeroExperienceBar bar;
   if (hero.level >= 200 + playerInt(playerId, "zhuansheng")) {
     bar.fill = 1;
     bar.text = "已升至最高等级";

@@ -42,11 +42,11 @@ int pillExperience(int pillLevel);  // 0 outside 1..4
 int pillPrice(int pillLevel);       // yuanbao, 0 outside 1..4
 int heldPills(int pillLevel, int playerId);
 
-struct ExperienceBar {
+struct HeroExperienceBar {
   float fill = 0;
   std::string text;  // "current/next", or "已升至最高等级"
 };
-ExperienceBar getExperienceBar(const HeroRecord& hero, int playerId);
+HeroExperienceBar getExperienceBar(const HeroRecord& hero, int playerId);
 
 // The tests of a pill board and of MAX, in their order.
 enum class LevelGate { Open, FeatureClosed, AtPlayerLevel, AtCap };

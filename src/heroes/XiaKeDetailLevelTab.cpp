@@ -46,7 +46,7 @@ void XiaKeDetailScene::buildLevelTab() {
   eng::Label* hint = ui::label("点击使用经验丹升级，下方“MAX”一键升级", 24);
   hint->setPosition(v.width / 2, v.height - 775);
   _content->addChild(hint, 2);
-  const rules::ExperienceBar exp = rules::getExperienceBar(_hero, playerId());
+  const rules::HeroExperienceBar exp = rules::getExperienceBar(_hero, playerId());
   heroes::bar(_content, {0, v.height - 830}, 2, textf("%i", _hero.level), exp.fill, exp.text, "jingyan");
   eng::Sprite* max = eng::Sprite::createWithSpriteFrameName("tongyongzuida.png");
   max->setName("explevelupmaxbutton");

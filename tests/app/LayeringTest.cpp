@@ -76,4 +76,29 @@ TEST(Layering, NoFolderIncludesOneAboveItOrASiblingScreen) {
   EXPECT_GT(checked, 50) << "the scan found the sources";
 }
 
+// Two headers that define a type of one name in one namespace break the
+// one-definition rule without a word from the compiler: each file builds
+// alone, and the program then mixes two layouts.  Types of the game keep
+// their names distinct.
+TEST(Layering, NoTwoHeadersDefineATypeOfTheSameName) {
+  const fs::path root = WUXIA_SOURCE_DIR;
+  const std::regex definition(R"(^(?:struct|class) ([A-Za-z_][A-Za-z0-9_]*)(?: final)?(?: :[^{;]*)? \{)");
+  std::map<std::string, std::string> seen;
+  for (const char* top : {"engine", "src", "host"}) {
+    for (const auto& file : fs::recursive_directory_iterator(root / top)) {
+      if (!file.is_regular_file() || file.path().extension() != ".h") continue;
+      std::ifstream in(file.path());
+      std::string line;
+      while (std::getline(in, line)) {
+        std::smatch m;
+        if (!std::regex_search(line, m, definition)) continue;
+        const std::string where = fs::relative(file.path(), root).string();
+        const auto [it, fresh] = seen.emplace(m[1], where);
+        EXPECT_TRUE(fresh || it->second == where) << m[1] << " is defined in " << it->second << " and in " << where;
+      }
+    }
+  }
+  EXPECT_GT(seen.size(), 50u) << "the scan found the headers";
+}
+
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(HeroLevelRulesTest, TheExperienceBarShowsTheLevelsShareOrTheTop) {
   setPlayerLevel(50);
   player().cardLevel(kHero, 2);
   setCard("levelexpsum", sumExp(1) + 208);
-  ExperienceBar bar = getExperienceBar(getHeroRecord(kHero, playerId), playerId);
+  HeroExperienceBar bar = getExperienceBar(getHeroRecord(kHero, playerId), playerId);
   EXPECT_EQ(bar.text, "208/416");
   EXPECT_FLOAT_EQ(bar.fill, 0.5f);
   player().cardLevel(kHero, 200);
