@@ -17,6 +17,7 @@
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -188,6 +189,7 @@ void AllXiaKeScene::addRow(const rules::HeroListRow& row, const eng::Vec2& at, i
   }
   if (section == kOwned && currentpagestatus == rules::kBrowseHeroes && _inLineup[row.cardId % 100]) {
     pic("yishangzhen.png", 30, h - 30, 10, kCentre)->setName("xiakeinlineup");
+    if (rules::cardShouldHasHongDian(row.cardId, playerId())) heroes::redDot(b);
   }
   _taps.button(b, [this, cardId] {
     if (currentpagestatus == rules::kFillLineup) {

@@ -17,6 +17,7 @@
 #include "src/ui/GoldButton.h"
 #include "src/ui/GradeGems.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -76,6 +77,7 @@ void XiaKeDetailScene::buildEquipmentPieces() {
     board->addChild(level, 3);
     if (p.grade > 0) ui::addGradeGems(board, p.grade, bs.width / 2, bs.height - 10, 4);
     if (s == _piece) select(_equipment, board, 3);
+    if (rules::cardzhuangbeiShouldHasHongDian(currentcardid, s, playerId())) cornerDot(_equipment, board, 4);
     button(board, [this, s] {
       _piece = s;
       updateZhuangBeiContent();
@@ -87,11 +89,14 @@ void XiaKeDetailScene::buildEquipmentDetail() {
   const eng::Size v = visibleSize();
   const rules::EquipmentPiece p = rules::getEquipmentPiece(currentcardid, _piece, playerId());
   const char* tabs[2] = {"强化", "升品"};
+  const bool enhanceDot = rules::cardzhuangbeishengjiShouldHasHongDian(currentcardid, _piece, playerId());
+  const bool gradeDot = rules::cardzhuangbeishengpinShouldHasHongDian(currentcardid, _piece, playerId());
   for (int i = 0; i < 2; ++i) {
     eng::Sprite* tab = addSprite(_equipment, _equipmentPage == i + 1 ? "jinengtab1.png" : "jinengtab2.png",
                                  70 + 120.f * i, v.height - 670, 3, "zhuangbeitabbutton");
     tab->setTag(i + 1);
     heroes::caption(tab, tabs[i], 30);
+    if (i == 0 ? enhanceDot : gradeDot) dot(tab);
     button(tab, [this, i] {
       _equipmentPage = i + 1;
       updateZhuangBeiContent();
@@ -127,9 +132,12 @@ void XiaKeDetailScene::buildEquipmentDetail() {
     int64_t all = 0;
     for (int s = 1; s <= rules::kEquipmentSlots; ++s)
       all += rules::getEquipmentPiece(currentcardid, s, playerId()).costToTarget;
-    withCost("zhuangbeishengjibutton", "强化一件", v.width / 4, p.costToTarget, gated([this] { enhanceOnePiece(); }));
-    withCost("zhuangbeishengjiyijianbutton", "强化四件", 3 * v.width / 4, all,
-             gated([this] { yijianshengjiZhuangBei(); }));
+    eng::Sprite* one =
+        withCost("zhuangbeishengjibutton", "强化一件", v.width / 4, p.costToTarget, gated([this] { enhanceOnePiece(); }));
+    if (enhanceDot) dot(one);
+    eng::Sprite* four = withCost("zhuangbeishengjiyijianbutton", "强化四件", 3 * v.width / 4, all,
+                                 gated([this] { yijianshengjiZhuangBei(); }));
+    if (anyPieceHasDot()) dot(four);
     return;
   }
   _materialsReady = p.gradingReady;
@@ -153,6 +161,7 @@ void XiaKeDetailScene::buildEquipmentDetail() {
     });
   }
   eng::Sprite* up = withCost("zhuangbeishengpinbutton", "升品", v.width - 150, p.gradingSilver, nullptr);
+  if (gradeDot) dot(up);
   button(up, gated([this, up] { gradeSelectedPiece(up); }));
 }
 
@@ -211,6 +220,11 @@ void XiaKeDetailScene::buildWornSlots() {
       icon->setPosition(bs.width / 2, bs.height / 2);
       board->addChild(icon, 2);
       board->setName(textf("%siconhas", stem));
+      if (artifact ? rules::cardshenqishengxingShouldHasHongDian(currentcardid, playerId()) ||
+                         rules::cardshenqihechengShouldHasHongDian(playerId())
+                   : rules::cardmijishengxingShouldHasHongDian(currentcardid, playerId()) ||
+                         rules::cardmijihechengShouldHasHongDian(playerId()))
+        dot(board);
       button(board, [this, kind] {
         _piece = kind;
         _wornPage = 7;
@@ -221,14 +235,23 @@ void XiaKeDetailScene::buildWornSlots() {
         _piece = 1;
         _equipmentPage = 1;
       }
-      addSprite(board, "daojujia.png", bs.width / 2, bs.height / 2, 2);
+      eng::Sprite* plus = addSprite(board, "daojujia.png", bs.width / 2, bs.height / 2, 2);
       eng::Label* c = heroes::outlinedLabel(artifact ? "神器" : "秘籍", 20, {255, 255, 255, 255});
       c->setPosition(bs.width / 2, 15);
       board->addChild(c, 3);
-      // Until the free-item test of the red dots is wired in, an empty
-      // slot always offers the equip list.
-      board->setName(textf("%siconadd", stem));
-      button(board, [this, kind] { go::shenQiMiJiListLayer(this, kind, 1, currentcardid); });
+      // An empty slot offers the equip list only while some item of its
+      // kind is worn by no hero; otherwise it says there is none.
+      const bool free = artifact ? rules::cardshenqiEmptyShouldHasHongDian(playerId())
+                                 : rules::cardmijiEmptyShouldHasHongDian(playerId());
+      if (free) {
+        board->setName(textf("%siconadd", stem));
+        cornerDot(_equipment, board, 4);
+        button(board, [this, kind] { go::shenQiMiJiListLayer(this, kind, 1, currentcardid); });
+      } else {
+        board->setName(textf("%siconhasnot", stem));
+        plus->setColor({128, 128, 128});
+        button(board, [artifact] { alert(artifact ? "没有可装备的神器" : "没有可装备的秘籍"); });
+      }
     }
     if (_piece == kind) select(_equipment, board, 3);
   }
@@ -239,11 +262,16 @@ void XiaKeDetailScene::buildWornDetail() {
   const bool artifact = _piece == rules::kArtifactKind;
   const int id = valueOf(_current, artifact ? "shenqiid" : "mijiid");
   const char* tabs[2] = {"升星", "合成"};
+  const bool starDot = artifact ? rules::cardshenqishengxingShouldHasHongDian(currentcardid, playerId())
+                                : rules::cardmijishengxingShouldHasHongDian(currentcardid, playerId());
+  const bool mergeDot = artifact ? rules::cardshenqihechengShouldHasHongDian(playerId())
+                                 : rules::cardmijihechengShouldHasHongDian(playerId());
   for (int i = 0; i < 2; ++i) {
     eng::Sprite* tab = addSprite(_equipment, _wornPage == 7 + i ? "jinengtab1.png" : "jinengtab2.png", 70 + 120.f * i,
                                  v.height - 670, 3, "shenqitabbutton");
     tab->setTag(i + 1);
     heroes::caption(tab, tabs[i], 30);
+    if (i == 0 ? starDot : mergeDot) dot(tab);
     button(tab, [this, i] {
       _wornPage = i == 0 ? 7 : 8;
       updateZhuangBeiContent();
@@ -256,10 +284,12 @@ void XiaKeDetailScene::buildWornDetail() {
     b->setPosition(x, y);
     _equipment->addChild(b, 5);
     button(b, std::move(action));
+    return b;
   };
   if (_wornPage == 8) {
-    add(goldButton("shenqihechengbutton", artifact ? "合成神器" : "合成秘籍"), v.width / 2, v.height - 790,
-        [this, kind] { go::shenQiMiJiListLayer(this, kind, 4, currentcardid); });
+    eng::Sprite* merge = add(goldButton("shenqihechengbutton", artifact ? "合成神器" : "合成秘籍"), v.width / 2,
+                             v.height - 790, [this, kind] { go::shenQiMiJiListLayer(this, kind, 4, currentcardid); });
+    if (mergeDot) dot(merge);
     return;
   }
   add(goldButton("shenqigenghuanbutton", "更换", 30, "shangzhenbtn.png"), 560, v.height - 740,
@@ -267,8 +297,9 @@ void XiaKeDetailScene::buildWornDetail() {
   add(goldButton("shenqixiexiabutton", "卸下", 30, "shangzhenbtn.png"), 440, v.height - 740, [this, kind] {
     if (rules::takeOffShenQiMiJi(kind, currentcardid, playerId())) afterChange();
   });
-  add(goldButton("shenqishengxingbutton", "升星"), 500, v.height - 815,
-      [this, kind] { go::shenQiMiJiListLayer(this, kind, 3, currentcardid); });
+  eng::Sprite* star = add(goldButton("shenqishengxingbutton", "升星"), 500, v.height - 815,
+                          [this, kind] { go::shenQiMiJiListLayer(this, kind, 3, currentcardid); });
+  if (starDot) dot(star);
   const int item = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kShenQiMiJi, id, "itemid");
   const int level = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kShenQiMiJi, id, "level");
   eng::Sprite* icon = rules::getShenQiMiJiIconImage(item, artifact, false, level, true);

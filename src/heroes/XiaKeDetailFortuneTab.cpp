@@ -13,6 +13,7 @@
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -22,6 +23,7 @@ void XiaKeDetailScene::updateQiYuanContent() {
   _fortune->removeAllChildren();
   const eng::Size v = visibleSize();
   const rules::HeroRecord hero = rules::getHeroRecord(currentcardid, playerId());
+  const bool upgradeDot = rules::cardqiyuanshengjiShouldHasHongDian(currentcardid, playerId());
   for (int s = 1; s <= rules::kFortuneSlots; ++s) {
     const float x = s <= 4 ? 100 : v.width - 100, y = v.height - 260 - 100.f * ((s - 1) % 4);
     eng::Sprite* slot = addSprite(_fortune, "qiyuaniconback.png", x, y, 2, "qiyuaniconbutton");
@@ -41,8 +43,10 @@ void XiaKeDetailScene::updateQiYuanContent() {
       eng::Sprite* icon = rules::getQiYuanIcon(id, true, level, true, true);
       icon->setPosition(ss.width / 2, ss.height / 2);
       slot->addChild(icon, 2);
+      if (upgradeDot) dot(slot);
     } else if (open) {
       addSprite(slot, "daojujia.png", ss.width / 2, ss.height / 2, 2);
+      if (rules::cardqiyuanaddShouldHasHongDian(currentcardid, playerId(), s)) dot(slot);
     } else {
       eng::Sprite* lock = addSprite(slot, "xiaosuo.png", ss.width / 2, ss.height / 2, 2, "qiyuanlock");
       eng::Label* l = heroes::outlinedLabel(textf("%i级解锁", rules::qiYuanSlotUnlockLevel(s)), 20, {255, 255, 255, 255});
@@ -63,6 +67,7 @@ void XiaKeDetailScene::updateQiYuanContent() {
                                  v.height - 670, 3, "qiyuantabbutton");
     tab->setTag(i + 1);
     heroes::caption(tab, tabs[i], 30);
+    if (i == 0 && upgradeDot) dot(tab);
     button(tab, [this, i] {
       _fortunePage = 9 + i;
       updateQiYuanContent();
@@ -90,8 +95,9 @@ void XiaKeDetailScene::updateQiYuanContent() {
     _fortuneSlot = 0;
     afterChange();
   });
-  add(goldButton("qiyuanshengjibutton", "升级"), 500, v.height - 815,
-      [this] { go::qiYuanListLayer(this, 3, currentcardid, _fortuneSlot); });
+  eng::Sprite* up = goldButton("qiyuanshengjibutton", "升级");
+  if (upgradeDot) dot(up);
+  add(up, 500, v.height - 815, [this] { go::qiYuanListLayer(this, 3, currentcardid, _fortuneSlot); });
   const int id = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kQiYuan, worn, "qiyuanid");
   const int level = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kQiYuan, worn, "level");
   eng::Sprite* icon = rules::getQiYuanIcon(id, true, level, true, true);

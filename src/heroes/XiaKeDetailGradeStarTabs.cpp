@@ -15,6 +15,7 @@
 #include "src/ui/GoldButton.h"
 #include "src/ui/GradeGems.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -80,8 +81,7 @@ void XiaKeDetailScene::buildGradeTab() {
   } else if (maxed) {
     button(up, [] { alert("已是最高品阶"); });
   } else {
-    heroes::redDot(up);
-    _stripRefresh = false;
+    dot(up);
     button(up, [this] { xiakeShengPin(); });
   }
 }
@@ -119,6 +119,7 @@ void XiaKeDetailScene::buildStarTab() {
   if (!step.enough) {
     button(up, [] { alert("碎片不足"); });
   } else {
+    if (rules::cardshengxingShouldHasHongDian(currentcardid, playerId())) dot(up);
     button(up, [this] { xiakeShengXing(); });
   }
 }

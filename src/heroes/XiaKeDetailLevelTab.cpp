@@ -6,6 +6,7 @@
 #include "src/heroes/XiaKeDetailScene.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -20,6 +21,7 @@ const char* const kPillBoards[5] = {"", "lvdaojunkuang.png", "landaojunkuang.png
 
 void XiaKeDetailScene::buildLevelTab() {
   const eng::Size v = visibleSize();
+  const bool dotted = rules::cardshengjiShouldHasHongDian(currentcardid, playerId());
   for (int i = 0; i < 4; ++i) {
     const int level = i + 1;
     eng::Sprite* board = addSprite(_content, kPillBoards[level], 140 + (v.width - 280) * i / 3, v.height - 700, 2);
@@ -27,6 +29,7 @@ void XiaKeDetailScene::buildLevelTab() {
     const eng::Size bs = board->getContentSize();
     const int count = rules::heldPills(level, playerId());
     addSprite(board, count > 0 ? "expdan.png" : "daojujia.png", bs.width / 2, bs.height / 2, 2);
+    if (dotted) dot(board);
     if (count > 0) {
       board->setName("jingyandanbutton");
       eng::Label* n = heroes::outlinedLabel(textf("x%i", count), 26, {0, 255, 0, 255});

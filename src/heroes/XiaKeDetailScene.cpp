@@ -13,14 +13,15 @@
 #include "src/core/Notifications.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
+#include "src/heroes/EquipmentRules.h"
 #include "src/heroes/HeroDisplay.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
-#include "src/ui/Depths.h"
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -160,8 +161,31 @@ void XiaKeDetailScene::buildTabBar() {
                                  v.height - 160, 3, "tabbutton");
     tab->setTag(i + 1);
     heroes::caption(tab, kTabCaptions[i + 1], 30);
+    if (tabHasDot(i + 1)) dot(tab);
     button(tab, [this, i] { showTab(i + 1); });
   }
+}
+
+bool XiaKeDetailScene::tabHasDot(int tab) const {
+  const int card = currentcardid, player = playerId();
+  switch (tab) {
+    case kLevel: return rules::cardshengjiShouldHasHongDian(card, player);
+    case kGrade: return rules::cardshengpinShouldHasHongDian(card, player);
+    case kStar: return rules::cardshengxingShouldHasHongDian(card, player);
+    case kSkills:
+      for (int n = 1; n <= 7; ++n)
+        if (rules::cardjinengShouldHasHongDian(card, n, player)) return true;
+      return false;
+    case kEquipment: return anyPieceHasDot() || rules::cardshenqiShouldHasHongDian(card, player);
+    case kFortune: return rules::cardqiyuanShouldHasHongDian(card, player);
+    default: return false;
+  }
+}
+
+bool XiaKeDetailScene::anyPieceHasDot() const {
+  for (int s = 1; s <= rules::kEquipmentSlots; ++s)
+    if (rules::cardzhuangbeiShouldHasHongDian(currentcardid, s, playerId())) return true;
+  return false;
 }
 
 void XiaKeDetailScene::buildHeader() {
@@ -245,6 +269,19 @@ eng::Sprite* XiaKeDetailScene::addSprite(eng::Node* parent, const std::string& f
   if (name) s->setName(name);
   parent->addChild(s, depth);
   return s;
+}
+
+void XiaKeDetailScene::dot(eng::Node* on) {
+  heroes::redDot(on);
+  _stripRefresh = false;
+}
+
+void XiaKeDetailScene::cornerDot(eng::Node* parent, eng::Node* board, int depth) {
+  const eng::Size bs = board->getContentSize();
+  const float sx = board->getScaleX(), sy = board->getScaleY();
+  addSprite(parent, "hongdian.png", board->getPositionX() + bs.width * sx / 2 - 15,
+            board->getPositionY() + bs.height * sy / 2 - 15, depth, "hongdian");
+  _stripRefresh = false;
 }
 
 void XiaKeDetailScene::silverShort() {

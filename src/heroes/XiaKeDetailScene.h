@@ -52,6 +52,8 @@ class XiaKeDetailScene : public ui::Screen {
  private:
   // Content of the tabs, each in its own file.
   void buildTabBar();
+  bool tabHasDot(int tab) const;
+  bool anyPieceHasDot() const;
   void buildHeader();
   void buildAttributePanel();
   void buildLevelTab();
@@ -72,6 +74,11 @@ class XiaKeDetailScene : public ui::Screen {
   eng::Node* button(eng::Node* node, std::function<void()> action) { return _taps.button(node, std::move(action)); }
   eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, float x, float y, int depth,
                          const char* name = nullptr);
+  // A red dot on a button; a rebuild that places one leaves the line-up
+  // strip alone, since the strip redraws itself from the same dots.
+  void dot(eng::Node* on);
+  // A red dot in `parent` over the top-right corner of `board`.
+  void cornerDot(eng::Node* parent, eng::Node* board, int depth);
   void silverShort();
   void materialSource(int kind, int level);
   void runQiangHuaAni();

@@ -9,6 +9,7 @@
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -56,6 +57,7 @@ void XiaKeDetailScene::updateSkillTabContent() {
     silver->setPosition(us.width / 2 - cost->getContentSize().width / 2 - 30, -15);
     if (!showCost) silver->setScale(0);
     up->addChild(silver, 2);
+    if (rules::cardjinengShouldHasHongDian(currentcardid, r.slot, playerId())) dot(up);
     if (r.unlocked && r.atMax) level->setString(textf("Lv %i(Max)", r.maxLevel));
     const int slot = r.slot;
     if (!r.unlocked) {

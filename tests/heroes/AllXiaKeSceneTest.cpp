@@ -36,6 +36,22 @@ TEST_F(AllXiaKeSceneTest, RecruitingNeedsTheFragmentsAndOpensTheNewHero) {
   EXPECT_EQ(currentcardid, 5);
 }
 
+TEST_F(AllXiaKeSceneTest, OnlyAHeroOfTheLineupCarriesItsRedDot) {
+  setPlayerLevel(20);  // both heroes can be levelled
+  player().card(1).card(2).field(1, 1);
+  open([] { go::allXiaKeScene(1, 0); });
+  auto dotted = [this](int card) {
+    const std::vector<eng::Node*> found = host->findAll("xiakedetailbutton", card);
+    EXPECT_EQ(found.size(), 1u) << card;
+    return !found.empty() && found.front()->getChildByName("hongdian") != nullptr;
+  };
+  EXPECT_TRUE(dotted(1));
+  EXPECT_FALSE(dotted(2)) << "not in the line-up";
+  setPlayerLevel(1);
+  open([] { go::allXiaKeScene(1, 0); });
+  EXPECT_FALSE(dotted(1)) << "nothing to do";
+}
+
 TEST_F(AllXiaKeSceneTest, FillingPlacesHeroesUntilTheLineupIsFull) {
   setPlayerLevel(1);
   player().card(1).card(2).card(3);

@@ -2,6 +2,7 @@
 // silver detour, the guide's steps and line-up membership.
 #include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Label.h"
+#include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/heroes/XiaKeDetailScene.h"
@@ -26,6 +27,25 @@ class XiaKeDetailSceneTest : public HeroFixture {
   XiaKeDetailScene* scene() { return screen<XiaKeDetailScene>(); }
   void tapTab(int tab) {
     tapTagged("tabbutton", tab);
+  }
+  // The red dot on the first node of that name (and tag, when given).
+  bool dotted(const std::string& name, int tag = -1) {
+    const std::vector<eng::Node*> found = tag < 0 ? host->findAll(name) : host->findAll(name, tag);
+    EXPECT_FALSE(found.empty()) << name << " " << tag;
+    return !found.empty() && found.front()->getChildByName("hongdian") != nullptr;
+  }
+  // The screen's own dots (the bottom menu keeps its own).
+  std::vector<eng::Node*> screenDots() {
+    std::vector<eng::Node*> mine;
+    for (eng::Node* d : host->findAll("hongdian"))
+      if (d->getParent()->getName() != "menubutton") mine.push_back(d);
+    return mine;
+  }
+  // A free artifact or manual; returns its record id.
+  int freeItem(int type) {
+    exec(core::textf("insert into TShenQiMiJi(playerid,itemid,type,level,hasexp,sumexp,color) values(%i,1,%i,1,0,0,1)",
+                     playerId, type));
+    return DataBaseHelper::getDataIDByConditionString("TShenQiMiJi", "1=1 order by id desc");
   }
   void guideStep(int guide, int step) {
     g_guideindex = guide;
@@ -196,5 +216,107 @@ TEST_F(XiaKeDetailSceneTest, JoiningLeavingAndTheReplaceList) {
   EXPECT_EQ(scene(), nullptr) << "the list in replace mode replaced the screen";
   EXPECT_FALSE(has("xiaketihuanbutton")) << "the only owned hero is the one to replace";
 }
+
+TEST_F(XiaKeDetailSceneTest, ARebuildWithoutARedDotAsksTheStripToRedrawAndOneWithADotDoesNot) {
+  player().card(kHero, 1);
+  setPlayerLevel(1);
+  openHero();
+  int posts = 0;
+  eng::NotificationCenter::getInstance()->addObserver(static_cast<const void*>(&posts),
+                                                      [&](const eng::Value*) { ++posts; }, Notify::kUpdateTopZhenRong);
+  for (int tab = 1; tab <= 6; ++tab) {
+    tapTab(tab);
+    for (eng::Node* d : screenDots())
+      ADD_FAILURE() << "a new hero of a new player, tab " << tab << ": a dot on " << d->getParent()->getName();
+  }
+  EXPECT_EQ(posts, 6) << "one post per rebuild";
+  setPlayerLevel(20);
+  posts = 0;
+  tapTab(1);
+  EXPECT_FALSE(screenDots().empty());
+  EXPECT_EQ(posts, 0);
+  eng::NotificationCenter::getInstance()->removeAllObservers(&posts);
+}
+
+TEST_F(XiaKeDetailSceneTest, EmptyArtifactAndManualSlotsOfferTheListOnlyWhenAFreeItemExists) {
+  player().card(kHero, 1);
+  setPlayerLevel(20);
+  exec("delete from TShenQiMiJi");
+  openHero();
+  tapTab(5);
+  struct Kind { int type; const char* stem; const char* toast; } kinds[] = {
+      {ResourceKind::Artifact, "shenqi", "没有可装备的神器"}, {ResourceKind::Manual, "miji", "没有可装备的秘籍"}};
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.stem);
+    const std::string stem = k.stem;
+    tap(stem + "iconhasnot");
+    EXPECT_EQ(textOf("toasttext"), k.toast);
+    EXPECT_FALSE(has("standinpopup")) << "nothing opens";
+    const int id = freeItem(k.type);
+    scene()->updateTabContent();
+    EXPECT_FALSE(has(stem + "iconhasnot"));
+    EXPECT_TRUE(dotted("tabbutton", 5));
+    EXPECT_GE(screenDots().size(), 2u) << "the tab and the slot's corner";
+    tap(stem + "iconadd");
+    EXPECT_TRUE(has("standinpopup")) << "the equip list";
+    for (eng::Node* n : host->findAll("standinpopup")) n->removeFromParent();
+    // Worn, with a second free one to feed its stars: the worn slot, its
+    // star-up tab and button carry dots.
+    setCard(k.type == ResourceKind::Artifact ? "shenqiid" : "mijiid", id);
+    freeItem(k.type);
+    scene()->updateTabContent();
+    EXPECT_TRUE(dotted(stem + "iconhas"));
+    tap(stem + "iconhas");
+    EXPECT_TRUE(dotted("shenqitabbutton", 1));
+    EXPECT_FALSE(dotted("shenqitabbutton", 2)) << "two free are not five";
+    EXPECT_TRUE(dotted("shenqishengxingbutton"));
+  }
+  EXPECT_TRUE(errorLines().empty());
+}
+
+// One development a hero is ready for, the tab that shows it and the
+// buttons that lead there.
+struct DotCase {
+  const char* what;
+  int playerLevel, heroLevel;
+  std::vector<std::pair<int, long long>> stock;  // kind and count (at level 1 for 5..7)
+  bool spareFortune;
+  int tab;
+  std::vector<std::pair<const char*, int>> buttons;  // name and tag (-1 any)
+};
+
+class XiaKeDetailDotsTest : public XiaKeDetailSceneTest, public ::testing::WithParamInterface<DotCase> {};
+
+TEST_P(XiaKeDetailDotsTest, TheTabAndItsButtonsCarryTheDot) {
+  const DotCase& c = GetParam();
+  player().card(kHero, 2);
+  setPlayerLevel(c.playerLevel);
+  if (c.heroLevel > 1) player().cardLevel(kHero, c.heroLevel);
+  for (const auto& [kind, count] : c.stock) setStock(kind, count, kind >= 5 && kind <= 7 ? 1 : 0);
+  if (c.spareFortune)
+    exec(core::textf("insert into TQiYuan(playerid,qiyuanid,level,hasexp,sumexp,color) values(%i,1,3,0,0,1)", playerId));
+  openHero();
+  tapTab(c.tab);
+  EXPECT_TRUE(dotted("tabbutton", c.tab));
+  for (const auto& [name, tag] : c.buttons) EXPECT_TRUE(dotted(name, tag)) << name << " " << tag;
+  EXPECT_TRUE(errorLines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Developments, XiaKeDetailDotsTest,
+    ::testing::Values(
+        DotCase{"level", 20, 1, {}, false, 1, {{"addjingyandanbutton", 1}, {"addjingyandanbutton", 4}}},
+        DotCase{"grade", 5, 1, {{4, 10}, {5, 3}, {6, 3}, {7, 3}}, false, 2, {{"shengpinbutton", -1}}},
+        DotCase{"star", 11, 1, {{13, 100}}, false, 3, {{"shengxingbutton", -1}}},
+        DotCase{"skill", 20, 10, {}, false, 4, {{"skilllevelupbutton", 1}, {"skilllevelupbutton", 2}}},
+        DotCase{"equipment",
+                20,
+                10,
+                {},
+                false,
+                5,
+                {{"zhuangbeitabbutton", 1}, {"zhuangbeishengjibutton", -1}, {"zhuangbeishengjiyijianbutton", -1}}},
+        DotCase{"fortune", 60, 1, {}, true, 6, {{"qiyuaniconbutton", 1}, {"qiyuantabbutton", 1}}}),
+    [](const ::testing::TestParamInfo<DotCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
