@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
+#include "src/core/GameKinds.h"
 #include "src/core/GameSchema.h"
 #include "src/core/Navigation.h"
 #include "src/core/SoundHelper.h"
@@ -17,7 +18,6 @@
 #include "src/ui/GoldButton.h"
 #include "src/ui/GradeGems.h"
 #include "src/ui/Layout.h"
-#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -51,6 +51,7 @@ void select(eng::Node* parent, eng::Sprite* board, int depth) {
 
 void XiaKeDetailScene::updateZhuangBeiContent() {
   _equipment->removeAllChildren();
+  freshDots();
   buildWornSlots();
   buildEquipmentPieces();
   if (_piece == rules::kArtifactKind || _piece == rules::kManualKind) {
@@ -77,7 +78,7 @@ void XiaKeDetailScene::buildEquipmentPieces() {
     board->addChild(level, 3);
     if (p.grade > 0) ui::addGradeGems(board, p.grade, bs.width / 2, bs.height - 10, 4);
     if (s == _piece) select(_equipment, board, 3);
-    if (rules::cardzhuangbeiShouldHasHongDian(currentcardid, s, playerId())) cornerDot(_equipment, board, 4);
+    if (heroDots().equipment(currentcardid, s)) cornerDot(_equipment, board, 4);
     button(board, [this, s] {
       _piece = s;
       updateZhuangBeiContent();
@@ -89,8 +90,8 @@ void XiaKeDetailScene::buildEquipmentDetail() {
   const eng::Size v = visibleSize();
   const rules::EquipmentPiece p = rules::getEquipmentPiece(currentcardid, _piece, playerId());
   const char* tabs[2] = {"强化", "升品"};
-  const bool enhanceDot = rules::cardzhuangbeishengjiShouldHasHongDian(currentcardid, _piece, playerId());
-  const bool gradeDot = rules::cardzhuangbeishengpinShouldHasHongDian(currentcardid, _piece, playerId());
+  const bool enhanceDot = heroDots().enhancement(currentcardid, _piece);
+  const bool gradeDot = heroDots().equipmentGradeUp(currentcardid, _piece);
   for (int i = 0; i < 2; ++i) {
     eng::Sprite* tab = addSprite(_equipment, _equipmentPage == i + 1 ? "jinengtab1.png" : "jinengtab2.png",
                                  70 + 120.f * i, v.height - 670, 3, "zhuangbeitabbutton");
@@ -211,6 +212,7 @@ void XiaKeDetailScene::buildWornSlots() {
     const bool artifact = kind == rules::kArtifactKind;
     const int id = valueOf(_current, artifact ? "shenqiid" : "mijiid");
     const char* stem = artifact ? "shenqi" : "miji";
+    const int type = artifact ? ResourceKind::Artifact : ResourceKind::Manual;
     eng::Sprite* board = addSprite(_equipment, "baidaojunkuang.png", artifact ? 100 : v.width - 100, v.height - 560, 2);
     const eng::Size bs = board->getContentSize();
     if (id >= 1) {
@@ -220,11 +222,7 @@ void XiaKeDetailScene::buildWornSlots() {
       icon->setPosition(bs.width / 2, bs.height / 2);
       board->addChild(icon, 2);
       board->setName(textf("%siconhas", stem));
-      if (artifact ? rules::cardshenqishengxingShouldHasHongDian(currentcardid, playerId()) ||
-                         rules::cardshenqihechengShouldHasHongDian(playerId())
-                   : rules::cardmijishengxingShouldHasHongDian(currentcardid, playerId()) ||
-                         rules::cardmijihechengShouldHasHongDian(playerId()))
-        dot(board);
+      if (heroDots().itemStarUp(currentcardid, type) || heroDots().itemSynthesis(type)) dot(board);
       button(board, [this, kind] {
         _piece = kind;
         _wornPage = 7;
@@ -241,9 +239,7 @@ void XiaKeDetailScene::buildWornSlots() {
       board->addChild(c, 3);
       // An empty slot offers the equip list only while some item of its
       // kind is worn by no hero; otherwise it says there is none.
-      const bool free = artifact ? rules::cardshenqiEmptyShouldHasHongDian(playerId())
-                                 : rules::cardmijiEmptyShouldHasHongDian(playerId());
-      if (free) {
+      if (heroDots().freeItem(type)) {
         board->setName(textf("%siconadd", stem));
         cornerDot(_equipment, board, 4);
         button(board, [this, kind] { go::shenQiMiJiListLayer(this, kind, 1, currentcardid); });
@@ -262,10 +258,9 @@ void XiaKeDetailScene::buildWornDetail() {
   const bool artifact = _piece == rules::kArtifactKind;
   const int id = valueOf(_current, artifact ? "shenqiid" : "mijiid");
   const char* tabs[2] = {"升星", "合成"};
-  const bool starDot = artifact ? rules::cardshenqishengxingShouldHasHongDian(currentcardid, playerId())
-                                : rules::cardmijishengxingShouldHasHongDian(currentcardid, playerId());
-  const bool mergeDot = artifact ? rules::cardshenqihechengShouldHasHongDian(playerId())
-                                 : rules::cardmijihechengShouldHasHongDian(playerId());
+  const int type = artifact ? ResourceKind::Artifact : ResourceKind::Manual;
+  const bool starDot = heroDots().itemStarUp(currentcardid, type);
+  const bool mergeDot = heroDots().itemSynthesis(type);
   for (int i = 0; i < 2; ++i) {
     eng::Sprite* tab = addSprite(_equipment, _wornPage == 7 + i ? "jinengtab1.png" : "jinengtab2.png", 70 + 120.f * i,
                                  v.height - 670, 3, "shenqitabbutton");

@@ -13,7 +13,6 @@
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
-#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -23,7 +22,8 @@ void XiaKeDetailScene::updateQiYuanContent() {
   _fortune->removeAllChildren();
   const eng::Size v = visibleSize();
   const rules::HeroRecord hero = rules::getHeroRecord(currentcardid, playerId());
-  const bool upgradeDot = rules::cardqiyuanshengjiShouldHasHongDian(currentcardid, playerId());
+  freshDots();
+  const bool upgradeDot = heroDots().spareFortune();
   for (int s = 1; s <= rules::kFortuneSlots; ++s) {
     const float x = s <= 4 ? 100 : v.width - 100, y = v.height - 260 - 100.f * ((s - 1) % 4);
     eng::Sprite* slot = addSprite(_fortune, "qiyuaniconback.png", x, y, 2, "qiyuaniconbutton");
@@ -46,7 +46,7 @@ void XiaKeDetailScene::updateQiYuanContent() {
       if (upgradeDot) dot(slot);
     } else if (open) {
       addSprite(slot, "daojujia.png", ss.width / 2, ss.height / 2, 2);
-      if (rules::cardqiyuanaddShouldHasHongDian(currentcardid, playerId(), s)) dot(slot);
+      if (heroDots().fortuneSlot(s)) dot(slot);
     } else {
       eng::Sprite* lock = addSprite(slot, "xiaosuo.png", ss.width / 2, ss.height / 2, 2, "qiyuanlock");
       eng::Label* l = heroes::outlinedLabel(textf("%i级解锁", rules::qiYuanSlotUnlockLevel(s)), 20, {255, 255, 255, 255});

@@ -15,7 +15,6 @@
 #include "src/ui/GoldButton.h"
 #include "src/ui/GradeGems.h"
 #include "src/ui/Layout.h"
-#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -119,7 +118,7 @@ void XiaKeDetailScene::buildStarTab() {
   if (!step.enough) {
     button(up, [] { alert("碎片不足"); });
   } else {
-    if (rules::cardshengxingShouldHasHongDian(currentcardid, playerId())) dot(up);
+    if (heroDots().starUp(currentcardid)) dot(up);
     button(up, [this] { xiakeShengXing(); });
   }
 }

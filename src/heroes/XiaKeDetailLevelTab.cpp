@@ -6,7 +6,6 @@
 #include "src/heroes/XiaKeDetailScene.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
-#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -21,7 +20,7 @@ const char* const kPillBoards[5] = {"", "lvdaojunkuang.png", "landaojunkuang.png
 
 void XiaKeDetailScene::buildLevelTab() {
   const eng::Size v = visibleSize();
-  const bool dotted = rules::cardshengjiShouldHasHongDian(currentcardid, playerId());
+  const bool dotted = heroDots().levelUp(currentcardid);
   for (int i = 0; i < 4; ++i) {
     const int level = i + 1;
     eng::Sprite* board = addSprite(_content, kPillBoards[level], 140 + (v.width - 280) * i / 3, v.height - 700, 2);

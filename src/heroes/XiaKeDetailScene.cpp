@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/core/SoundHelper.h"
@@ -21,7 +22,6 @@
 #include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
-#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -122,6 +122,8 @@ void XiaKeDetailScene::showTab(int tab) {
 void XiaKeDetailScene::updateTabContent() {
   _current = rules::getCardDataMap(currentcardid, playerId());
   _stripRefresh = true;
+  freshDots();
+  _rebuilding = true;
   for (eng::Node* n : {_content, _scroll, _equipment, _fortune}) n->removeAllChildren();
   _hero = rules::getHeroRecord(currentcardid, playerId());
   const eng::Size v = visibleSize();
@@ -149,6 +151,7 @@ void XiaKeDetailScene::updateTabContent() {
       default: break;
     }
   }
+  _rebuilding = false;
   _jumpIn = false;
   _attributesChanged = false;
   if (_stripRefresh) eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateTopZhenRong);
@@ -166,25 +169,26 @@ void XiaKeDetailScene::buildTabBar() {
   }
 }
 
-bool XiaKeDetailScene::tabHasDot(int tab) const {
-  const int card = currentcardid, player = playerId();
+bool XiaKeDetailScene::tabHasDot(int tab) {
+  const int card = currentcardid;
+  reddots::HeroDots& d = heroDots();
   switch (tab) {
-    case kLevel: return rules::cardshengjiShouldHasHongDian(card, player);
-    case kGrade: return rules::cardshengpinShouldHasHongDian(card, player);
-    case kStar: return rules::cardshengxingShouldHasHongDian(card, player);
+    case kLevel: return d.levelUp(card);
+    case kGrade: return d.gradeUp(card);
+    case kStar: return d.starUp(card);
     case kSkills:
       for (int n = 1; n <= 7; ++n)
-        if (rules::cardjinengShouldHasHongDian(card, n, player)) return true;
+        if (d.skill(card, n)) return true;
       return false;
-    case kEquipment: return anyPieceHasDot() || rules::cardshenqiShouldHasHongDian(card, player);
-    case kFortune: return rules::cardqiyuanShouldHasHongDian(card, player);
+    case kEquipment: return anyPieceHasDot() || d.item(card, ResourceKind::Artifact);
+    case kFortune: return d.fortunes(card);
     default: return false;
   }
 }
 
-bool XiaKeDetailScene::anyPieceHasDot() const {
+bool XiaKeDetailScene::anyPieceHasDot() {
   for (int s = 1; s <= rules::kEquipmentSlots; ++s)
-    if (rules::cardzhuangbeiShouldHasHongDian(currentcardid, s, playerId())) return true;
+    if (heroDots().equipment(currentcardid, s)) return true;
   return false;
 }
 

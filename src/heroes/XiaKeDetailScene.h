@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "src/core/CSVHelper.h"
 #include "src/heroes/DragTaps.h"
 #include "src/heroes/HeroRules.h"
+#include "src/ui/HeroDots.h"
 #include "src/ui/Screen.h"
 
 namespace eng {
@@ -52,8 +54,8 @@ class XiaKeDetailScene : public ui::Screen {
  private:
   // Content of the tabs, each in its own file.
   void buildTabBar();
-  bool tabHasDot(int tab) const;
-  bool anyPieceHasDot() const;
+  bool tabHasDot(int tab);
+  bool anyPieceHasDot();
   void buildHeader();
   void buildAttributePanel();
   void buildLevelTab();
@@ -77,6 +79,11 @@ class XiaKeDetailScene : public ui::Screen {
   // A red dot on a button; a rebuild that places one leaves the line-up
   // strip alone, since the strip redraws itself from the same dots.
   void dot(eng::Node* on);
+  // The red-dot tests of the build under way: one set of reads per build.
+  reddots::HeroDots& heroDots() { return *_dots; }
+  void freshDots() {
+    if (!_rebuilding) _dots.emplace(playerId());
+  }
   // A red dot in `parent` over the top-right corner of `board`.
   void cornerDot(eng::Node* parent, eng::Node* board, int depth);
   void silverShort();
@@ -99,6 +106,8 @@ class XiaKeDetailScene : public ui::Screen {
   eng::Node* _labels = nullptr;
   bool _jumpIn = true, _stripRefresh = false, _attributesChanged = false;
   bool _leaving = false;
+  std::optional<reddots::HeroDots> _dots;
+  bool _rebuilding = false;
   // Equipment tab: piece 1..4, or 5 the artifact, 6 the manual.
   int _piece = 1, _equipmentPage = 1, _wornPage = 7;
   bool _materialsReady = false;

@@ -9,7 +9,6 @@
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
-#include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
@@ -17,6 +16,7 @@ namespace rules = GameDataHelper;
 
 void XiaKeDetailScene::updateSkillTabContent() {
   _scroll->removeAllChildren();
+  freshDots();
   const eng::Size v = visibleSize();
   const std::vector<rules::StarSkillRow> rows = rules::getStarSkillRows(_hero, playerId(), _skillCosts);
   for (const rules::StarSkillRow& r : rows) {
@@ -57,7 +57,7 @@ void XiaKeDetailScene::updateSkillTabContent() {
     silver->setPosition(us.width / 2 - cost->getContentSize().width / 2 - 30, -15);
     if (!showCost) silver->setScale(0);
     up->addChild(silver, 2);
-    if (rules::cardjinengShouldHasHongDian(currentcardid, r.slot, playerId())) dot(up);
+    if (heroDots().skill(currentcardid, r.slot)) dot(up);
     if (r.unlocked && r.atMax) level->setString(textf("Lv %i(Max)", r.maxLevel));
     const int slot = r.slot;
     if (!r.unlocked) {
