@@ -5,8 +5,11 @@
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
+#include "src/heroes/HeroDisplay.h"
 #include "src/heroes/XiaKeDetailScene.h"
+#include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
+#include "src/ui/GameDisplay.h"
 #include "tests/heroes/HeroFixture.h"
 
 namespace {
@@ -171,6 +174,64 @@ TEST_F(XiaKeDetailSceneTest, ADevelopedHeroGradesStarsAndEnhances) {
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(piece(s, "level"), 10) << s;
   tap("zhuangbeishengjibutton");
   EXPECT_EQ(textOf("toasttext"), "装备最高等级不能超过装备下一品阶10倍");
+  EXPECT_TRUE(errorLines().empty());
+}
+
+// The whole development of one hero as a player does it, from the home hub
+// through the hero list, and the team power in the home bar afterwards.
+TEST_F(XiaKeDetailSceneTest, ADevelopedHeroRaisesTheTeamPowerInTheHomeBarByItsOwnGain) {
+  player().card(kHero, 2).field(kHero, 1);
+  setPlayerLevel(40);
+  setStock(3, 3, 4);
+  setStock(4, 10);
+  for (int kind = 5; kind <= 7; ++kind) setStock(kind, 3, 1);
+  setStock(2, 10000000);
+  setCard("suipian", 20);
+  const int64_t heroBefore = heroes::powerOf(GameDataHelper::getCardDataMap(kHero, playerId));
+  const int64_t teamBefore = GameDataHelper::getTeamZhanLi(1, playerId);
+  open([] { go::homeScene(); });
+  ASSERT_TRUE(stepUntil([&] { return !has("gametimewaiting"); }));
+  host->stepSeconds(0.5f);
+  EXPECT_EQ(textOf("zhanlitext"), GameDataHelper::getWanFormatedNumberString(teamBefore));
+  tapTagged("menubutton", 2);
+  ASSERT_TRUE(waitFor("xiakedetailbutton"));
+  tapTagged("xiakedetailbutton", kHero);
+  ASSERT_TRUE(stepUntil([&] { return scene() != nullptr; }));
+  host->stepSeconds(0.5f);
+  int64_t shown = GameDataHelper::getTeamZhanLi(1, playerId);
+  auto rose = [&](const char* step) {
+    const int64_t now = GameDataHelper::getTeamZhanLi(1, playerId);
+    EXPECT_GT(now, shown) << step;
+    shown = now;
+  };
+  const int level = cardCol("level");
+  tap("jingyandanbutton");
+  EXPECT_GT(cardCol("level"), level);
+  rose("pill");
+  tapTab(2);
+  tap("shengpinbutton");
+  EXPECT_EQ(cardCol("pinjie"), 1);
+  rose("grade");
+  tapTab(3);
+  tap("shengxingbutton");
+  EXPECT_EQ(cardCol("starlevel"), 3);
+  rose("star");
+  tapTab(4);
+  const int skill = cardCol("star2level");
+  tapTagged("skilllevelupbutton", 2);
+  EXPECT_GT(cardCol("star2level"), skill);
+  tapTab(5);
+  tap("zhuangbeishengjiyijianbutton");
+  for (int s = 1; s <= 4; ++s) EXPECT_GT(piece(s, "level"), 0) << s;
+  rose("equipment");
+  const int64_t heroAfter = heroes::powerOf(GameDataHelper::getCardDataMap(kHero, playerId));
+  EXPECT_EQ(textOf("xiakepower"), GameDataHelper::getWanFormatedNumberString(heroAfter));
+  tapTagged("menubutton", 0);
+  ASSERT_TRUE(waitFor("zhanlitext"));
+  ASSERT_TRUE(stepUntil([&] { return !has("gametimewaiting"); }));
+  host->stepSeconds(0.5f);
+  EXPECT_EQ(GameDataHelper::getTeamZhanLi(1, playerId), teamBefore + (heroAfter - heroBefore));
+  EXPECT_EQ(textOf("zhanlitext"), GameDataHelper::getWanFormatedNumberString(teamBefore + heroAfter - heroBefore));
   EXPECT_TRUE(errorLines().empty());
 }
 
