@@ -57,10 +57,6 @@ const PrivilegeRow kPrivileges[] = {
 // Levels whose rise the pop-up announces (5 brings two features).
 constexpr int kFeatureLevels[] = {2, 4, 5, 6, 8, 12, 13, 15, 18, 20, 25, 30, 35, 40};
 
-// (new level at least, guide), tested in this order.
-constexpr std::pair<int, int> kLevelGuides[] = {{4, 2},  {6, 4},   {8, 5},   {15, 8}, {18, 15},
-                                                {25, 9}, {30, 10}, {40, 16}, {60, 17}};
-
 }  // namespace
 
 float VipStanding::fill() const {
@@ -123,22 +119,6 @@ LevelUpValues getLevelUpValues(int fromLevel, int toLevel, int playerId) {
   v.pointsAfter = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "skillpoint");
   v.pointsBefore = v.pointsAfter - 10 * gained;
   return v;
-}
-
-bool isGuideFinished(int guide) {
-  return DataBaseHelper::getDataIDByConditionString(GameSchema::kGuide, textf("guidenumber=%i", guide)) != 0;
-}
-
-int startLevelTriggeredGuide(int toLevel) {
-  for (const auto& [level, guide] : kLevelGuides) {
-    if (g_guideinprocess) return 0;
-    if (toLevel < level || isGuideFinished(guide)) continue;
-    g_guideindex = guide;
-    g_guidedetailindex = 0;
-    g_guideinprocess = true;
-    return guide;
-  }
-  return 0;
 }
 
 }  // namespace GameDataHelper

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "src/rules/GuideRules.h"
+
 // What the VIP panel and the level-up pop-up read: the player's VIP standing,
 // the privileges of a VIP level, and what a rise of the protagonist's level
-// brings.  Reads only, but for the guide start.
+// brings.  Reads only.  The level-up's guide start is a guide rule
+// (src/rules/GuideRules.h).
 namespace GameDataHelper {
 
 struct VipStanding {
@@ -39,11 +42,5 @@ struct LevelUpValues {
 // The stamina and skill points before and after a rise, from what is stored
 // after it (40 stamina and 10 points a level were granted).
 LevelUpValues getLevelUpValues(int fromLevel, int toLevel, int playerId);
-
-// Whether guide `guide` has its finished row.
-bool isGuideFinished(int guide);
-// Starts the first level-triggered guide that the new level reaches and that
-// never finished, when no guide runs; returns its number, or 0.
-int startLevelTriggeredGuide(int toLevel);
 
 }  // namespace GameDataHelper

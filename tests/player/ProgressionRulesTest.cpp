@@ -5,19 +5,13 @@
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
 #include "src/player/ProgressionRules.h"
-#include "src/rules/GameGlobals.h"
 #include "tests/support/GameTest.h"
 
 namespace {
 
 using namespace GameDataHelper;
 
-class ProgressionRulesTest : public support::GameTest {
- protected:
-  void finishGuide(int guide) {
-    ASSERT_TRUE(DataBaseHelper::executeStatement("insert into TKkkK (guidenumber) values (" + std::to_string(guide) + ");"));
-  }
-};
+class ProgressionRulesTest : public support::GameTest {};
 
 TEST_F(ProgressionRulesTest, TheVipStandingNamesTheNextLevelsNeedAndItsFill) {
   VipStanding v = getVipStanding(playerId);
@@ -80,22 +74,6 @@ TEST_F(ProgressionRulesTest, ValuesBeforeARiseAreDerivedFromWhatIsStoredAfterIt)
   EXPECT_EQ(v.staminaAfter, 200);
   EXPECT_EQ(v.pointsBefore, 20);
   EXPECT_EQ(v.pointsAfter, 50);
-}
-
-TEST_F(ProgressionRulesTest, TheFirstUnfinishedGuideTheNewLevelReachesStarts) {
-  EXPECT_EQ(startLevelTriggeredGuide(3), 0);
-  EXPECT_FALSE(g_guideinprocess);
-  EXPECT_EQ(startLevelTriggeredGuide(7), 2) << "an older guide that never ran comes first";
-  EXPECT_TRUE(g_guideinprocess);
-  EXPECT_EQ(g_guideindex, 2);
-  EXPECT_EQ(g_guidedetailindex, 0);
-  EXPECT_EQ(startLevelTriggeredGuide(7), 0) << "nothing starts while a guide runs";
-  g_guideinprocess = false;
-  finishGuide(2);
-  EXPECT_EQ(startLevelTriggeredGuide(7), 4);
-  g_guideinprocess = false;
-  finishGuide(4);
-  EXPECT_EQ(startLevelTriggeredGuide(7), 0);
 }
 
 }  // namespace
