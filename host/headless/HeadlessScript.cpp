@@ -115,6 +115,10 @@ HeadlessScript::Result HeadlessScript::runLine(const std::string& line, int line
     if (!_host.find(w[1])) return fail("expect: no node named '" + w[1] + "' in the running scene");
     return r;
   }
+  if (cmd == "expect-no" && args == 1) {
+    if (_host.find(w[1])) return fail("expect-no: a node named '" + w[1] + "' is in the running scene");
+    return r;
+  }
   if (cmd == "expect-text" && args >= 2) {
     const std::size_t at = line.find(w[1], line.find("expect-text") + 11) + w[1].size();
     std::string want = line.substr(at);

@@ -23,6 +23,7 @@ namespace eng::headless {
 //                              reply arrives however fast frames run (up to
 //                              that many real seconds)
 //   expect <name>              a node so named is in the running scene
+//   expect-no <name>           no node so named is in the running scene
 //   expect-text <name> <text>  that node is a label showing the text (the
 //                              rest of the line, spaces included)
 //   quit                       stop here

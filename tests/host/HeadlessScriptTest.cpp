@@ -102,10 +102,12 @@ TEST_F(HeadlessScriptTest, ExpectationsCheckNodesAndTextsAndWaitStepsUntilANodeA
   })));
   EXPECT_TRUE(run("wait-gone late 2\n").ok);
   EXPECT_FALSE(run("expect late\n").ok);
+  EXPECT_TRUE(run("expect-no late\n").ok);
 
   struct Case { const char* script; const char* fragment; };
   const Case cases[] = {
       {"expect nosuchnode\n", "expect: no node named 'nosuchnode'"},
+      {"expect-no okbutton\n", "expect-no: a node named 'okbutton' is in the running scene"},
       {"expect-text caption 第 4 关\n", "shows '第 3 关', not '第 4 关'"},
       {"expect-text okbutton x\n", "no label named 'okbutton'"},
       {"wait never 0.2\n", "wait: no node named 'never'"},
