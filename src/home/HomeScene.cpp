@@ -1,23 +1,70 @@
 #include "src/home/HomeScene.h"
 
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/GameKinds.h"
 #include "src/core/GameTimeData.h"
 #include "src/core/GameTimeLayer.h"
+#include "src/core/Navigation.h"
+#include "src/core/Notifications.h"
 #include "src/core/SoundHelper.h"
+#include "src/core/TextFormat.h"
+#include "src/home/HomeRules.h"
 #include "src/rules/GameDataHelper.h"
-#include "src/ui/BottomMenuLayer.h"
+#include "src/rules/GameGlobals.h"
+#include "src/rules/GuideRules.h"
 #include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
-#include "src/ui/TopInfoMoreLayer.h"
+
+namespace {
+
+constexpr int kHomeTrack = 2;
+constexpr float kLineupButtonX[] = {160, 230, 300, 370};
+constexpr const char* kLineupCaption[] = {"1", "2", "3", "棋"};
+
+using ui::fromEnd;
+using ui::frac;
+using ui::pic;
+using ui::px;
+
+// The hub's buttons, in the order the menu holds them.
+const ui::Element kButtons[] = {
+    // key        parent  picture                    at                                 anchor       depth button
+    {"menu", "root", ui::kGroup, {px(0), px(0)}, ui::kBottomLeft, Depth::kContent},
+    {"settings", "menu", pic("shezhi1.png"), {px(120), fromEnd(970)}, ui::kCentre, 0, "shezhibutton"},
+    {"bag", "menu", pic("beibao1.png"), {frac(0.5f), fromEnd(970)}, ui::kCentre, 0, "beibaobutton"},
+    {"powerup", "menu", pic("bianqiang1.png"), {frac(0.75f, -60), fromEnd(970)}, ui::kCentre, 0, "bianqiangbutton"},
+    {"lineup1", "menu", pic("zhenrongrbutton1.png"), {px(70), fromEnd(470)}, ui::kCentre, 0, "zhenrongbutton1"},
+    {"lineup2", "menu", pic("zhenrongrbutton1.png"), {px(70), fromEnd(470)}, ui::kCentre, 0, "zhenrongbutton2"},
+    {"lineup3", "menu", pic("zhenrongrbutton1.png"), {px(70), fromEnd(470)}, ui::kCentre, 0, "zhenrongbutton3"},
+    {"lineup4", "menu", pic("zhenrongrbutton1.png"), {px(70), fromEnd(470)}, ui::kCentre, 0, "zhenrongbutton4"},
+    {"formation", "menu", pic("buzhenbtn1.png"), {px(70), fromEnd(470)}, ui::kCentre, 0, "buzhenbutton"},
+    {"events", "menu", pic("richanghuodong1.png"), {px(60), fromEnd(220)}, ui::kCentre, 0, "richanghuodongbutton"},
+    {"gift", "menu", pic("shouchonglibao1.png"), {frac(0.4f, 12), fromEnd(220)}, ui::kCentre, 0,
+     "shouchonglibaobutton"},
+    {"meridians", "menu", pic("tianshubutton1.png"), {fromEnd(120), fromEnd(970)}, ui::kCentre, 0, "tianshubutton"},
+};
+
+void addRedDot(eng::Node* button, float down) {
+  eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
+  dot->setName("hongdian");
+  const eng::Size s = button->getContentSize();
+  dot->setPosition(s.width - 15, s.height - down);
+  button->addChild(dot, 2);
+}
+
+}  // namespace
 
 eng::Scene* HomeScene::createScene() { return eng::sceneWith<HomeScene>(); }
 
 HomeScene* HomeScene::create() { return eng::createAutoreleased<HomeScene>(); }
 
 bool HomeScene::prepare() {
-  SoundHelper::playScreenTrack(soundOn(), 2);
+  SoundHelper::playScreenTrack(soundOn(), kHomeTrack);
   addChild(GameTimeLayer::createGameTimeLayer(), Depth::kGameTime);
   if (GameTimeData::getInstance()->getGameStatus() == GameTimeData::kStatusCrash) {
     auto* crash = eng::Sprite::create("crash.png");
@@ -25,17 +72,102 @@ bool HomeScene::prepare() {
     crash->setPosition(0, 0);
     addChild(crash, Depth::kBackground);
   }
-  GameDataHelper::startNewDayIfDue(playerId(), GameTimeData::getInstance()->getGameTimeString());
-  // After the new-day test, so the first hub of a day shows today's figures and dots.
-  addChild(TopInfoMoreLayer::createTopInfoMoreLayer(), Depth::kBars);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Home), Depth::kBottomMenu);
+  // Before the bottom menu, whose guide overlay then shows in this build.
+  GameDataHelper::startHomeGuide();
+  go::xinShouGuideLayer(this, Depth::kBottomMenu);  // until the bottom menu lays it
+  if (GameDataHelper::startNewDayIfDue(playerId(), GameTimeData::getInstance()->getGameTimeString())) {
+    // The bottom menu's dots were drawn before the turnover.
+    eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateBottomMenu);
+  }
   return true;
 }
 
 void HomeScene::build() {
-  const eng::Size size = visibleSize();
-  eng::Label* title = ui::label("江湖", 40);
-  title->setPosition(size.width / 2, size.height / 2);
-  title->setName("hometitle");
-  root()->addChild(title, 10);
+  const eng::Size v = visibleSize();
+  eng::Sprite* back = eng::Sprite::create("shouyedi.png");
+  back->setName("shouyedi");
+  back->setPosition(v.width / 2, v.height / 2);
+  root()->addChild(back, 1);
+  g_currentzhenrong = GameDataHelper::getStoredZhenRong(playerId());
+  addButtons();
+  bindHubTouch(this, nullptr);
+  updateXiaKes();
+  observe(Notify::kRewardAdViewed, [this](const eng::Value*) { quWenGuanKanOK(); });
+  observe(Notify::kRapidZhenRongClose, [this](const eng::Value*) { rapidZhenRongClose(); });
+}
+
+void HomeScene::addButtons() {
+  const ui::Laid b = ui::lay(root(), kButtons, visibleSize());
+  onTap(b["settings"], [this] { menuSettingCallBack(); });
+  onTap(b["bag"], [this] { menuBeiBaoCallBack(); });
+  onTap(b["powerup"], [this] { menuBianQiangCallBack(); });
+  onTap(b["meridians"], [this] { menuTianShuCallBack(); });
+  onTap(b["formation"], [this] { menuBuZhenCallBack(); });
+  onTap(b["events"], [this] { menuRiChangHuoDongCallBack(); });
+  onTap(b["gift"], [this] { menuShouChongCallBack(); });
+
+  // The two top buttons pop in one after the other.
+  const float popIn[] = {0.2f, 0.6f};
+  const char* top[] = {"events", "gift"};
+  for (int i = 0; i < 2; ++i) {
+    b[top[i]]->setScale(0);
+    b[top[i]]->runAction(eng::Sequence::create(eng::DelayTime::create(popIn[i]), eng::ScaleTo::create(0.2f, 1)));
+  }
+  // The line-up buttons slide out of the formation button.
+  const float lineupY = b["formation"]->getPositionY();
+  for (int n = 1; n <= 4; ++n) {
+    eng::Node* button = b[core::textf("lineup%i", n)];
+    button->runAction(eng::MoveTo::create(0.2f, {kLineupButtonX[n - 1], lineupY}));
+    eng::Label* caption = ui::label(kLineupCaption[n - 1], 30);
+    caption->enableOutline(eng::Color4B::BLACK, 3);
+    caption->setName(core::textf("zhenronglabel%i", n));
+    caption->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+    button->addChild(caption, 2);
+    _zhenRongLabels[static_cast<size_t>(n - 1)] = caption;
+    onTap(button, [this, n] { menuZhenRongCallBack(n); });
+  }
+
+  const GameDataHelper::HomeDots dots = GameDataHelper::getHomeDots(playerId());
+  if (dots.events) addRedDot(b["events"], 15);
+  if (dots.newbieGift) addRedDot(b["gift"], 15);
+  if (dots.bag) addRedDot(b["bag"], 25);
+  if (dots.powerUp) addRedDot(b["powerup"], 25);
+  if (dots.meridians) addRedDot(b["meridians"], 25);
+}
+
+eng::Label* HomeScene::zhenRongLabel(int zhenrong) const {
+  return zhenrong >= 1 && zhenrong <= 4 ? _zhenRongLabels[static_cast<size_t>(zhenrong - 1)] : nullptr;
+}
+
+// ---------------------------------------------------------------- buttons
+
+void HomeScene::menuRiChangHuoDongCallBack() { go::huoDongScene(8); }
+void HomeScene::menuShouChongCallBack() { go::huoDongScene(7); }
+void HomeScene::menuSettingCallBack() { updateSheZhi(); }
+void HomeScene::menuBeiBaoCallBack() { go::beiBaoScene(); }
+void HomeScene::menuBianQiangCallBack() { showBianQiang(); }
+void HomeScene::menuTianShuCallBack() { go::tianShuScene(); }
+void HomeScene::menuBuZhenCallBack() { go::rapidBuZhenLayer(this); }
+void HomeScene::menuYaoQianShuCallBack() { go::yaoQianShuScene(); }
+void HomeScene::menuJiangHuQuWenCallBack() { updateJiangHuQuWen(); }
+void HomeScene::menuXinShouHelpCallBack() { go::xinShouHelpLayer(this); }
+void HomeScene::menuPaiHangCallBack() { go::leadboardScene(1); }
+
+void HomeScene::menuZhenRongCallBack(int zhenrong) {
+  // The global first: after a failed write the next hub build reloads it.
+  g_currentzhenrong = zhenrong;
+  GameDataHelper::chooseZhenRong(zhenrong, playerId());
+  updateXiaKes();
+}
+
+void HomeScene::menuMianFeiYuanBaoCallBack() {
+  if (!GameDataHelper::takeFreeYuanbao(playerId())) return;
+  go::getBonusLayer(this, {{{"itemid", "1"}, {"level", "0"}, {"count", std::to_string(GameDataHelper::kFreeYuanbaoCount)}}});
+}
+
+void HomeScene::rapidZhenRongClose() { updateXiaKes(); }
+
+void HomeScene::dropTablesAndReload() {
+  if (!GameDataHelper::dropTablesAndResetSettings()) return;
+  runAction(eng::Sequence::create(eng::DelayTime::create(2.0f), eng::CallFunc::create([] { go::loadingScene(); })));
 }

@@ -1,33 +1,184 @@
 #include "src/home/MenPaiSelectScene.h"
 
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/Animation.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/GameSchema.h"
 #include "src/core/Navigation.h"
-#include "src/rules/GameDataHelper.h"
-#include "src/ui/GoldButton.h"
+#include "src/core/SoundHelper.h"
+#include "src/core/TextFormat.h"
+#include "src/home/HomeRules.h"
 #include "src/ui/Layout.h"
+#include "src/ui/Toast.h"
+
+using core::textf;
+
+namespace {
+
+constexpr int kSectTrack = 1;
+constexpr int kLockedSect = 4;
+constexpr int kToastDepth = 5000;
+
+void playSectSound(int sect) {
+  switch (sect) {
+    case 1: SoundHelper::playWuDangSound(); return;
+    case 2: SoundHelper::playEMeiSound(); return;
+    case 3: SoundHelper::playXiaoYaoSound(); return;
+    default: SoundHelper::playTianLongSound(); return;
+  }
+}
+
+eng::Sprite* frame(const std::string& name) { return eng::Sprite::createWithSpriteFrameName(name); }
+
+eng::ActionInterval* breathe(float from, float to) {
+  return eng::RepeatForever::create(
+      eng::Sequence::create(eng::ScaleTo::create(2.0f, to), eng::ScaleTo::create(2.0f, from)));
+}
+
+}  // namespace
 
 eng::Scene* MenPaiSelectScene::createScene() { return eng::sceneWith<MenPaiSelectScene>(); }
 
 MenPaiSelectScene* MenPaiSelectScene::create() { return eng::createAutoreleased<MenPaiSelectScene>(); }
 
+bool MenPaiSelectScene::prepare() {
+  SoundHelper::playScreenTrack(soundOn(), kSectTrack);
+  _rebirths = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId(), "zhuansheng");
+  return true;
+}
+
 void MenPaiSelectScene::build() {
-  const eng::Size size = visibleSize();
-  eng::Label* title = ui::label("选择门派", 40);
-  title->setPosition(size.width / 2, size.height - 200);
-  title->setName("menpaititle");
-  root()->addChild(title, 10);
-  const char* names[] = {"武当", "峨眉", "逍遥", "天龙"};
-  for (int sect = 1; sect <= 4; ++sect) {
-    const std::string name = "menpai" + std::to_string(sect);
-    eng::Sprite* b = ui::goldButton(name.c_str(), names[sect - 1]);
-    b->setPosition(size.width / 2, size.height - 300 - 160.0f * sect);
-    root()->addChild(b, 10);
-    onTap(b, [this, sect] { chooseSect(sect); });
+  const eng::Size v = visibleSize();
+  eng::Sprite* back = eng::Sprite::create("menpaiselectback.png");
+  back->setPosition(v.width / 2, v.height / 2);
+  root()->addChild(back, 1);
+  eng::Sprite* logo = eng::Sprite::create("logo.png");
+  logo->setPosition(470, v.height - 120);
+  logo->setScale(0.8f);
+  logo->runAction(breathe(0.8f, 0.85f));
+  root()->addChild(logo, 10);
+  addCranes();
+  eng::Sprite* backing = frame("menpaiinsback.png");
+  backing->setPosition(180, v.height - 300);
+  root()->addChild(backing, 10);
+
+  _content = eng::Node::create();
+  root()->addChild(_content, 11);
+  _sect = 1;
+  updateMenPaiContent();
+
+  eng::Label* hint = ui::label("少侠，通过“转职”可以随时更换门派", 24, {255, 255, 0});
+  hint->setName("menpaihint");
+  hint->setPosition(v.width / 2, v.height - 950);
+  root()->addChild(hint, 11);
+
+  eng::Sprite* start = frame("menpaistartbutton1.png");
+  start->setName("startbutton");
+  start->setPosition(v.width / 2, v.height - 1040);
+  root()->addChild(start, 11);
+  // The start button plays its own sound, and it acts once: its new name
+  // keeps a second tap from writing the choice again.
+  onTouch(start, {nullptr, nullptr, [this, start](const eng::Vec2&, bool inside) {
+                    if (!inside || start->getName() != "startbutton") return;
+                    if (soundOn()) SoundHelper::playKaiZhanSound();
+                    start->setName("startbuttondone");
+                    menPaiSelectStart();
+                  }});
+}
+
+void MenPaiSelectScene::addCranes() {
+  const eng::Size v = visibleSize();
+  for (int i = 0; i < 4; ++i) {
+    const auto draw = [] { return eng::rand(); };
+    eng::Sprite* crane = frame("heani1.png");
+    crane->setPosition(-v.width * static_cast<float>(draw() % 5) / 10,
+                       2 * v.height / 3 + v.height * static_cast<float>(draw() % 10) / 30);
+    root()->addChild(crane, 2);
+    std::vector<std::string> frames;
+    for (int f = 1; f <= 7; ++f) frames.push_back(textf("heani%i.png", f));
+    eng::Animation* flap = eng::Animation::createWithFrameNames(frames, 0.1f);
+    flap->setRestoreOriginalFrame(false);
+    crane->runAction(eng::RepeatForever::create(eng::Animate::create(flap)));
+    const float small = static_cast<float>(draw() % 6 + 2) * 0.1f;
+    crane->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::ScaleTo::create(5.0f, small), eng::ScaleTo::create(5.0f, 1.0f))));
+    const float out = static_cast<float>(draw() % 6 + 4);
+    const float back = static_cast<float>(draw() % 8 + 3);
+    crane->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::MoveBy::create(out, {800, -100}), eng::FlipX::create(true), eng::MoveBy::create(back, {-800, 100}),
+        eng::FlipX::create(false))));
   }
 }
 
-void MenPaiSelectScene::chooseSect(int sect) {
-  if (GameDataHelper::choosePlayerSect(sect, playerId())) go::homeScene();
+void MenPaiSelectScene::updateMenPaiContent() {
+  const eng::Size v = visibleSize();
+  _content->removeAllChildren();
+  const int n = _sect;
+  eng::Sprite* emblem = frame(textf("menpaiicon%i.png", n));
+  emblem->setName("menpaiemblem");
+  emblem->setPosition(70, v.height - 220);
+  emblem->setScale(0);
+  emblem->runAction(eng::ScaleTo::create(0.2f, 1.0f));
+  _content->addChild(emblem, 5);
+  eng::Sprite* about = frame(textf("menpaiins%i.png", n));
+  about->setAnchorPoint(ui::kTopMiddle);
+  about->setPosition(180, v.height - 200);
+  about->setScale(0);
+  about->runAction(eng::ScaleTo::create(0.2f, 1.0f));
+  _content->addChild(about, 6);
+  eng::Sprite* figure = frame(textf("menpairole%i.png", n));
+  figure->setName("menpaifigure");
+  figure->setAnchorPoint(ui::kBottomMiddle);
+  figure->setPosition(0, v.height - 1000);
+  figure->runAction(eng::JumpTo::create(0.2f, {v.width / 2, v.height - 800}, 300, 1));
+  figure->runAction(breathe(1.0f, 1.05f));
+  _content->addChild(figure, 3);
+  eng::Sprite* landing = frame("jiaodicheng1.png");
+  landing->setPosition(v.width / 2, v.height - 780);
+  landing->setScale(0);
+  std::vector<std::string> dust;
+  for (int f = 1; f <= 6; ++f) dust.push_back(textf("jiaodicheng%i.png", f));
+  landing->runAction(eng::Sequence::create(eng::DelayTime::create(0.2f), eng::ScaleTo::create(0.1f, 1.4f),
+                                           eng::Animate::create(eng::Animation::createWithFrameNames(dust, 0.1f)),
+                                           eng::RemoveSelf::create()));
+  _content->addChild(landing, 2);
+
+  for (int j = 0; j < 4; ++j) {
+    const int sect = j + 1;
+    eng::Sprite* head = frame(textf("menpaiheadicon%i-%i.png", sect, sect == n ? 2 : 1));
+    head->setName("headiconbutton");
+    head->setTag(sect);
+    const eng::Vec2 at((v.width - 200) * static_cast<float>(j) / 3 + 100, v.height - 870);
+    head->setPosition(at);
+    _content->addChild(head, 2);
+    onTap(head, [this, sect] { selectSect(sect); });
+    if (sect == kLockedSect && _rebirths <= 0) {
+      eng::Sprite* lock = frame("xiaosuo.png");
+      lock->setName("menpailock");
+      lock->setPosition(at);
+      _content->addChild(lock, 3);
+    }
+  }
+  if (soundOn()) playSectSound(n);
 }
+
+void MenPaiSelectScene::selectSect(int sect) {
+  if (sect == kLockedSect && _rebirths < 1) {
+    showAlertMessage("神秘门派，主角转生1次解锁");
+    return;
+  }
+  _sect = sect;
+  updateMenPaiContent();
+}
+
+void MenPaiSelectScene::menPaiSelectStart() {
+  GameDataHelper::choosePlayerSect(_sect, playerId());
+  go::homeScene();
+}
+
+void MenPaiSelectScene::showAlertMessage(const std::string& text) { ui::showToast(this, kToastDepth, text); }

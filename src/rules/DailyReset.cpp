@@ -158,14 +158,6 @@ bool GameDataHelper::startNewDayIfDue(int playerId, const std::string& serverNow
   return true;
 }
 
-bool GameDataHelper::choosePlayerSect(int sect, int playerId) {
-  if (sect < 1 || sect > 4) return false;
-  DataBaseHelper::ScopedTransaction choice;
-  DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kPlayer, playerId, "menpai", textf("%i", sect));
-  DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kPlayer, playerId, "menpaiselected", "1");
-  return choice.commit();
-}
-
 int GameDataHelper::getPlayerSect(int playerId) {
   return DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "menpai");
 }

@@ -104,10 +104,8 @@ void addTodayDrawCount(const char* key, int playerId);
 void startTodayDrawCounts(int playerId);
 
 // ---- The protagonist's sect ----
-// Stores the sect (1 to 4) and marks it chosen, as one unit; false when it
-// could not be written (nothing changed then).
-bool choosePlayerSect(int sect, int playerId);
-// The protagonist's sect, 1 to 4 (0 before one is chosen).
+// The protagonist's sect, 1 to 4 (0 before one is chosen).  The sect choice
+// itself is the home hub's rule.
 int getPlayerSect(int playerId);
 
 // ---- Quests, achievements, level records ----

@@ -1,0 +1,198 @@
+// The home hub's turntable: six slots on an ellipse, the line-up's heroes
+// on the front ones, then free and locked positions; a drag turns it.
+#include <cmath>
+
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "src/core/Navigation.h"
+#include "src/core/TextFormat.h"
+#include "src/home/HomeRules.h"
+#include "src/home/HomeScene.h"
+#include "src/rules/GameDataHelper.h"
+#include "src/rules/GameGlobals.h"
+#include "src/ui/Layout.h"
+
+namespace {
+
+constexpr int kSlots = 6;
+constexpr int kSlotTag = 990;
+constexpr float kRadiusX = 280, kRadiusY = 160, kCentreY = 360;
+constexpr float kFigureHeight = 270, kFigurePulseHeight = 280;
+constexpr const char* kLockTexts[] = {"", "", "2级解锁", "13级解锁", "20级解锁", "35级解锁"};
+const eng::Color3B kChosenLabel{0, 255, 0};
+
+// Where slot n stands for an angle offset: its place on the layer, its
+// scale, and y on the ellipse (which orders the slots front to back).
+struct Place {
+  eng::Vec2 at;
+  float scale = 1;
+  float y = 0;
+};
+
+Place placeOf(int slot, float offset, float visibleWidth) {
+  const auto angle = static_cast<float>(slot * 60.0 - 150.0 + offset);
+  const eng::Vec2 p = HomeScene::getXiaKePosByRotateAngle(kRadiusX, kRadiusY, angle);
+  Place place;
+  place.at = {visibleWidth / 2 + p.x, p.y + kCentreY};
+  place.scale = 1.1f - static_cast<float>((p.y + 160.0) * 0.6 / 280.0);
+  place.y = p.y;
+  return place;
+}
+
+const char* classIcon(int zhiye) {
+  switch (zhiye) {
+    case 1: return "zhiyerou.png";
+    case 2: return "zhiyeshu.png";
+    case 3: return "zhiyeci.png";
+    default: return "zhiyefu.png";
+  }
+}
+
+const char* rowIcon(int position) {
+  if (position <= 3) return "qianjuntubiao.png";
+  if (position <= 6) return "zhongjuntubiao.png";
+  return "houjuntubiao.png";
+}
+
+eng::Sprite* frame(const char* name) { return eng::Sprite::createWithSpriteFrameName(name); }
+
+}  // namespace
+
+eng::Vec2 HomeScene::getXiaKePosByRotateAngle(float a, float b, float angle) {
+  // 3.14 rather than pi: the slots' places depend on it.
+  const auto theta = static_cast<float>(angle * 3.14 / 180.0);
+  return {a * std::cos(theta), b * std::sin(theta)};
+}
+
+void HomeScene::updateXiaKes() {
+  if (!_xiaKesNode) {
+    _xiaKesNode = eng::Node::create();
+    _xiaKesNode->setName("xiakesnode");
+    root()->addChild(_xiaKesNode, 2);
+  } else {
+    _xiaKesNode->removeAllChildren();
+  }
+  // A rebuild stands the slots at their base angles; the drag starts over
+  // from there, so the next move does not jump back to the old rotation.
+  _rotateOffset = 0;
+  if (g_currentzhenrong == 4) alert("当前显示为珍珑棋局阵容");
+  for (int n = 1; n <= 4; ++n) {
+    if (eng::Label* l = zhenRongLabel(n)) {
+      const eng::Color3B c = n == g_currentzhenrong ? kChosenLabel : eng::Color3B::WHITE;
+      l->setTextColor({c.r, c.g, c.b, 255});
+    }
+  }
+  const GameDataHelper::HomeLineup lineup = GameDataHelper::getHomeLineup(g_currentzhenrong, playerId());
+  int slot = 0;
+  for (const auto& hero : lineup.heroes) {
+    if (++slot > kSlots) break;
+    addHeroSlot(slot, hero.cardId, hero.position, hero.grade, hero.zhiye, hero.name);
+  }
+  for (++slot; slot <= kSlots; ++slot) addEmptySlot(slot, lineup.allowed >= slot);
+}
+
+void HomeScene::addHeroSlot(int slot, int cardId, int position, int grade, int zhiye, const std::string& name) {
+  const Place place = placeOf(slot, 0, visibleSize().width);
+  eng::Sprite* shadow = frame("renyinying.png");
+  shadow->setTag(kSlotTag + slot);
+  shadow->setPosition(place.at);
+  _xiaKesNode->addChild(shadow, 320 - static_cast<int>(place.y + 160));
+  const eng::Size s = shadow->getContentSize();
+
+  eng::Sprite* figure = eng::Sprite::createWithSpriteFrameName(core::textf("xiakeimage%i.png", cardId));
+  figure->setName("cardimage");
+  figure->setTag(cardId);
+  figure->setAnchorPoint({0.5f, 0});
+  figure->setPosition(s.width / 2, s.height / 2);
+  const float h = figure->getContentSize().height;
+  if (h > 0) {
+    figure->setScale(kFigureHeight / h);
+    figure->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::ScaleTo::create(2.0f, kFigurePulseHeight / h), eng::ScaleTo::create(2.0f, kFigureHeight / h))));
+  }
+  shadow->addChild(figure, 2);
+  bindHubTouch(figure, [cardId] { go::xiaKeDetailScene(cardId); });
+
+  eng::Sprite* plate = frame("renmingback.png");
+  plate->setPosition(figure->getPosition() + eng::Vec2(100, 100));
+  shadow->addChild(plate, 3);
+  const eng::Vec2 platePos = plate->getPosition();
+  const float plateHalf = plate->getContentSize().height / 2;
+
+  eng::Label* label = eng::Label::createWithTTF(name, ui::kFont, 24, eng::Size(30, 0), eng::TextHAlignment::CENTER);
+  label->setName("cardname");
+  (void)grade;
+  label->enableOutline(eng::Color4B::BLACK, 3);
+  label->setPosition(platePos);
+  shadow->addChild(label, 12);
+
+  eng::Sprite* kind = frame(classIcon(zhiye));
+  kind->setPosition(platePos.x, platePos.y + plateHalf - 10);
+  shadow->addChild(kind, 4);
+  eng::Sprite* row = frame(rowIcon(position));
+  row->setName("rowicon");
+  row->setPosition(platePos.x, platePos.y + plateHalf + 40);
+  shadow->addChild(row, 13);
+  shadow->setScale(place.scale);
+}
+
+void HomeScene::addEmptySlot(int slot, bool open) {
+  const Place place = placeOf(slot, 0, visibleSize().width);
+  eng::Sprite* plate = frame("zhuanpan.png");
+  plate->setTag(kSlotTag + slot);
+  plate->setAnchorPoint({0.5f, 0.3f});
+  plate->setPosition(place.at);
+  _xiaKesNode->addChild(plate, 240 - static_cast<int>(place.y + 160));
+  const eng::Vec2 centre(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
+  eng::Sprite* icon = frame(open ? "zhuanpanjia.png" : "zhuanpansuo.png");
+  icon->setName(open ? "addbutton" : "lockbutton");
+  icon->setTag(slot);
+  icon->setPosition(open ? centre + eng::Vec2(0, 40) : centre);
+  plate->addChild(icon, 2);
+  if (open) {
+    bindHubTouch(icon, [this] {
+      go::allXiaKeScene(2, GameDataHelper::getCanShangZhenZhenWei(g_currentzhenrong, playerId()));
+    });
+  } else {
+    eng::Label* text = ui::label(kLockTexts[slot - 1], 20);
+    text->setName("locktext");
+    text->enableOutline(eng::Color4B::BLACK, 3);
+    text->setPosition(centre);
+    plate->addChild(text, 3);
+    bindHubTouch(icon, [] { alert("阵位尚未解锁"); });
+  }
+  plate->setScale(place.scale);
+}
+
+void HomeScene::updateXiaKes(float angleOffset) {
+  if (!_xiaKesNode) return;
+  for (int n = 1; n <= kSlots; ++n) {
+    eng::Node* slot = _xiaKesNode->getChildByTag(kSlotTag + n);
+    if (!slot) continue;
+    const Place place = placeOf(n, angleOffset, visibleSize().width);
+    slot->setPosition(place.at);
+    slot->setScale(place.scale);
+    slot->setLocalZOrder(280 - static_cast<int>(place.y + 120));
+  }
+}
+
+void HomeScene::bindHubTouch(eng::Node* node, std::function<void()> action) {
+  onTouch(node, {[this, node](const eng::Vec2& at) {
+                   _touchMoved = false;
+                   _lastTouch = at;
+                   return eng::touchInside(node, at);
+                 },
+                 [this](const eng::Vec2& at) {
+                   if (at == _lastTouch) return;
+                   _touchMoved = true;
+                   _rotateOffset += at.x - _lastTouch.x;
+                   _lastTouch = at;
+                   updateXiaKes(_rotateOffset / 2);
+                 },
+                 [this, action = std::move(action)](const eng::Vec2&, bool inside) {
+                   if (_touchMoved || !inside || !action) return;
+                   playButtonSound();
+                   action();
+                 }});
+}
