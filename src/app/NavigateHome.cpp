@@ -6,6 +6,9 @@
 #include "src/home/HomeScene.h"
 #include "src/home/MenPaiSelectScene.h"
 #include "src/home/StoryScene.h"
+#include "src/home/XinShouGuideLayer.h"
+#include "src/home/XinShouHelpLayer.h"
+#include "src/rules/GameGlobals.h"
 #include "src/ui/Depths.h"
 
 namespace go {
@@ -14,9 +17,13 @@ void loadingScene() { app::replaceWith<LoadingScene>(); }
 void homeScene() { app::replaceWith<HomeScene>(); }
 void storyScene() { app::replaceWith<StoryScene>(); }
 void menPaiSelectScene() { app::replaceWith<MenPaiSelectScene>(); }
-eng::Node* xinShouGuideLayer(eng::Node* bottomMenu) {
-  return app::standInPopup(bottomMenu, Depth::kGuideInBottomMenu, "XinShouGuideLayer");
+eng::Node* xinShouHelpLayer(eng::Node* parent) {
+  return app::addPopup(parent, XinShouHelpLayer::createXinShouHelpLayer(), Depth::kHelp);
 }
-eng::Node* xinShouHelpLayer(eng::Node* parent) { return app::standInPopup(parent, Depth::kReward, "XinShouHelpLayer"); }
+
+eng::Node* xinShouGuideLayer(eng::Node* parent, int depth) {
+  if (!g_guideinprocess || !parent) return nullptr;
+  return app::addPopup(parent, XinShouGuideLayer::createXinShouGuideLayer(), depth);
+}
 
 }  // namespace go

@@ -5,7 +5,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "src/app/StandInGuide.h"
 #include "src/core/Navigation.h"
+#include "src/core/Notifications.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
 
@@ -55,6 +57,8 @@ bool StandInScene::init(const std::string& destination, const std::string& argum
 
 void StandInScene::build() {
   buildStandIn(*this, _destination, _arguments, "standinback", "返回主城", [] { go::homeScene(); });
+  observe(Notify::kXinShouGuideTapped, [this](const eng::Value*) { answerGuideTap(*this); });
+  layGuideOver(*this);
 }
 
 StandInLayer* StandInLayer::create(const std::string& destination, const std::string& arguments) {

@@ -28,6 +28,10 @@ void menPaiSelectScene();
 eng::Node* xinShouGuideLayer(eng::Node* bottomMenu);
 // The help text; no menu opens it.
 eng::Node* xinShouHelpLayer(eng::Node* parent);
+// The new-player guide over a screen: laid inside `parent` (the screen's
+// bottom menu) at `depth` while a guide runs; null when none runs or the
+// guide ended as it was drawn.
+eng::Node* xinShouGuideLayer(eng::Node* parent, int depth);
 
 // ---- campaign
 void jiangHuScene();

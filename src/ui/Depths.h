@@ -9,6 +9,7 @@ inline constexpr int kContent = 10;
 inline constexpr int kPreBattle = 100;        // the pre-battle screen and the quick formation
 inline constexpr int kQuickFormation = 100;
 inline constexpr int kGuideInBottomMenu = 100;  // the guide, inside the bottom menu
+inline constexpr int kHelp = 100;             // the beginner's help over the home hub
 inline constexpr int kListDialog = 500;       // the artifact, manual and fortune dialogs
 inline constexpr int kItemSource = 500;       // the item source pop-up
 inline constexpr int kVipPanel = 900;

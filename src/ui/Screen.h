@@ -66,6 +66,8 @@ class Screen : public eng::Layer {
   // Runs before build() in init, for screens that read their arguments.
   virtual bool prepare() { return true; }
   void playButtonSound() const;
+  // For a screen that turns sound on or off itself (the home settings).
+  void setSoundFlag(bool on) { _soundOn = on; }
 
  private:
   eng::Size _visible;

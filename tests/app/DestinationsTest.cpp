@@ -29,7 +29,7 @@ TEST_F(DestinationsTest, AStandInNamesItsScreenAndLeadsBackHome) {
   tap("standinback");
   host->step();
   EXPECT_FALSE(has("standinback"));
-  EXPECT_TRUE(has("hometitle"));
+  EXPECT_TRUE(has("xiakesnode")) << "the home hub";
 }
 
 TEST_F(DestinationsTest, AStandInPopupCoversTheScreenAndClosesInAFifthOfASecond) {

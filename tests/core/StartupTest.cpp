@@ -164,13 +164,15 @@ TEST_F(StartupTest, ANewPlayerLoadsEverythingAndSeesTheStoryThenTheSecondStartOp
     ASSERT_EQ(key.size(), 15u);
     EXPECT_FALSE(host.logContains(key));
 
-    // The player starts the story's battle, skips it and picks a sect.
+    // The player waits out the story's reveal, starts its battle, skips it and picks a sect.
+    host.stepSeconds(5.0f);
     ASSERT_TRUE(host.tap("storycontinue"));
     host.step();
     ASSERT_TRUE(host.tap("jumpstorybutton"));
     host.step();
     ASSERT_NE(layerOf<MenPaiSelectScene>(host.runningScene()), nullptr);
-    ASSERT_TRUE(host.tap("menpai2"));
+    ASSERT_TRUE(host.tap("headiconbutton", 2));
+    ASSERT_TRUE(host.tap("startbutton"));
     host.step();
     ASSERT_NE(layerOf<HomeScene>(host.runningScene()), nullptr);
     drainRequests(host);

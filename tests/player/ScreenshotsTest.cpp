@@ -13,7 +13,7 @@ namespace {
 class PlayerScreenshots : public support::GameTest {};
 
 TEST_F(PlayerScreenshots, VipPanelAndLevelUpPopUp) {
-  player().grant(ResourceKind::VipExp, 1500);
+  player().grant(ResourceKind::VipExp, 1500).finishedGuide(1);
   open([] { go::homeScene(); });
   go::vipTeQuanLayer(host->runningScene());
   host->stepSeconds(0.5f);

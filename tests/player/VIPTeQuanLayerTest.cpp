@@ -13,6 +13,7 @@ namespace {
 class VIPTeQuanLayerTest : public support::GameTest {
  protected:
   VIPTeQuanLayer* openPanel() {
+    player().finishedGuide(1);  // no guide over the hub
     open([] { go::homeScene(); });
     auto* panel = dynamic_cast<VIPTeQuanLayer*>(go::vipTeQuanLayer(host->runningScene()));
     host->step();

@@ -16,6 +16,7 @@ namespace {
 class ZhuJueLevelUpLayerTest : public support::GameTest {
  protected:
   void openAt(int from, int to) {
+    player().finishedGuide(1);  // a hub that starts no guide of its own
     open([] { go::homeScene(); });
     go::zhuJueLevelUpLayer(host->runningScene(), from, to);
     host->step();

@@ -99,7 +99,7 @@ TEST_F(ZhuJueSceneTest, RebirthAtTheCapAndTheSectChangeOpensTheSectChoice) {
   player().grant(ResourceKind::Yuanbao, 200);
   tap("zhuanzhiyesbutton");
   host->step();
-  EXPECT_TRUE(has("menpaititle"));
+  EXPECT_TRUE(has("startbutton")) << "the sect choice";
 }
 
 TEST_F(ZhuJueSceneTest, Screenshot) {

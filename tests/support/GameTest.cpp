@@ -14,6 +14,7 @@
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"
 #include "src/core/GameTimeData.h"
+#include "src/core/GameTimeLayer.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TimeHelper.h"
 #include "src/heroes/AllXiaKeScene.h"
@@ -56,6 +57,7 @@ void resetEverything() {
   // Process-wide services.
   eng::NotificationCenter::getInstance()->removeAll();
   GameTimeData::getInstance()->reset();
+  g_lastreqtime = 0;
   TimeHelper::setClock(nullptr);
   TimeHelper::setTimeZone("");
   DataBaseHelper::closeDB();
@@ -88,6 +90,10 @@ void GameTest::open(const std::function<void()>& destination) {
 }
 
 void GameTest::tap(const std::string& name) { EXPECT_TRUE(host->tap(name)) << "no node named " << name; }
+
+void GameTest::tap(const std::string& name, int tag) {
+  EXPECT_TRUE(host->tap(name, tag)) << "no node named " << name << " with tag " << tag;
+}
 
 std::string GameTest::textOf(const std::string& name) {
   auto* label = dynamic_cast<eng::Label*>(host->find(name));

@@ -53,6 +53,8 @@ class GameTest : public ::testing::Test {
 
   // Taps the front-most node of that name; fails the test when there is none.
   void tap(const std::string& name);
+  // The same for the node of that name and tag.
+  void tap(const std::string& name, int tag);
   // The text of the label of that name ("" and a failure when there is none).
   std::string textOf(const std::string& name);
   bool has(const std::string& name) const { return host->find(name) != nullptr; }

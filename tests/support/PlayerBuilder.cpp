@@ -6,6 +6,7 @@
 #include "src/core/GameSchema.h"
 #include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
+#include "src/rules/GuideRules.h"
 
 namespace support {
 
@@ -13,6 +14,11 @@ using core::textf;
 
 PlayerBuilder& PlayerBuilder::grant(int resourceKind, int count, int level) {
   GameDataHelper::playerGetResource(resourceKind, level, count, _id);
+  return *this;
+}
+
+PlayerBuilder& PlayerBuilder::finishedGuide(int guide) {
+  EXPECT_TRUE(GameDataHelper::markGuideFinished(guide));
   return *this;
 }
 

@@ -23,6 +23,9 @@ class PlayerBuilder {
   PlayerBuilder& cardLevel(int cardId, int level);
   // Raises the player by experience until it reaches `level`.
   PlayerBuilder& level(int level);
+  // Marks a guide of the new-player guide finished (guide 1: a player whose
+  // home hub no longer starts it).
+  PlayerBuilder& finishedGuide(int guide);
   // Writes a raw column of the player's row (for states no rule reaches).
   PlayerBuilder& set(const std::string& column, const std::string& value);
 

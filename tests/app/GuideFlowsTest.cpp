@@ -1,0 +1,88 @@
+// The guide's roads that a new install does not reach at once, played from
+// a prepared player by the same headless scripts as the game's flows
+// (flows/guides/*.txt).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "host/headless/HeadlessScript.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/GameKinds.h"
+#include "src/core/GameTimeLayer.h"
+#include "src/core/Navigation.h"
+#include "src/core/TextFormat.h"
+#include "src/core/TimeHelper.h"
+#include "src/rules/GameGlobals.h"
+#include "src/rules/GuideRules.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using core::textf;
+
+class GuideFlowsTest : public support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    g_lastreqtime = static_cast<int>(TimeHelper::getMillSecond() / 1000);  // no server request on the hub
+  }
+  void play(const std::string& file) {
+    std::ifstream in(std::filesystem::path(WUXIA_FIXTURES_DIR).parent_path() / "flows" / "guides" / file);
+    ASSERT_TRUE(in) << file;
+    const auto r = eng::headless::HeadlessScript(*host).run(in);
+    EXPECT_TRUE(r.ok) << file << " line " << r.line << ": " << r.error;
+  }
+  int silver() {
+    return DataBaseHelper::getCellIntDataByConditionString("TDddD", "count",
+                                                           textf("playerid=%i and itemid=2", playerId));
+  }
+  int chestRecords() {
+    return DataBaseHelper::getRowCountByConditionString(
+        "TCccC", textf("playerid=%i and level=1 and leveltype=%i", playerId, LevelType::MainLineChest));
+  }
+  // A player whose last main-line win is level 5, past guides 1, 11 and 2,
+  // on the main-line map.
+  void atLevelFive() {
+    player().set("lastpastlevel", "5").finishedGuide(1).finishedGuide(11).finishedGuide(2).card(17).field(17, 1);
+    open([] { go::zhuXianFuBenListScene(); });
+  }
+};
+
+TEST_F(GuideFlowsTest, GuideThreePaysItsChestAndLeadsToTheNextFight) {
+  const int before = silver();
+  const int stamina = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili");
+  atLevelFive();
+  EXPECT_EQ(g_guideindex, 3);
+  play("guide-three-chest-once.txt");
+  EXPECT_EQ(silver(), before + 10000);
+  EXPECT_EQ(chestRecords(), 1);
+  EXPECT_TRUE(GameDataHelper::isGuideFinished(3));
+  EXPECT_FALSE(g_guideinprocess);
+  EXPECT_EQ(g_currentlevel, 6) << "the next level";
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili"), stamina - 6);
+}
+
+TEST_F(GuideFlowsTest, ARestartedGuideThreeDoesNotPayItsChestTwice) {
+  ASSERT_FALSE(GameDataHelper::claimGuideFirstChest(playerId).empty());
+  const int before = silver();
+  atLevelFive();
+  play("guide-three-restarted.txt");
+  EXPECT_EQ(silver(), before);
+  EXPECT_EQ(chestRecords(), 1);
+  EXPECT_EQ(g_guidedetailindex, 3);
+}
+
+TEST_F(GuideFlowsTest, AStepTheScriptDoesNotListEndsTheGuideCleanly) {
+  player().finishedGuide(1);
+  g_guideindex = 4;
+  g_guidedetailindex = 30;
+  g_guideinprocess = true;
+  open([] { go::jiangHuScene(); });
+  play("unlisted-step.txt");
+  EXPECT_FALSE(g_guideinprocess);
+  EXPECT_TRUE(host->logContains("guide 4 has no step 30"));
+  EXPECT_TRUE(errorLines().empty());
+}
+
+}  // namespace
