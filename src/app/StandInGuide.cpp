@@ -17,15 +17,6 @@ namespace {
 
 bool at(int guide, int step) { return g_guideindex == guide && g_guidedetailindex == step; }
 
-eng::ValueMapList rows(const std::vector<BonusRecord>& records) {
-  eng::ValueMapList out;
-  for (const BonusRecord& r : records)
-    out.push_back({{"itemid", std::to_string(valueOf(r, "itemid"))},
-                   {"level", std::to_string(valueOf(r, "level"))},
-                   {"count", std::to_string(valueOf(r, "count"))}});
-  return out;
-}
-
 // The main-line map: the pre-battle screen of the guided level, the guided
 // fight (6 stamina, no test), and guide 3's chest.
 void levelMapTap(StandInScene& map) {
@@ -49,8 +40,8 @@ void levelMapTap(StandInScene& map) {
     return;
   }
   if (at(3, 1)) {
-    const std::vector<BonusRecord> paid = GameDataHelper::claimGuideFirstChest(player);
-    if (!paid.empty()) go::getBonusLayer(&map, rows(paid));
+    const eng::ValueMapList paid = GameDataHelper::claimGuideFirstChest(player);
+    if (!paid.empty()) go::getBonusLayer(&map, paid);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "src/home/HomeScene.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
+#include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
 
 namespace {
@@ -122,7 +123,7 @@ void HomeScene::addHeroSlot(int slot, int cardId, int position, int grade, int z
 
   eng::Label* label = eng::Label::createWithTTF(name, ui::kFont, 24, eng::Size(30, 0), eng::TextHAlignment::CENTER);
   label->setName("cardname");
-  (void)grade;
+  label->setTextColor(GameDataHelper::getCardNameColorByPinJie(grade));
   label->enableOutline(eng::Color4B::BLACK, 3);
   label->setPosition(platePos);
   shadow->addChild(label, 12);

@@ -43,7 +43,7 @@ bool GameDataHelper::isZhuXianBaoXiangClaimed(int chestId, int playerId) {
              textf("playerid=%i and level=%i and leveltype=%i", playerId, chestId, LevelType::MainLineChest)) != 0;
 }
 
-std::vector<BonusRecord> GameDataHelper::claimZhuXianBaoXiang(int chestId, int playerId) {
+eng::ValueMapList GameDataHelper::claimZhuXianBaoXiang(int chestId, int playerId) {
   CSVHelper table;
   if (!table.openAndResolveFile("ZhuXianBaoXiangBonus.csv"))
     eng::logAt(eng::LogLevel::Error, "ZhuXianBaoXiangBonus.csv is missing; chest %i pays nothing", chestId);
@@ -57,11 +57,11 @@ std::vector<BonusRecord> GameDataHelper::claimZhuXianBaoXiang(int chestId, int p
   playerGetResource(kind, gemLevel, gems, playerId);
   fubenWinOneBattle(chestId, 3, LevelType::MainLineChest, playerId);
   if (!tx.commit()) return {};
-  return {{{"itemid", ResourceKind::Silver}, {"level", 0}, {"count", silver}},
-          {{"itemid", kind}, {"level", gemLevel}, {"count", gems}}};
+  return {{{"itemid", textf("%i", ResourceKind::Silver)}, {"level", "0"}, {"count", textf("%i", silver)}},
+          {{"itemid", textf("%i", kind)}, {"level", textf("%i", gemLevel)}, {"count", textf("%i", gems)}}};
 }
 
-std::vector<BonusRecord> GameDataHelper::claimGuideFirstChest(int playerId) {
+eng::ValueMapList GameDataHelper::claimGuideFirstChest(int playerId) {
   if (isZhuXianBaoXiangClaimed(kFirstChest, playerId)) return {};
   return claimZhuXianBaoXiang(kFirstChest, playerId);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "src/rules/RuleTypes.h"
+#include "engine/base/Value.h"
 
 // The new-player guide's rules: which guides are finished, who starts which
 // guide, and the one-time grants the guide's screens make.  The running
@@ -47,13 +47,14 @@ int nextMainLineLevel(int playerId);
 // stars, once (marker 13).  True when it was given now.
 bool grantGuidedDrawHero(int playerId);
 // One main-line star chest: its silver and gem, and its claim record, as one
-// unit; the rewards in the order the reward pop-up shows them (empty when
-// nothing could be written).  It tests neither the stars nor an earlier claim.
-std::vector<BonusRecord> claimZhuXianBaoXiang(int chestId, int playerId);
+// unit; the rewards as the reward pop-up shows them (BonusRecord maps of
+// itemid, level and count; empty when nothing could be written).  It tests
+// neither the stars nor an earlier claim.
+eng::ValueMapList claimZhuXianBaoXiang(int chestId, int playerId);
 bool isZhuXianBaoXiangClaimed(int chestId, int playerId);
 // Guide 3's chest: the first chapter's 15-star chest whatever the stars, but
 // only while it has no claim record, so a restarted guide cannot pay it twice.
 // Empty when it was claimed before.
-std::vector<BonusRecord> claimGuideFirstChest(int playerId);
+eng::ValueMapList claimGuideFirstChest(int playerId);
 
 }  // namespace GameDataHelper

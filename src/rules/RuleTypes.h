@@ -23,10 +23,6 @@ using TeamDataMap = std::map<std::string, int64_t>;
 // One piece of dungeon loot: type (DungeonLootKind), id, count.
 using BonusEntry = std::map<std::string, int>;
 
-// One line of a reward pop-up: itemid (a ResourceKind), level and count; a
-// hero card (kind 19) carries its stars as level and its id as count.
-using BonusRecord = std::map<std::string, int>;
-
 template <class Map>
 typename Map::mapped_type valueOf(const Map& map, const std::string& key) {
   auto it = map.find(key);

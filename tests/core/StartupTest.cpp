@@ -201,6 +201,7 @@ TEST_F(StartupTest, MissingArtAndSoundAreOneLineAtStartAndNamedOnlyInTheDebugLog
     AppDelegate app;
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     ASSERT_NE(layerOf<StoryScene>(stepToFirstScene(host)), nullptr);
+    host.stepSeconds(5.0f);  // the story's reveal
     ASSERT_TRUE(host.tap("storycontinue"));  // the battle asks for its music, pictures and sounds
     host.stepSeconds(1.0f);
     std::vector<std::string> summaries, named;

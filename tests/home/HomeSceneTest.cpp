@@ -332,9 +332,8 @@ TEST_F(HubSceneTest, FreeYuanbaoShowsItsRewardTenTimesInAll) {
   for (int i = 0; i < 11; ++i) {
     hub->menuMianFeiYuanBaoCallBack();
     host->stepSeconds(0.5f);
-    EXPECT_EQ(has("standinpopup"), i < 10) << i;
-    if (has("standinclose")) tap("standinclose");
-    host->stepSeconds(0.5f);
+    EXPECT_EQ(has("getbonuslayer"), i < 10) << i;
+    host->stepSeconds(2.0f);  // it goes by itself
   }
 }
 

@@ -47,13 +47,14 @@ TEST_F(GuideGrantsTest, NoGuidedDrawHeroOnceGuideElevenIsFinished) {
 TEST_F(GuideGrantsTest, AChestPaysItsSilverAndGemAndRecordsItsClaim) {
   // Row 2 of the shipped chest table: 20000 silver and two gems of gem row 2.
   const int silver = stock(ResourceKind::Silver, 0);
-  const std::vector<BonusRecord> paid = claimZhuXianBaoXiang(2, playerId);
+  const eng::ValueMapList paid = claimZhuXianBaoXiang(2, playerId);
   ASSERT_EQ(paid.size(), 2u);
-  EXPECT_EQ(valueOf(paid[0], "itemid"), ResourceKind::Silver);
-  EXPECT_EQ(valueOf(paid[0], "count"), 20000);
+  const auto number = [&](size_t i, const char* key) { return std::stoi(paid[i].at(key)); };
+  EXPECT_EQ(number(0, "itemid"), ResourceKind::Silver);
+  EXPECT_EQ(number(0, "count"), 20000);
   EXPECT_EQ(stock(ResourceKind::Silver, 0), silver + 20000);
-  EXPECT_EQ(valueOf(paid[1], "count"), 2);
-  EXPECT_EQ(stock(valueOf(paid[1], "itemid"), valueOf(paid[1], "level")), 2);
+  EXPECT_EQ(number(1, "count"), 2);
+  EXPECT_EQ(stock(number(1, "itemid"), number(1, "level")), 2);
   EXPECT_TRUE(isZhuXianBaoXiangClaimed(2, playerId));
   EXPECT_FALSE(isZhuXianBaoXiangClaimed(1, playerId));
 }

@@ -20,6 +20,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/Depths.h"
 #include "src/ui/GetResourceLayer.h"
+#include "src/rules/GuideRules.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -42,8 +43,9 @@ class GetResourceLayerTest : public support::GameTest {
     EXPECT_NE(shown.find(arguments), std::string::npos) << shown;
   }
 
-  // The pop-up over the home hub, its rows in place.
+  // The pop-up over the home hub (of a player past guide 1), its rows in place.
   GetResourceLayer* popUp(int kind, int level, int itemId = 0) {
+    if (!GameDataHelper::isGuideFinished(1)) player().finishedGuide(1);
     open([] { go::homeScene(); });
     auto* layer = static_cast<GetResourceLayer*>(go::getResourceLayer(host->runningScene(), kind, level, itemId));
     EXPECT_NE(layer, nullptr);
@@ -132,7 +134,7 @@ TEST_F(GetResourceLayerTest, OnlyTheOkButtonClosesIt) {
   EXPECT_TRUE(has("getresourcelayer")) << "fading";
   host->stepSeconds(0.15f);
   EXPECT_FALSE(has("getresourcelayer"));
-  EXPECT_TRUE(has("hometitle"));
+  EXPECT_TRUE(has("xiakesnode"));
 }
 
 TEST_F(GetResourceLayerTest, TheListSpringsBackIntoItsBand) {
@@ -251,7 +253,7 @@ TEST_F(GetResourceLayerTest, EveryGoReachesItsPlaceAndLeadsBack) {
     if (standIn) {
       tap("standinback");
       host->step(2);
-      EXPECT_TRUE(has("hometitle")) << "and back home";
+      EXPECT_TRUE(has("xiakesnode")) << "and back home";
     } else {
       open([] { go::homeScene(); });
     }
