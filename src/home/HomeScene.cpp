@@ -148,10 +148,23 @@ void HomeScene::menuBeiBaoCallBack() { go::beiBaoScene(); }
 void HomeScene::menuBianQiangCallBack() { showBianQiang(); }
 void HomeScene::menuTianShuCallBack() { go::tianShuScene(); }
 void HomeScene::menuBuZhenCallBack() { go::rapidBuZhenLayer(this); }
-void HomeScene::menuYaoQianShuCallBack() { go::yaoQianShuScene(); }
-void HomeScene::menuJiangHuQuWenCallBack() { updateJiangHuQuWen(); }
-void HomeScene::menuXinShouHelpCallBack() { go::xinShouHelpLayer(this); }
-void HomeScene::menuPaiHangCallBack() { go::leadboardScene(1); }
+// No button is bound to these, so they sound their click themselves.
+void HomeScene::menuYaoQianShuCallBack() {
+  playButtonSound();
+  go::yaoQianShuScene();
+}
+void HomeScene::menuJiangHuQuWenCallBack() {
+  playButtonSound();
+  updateJiangHuQuWen();
+}
+void HomeScene::menuXinShouHelpCallBack() {
+  playButtonSound();
+  go::xinShouHelpLayer(this);
+}
+void HomeScene::menuPaiHangCallBack() {
+  playButtonSound();
+  go::leadboardScene(1);
+}
 
 void HomeScene::menuZhenRongCallBack(int zhenrong) {
   // The global first: after a failed write the next hub build reloads it.
@@ -161,6 +174,7 @@ void HomeScene::menuZhenRongCallBack(int zhenrong) {
 }
 
 void HomeScene::menuMianFeiYuanBaoCallBack() {
+  playButtonSound();
   if (!GameDataHelper::takeFreeYuanbao(playerId())) return;
   go::getBonusLayer(this, {{{"itemid", "1"}, {"level", "0"}, {"count", std::to_string(GameDataHelper::kFreeYuanbaoCount)}}});
 }
