@@ -21,9 +21,9 @@ eng::Node* xinShouHelpLayer(eng::Node* parent) {
   return app::addPopup(parent, XinShouHelpLayer::createXinShouHelpLayer(), Depth::kHelp);
 }
 
-eng::Node* xinShouGuideLayer(eng::Node* parent, int depth) {
-  if (!g_guideinprocess || !parent) return nullptr;
-  return app::addPopup(parent, XinShouGuideLayer::createXinShouGuideLayer(), depth);
+eng::Node* xinShouGuideLayer(eng::Node* bottomMenu) {
+  if (!g_guideinprocess || !bottomMenu) return nullptr;
+  return app::addPopup(bottomMenu, XinShouGuideLayer::createXinShouGuideLayer(), Depth::kGuideInBottomMenu);
 }
 
 }  // namespace go

@@ -2,10 +2,12 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "src/app/AppScreens.h"
 #include "src/app/StandIn.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/SoundHelper.h"
+#include "src/home/XinShouGuideLayer.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/rules/GuideRules.h"
@@ -75,7 +77,7 @@ void layGuideOver(StandInScene& screen) {
   if (screen.destination() == "ZhuXianFuBenListScene") GameDataHelper::startLevelMapGuide(screen.playerId());
   // Where a bottom menu would hold it: above the screen's pop-ups, under
   // rewards and the battle.
-  go::xinShouGuideLayer(&screen, Depth::kBars);
+  if (g_guideinprocess) addPopup(&screen, XinShouGuideLayer::createXinShouGuideLayer(), Depth::kBars);
 }
 
 void answerGuideTap(StandInScene& screen) {

@@ -28,10 +28,10 @@ void menPaiSelectScene();
 eng::Node* xinShouGuideLayer(eng::Node* bottomMenu);
 // The help text; no menu opens it.
 eng::Node* xinShouHelpLayer(eng::Node* parent);
-// The new-player guide over a screen: laid inside `parent` (the screen's
-// bottom menu) at `depth` while a guide runs; null when none runs or the
-// guide ended as it was drawn.
-eng::Node* xinShouGuideLayer(eng::Node* parent, int depth);
+// The new-player guide's overlay, added to the bottom menu at its depth
+// within it while the guide runs; null when none runs or the guide ended as
+// it was drawn.
+eng::Node* xinShouGuideLayer(eng::Node* bottomMenu);
 
 // ---- campaign
 void jiangHuScene();

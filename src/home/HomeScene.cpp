@@ -74,7 +74,7 @@ bool HomeScene::prepare() {
   }
   // Before the bottom menu, whose guide overlay then shows in this build.
   GameDataHelper::startHomeGuide();
-  go::xinShouGuideLayer(this, Depth::kBottomMenu);  // until the bottom menu lays it
+  go::xinShouGuideLayer(this);  // until the bottom menu lays it
   if (GameDataHelper::startNewDayIfDue(playerId(), GameTimeData::getInstance()->getGameTimeString())) {
     // The bottom menu's dots were drawn before the turnover.
     eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateBottomMenu);

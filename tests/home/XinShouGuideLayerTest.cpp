@@ -17,7 +17,8 @@
 
 namespace {
 
-// A screen with one button beneath the guide, as a bottom menu would lay it.
+// A screen with one button beneath the guide, laid over it as a bottom menu
+// lays it.
 class UnderGuide : public ui::Screen {
  public:
   static UnderGuide* create() { return eng::createAutoreleased<UnderGuide>(); }
@@ -47,7 +48,7 @@ class XinShouGuideLayerTest : public support::GameTest {
     g_guidedetailindex = step;
     g_guideinprocess = true;
     under = show<UnderGuide>();
-    eng::Node* overlay = go::xinShouGuideLayer(under, 1000);
+    eng::Node* overlay = go::xinShouGuideLayer(under);
     host->step();
     return overlay;
   }
