@@ -134,17 +134,23 @@ std::vector<Step> guide2() {
   return g;
 }
 
+// A lesson on the hero's screen: the road there, the tab, the button that
+// does the work (the screen does it, the guide waits), and a conversation.
+void heroLesson(std::vector<Step>& g, int hero, Point tab, Step upgrade, int first, int last) {
+  heroRoad(g, hero);
+  g.push_back(pointer(tab, Tap::NotifyRedraw));
+  upgrade.tap = Tap::NotifyWait;
+  g.push_back(upgrade);
+  g.push_back(conversation(first, last));
+}
+
 std::vector<Step> guide3() {
   std::vector<Step> g;
   g.push_back(conversation(34, 35));
   g.push_back(hint(down(60, 485), kHalfThird, "少侠，点击“宝箱”领取过关星级奖励！", Tap::NotifyStepWait));
   g.push_back(conversation(36, 39));
-  heroRoad(g, 17);
-  Step gradeTab = pointer(down(160, 155), Tap::NotifyRedraw);
-  gradeTab.topUpMaterials = true;
-  g.push_back(gradeTab);
-  g.push_back(hint(kUpgradeButton, kHalfHalf, "少侠，材料足够，点击按钮即可升品侠客", Tap::NotifyWait));
-  g.push_back(conversation(40, 41));
+  heroLesson(g, 17, down(160, 155), hint(kUpgradeButton, kHalfHalf, "少侠，材料足够，点击按钮即可升品侠客"), 40, 41);
+  g[5].topUpMaterials = true;  // the grade tab's step
   campaignRoad(g, Aim::NextLevel, {}, Tap::NotifyFinish);
   return g;
 }
@@ -152,10 +158,7 @@ std::vector<Step> guide3() {
 std::vector<Step> guide4() {
   std::vector<Step> g;
   g.push_back(conversation(42, 43));
-  heroRoad(g, 17);
-  g.push_back(pointer(down(460, 155), Tap::NotifyRedraw));
-  g.push_back(hint({0.75f, 0, 1, -785}, kHalfHalf, "少侠，银两足够，点击强化所有装备！", Tap::NotifyWait));
-  g.push_back(conversation(44, 46));
+  heroLesson(g, 17, down(460, 155), hint({0.75f, 0, 1, -785}, kHalfHalf, "少侠，银两足够，点击强化所有装备！"), 44, 46);
   campaignRoad(g, Aim::NextLevel, {}, Tap::NotifyFinish);
   return g;
 }
@@ -163,10 +166,7 @@ std::vector<Step> guide4() {
 std::vector<Step> guide5() {
   std::vector<Step> g;
   g.push_back(conversation(47, 49));
-  heroRoad(g, 17);
-  g.push_back(pointer(down(360, 155), Tap::NotifyRedraw));
-  g.push_back(hint(down(570, 345), kHalfHalf, "少侠，点击升级可以升级满技能！", Tap::NotifyWait));
-  g.push_back(conversation(50, 51));
+  heroLesson(g, 17, down(360, 155), hint(down(570, 345), kHalfHalf, "少侠，点击升级可以升级满技能！"), 50, 51);
   g.push_back(closing());
   return g;
 }
@@ -186,10 +186,7 @@ std::vector<Step> guide7() {
   std::vector<Step> g;
   g.push_back(gift(GuideMarker::GivenStarHeroes, {{1, 2}, {3, 2}}, {{1, 2}, {3, 2}}));
   g.push_back(conversation(58, 61));
-  heroRoad(g, 1);
-  g.push_back(pointer(down(260, 155), Tap::NotifyRedraw));
-  g.push_back(hint(kUpgradeButton, kHalfHalf, "升星可以大幅提升侠客属性，还能解锁新的技能哦~", Tap::NotifyWait));
-  g.push_back(conversation(62, 63));
+  heroLesson(g, 1, down(260, 155), hint(kUpgradeButton, kHalfHalf, "升星可以大幅提升侠客属性，还能解锁新的技能哦~"), 62, 63);
   g.push_back(closing());
   return g;
 }

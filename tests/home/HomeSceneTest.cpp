@@ -119,11 +119,6 @@ TEST_F(HomeSceneTest, StatusTwoLaysTheCrashPictureBeneathTheHub) {
 
 class HubSceneTest : public hometest::HubTest {
  protected:
-  int musicStarts() {
-    int n = 0;
-    for (const auto& c : eng::AudioEngine::getInstance()->calls()) n += c.op == "playMusic" && c.file == "changjing.mp3";
-    return n;
-  }
   eng::Node* slot(int n) { return screen<HomeScene>()->getChildByName("screenroot")->getChildByName("xiakesnode")->getChildByTag(990 + n); }
   // Line-up 1 emptied, then the heroes placed.
   void lineupOne(std::initializer_list<std::pair<int, int>> placed) {
@@ -144,7 +139,7 @@ TEST_F(HubSceneTest, TheHomeTrackStartsOnlyWithSoundOnAndAnotherTrackBefore) {
     g_bgno = c.before;
     eng::AudioEngine::getInstance()->clearCalls();
     openPlainHub();
-    EXPECT_EQ(musicStarts(), c.starts);
+    EXPECT_EQ(played("playMusic", "changjing.mp3"), c.starts);
     EXPECT_EQ(g_bgno, c.after);
   }
 }

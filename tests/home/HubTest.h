@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/audio/AudioEngine.h"
 #include "src/core/GameTimeLayer.h"
 #include "src/core/Navigation.h"
 #include "src/core/TimeHelper.h"
@@ -24,6 +27,13 @@ class HubTest : public support::GameTest {
   HomeScene* openPlainHub() {
     player().finishedGuide(1);
     return openHub();
+  }
+  // How often, since the audio calls were last cleared, an operation
+  // ("playMusic", "playEffect") was asked for with this file.
+  static int played(const char* op, const std::string& file) {
+    int n = 0;
+    for (const auto& c : eng::AudioEngine::getInstance()->calls()) n += c.op == op && c.file == file;
+    return n;
   }
 };
 

@@ -9,18 +9,14 @@
 #include "src/home/HomeScene.h"
 #include "src/home/MenPaiSelectScene.h"
 #include "src/rules/GuideRules.h"
-#include "tests/support/GameTest.h"
+#include "tests/home/HubTest.h"
 
 namespace {
 
-class MenPaiSelectSceneTest : public support::GameTest {
+class MenPaiSelectSceneTest : public hometest::HubTest {
  protected:
   int column(const char* name) { return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, name); }
-  int effects(const char* file) {
-    int n = 0;
-    for (const auto& c : eng::AudioEngine::getInstance()->calls()) n += c.op == "playEffect" && c.file == file;
-    return n;
-  }
+  static int effects(const char* file) { return played("playEffect", file); }
 };
 
 TEST_F(MenPaiSelectSceneTest, BeforeTheFirstRebirthTheFourthSectIsLockedAndOnlyToasts) {

@@ -11,17 +11,12 @@
 #include "src/home/MenPaiSelectScene.h"
 #include "src/home/StoryScene.h"
 #include "src/rules/GameGlobals.h"
-#include "tests/support/GameTest.h"
+#include "tests/home/HubTest.h"
 
 namespace {
 
-class StorySceneTest : public support::GameTest {
+class StorySceneTest : public hometest::HubTest {
  protected:
-  int musicStarts(const char* file) {
-    int n = 0;
-    for (const auto& c : eng::AudioEngine::getInstance()->calls()) n += c.op == "playMusic" && c.file == file;
-    return n;
-  }
   uint8_t letterOpacity(int line, int letter) {
     auto* l = dynamic_cast<eng::Label*>(host->find("storyline" + std::to_string(line)));
     return l && l->letterNodeIfAny(letter) ? l->letterNodeIfAny(letter)->getOpacity() : 255;
@@ -87,7 +82,7 @@ TEST_F(StorySceneTest, TheBattleTrackStartsOnlyWithSoundOnAndWhenAnotherTrackPla
     g_bgno = c.before;
     eng::AudioEngine::getInstance()->clearCalls();
     show<StoryScene>();
-    EXPECT_EQ(musicStarts("zhandou2.mp3"), c.starts);
+    EXPECT_EQ(played("playMusic", "zhandou2.mp3"), c.starts);
     EXPECT_EQ(g_bgno, c.after);
   }
 }
