@@ -74,6 +74,21 @@ eng::Scene* stepToFirstScene(HeadlessHost& host) {
   return host.runningScene();
 }
 
+// From the story: the player waits out its reveal, starts its battle,
+// skips it, picks sect 2 and lands on the home hub.
+void storyBattleAndSect2(HeadlessHost& host) {
+  host.stepSeconds(5.0f);
+  ASSERT_TRUE(host.tap("storycontinue"));
+  host.step();
+  ASSERT_TRUE(host.tap("jumpstorybutton"));
+  host.step();
+  ASSERT_NE(layerOf<MenPaiSelectScene>(host.runningScene()), nullptr);
+  ASSERT_TRUE(host.tap("headiconbutton", 2));
+  ASSERT_TRUE(host.tap("startbutton"));
+  host.step();
+  ASSERT_NE(layerOf<HomeScene>(host.runningScene()), nullptr);
+}
+
 // Launches in `dir`, where a player chose sect 2, and checks that the same
 // player goes straight to the home hub and no other is made.
 void expectStraightHomeWithSect2(const std::string& dir) {
@@ -164,17 +179,7 @@ TEST_F(StartupTest, ANewPlayerLoadsEverythingAndSeesTheStoryThenTheSecondStartOp
     ASSERT_EQ(key.size(), 15u);
     EXPECT_FALSE(host.logContains(key));
 
-    // The player waits out the story's reveal, starts its battle, skips it and picks a sect.
-    host.stepSeconds(5.0f);
-    ASSERT_TRUE(host.tap("storycontinue"));
-    host.step();
-    ASSERT_TRUE(host.tap("jumpstorybutton"));
-    host.step();
-    ASSERT_NE(layerOf<MenPaiSelectScene>(host.runningScene()), nullptr);
-    ASSERT_TRUE(host.tap("headiconbutton", 2));
-    ASSERT_TRUE(host.tap("startbutton"));
-    host.step();
-    ASSERT_NE(layerOf<HomeScene>(host.runningScene()), nullptr);
+    storyBattleAndSect2(host);
     drainRequests(host);
   }
   DataBaseHelper::closeDB();
@@ -239,13 +244,7 @@ void playFirstStart(const std::string& dir) {
   AppDelegate app;
   ASSERT_TRUE(app.applicationDidFinishLaunching());
   ASSERT_NE(layerOf<StoryScene>(stepToFirstScene(host)), nullptr);
-  ASSERT_TRUE(host.tap("storycontinue"));
-  host.step();
-  ASSERT_TRUE(host.tap("jumpstorybutton"));
-  host.step();
-  ASSERT_TRUE(host.tap("menpai2"));
-  host.step();
-  ASSERT_NE(layerOf<HomeScene>(host.runningScene()), nullptr);
+  storyBattleAndSect2(host);
   drainRequests(host);
   DataBaseHelper::closeDB();
 }
