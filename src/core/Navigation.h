@@ -23,9 +23,6 @@ void loadingScene();
 void homeScene();
 void storyScene();
 void menPaiSelectScene();
-// The new-player guide's overlay, added to the bottom menu at its depth
-// within it while the guide runs.
-eng::Node* xinShouGuideLayer(eng::Node* bottomMenu);
 // The help text; no menu opens it.
 eng::Node* xinShouHelpLayer(eng::Node* parent);
 // The new-player guide's overlay, added to the bottom menu at its depth

@@ -138,7 +138,7 @@ void HomeScene::showBianQiang() {
   _bianQiangNode->setName("bianqiangpanel");
   ui::lay(back, kPowerUp, visibleSize());
   const eng::Size bs = back->getContentSize();
-  const GameDataHelper::HomeDots dots = GameDataHelper::getHomeDots(playerId());
+  const GameDataHelper::PowerUpDots dots = GameDataHelper::getPowerUpDots(playerId());
   for (int i = 0; i < 3; ++i) {
     const int tag = i + 1;
     const eng::Vec2 at((bs.width - 240) * static_cast<float>(i) / 2 + 120, bs.height - 240);

@@ -10,6 +10,7 @@
 #include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/RuleSql.h"
+#include "src/ui/RedDots.h"
 
 using core::textf;
 
@@ -67,8 +68,20 @@ int GameDataHelper::getFirstLineupCard(int zhenrong, int playerId) {
 }
 
 GameDataHelper::HomeDots GameDataHelper::getHomeDots(int playerId) {
-  (void)playerId;
-  return {};
+  // Each button tries its predicates left to right until one holds.
+  HomeDots d;
+  d.events = richanghuodongShouldHasHongDian(playerId);
+  d.newbieGift = xinshoulibaoShouldHasHongDian(playerId);
+  d.bag = cardshenqihechengShouldHasHongDian(playerId) || cardmijihechengShouldHasHongDian(playerId);
+  d.powerUp = freeqiyuShouldHasHongDian(playerId) || playerheadShouldHasHongDian(playerId) ||
+              zhenrongShouldHasHongDian(playerId);
+  d.meridians = tianshuShouldHasHongDian(playerId);
+  return d;
+}
+
+GameDataHelper::PowerUpDots GameDataHelper::getPowerUpDots(int playerId) {
+  return {freeqiyuShouldHasHongDian(playerId), playerheadShouldHasHongDian(playerId),
+          zhenrongShouldHasHongDian(playerId)};
 }
 
 bool GameDataHelper::choosePlayerSect(int sect, int playerId) {

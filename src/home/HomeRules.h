@@ -36,10 +36,14 @@ int getFirstLineupCard(int zhenrong, int playerId);
 // ---- Red dots of the hub's buttons and of the power-up hints ----
 struct HomeDots {
   bool events = false, newbieGift = false, bag = false, powerUp = false, meridians = false;
-  bool freeDraw = false, protagonist = false, lineup = false;  // the power-up hints
 };
-// Tested once, when the hub (or the panel) is built.
+// Tested once, when the hub is built.
 HomeDots getHomeDots(int playerId);
+// The power-up hints' three shortcuts, tested when the panel is built.
+struct PowerUpDots {
+  bool freeDraw = false, protagonist = false, lineup = false;
+};
+PowerUpDots getPowerUpDots(int playerId);
 
 // ---- The sect choice ----
 // Stores the sect (1 to 4) and marks it chosen, gives back every sect skill

@@ -17,8 +17,10 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/rules/GuideRules.h"
+#include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
+#include "src/ui/TopInfoMoreLayer.h"
 
 namespace {
 
@@ -74,11 +76,14 @@ bool HomeScene::prepare() {
   }
   // Before the bottom menu, whose guide overlay then shows in this build.
   GameDataHelper::startHomeGuide();
-  go::xinShouGuideLayer(this);  // until the bottom menu lays it
+  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Home), Depth::kBottomMenu);
   if (GameDataHelper::startNewDayIfDue(playerId(), GameTimeData::getInstance()->getGameTimeString())) {
     // The bottom menu's dots were drawn before the turnover.
     eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateBottomMenu);
   }
+  // After the turnover, so it shows the day's stamina; before the line-up in
+  // use is loaded, so its power is that of the line-up the hub was entered with.
+  addChild(TopInfoMoreLayer::createTopInfoMoreLayer(), Depth::kBars);
   return true;
 }
 

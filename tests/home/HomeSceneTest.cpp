@@ -167,8 +167,10 @@ TEST_F(HubSceneTest, TheNewDayResetTellsTheBottomMenuToRedrawItsDots) {
   eng::NotificationCenter::getInstance()->addObserver(this, [&](const eng::Value*) { ++redraws; },
                                                       Notify::kUpdateBottomMenu);
   player().set("lastdenglutimelocal", "'2017-10-30 08:00:00'");
-  openPlainHub();
+  openHub();
   EXPECT_EQ(redraws, 1);
+  EXPECT_TRUE(has("xinshouguide")) << "the guide in the bottom menu outlives its redraw";
+  EXPECT_TRUE(host->find("menubutton")) << "and the menu is there";
   openHub();
   EXPECT_EQ(redraws, 1) << "the same server day: no reset, no redraw";
   eng::NotificationCenter::getInstance()->removeAllObservers(this);

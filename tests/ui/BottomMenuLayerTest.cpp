@@ -32,6 +32,11 @@ const char* const kImages[BottomPage::kButtons] = {"shouyetubiao.png",  "jianghu
 
 class BottomMenuLayerTest : public support::GameTest {
  protected:
+  // A player past guide 1, whose home hub lays no guide over the menu.
+  void SetUp() override {
+    GameTest::SetUp();
+    player().finishedGuide(1);
+  }
   BottomMenuLayer* menu(int page) {
     eng::Scene* scene = eng::Scene::create();
     BottomMenuLayer* m = BottomMenuLayer::createBottomMenuLayer(page);
@@ -55,7 +60,7 @@ class BottomMenuLayerTest : public support::GameTest {
   std::string destinationAfterTapping(int page) {
     EXPECT_TRUE(host->tap("menubutton", page));
     host->step();
-    return has("standintitle") ? textOf("standintitle") : has("hometitle") ? "HomeScene" : "";
+    return has("standintitle") ? textOf("standintitle") : has("xiakesnode") ? "HomeScene" : "";
   }
 };
 
@@ -134,11 +139,11 @@ TEST_F(BottomMenuLayerTest, EveryPageReachesItsScreenAndBackHome) {
       EXPECT_EQ(textOf("standintitle"), kDestinations[page]);
     }
     // Back: a stand-in's way home, or the page's own bottom menu.
-    if (!has("hometitle")) {
+    if (!has("xiakesnode")) {
       ASSERT_TRUE(host->tap(has("standinback") ? "standinback" : "menubutton", has("standinback") ? eng::Node::INVALID_TAG : BottomPage::Home));
     }
     host->step();
-    EXPECT_TRUE(has("hometitle"));
+    EXPECT_TRUE(has("xiakesnode"));
     EXPECT_EQ(host->findAll("menubutton").size(), 6u) << "home with its bottom menu";
   }
   EXPECT_TRUE(errorLines().empty()) << errorLines().front();
@@ -202,7 +207,7 @@ TEST_F(BottomMenuLayerTest, LeavingTheFloorOpensThePageTappedBefore) {
     tap("tuichuyesbutton");
     host->step();
     EXPECT_FALSE(g_indixiacheng);
-    EXPECT_TRUE(has(c.page == BottomPage::Home ? "hometitle" : "fubentabbutton")) << "the campaign hub's tabs";
+    EXPECT_TRUE(has(c.page == BottomPage::Home ? "xiakesnode" : "fubentabbutton")) << "the campaign hub's tabs";
   }
 }
 
@@ -210,13 +215,12 @@ TEST_F(BottomMenuLayerTest, TheGuideOverlayOnlyOnABarBuiltWhileTheGuideRuns) {
   BottomMenuLayer* m = menu(0);
   g_guideinprocess = true;
   eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateBottomMenu);
-  EXPECT_FALSE(has("standinpopup")) << "the guide started after the bar was built";
+  EXPECT_FALSE(has("xinshouguide")) << "the guide started after the bar was built";
   m = menu(0);
-  eng::Node* guide = host->find("standinpopup");
+  eng::Node* guide = host->find("xinshouguide");
   ASSERT_NE(guide, nullptr);
   EXPECT_EQ(guide->getParent(), m);
   EXPECT_EQ(guide->getLocalZOrder(), Depth::kGuideInBottomMenu);
-  EXPECT_EQ(textOf("standintitle"), "XinShouGuideLayer");
 }
 
 TEST_F(BottomMenuLayerTest, TheNoticeRebuildsOneBarAndRecomputesTheDots) {
