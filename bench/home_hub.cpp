@@ -1,7 +1,7 @@
-// The home hub: its build (bookkeeping, buttons and their dots, the
-// turntable of a three-hero line-up) over a running scene, and a steady
-// frame of it with the figures pulsing, in the software renderer at the
-// design size.
+// The home hub: its build (bookkeeping, the top bar, the bottom menu, the
+// buttons and their red dots, the turntable of a three-hero line-up) over a
+// running scene, and a steady frame of it with the figures pulsing, in the
+// software renderer at the design size.
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
