@@ -6,7 +6,6 @@
 #include "src/app/StandIn.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
-#include "src/core/SoundHelper.h"
 #include "src/home/XinShouGuideLayer.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
@@ -18,34 +17,6 @@ namespace app {
 namespace {
 
 bool at(int guide, int step) { return g_guideindex == guide && g_guidedetailindex == step; }
-
-// The main-line map: the pre-battle screen of the guided level, the guided
-// fight (6 stamina, no test), and guide 3's chest.
-void levelMapTap(StandInScene& map) {
-  const int player = map.playerId();
-  struct Level {
-    int guide, step, level;  // level 0: the next one to play
-  };
-  static constexpr Level kPreBattle[] = {{1, 7, 1}, {11, 10, 2}, {2, 7, 0}, {3, 10, 0}, {4, 8, 0}};
-  static constexpr Level kFight[] = {{1, 8, 0}, {11, 11, 0}, {2, 8, 0}, {3, 11, 0}, {4, 9, 0}};
-  for (const Level& l : kPreBattle) {
-    if (!at(l.guide, l.step)) continue;
-    g_currentlevel = l.level != 0 ? l.level : GameDataHelper::nextMainLineLevel(player);
-    go::startLevelGameLayer(&map);
-    return;
-  }
-  for (const Level& l : kFight) {
-    if (!at(l.guide, l.step)) continue;
-    GameDataHelper::playerGetTiLi(-6, player);
-    if (map.soundOn()) SoundHelper::playKaiZhanSound();
-    go::battleLayer(&map);
-    return;
-  }
-  if (at(3, 1)) {
-    const eng::ValueMapList paid = GameDataHelper::claimGuideFirstChest(player);
-    if (!paid.empty()) go::getBonusLayer(&map, paid);
-  }
-}
 
 // The hero list in its fill mode: the guide's hero joins the line-up at the
 // first free position.
@@ -74,7 +45,6 @@ void drawTap(StandInScene& draws) {
 }  // namespace
 
 void layGuideOver(StandInScene& screen) {
-  if (screen.destination() == "ZhuXianFuBenListScene") GameDataHelper::startLevelMapGuide(screen.playerId());
   // Where a bottom menu would hold it: above the screen's pop-ups, under
   // rewards and the battle.
   if (g_guideinprocess) addPopup(&screen, XinShouGuideLayer::createXinShouGuideLayer(), Depth::kBars);
@@ -82,7 +52,6 @@ void layGuideOver(StandInScene& screen) {
 
 void answerGuideTap(StandInScene& screen) {
   const std::string& d = screen.destination();
-  if (d == "ZhuXianFuBenListScene") levelMapTap(screen);
   if (d == "AllXiaKeScene") heroListTap(screen);
   if (d == "QiYuScene") drawTap(screen);
 }

@@ -52,7 +52,7 @@ void JiangHuScene::build() {
   eng::Sprite* back = eng::Sprite::create("fubendi.png");
   back->setPosition(visibleSize().width / 2, visibleSize().height / 2);
   root()->addChild(back, 1);
-  campaign::addBars(root(), 1);
+  campaign::addBars(this, 1);
   // A drag anywhere scrolls the chapter list.
   eng::Node* pane = eng::Node::create();
   pane->setContentSize(visibleSize());

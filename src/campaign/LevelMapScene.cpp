@@ -91,7 +91,7 @@ void LevelMapScene::build() {
   Laid n = lay(root(), kFrame, visibleSize());
   n.text("title", textf(style().title, _map.chapter, _map.name.c_str()));
   bindButton(n["home"]);
-  campaign::addBars(root(), 1);
+  campaign::addBars(this, 1);
   updateBaoXiang();
   for (int i = 0; i < static_cast<int>(_map.levels.size()); ++i) buildLevel(i);
 }
@@ -302,7 +302,10 @@ void LevelMapScene::showBaoXiangJiangLi(int chestId, bool anyStars) {
   const rules::ChestOutcome out = rules::claimChapterChest(_levelType, chestId, playerId(), anyStars);
   switch (out.result) {
     case rules::ChestClaim::Claimed: go::getBonusLayer(this, campaign::bonusRecords(out.grants)); break;
-    case rules::ChestClaim::AlreadyClaimed: alert("奖励已经领取"); break;
+    case rules::ChestClaim::AlreadyClaimed:
+      // The guide's chest, claimed before a restart of its guide: just redraw.
+      if (!anyStars) alert("奖励已经领取");
+      break;
     case rules::ChestClaim::NotEnoughStars: alert("获得星数不足，不能领取"); break;
     case rules::ChestClaim::NoSuchChest:
     case rules::ChestClaim::NotSaved: break;

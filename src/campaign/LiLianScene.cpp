@@ -57,7 +57,7 @@ void LiLianScene::build() {
   eng::Sprite* back = eng::Sprite::create("lilianfubendi.png");
   back->setPosition(v.width / 2, v.height / 2);
   root()->addChild(back, 1);
-  campaign::addBars(root(), 3);
+  campaign::addBars(this, 3);
   for (const Entry& e : kEntries) {
     eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(textf("fubenguanqia%i.png", e.tag));
     icon->setName("fubenicon");

@@ -28,22 +28,6 @@ bool GameDataHelper::startHomeGuide() {
   return true;
 }
 
-bool GameDataHelper::startLevelMapGuide(int playerId) {
-  if (g_guideinprocess) return false;
-  struct Start {
-    int lastPassed, guide;
-  };
-  static constexpr Start kStarts[] = {{1, 11}, {5, 3}, {15, 6}, {18, 7}};
-  const int lastPassed = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "lastpastlevel");
-  for (const Start& s : kStarts) {
-    if (s.lastPassed != lastPassed) continue;
-    if (isGuideFinished(s.guide)) return false;
-    startGuide(s.guide);
-    return true;
-  }
-  return false;
-}
-
 int GameDataHelper::startLevelTriggeredGuide(int toLevel) {
   if (g_guideinprocess) return 0;
   struct Start {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/base/Value.h"
 
 // The new-player guide's rules: which guides are finished, who starts which
 // guide, and the one-time grants the guide's screens make.  The running
@@ -29,10 +26,6 @@ void startGuide(int guide);
 // The home hub, every build: guide 1 from its first step while it is
 // unfinished, whatever guide runs.  True when it started.
 bool startHomeGuide();
-// The main-line level map, every build: guide 11, 3, 6 or 7 when the last
-// main-line level won is exactly 1, 5, 15 or 18, no guide runs and that
-// guide is unfinished.
-bool startLevelMapGuide(int playerId);
 // The protagonist's level-up pop-up: the first of guides 2, 4, 5, 8, 15, 9,
 // 10, 16, 17 (levels 4, 6, 8, 15, 18, 25, 30, 40, 60) whose level the new
 // level reached and which is unfinished; none while a guide runs.  Returns
@@ -46,15 +39,5 @@ int nextMainLineLevel(int playerId);
 // The guided draw (guide 11): while guide 11 is unfinished, hero 1 at two
 // stars, once (marker 13).  True when it was given now.
 bool grantGuidedDrawHero(int playerId);
-// One main-line star chest: its silver and gem, and its claim record, as one
-// unit; the rewards as the reward pop-up shows them (BonusRecord maps of
-// itemid, level and count; empty when nothing could be written).  It tests
-// neither the stars nor an earlier claim.
-eng::ValueMapList claimZhuXianBaoXiang(int chestId, int playerId);
-bool isZhuXianBaoXiangClaimed(int chestId, int playerId);
-// Guide 3's chest: the first chapter's 15-star chest whatever the stars, but
-// only while it has no claim record, so a restarted guide cannot pay it twice.
-// Empty when it was claimed before.
-eng::ValueMapList claimGuideFirstChest(int playerId);
 
 }  // namespace GameDataHelper

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "host/headless/HeadlessScript.h"
+#include "src/campaign/CampaignRules.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
 #include "src/core/GameTimeLayer.h"
@@ -64,7 +65,8 @@ TEST_F(GuideFlowsTest, GuideThreePaysItsChestAndLeadsToTheNextFight) {
 }
 
 TEST_F(GuideFlowsTest, ARestartedGuideThreeDoesNotPayItsChestTwice) {
-  ASSERT_FALSE(GameDataHelper::claimGuideFirstChest(playerId).empty());
+  ASSERT_EQ(GameDataHelper::claimChapterChest(LevelType::MainLine, 1, playerId, true).result,
+            GameDataHelper::ChestClaim::Claimed);
   const int before = silver();
   atLevelFive();
   play("guide-three-restarted.txt");
@@ -78,7 +80,7 @@ TEST_F(GuideFlowsTest, AStepTheScriptDoesNotListEndsTheGuideCleanly) {
   g_guideindex = 4;
   g_guidedetailindex = 30;
   g_guideinprocess = true;
-  open([] { go::jiangHuScene(); });
+  open([] { go::beiBaoScene(); });  // a screen not built yet: its stand-in
   play("unlisted-step.txt");
   EXPECT_FALSE(g_guideinprocess);
   EXPECT_TRUE(host->logContains("guide 4 has no step 30"));

@@ -1,4 +1,5 @@
-// Who starts which guide of the new-player guide, and the finished marks.
+// Who starts which guide of the new-player guide (but the main-line map, a
+// campaign rule), and the finished marks.
 #include <gtest/gtest.h>
 
 #include "src/core/DataBaseHelper.h"
@@ -39,35 +40,6 @@ TEST_F(GuideProgressTest, TheHubRestartsGuideOneWhateverRunsUntilItIsFinished) {
   EXPECT_FALSE(startHomeGuide());
   EXPECT_EQ(g_guideindex, 3) << "the running guide is left alone";
   EXPECT_EQ(g_guidedetailindex, 7);
-}
-
-TEST_F(GuideProgressTest, TheLevelMapStartsTheGuideOfItsExactProgress) {
-  struct Case {
-    int lastPassed;
-    int finished;  // a guide already finished, 0 for none
-    bool busy;     // another guide runs
-    int started;   // 0: none starts
-  } cases[] = {
-      {0, 0, false, 0},  {1, 0, false, 11}, {2, 0, false, 0},  {5, 0, false, 3},   {6, 0, false, 0},
-      {15, 0, false, 6}, {18, 0, false, 7}, {19, 0, false, 0}, {5, 3, false, 0},   {5, 0, true, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "lastpastlevel " << c.lastPassed << " finished " << c.finished
-                                      << (c.busy ? " busy" : ""));
-    resetGameGlobals();
-    ASSERT_TRUE(DataBaseHelper::deleteDataByConditionString("TKkkK", "1=1"));
-    player().set("lastpastlevel", std::to_string(c.lastPassed));
-    if (c.finished) finishGuide(c.finished);
-    if (c.busy) running(2, 4);
-    EXPECT_EQ(startLevelMapGuide(playerId), c.started != 0);
-    if (c.started) {
-      EXPECT_EQ(g_guideindex, c.started);
-      EXPECT_EQ(g_guidedetailindex, 0);
-      EXPECT_TRUE(g_guideinprocess);
-    } else {
-      EXPECT_EQ(g_guideindex, c.busy ? 2 : 1);
-    }
-  }
 }
 
 TEST_F(GuideProgressTest, TheFirstUnfinishedGuideTheNewLevelReachesStarts) {
