@@ -75,6 +75,21 @@ TEST_F(GuideFlowsTest, ARestartedGuideThreeDoesNotPayItsChestTwice) {
   EXPECT_EQ(g_guidedetailindex, 3);
 }
 
+TEST_F(GuideFlowsTest, GuideTenOpensTheChessTowerWithLineUpOneAsItsLineUp) {
+  for (int guide : {1, 2, 4, 5, 8, 15, 9}) player().finishedGuide(guide);
+  ASSERT_TRUE(DataBaseHelper::updateCellDataByCondistionString("TBbbB", "companyqiju", "0", "1=1"));
+  player().set("level", "30").card(17).field(17, 2);
+  ASSERT_EQ(GameDataHelper::startLevelTriggeredGuide(30), 10);
+  open([] { go::homeScene(); });
+  play("guide-ten-chess-tower.txt");
+  EXPECT_TRUE(GameDataHelper::isGuideFinished(10));
+  EXPECT_FALSE(g_guideinprocess);
+  EXPECT_EQ(g_currentfubentype, LevelType::ChessFloor);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TBbbB", "companyqiju",
+                                                            textf("playerid=%i and cardid=17", playerId)),
+            2);
+}
+
 TEST_F(GuideFlowsTest, AStepTheScriptDoesNotListEndsTheGuideCleanly) {
   player().finishedGuide(1);
   g_guideindex = 4;
