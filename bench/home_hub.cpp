@@ -12,6 +12,7 @@
 #include "src/core/FirstRun.h"
 #include "src/core/GameTimeLayer.h"
 #include "src/core/TimeHelper.h"
+#include "src/heroes/HeroListRules.h"
 #include "src/home/HomeScene.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GuideRules.h"
@@ -33,7 +34,7 @@ struct Hub {
     DataBaseHelper::executeStatement("update TBbbB set companyno1=0 where playerid=" + std::to_string(player));
     for (const auto& [card, position] : {std::pair{17, 1}, {2, 4}, {1, 8}}) {
       GameDataHelper::playerGetCard(card, 2, player);
-      GameDataHelper::shangZhenCard(card, position, 1, player);
+      GameDataHelper::placeInLineup(card, position, 1, player);
     }
     DataBaseHelper::executeStatement("update TAaaA set level=14 where id=" + std::to_string(player));
     // The server was asked just now: the hub's time layer stays empty.

@@ -18,18 +18,6 @@ namespace {
 
 bool at(int guide, int step) { return g_guideindex == guide && g_guidedetailindex == step; }
 
-// The hero list in its fill mode: the guide's hero joins the line-up at the
-// first free position.
-void heroListTap(StandInScene& list) {
-  int card = 0;
-  if (at(1, 3)) card = 2;
-  if (at(1, 4)) card = 17;
-  if (at(11, 6)) card = 1;
-  if (card == 0) return;
-  const int position = GameDataHelper::getCanShangZhenZhenWei(g_currentzhenrong, list.playerId());
-  GameDataHelper::shangZhenCard(card, position, g_currentzhenrong, list.playerId());
-}
-
 // The draw screen: the guided draw gives its hero, and 1.5 s after showing it
 // the guide moves on and the draw screen is built again.
 void drawTap(StandInScene& draws) {
@@ -52,7 +40,6 @@ void layGuideOver(StandInScene& screen) {
 
 void answerGuideTap(StandInScene& screen) {
   const std::string& d = screen.destination();
-  if (d == "AllXiaKeScene") heroListTap(screen);
   if (d == "QiYuScene") drawTap(screen);
 }
 

@@ -48,9 +48,6 @@ std::vector<int> getZhenRongCardIds(int zhenrong, int playerId);
 int getCanShangZhenShu(int playerId);
 // First open position for one more hero, 0 when the line-up is full.
 int getCanShangZhenZhenWei(int zhenrong, int playerId);
-// Puts the hero on a position (1 to 9) of a line-up (1 to 4); false, and
-// nothing written, outside those.
-bool shangZhenCard(int cardId, int position, int zhenrong, int playerId);
 
 // ---- Grants ----
 // Adds a signed count of a ResourceKind at an item level to the inventory.

@@ -49,13 +49,6 @@ int GameDataHelper::getCanShangZhenZhenWei(int zhenrong, int playerId) {
   return 0;
 }
 
-bool GameDataHelper::shangZhenCard(int cardId, int position, int zhenrong, int playerId) {
-  const char* column = rules::sql::lineupColumnName(zhenrong);
-  if (!column || position < 1 || position > 9) return false;
-  return DataBaseHelper::updateCellDataByCondistionString("TBbbB", column, textf("%i", position),
-                                                          textf("playerid=%i and cardid=%i", playerId, cardId));
-}
-
 int64_t GameDataHelper::getCardZhanLi(int act, int def, int hp, int actlv, int deflv, int hit) {
   return rules::cardZhanLi(act, def, hp, actlv, deflv, hit);
 }

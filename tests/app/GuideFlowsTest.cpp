@@ -38,6 +38,10 @@ class GuideFlowsTest : public support::GameTest {
     return DataBaseHelper::getCellIntDataByConditionString("TDddD", "count",
                                                            textf("playerid=%i and itemid=2", playerId));
   }
+  int gradeOf(int card) {
+    return DataBaseHelper::getCellIntDataByConditionString("TBbbB", "pinjie",
+                                                           textf("playerid=%i and cardid=%i", playerId, card));
+  }
   int chestRecords() {
     return DataBaseHelper::getRowCountByConditionString(
         "TCccC", textf("playerid=%i and level=1 and leveltype=%i", playerId, LevelType::MainLineChest));
@@ -50,14 +54,14 @@ class GuideFlowsTest : public support::GameTest {
   }
 };
 
-TEST_F(GuideFlowsTest, GuideThreePaysItsChestAndLeadsToTheNextFight) {
-  const int before = silver();
+TEST_F(GuideFlowsTest, GuideThreePaysItsChestRaisesTheGradeAndLeadsToTheNextFight) {
   const int stamina = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili");
   atLevelFive();
+  const int grade = gradeOf(17);
   EXPECT_EQ(g_guideindex, 3);
   play("guide-three-chest-once.txt");
-  EXPECT_EQ(silver(), before + 10000);
   EXPECT_EQ(chestRecords(), 1);
+  EXPECT_EQ(gradeOf(17), grade + 1) << "the hero screen raised the grade with the topped-up materials";
   EXPECT_TRUE(GameDataHelper::isGuideFinished(3));
   EXPECT_FALSE(g_guideinprocess);
   EXPECT_EQ(g_currentlevel, 6) << "the next level";

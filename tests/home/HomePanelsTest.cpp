@@ -24,7 +24,6 @@ class HomePanelsTest : public hometest::HubTest {
     return out;
   }
   bool green(const char* label) { return dynamic_cast<eng::Label*>(host->find(label))->getTextColor().r == 0; }
-  std::string standIn() { return has("standintitle") ? textOf("standintitle") + " " + textOf("standinarguments") : ""; }
   void setUsedViews(int used) {
     ASSERT_TRUE(DataBaseHelper::updateCellDataByCondistionString("TEeeE", "todaycount", textf("%i", used),
                                                                  textf("playerid=%i and type=27", playerId)));
@@ -67,7 +66,7 @@ TEST_F(HomePanelsTest, AnOpenPanelTakesTheHubsTapsButADragAcrossItTurnsTheTurnta
   tap("shezhibutton");
   tap("beibaobutton");
   host->step();
-  EXPECT_TRUE(standIn().empty()) << "the bag button lies under the panel's back";
+  EXPECT_TRUE(reached().empty()) << "the bag button lies under the panel's back";
   host->drag({100, 300}, {160, 300});
   EXPECT_FLOAT_EQ(hub->rotateOffset(), 60);
   EXPECT_TRUE(has("shezhiokbutton"));
@@ -81,8 +80,8 @@ TEST_F(HomePanelsTest, ThePowerUpShortcutsOpenTheDrawsTheProtagonistAndTheLineUp
   } cases[] = {
       {1, false, "QiYuScene tab=1（尚未开放）"},
       {2, false, "zhuanzhibutton"},
-      {3, false, "XiaKeDetailScene card=17（尚未开放）"},
-      {3, true, "AllXiaKeScene mode=1 data=0（尚未开放）"},
+      {3, false, "XiaKeDetailScene card=17"},
+      {3, true, "AllXiaKeScene mode=1 data=0"},
   };
   player().finishedGuide(1);
   for (const Case& c : cases) {
@@ -93,7 +92,7 @@ TEST_F(HomePanelsTest, ThePowerUpShortcutsOpenTheDrawsTheProtagonistAndTheLineUp
     tap("bianqiangbutton");
     tap("bianqiangiconbutton", c.tag);
     host->step();
-    const std::string shown = standIn();
+    const std::string shown = reached();
     EXPECT_TRUE(shown == c.reaches || has(c.reaches)) << shown;
   }
 }
@@ -120,7 +119,7 @@ TEST_F(HomePanelsTest, FunFactsCountDownTheirViewsAndRefuseOnceTheyAreUsed) {
   EXPECT_EQ(textOf("toasttext"), "今日已无更多趣闻，请明日再来");
   tap("jianghuquwenduihuanbutton");
   host->step();
-  EXPECT_EQ(standIn(), "QiYuScene tab=3（尚未开放）");
+  EXPECT_EQ(reached(), "QiYuScene tab=3（尚未开放）");
 }
 
 TEST_F(HomePanelsTest, WatchingAFunFactAsksForTheAdAndPausesTheMusic) {

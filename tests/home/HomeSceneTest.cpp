@@ -125,7 +125,6 @@ class HubSceneTest : public hometest::HubTest {
     ASSERT_TRUE(DataBaseHelper::updateCellDataByCondistionString("TBbbB", "companyno1", "0", "1=1"));
     for (const auto& [card, position] : placed) player().card(card).field(card, position);
   }
-  std::string standIn() { return has("standintitle") ? textOf("standintitle") + " " + textOf("standinarguments") : ""; }
 };
 
 TEST_F(HubSceneTest, TheHomeTrackStartsOnlyWithSoundOnAndAnotherTrackBefore) {
@@ -204,7 +203,7 @@ TEST_F(HubSceneTest, EveryButtonReachesItsScreenOrStandIn) {
     openPlainHub();
     tap(c.button);
     host->step();
-    const std::string shown = standIn();
+    const std::string shown = reached();
     EXPECT_TRUE(shown == c.reaches || has(c.reaches)) << shown;
   }
   EXPECT_EQ(host->find("standinpopup")->getLocalZOrder(), 100) << "the quick formation over the hub";
@@ -307,12 +306,12 @@ TEST_F(HubSceneTest, TapsOnTheTurntableOpenTheHeroTheListOrToast) {
   EXPECT_EQ(textOf("toasttext"), "阵位尚未解锁");
   tap("addbutton", 2);
   host->step();
-  EXPECT_EQ(standIn(), "AllXiaKeScene mode=2 data=2（尚未开放）");
+  EXPECT_EQ(reached(), "AllXiaKeScene mode=2 data=2");
 
   openHub();
   tap("cardimage", 17);
   host->step();
-  EXPECT_EQ(standIn(), "XiaKeDetailScene card=17（尚未开放）");
+  EXPECT_EQ(reached(), "XiaKeDetailScene card=17");
 }
 
 TEST_F(HubSceneTest, TheQuickFormationsCloseRebuildsTheTurntable) {

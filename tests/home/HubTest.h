@@ -5,7 +5,10 @@
 #include "engine/audio/AudioEngine.h"
 #include "src/core/GameTimeLayer.h"
 #include "src/core/Navigation.h"
+#include "src/core/TextFormat.h"
 #include "src/core/TimeHelper.h"
+#include "src/heroes/AllXiaKeScene.h"
+#include "src/heroes/XiaKeDetailScene.h"
 #include "src/home/HomeScene.h"
 #include "tests/support/GameTest.h"
 
@@ -27,6 +30,14 @@ class HubTest : public support::GameTest {
   HomeScene* openPlainHub() {
     player().finishedGuide(1);
     return openHub();
+  }
+  // Where a tap led: a hero screen by the arguments it was opened with, a
+  // screen not built yet by its stand-in's title and arguments; "" for any
+  // other screen.
+  std::string reached() {
+    if (screen<AllXiaKeScene>()) return core::textf("AllXiaKeScene mode=%i data=%i", currentpagestatus, currentpassdata);
+    if (screen<XiaKeDetailScene>()) return core::textf("XiaKeDetailScene card=%i", currentcardid);
+    return has("standintitle") ? textOf("standintitle") + " " + textOf("standinarguments") : "";
   }
   // How often, since the audio calls were last cleared, an operation
   // ("playMusic", "playEffect") was asked for with this file.
