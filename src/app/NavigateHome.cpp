@@ -1,6 +1,5 @@
 // Start, the home hub, the opening story and the sect choice.
 #include "src/app/AppScreens.h"
-#include "src/app/StandIn.h"
 #include "src/core/LoadingScene.h"
 #include "src/core/Navigation.h"
 #include "src/home/HomeScene.h"
