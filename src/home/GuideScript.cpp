@@ -23,16 +23,16 @@ constexpr Point kFightButton{0.5f, 0, 1, -880};
 constexpr Point kTrainButton{0.5f, 0, 1, -880};
 constexpr Point kUpgradeButton{0.5f, 0, 1, -795};
 
-Step conversation(int first, int last) {
-  Step s;
+GuideStep conversation(int first, int last) {
+  GuideStep s;
   s.content = Content::Conversation;
   s.dialogFirst = first;
   s.dialogLast = last;
   return s;
 }
 
-Step pointer(Point target, Tap tap = Tap::None, Screen screen = Screen::None) {
-  Step s;
+GuideStep pointer(Point target, Tap tap = Tap::None, Screen screen = Screen::None) {
+  GuideStep s;
   s.content = Content::Pointer;
   s.target = target;
   s.tap = tap;
@@ -40,16 +40,16 @@ Step pointer(Point target, Tap tap = Tap::None, Screen screen = Screen::None) {
   return s;
 }
 
-Step hint(Point target, Point assistant, const char* text, Tap tap = Tap::None, Screen screen = Screen::None) {
-  Step s = pointer(target, tap, screen);
+GuideStep hint(Point target, Point assistant, const char* text, Tap tap = Tap::None, Screen screen = Screen::None) {
+  GuideStep s = pointer(target, tap, screen);
   s.content = Content::Hint;
   s.assistant = assistant;
   s.hint = text;
   return s;
 }
 
-Step gift(int marker, std::vector<std::pair<int, int>> given, std::vector<std::pair<int, int>> shown) {
-  Step s;
+GuideStep gift(int marker, std::vector<std::pair<int, int>> given, std::vector<std::pair<int, int>> shown) {
+  GuideStep s;
   s.content = Content::Gift;
   s.giftMarker = marker;
   s.giftCards = std::move(given);
@@ -57,20 +57,20 @@ Step gift(int marker, std::vector<std::pair<int, int>> given, std::vector<std::p
   return s;
 }
 
-Step closing() {
-  Step s;
+GuideStep closing() {
+  GuideStep s;
   s.content = Content::Closing;
   return s;
 }
 
 // To the hero's screen: the heroes button of the bottom menu, then the
 // hero's place in the list's line-up strip.
-void heroRoad(std::vector<Step>& g, int hero) {
-  Step toList = pointer(kHeroesButton, Tap::Open, Screen::HeroList);
+void heroRoad(std::vector<GuideStep>& g, int hero) {
+  GuideStep toList = pointer(kHeroesButton, Tap::Open, Screen::HeroList);
   toList.lineupFix = true;
   toList.hero = hero;
   g.push_back(toList);
-  Step toDetail = pointer({}, Tap::Open, Screen::HeroDetail);
+  GuideStep toDetail = pointer({}, Tap::Open, Screen::HeroDetail);
   toDetail.aim = Aim::HeroInStrip;
   toDetail.hero = hero;
   g.push_back(toDetail);
@@ -78,26 +78,26 @@ void heroRoad(std::vector<Step>& g, int hero) {
 
 // To the next main-line fight: the campaign button, the first chapter, the
 // level, the fight button.
-void campaignRoad(std::vector<Step>& g, Aim levelAim, Point level, Tap fight) {
-  Step hub = hint(kCampaignButton, kHalfThird, "少侠，点击“江湖”追击魔教众人！", Tap::Open, Screen::CampaignHub);
+void campaignRoad(std::vector<GuideStep>& g, Aim levelAim, Point level, Tap fight) {
+  GuideStep hub = hint(kCampaignButton, kHalfThird, "少侠，点击“江湖”追击魔教众人！", Tap::Open, Screen::CampaignHub);
   hub.levelType = LevelType::MainLine;
   g.push_back(hub);
-  Step chapter = hint(down(515, 230), kHalfHalf, "少侠，点击“行走江湖”进入江湖挑战！", Tap::Open, Screen::LevelMap);
+  GuideStep chapter = hint(down(515, 230), kHalfHalf, "少侠，点击“行走江湖”进入江湖挑战！", Tap::Open, Screen::LevelMap);
   chapter.clearSweep = true;
   g.push_back(chapter);
-  Step next = pointer(level, Tap::NotifyRedraw);
+  GuideStep next = pointer(level, Tap::NotifyRedraw);
   next.aim = levelAim;
   g.push_back(next);
   g.push_back(pointer(kFightButton, fight));
 }
 
-Step benching(Step s, std::vector<int> heroes) {
+GuideStep benching(GuideStep s, std::vector<int> heroes) {
   s.benchHeroes = std::move(heroes);
   return s;
 }
 
-std::vector<Step> guide1() {
-  std::vector<Step> g;
+std::vector<GuideStep> guide1() {
+  std::vector<GuideStep> g;
   g.push_back(conversation(10, 13));
   g.push_back(gift(GuideMarker::GivenHeroes, {{17, 2}, {2, 3}}, {{2, 3}, {17, 2}}));
   g.push_back(benching(hint({0.5f, 0, 1, -865}, kHalfHalf, "少侠，请点这里，让阿紫与段公子上阵吧！", Tap::Open,
@@ -109,8 +109,8 @@ std::vector<Step> guide1() {
   return g;
 }
 
-std::vector<Step> guide11() {
-  std::vector<Step> g;
+std::vector<GuideStep> guide11() {
+  std::vector<GuideStep> g;
   g.push_back(conversation(17, 20));
   g.push_back(hint(kDrawsButton, kHalfThird, "少侠，点击“奇遇”进入江湖奇遇吧！", Tap::Open, Screen::Draws));
   g.push_back(hint(kDrawButton, kHalfHalf, "少侠，点击看看能遇到哪位侠客（本次免费）", Tap::NotifyClear));
@@ -123,8 +123,8 @@ std::vector<Step> guide11() {
   return g;
 }
 
-std::vector<Step> guide2() {
-  std::vector<Step> g;
+std::vector<GuideStep> guide2() {
+  std::vector<GuideStep> g;
   g.push_back(conversation(28, 30));
   heroRoad(g, 17);
   g[1].grantPill = true;
@@ -136,7 +136,7 @@ std::vector<Step> guide2() {
 
 // A lesson on the hero's screen: the road there, the tab, the button that
 // does the work (the screen does it, the guide waits), and a conversation.
-void heroLesson(std::vector<Step>& g, int hero, Point tab, Step upgrade, int first, int last) {
+void heroLesson(std::vector<GuideStep>& g, int hero, Point tab, GuideStep upgrade, int first, int last) {
   heroRoad(g, hero);
   g.push_back(pointer(tab, Tap::NotifyRedraw));
   upgrade.tap = Tap::NotifyWait;
@@ -144,8 +144,8 @@ void heroLesson(std::vector<Step>& g, int hero, Point tab, Step upgrade, int fir
   g.push_back(conversation(first, last));
 }
 
-std::vector<Step> guide3() {
-  std::vector<Step> g;
+std::vector<GuideStep> guide3() {
+  std::vector<GuideStep> g;
   g.push_back(conversation(34, 35));
   g.push_back(hint(down(60, 485), kHalfThird, "少侠，点击“宝箱”领取过关星级奖励！", Tap::NotifyStepWait));
   g.push_back(conversation(36, 39));
@@ -155,24 +155,24 @@ std::vector<Step> guide3() {
   return g;
 }
 
-std::vector<Step> guide4() {
-  std::vector<Step> g;
+std::vector<GuideStep> guide4() {
+  std::vector<GuideStep> g;
   g.push_back(conversation(42, 43));
   heroLesson(g, 17, down(460, 155), hint({0.75f, 0, 1, -785}, kHalfHalf, "少侠，银两足够，点击强化所有装备！"), 44, 46);
   campaignRoad(g, Aim::NextLevel, {}, Tap::NotifyFinish);
   return g;
 }
 
-std::vector<Step> guide5() {
-  std::vector<Step> g;
+std::vector<GuideStep> guide5() {
+  std::vector<GuideStep> g;
   g.push_back(conversation(47, 49));
   heroLesson(g, 17, down(360, 155), hint(down(570, 345), kHalfHalf, "少侠，点击升级可以升级满技能！"), 50, 51);
   g.push_back(closing());
   return g;
 }
 
-std::vector<Step> guide6() {
-  std::vector<Step> g;
+std::vector<GuideStep> guide6() {
+  std::vector<GuideStep> g;
   g.push_back(conversation(52, 53));
   g.push_back(pointer(kHomeButton, Tap::Open, Screen::Home));
   g.push_back(pointer(down(530, 980), Tap::Open, Screen::Meridians));
@@ -182,8 +182,8 @@ std::vector<Step> guide6() {
   return g;
 }
 
-std::vector<Step> guide7() {
-  std::vector<Step> g;
+std::vector<GuideStep> guide7() {
+  std::vector<GuideStep> g;
   g.push_back(gift(GuideMarker::GivenStarHeroes, {{1, 2}, {3, 2}}, {{1, 2}, {3, 2}}));
   g.push_back(conversation(58, 61));
   heroLesson(g, 1, down(260, 155), hint(kUpgradeButton, kHalfHalf, "升星可以大幅提升侠客属性，还能解锁新的技能哦~"), 62, 63);
@@ -193,21 +193,21 @@ std::vector<Step> guide7() {
 
 // A guide that opens a mode: its conversation, the hub's button in the
 // bottom menu, then the mode's entry on the hub, which ends the guide.
-std::vector<Step> modeGuide(int first, int last, Screen hub, Point entry, int levelType, Screen mode) {
-  std::vector<Step> g;
+std::vector<GuideStep> modeGuide(int first, int last, Screen hub, Point entry, int levelType, Screen mode) {
+  std::vector<GuideStep> g;
   g.push_back(conversation(first, last));
-  Step toHub = pointer(hub == Screen::CampaignHub ? kCampaignButton : kTrialsButton, Tap::Open, hub);
+  GuideStep toHub = pointer(hub == Screen::CampaignHub ? kCampaignButton : kTrialsButton, Tap::Open, hub);
   if (hub == Screen::CampaignHub) toHub.levelType = LevelType::MainLine;
   g.push_back(toHub);
-  Step toMode = pointer(entry, Tap::FinishOpen, mode);
+  GuideStep toMode = pointer(entry, Tap::FinishOpen, mode);
   toMode.levelType = levelType;
   toMode.chessCopy = mode == Screen::ChessTower;
   g.push_back(toMode);
   return g;
 }
 
-const std::map<int, std::vector<Step>>& script() {
-  static const std::map<int, std::vector<Step>> all = {
+const std::map<int, std::vector<GuideStep>>& script() {
+  static const std::map<int, std::vector<GuideStep>> all = {
       {1, guide1()},
       {2, guide2()},
       {3, guide3()},
@@ -228,7 +228,7 @@ const std::map<int, std::vector<Step>>& script() {
 
 }  // namespace
 
-std::optional<Step> stepOf(int guideNumber, int step) {
+std::optional<GuideStep> stepOf(int guideNumber, int step) {
   const auto& all = script();
   auto it = all.find(guideNumber);
   if (it == all.end() || step < 0 || step >= static_cast<int>(it->second.size())) return std::nullopt;

@@ -63,7 +63,7 @@ enum class Screen {
   SectConquest,
 };
 
-struct Step {
+struct GuideStep {
   Content content = Content::Pointer;
   int dialogFirst = 0, dialogLast = 0;
   // A gift: the heroes given once under the marker (card, stars) in the
@@ -90,6 +90,6 @@ struct Step {
 };
 
 // The step, or nothing when the script does not list the pair.
-std::optional<Step> stepOf(int guideNumber, int step);
+std::optional<GuideStep> stepOf(int guideNumber, int step);
 
 }  // namespace guide

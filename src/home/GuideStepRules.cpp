@@ -29,7 +29,7 @@ int inventoryCount(const std::string& condition) {
 
 }  // namespace
 
-void GameDataHelper::prepareGuideStep(const guide::Step& step, int playerId) {
+void GameDataHelper::prepareGuideStep(const guide::GuideStep& step, int playerId) {
   if (step.benchHeroes.empty() && !step.lineupFix && !step.grantPill && !step.topUpMaterials && !step.clearSweep)
     return;
   DataBaseHelper::ScopedTransaction tx;

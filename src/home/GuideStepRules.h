@@ -10,7 +10,7 @@ namespace GameDataHelper {
 
 // The step's entry work (heroes benched, the hero fixed in line-up 1, the
 // pill, the material top-up), as one unit.  Run on every drawing of the step.
-void prepareGuideStep(const guide::Step& step, int playerId);
+void prepareGuideStep(const guide::GuideStep& step, int playerId);
 // Gives the heroes (card, stars) unless the marker is there, then writes it.
 // True when they were given now.
 bool grantGuideHeroesOnce(int marker, const std::vector<std::pair<int, int>>& cards, int playerId);

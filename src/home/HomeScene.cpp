@@ -181,7 +181,8 @@ void HomeScene::menuZhenRongCallBack(int zhenrong) {
 void HomeScene::menuMianFeiYuanBaoCallBack() {
   playButtonSound();
   if (!GameDataHelper::takeFreeYuanbao(playerId())) return;
-  go::getBonusLayer(this, {{{"itemid", "1"}, {"level", "0"}, {"count", std::to_string(GameDataHelper::kFreeYuanbaoCount)}}});
+  const std::string count = std::to_string(GameDataHelper::kFreeYuanbaoCount);
+  go::getBonusLayer(this, {{{"itemid", "1"}, {"level", "0"}, {"count", count}}});
 }
 
 void HomeScene::rapidZhenRongClose() { updateXiaKes(); }

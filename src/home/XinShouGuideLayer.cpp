@@ -74,7 +74,7 @@ void XinShouGuideLayer::build() {
   drawStep(*step);
 }
 
-void XinShouGuideLayer::drawStep(const guide::Step& step) {
+void XinShouGuideLayer::drawStep(const guide::GuideStep& step) {
   switch (step.content) {
     case guide::Content::Conversation:
       if (DialogLayer* dialog = DialogLayer::createDialogLayer(step.dialogFirst, step.dialogLast)) {
@@ -107,7 +107,7 @@ void XinShouGuideLayer::drawStep(const guide::Step& step) {
   }
 }
 
-eng::Vec2 XinShouGuideLayer::targetOf(const guide::Step& step) const {
+eng::Vec2 XinShouGuideLayer::targetOf(const guide::GuideStep& step) const {
   const eng::Size v = visibleSize();
   switch (step.aim) {
     case guide::Aim::HeroInStrip: {
@@ -179,7 +179,7 @@ void XinShouGuideLayer::tapped(eng::Node* area) {
   release();
 }
 
-void XinShouGuideLayer::act(const guide::Step& step) {
+void XinShouGuideLayer::act(const guide::GuideStep& step) {
   switch (step.tap) {
     case Tap::None:
       return;
@@ -229,7 +229,7 @@ void XinShouGuideLayer::act(const guide::Step& step) {
   }
 }
 
-void XinShouGuideLayer::openScreen(const guide::Step& step) {
+void XinShouGuideLayer::openScreen(const guide::GuideStep& step) {
   if (step.levelType != 0) g_currentfubentype = step.levelType;
   switch (step.screen) {
     case guide::Screen::None: return;

@@ -6,7 +6,7 @@
 #include "src/ui/Screen.h"
 
 namespace guide {
-struct Step;
+struct GuideStep;
 }
 
 // The new-player guide over a screen: every bottom menu built while a guide
@@ -36,11 +36,11 @@ class XinShouGuideLayer : public ui::Screen {
   void build() override;
 
  private:
-  void drawStep(const guide::Step& step);
-  eng::Vec2 targetOf(const guide::Step& step) const;
+  void drawStep(const guide::GuideStep& step);
+  eng::Vec2 targetOf(const guide::GuideStep& step) const;
   void tapped(eng::Node* area);
-  void act(const guide::Step& step);
-  void openScreen(const guide::Step& step);
+  void act(const guide::GuideStep& step);
+  void openScreen(const guide::GuideStep& step);
   // The guide is over: its row, and no guide runs.
   void finishGuide();
   void removeOverlay();

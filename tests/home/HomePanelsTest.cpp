@@ -20,7 +20,8 @@ class HomePanelsTest : public hometest::HubTest {
  protected:
   std::vector<std::string> audio() {
     std::vector<std::string> out;
-    for (const auto& c : eng::AudioEngine::getInstance()->calls()) out.push_back(c.op + (c.file.empty() ? "" : " " + c.file));
+    for (const auto& c : eng::AudioEngine::getInstance()->calls())
+      out.push_back(c.op + (c.file.empty() ? "" : " " + c.file));
     return out;
   }
   bool green(const char* label) { return dynamic_cast<eng::Label*>(host->find(label))->getTextColor().r == 0; }

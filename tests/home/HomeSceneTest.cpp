@@ -119,7 +119,9 @@ TEST_F(HomeSceneTest, StatusTwoLaysTheCrashPictureBeneathTheHub) {
 
 class HubSceneTest : public hometest::HubTest {
  protected:
-  eng::Node* slot(int n) { return screen<HomeScene>()->getChildByName("screenroot")->getChildByName("xiakesnode")->getChildByTag(990 + n); }
+  eng::Node* slot(int n) {
+    return screen<HomeScene>()->getChildByName("screenroot")->getChildByName("xiakesnode")->getChildByTag(990 + n);
+  }
   // Line-up 1 emptied, then the heroes placed.
   void lineupOne(std::initializer_list<std::pair<int, int>> placed) {
     ASSERT_TRUE(DataBaseHelper::updateCellDataByCondistionString("TBbbB", "companyno1", "0", "1=1"));

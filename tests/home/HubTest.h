@@ -35,7 +35,8 @@ class HubTest : public support::GameTest {
   // screen not built yet by its stand-in's title and arguments; "" for any
   // other screen.
   std::string reached() {
-    if (screen<AllXiaKeScene>()) return core::textf("AllXiaKeScene mode=%i data=%i", currentpagestatus, currentpassdata);
+    if (screen<AllXiaKeScene>())
+      return core::textf("AllXiaKeScene mode=%i data=%i", currentpagestatus, currentpassdata);
     if (screen<XiaKeDetailScene>()) return core::textf("XiaKeDetailScene card=%i", currentcardid);
     return has("standintitle") ? textOf("standintitle") + " " + textOf("standinarguments") : "";
   }
