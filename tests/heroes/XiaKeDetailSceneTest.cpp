@@ -180,7 +180,7 @@ TEST_F(XiaKeDetailSceneTest, ADevelopedHeroGradesStarsAndEnhances) {
 // The whole development of one hero as a player does it, from the home hub
 // through the hero list, and the team power in the home bar afterwards.
 TEST_F(XiaKeDetailSceneTest, ADevelopedHeroRaisesTheTeamPowerInTheHomeBarByItsOwnGain) {
-  player().card(kHero, 2).field(kHero, 1);
+  player().card(kHero, 2).field(kHero, 1).finishedGuide(1);  // no guide over the hub's menu
   setPlayerLevel(40);
   setStock(3, 3, 4);
   setStock(4, 10);
