@@ -26,14 +26,20 @@ TEST(GuideScript, EachGuideRunsItsStepsAndEndsWhereItShould) {
     for (int s = 0; s < c.steps; ++s) {
       const auto step = guide::stepOf(c.guide, s);
       ASSERT_TRUE(step) << "step " << s;
-      if (step->content == Content::Conversation) EXPECT_LE(step->dialogFirst, step->dialogLast) << "step " << s;
+      if (step->content == Content::Conversation) {
+        EXPECT_LE(step->dialogFirst, step->dialogLast) << "step " << s;
+      }
     }
     EXPECT_FALSE(guide::stepOf(c.guide, c.steps)) << "nothing past the last step";
     const auto last = guide::stepOf(c.guide, c.steps - 1);
     EXPECT_EQ(last->tap, c.lastTap);
-    if (c.lastTap == Tap::None) EXPECT_EQ(last->content, Content::Closing);
+    if (c.lastTap == Tap::None) {
+      EXPECT_EQ(last->content, Content::Closing);
+    }
   }
-  for (int unused : {0, 12, 13, 14, 18}) EXPECT_FALSE(guide::stepOf(unused, 0)) << unused;
+  for (int unused : {0, 12, 13, 14, 18}) {
+    EXPECT_FALSE(guide::stepOf(unused, 0)) << unused;
+  }
   EXPECT_FALSE(guide::stepOf(1, -1));
 }
 

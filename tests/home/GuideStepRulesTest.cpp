@@ -57,7 +57,9 @@ TEST_F(GuideStepRulesTest, TheLineUpFixPutsTheHeroInLineUpOne) {
     fixHeroInLineupOne(17, playerId);
     EXPECT_EQ(g_currentzhenrong, 1);
     EXPECT_EQ(positionOf(17), c.expected);
-    if (c.benched) EXPECT_EQ(positionOf(c.benched), 0);
+    if (c.benched) {
+      EXPECT_EQ(positionOf(c.benched), 0);
+    }
     EXPECT_EQ(DataBaseHelper::getRowCountByConditionString(
                   "TBbbB", textf("playerid=%i and companyno1=%i", playerId, c.expected)),
               1) << "one hero on the position";
