@@ -10,6 +10,7 @@
 #include "engine/scene/Label.h"
 #include "src/battle/BattleSetup.h"
 #include "src/battleflow/BattleResultLayer.h"
+#include "src/battleflow/TopZhenRongLayer.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"
@@ -41,6 +42,7 @@ void resetEverything() {
   currentiswin = false;
   currentstargot = 0;
   currentresulttype = 1;
+  currentselectcardid = 0;
   g_bgno = 0;
   currentfromlevel = 1;
   currenttolevel = 1;
