@@ -33,7 +33,7 @@ const std::vector<Destination>& allDestinations() {
       {"topZhenRongLayer", [] { topZhenRongLayer(freshScene(), 0); }},
       {"battleLayer", [] { battleLayer(freshScene()); }},
       {"battleResultLayer", [] { battleResultLayer(freshScene(), true, 3, ResultKind::Fought); }},
-      {"battleResultLayer sweep", [] { battleResultLayer(freshScene(), true, 3, ResultKind::MainLineSweep); }},
+      {"battleResultLayerSweep", [] { battleResultLayer(freshScene(), true, 3, ResultKind::MainLineSweep); }},
       {"getBonusLayer", [] { getBonusLayer(freshScene(), {{{"itemid", "2"}, {"level", "0"}, {"count", "100"}}}); }},
       {"getResourceLayer", [] { getResourceLayer(freshScene(), ResourceKind::ExpPill, 1, 0); }},
       {"vipTeQuanLayer", [] { vipTeQuanLayer(freshScene()); }},

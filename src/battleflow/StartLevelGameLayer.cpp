@@ -104,6 +104,7 @@ void StartLevelGameLayer::build() {
     const GameDataHelper::HeroHead& h = v.ownHeads[n];
     eng::Node* head = GameDataHelper::getCardIconImage(h.cardId, h.grade, h.stars, true, true, false, playerId());
     head->setName("ownhead");
+    head->setTag(h.cardId);
     placeHead(back, head, static_cast<int>(n), 540);
   }
   onTap(laid["close"], [this] { close(Notify::kStartLevelClosed); });
