@@ -299,10 +299,11 @@ FoughtBattle foughtBattleFromGlobals(bool win, int value) {
 }
 
 FoughtResult settleFoughtBattle(const FoughtBattle& fight, ResultDice& dice, int playerId) {
-  g_teamdatamap = getTeamDataMap(fight.lineup, playerId);
   // One unit: a kill or a failed write at any point keeps none of it, and the
-  // bars and pop-ups hear of it only once it is kept.
+  // bars and pop-ups hear of it only once it is kept.  The line-up's sums
+  // store the heroes' power as they are read, so they are part of it too.
   DataBaseHelper::ScopedTransaction tx;
+  g_teamdatamap = getTeamDataMap(fight.lineup, playerId);
   FoughtResult out = Settlement(fight, dice, playerId).run();
   out.committed = tx.commit();
   if (!out.committed)

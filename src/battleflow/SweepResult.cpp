@@ -203,7 +203,12 @@ void grantEach(int kind, int level, const int (&counts)[3], int playerId) {
 }  // namespace
 
 SweepTally computeSweep(int kind, int level, int chapter, int lineup, ResultDice& dice, int playerId) {
-  g_teamdatamap = getTeamDataMap(lineup, playerId);
+  {
+    // Reading the line-up's sums stores the heroes' power: one unit of its own.
+    DataBaseHelper::ScopedTransaction tx;
+    g_teamdatamap = getTeamDataMap(lineup, playerId);
+    tx.commit();
+  }
   SweepTally t;
   t.kind = kind;
   t.level = level;
