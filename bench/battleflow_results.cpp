@@ -3,13 +3,10 @@
 // sweep of ten drawn and claimed, against an encrypted save of a player
 // with a full line-up and the shipped tables.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
+#include "bench/BenchSave.h"
 #include "sqlite3.h"
 #include "src/battleflow/FoughtResult.h"
 #include "src/battleflow/ResultDice.h"
@@ -36,16 +33,6 @@ class LowDice : public ResultDice {
 class Save {
  public:
   Save() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wuxia-bench-flow-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    _dir = pattern + "/";
-    auto* files = eng::FileUtils::getInstance();
-    files->setWritablePath(_dir);
-    files->setSearchPaths({std::string(WUXIA_ASSETS_DIR) + "/configdata"});
-    loadLongLivedTables();
-    if (!DataBaseHelper::openDataBase(_dir + "gamedata.db", "benchflow123456")) std::abort();
-    DataBaseHelper::operateDataBaseByTransition(GameSchema::createTableStatements());
-    DataBaseHelper::operateDataBaseByTransition(GameSchema::firstPlayerStatements(1, "2026-12-26 08:00:00", ""));
     std::vector<std::string> s = {"update TAaaA set level=60, tili=100000 where id=1",
                                   "update TBbbB set osts=1, level=40, starlevel=3, pinjie=5 where playerid=1"};
     for (int p = 1; p <= 6; ++p) s.push_back(textf("update TBbbB set companyno1=%i where playerid=1 and cardid=%i", p, p));
@@ -54,16 +41,10 @@ class Save {
     GameDataHelper::resetDataRecordToNewDay(1, "2026-12-26 08:00:00");
     sqlite3_commit_hook(g_sqlpDB, [](void* n) { return ++*static_cast<int*>(n), 0; }, &commits);
   }
-  ~Save() {
-    DataBaseHelper::closeDB();
-    eng::UserDefault::destroyInstance();
-    std::error_code ec;
-    std::filesystem::remove_all(_dir, ec);
-  }
   int commits = 0;
 
  private:
-  std::string _dir;
+  BenchSave _save{"benchflow123456"};
 };
 
 Save& save() {

@@ -27,12 +27,17 @@ class FlowScreenshots : public support::GameTest {
     host->runScene(s);
     return s;
   }
+  // The level the pop-up is about.
+  void atLevel(int type, int level, int chapter = 1) {
+    g_currentfubentype = type;
+    g_currentlevel = level;
+    g_currentchapter = chapter;
+  }
   void shoot(const char* name) { EXPECT_GT(std::filesystem::file_size(snapshot(name)), 1000u); }
 };
 
 TEST_F(FlowScreenshots, ThePreBattleScreen) {
-  g_currentfubentype = LevelType::MainLine;
-  g_currentlevel = 23;
+  atLevel(LevelType::MainLine, 23);
   GameDataHelper::fubenWinOneBattle(23, 2, LevelType::MainLine, playerId);
   go::startLevelGameLayer(scene());
   host->stepSeconds(0.5f);
@@ -40,9 +45,7 @@ TEST_F(FlowScreenshots, ThePreBattleScreen) {
 }
 
 TEST_F(FlowScreenshots, AWonResultWithDrops) {
-  g_currentfubentype = LevelType::MainLine;
-  g_currentlevel = 16;
-  g_currentchapter = 2;
+  atLevel(LevelType::MainLine, 16, 2);
   player().level(5);
   // Every roll its lowest: everything drops.
   eng::Random::scriptRange([](int a, int) { return a; });
@@ -53,8 +56,7 @@ TEST_F(FlowScreenshots, AWonResultWithDrops) {
 }
 
 TEST_F(FlowScreenshots, ALostResultWithItsHints) {
-  g_currentfubentype = LevelType::Elite;
-  g_currentlevel = 4;
+  atLevel(LevelType::Elite, 4);
   player().level(5);
   go::battleResultLayer(scene(), false, 0, ResultKind::Fought);
   host->stepSeconds(2.5f);
@@ -62,9 +64,7 @@ TEST_F(FlowScreenshots, ALostResultWithItsHints) {
 }
 
 TEST_F(FlowScreenshots, ASweepOfTen) {
-  g_currentfubentype = LevelType::MainLine;
-  g_currentlevel = 16;
-  g_currentchapter = 2;
+  atLevel(LevelType::MainLine, 16, 2);
   eng::Random::scriptRange([](int a, int b) { return (a + b) / 3; });
   go::battleResultLayer(scene(), true, 3, ResultKind::MainLineSweep);
   eng::Random::clearScripts();
