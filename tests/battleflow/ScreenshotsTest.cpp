@@ -72,4 +72,14 @@ TEST_F(FlowScreenshots, ASweepOfTen) {
   shoot("sweep");
 }
 
+TEST_F(FlowScreenshots, TheQuickFormationAndTheLineUpStrip) {
+  go::rapidBuZhenLayer(scene());
+  host->stepSeconds(0.5f);
+  shoot("quick-formation");
+  player().set("level", "13");
+  go::topZhenRongLayer(scene(), 2);
+  host->stepSeconds(0.5f);
+  shoot("line-up-strip");
+}
+
 }  // namespace
