@@ -6,7 +6,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/battleflow/BattleResultLayer.h"
-#include "src/battleflow/FlowRedDots.h"
 #include "src/battleflow/RewardCells.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
@@ -14,6 +13,7 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDots.h"
 #include "src/ui/ScreenShade.h"
 
 namespace {
@@ -278,9 +278,9 @@ void BattleResultLayer::addHints() {
       base->addChild(frame, 5);
       dotHolder = frame;  // the protagonist's dot sits on its head's frame
     }
-    const bool dot = tag == 1   ? flow::freeDrawHasDot(playerId())
-                     : tag == 2 ? flow::protagonistHasDot(playerId())
-                                : flow::lineupHasDot(playerId());
+    const bool dot = tag == 1   ? GameDataHelper::freeqiyuShouldHasHongDian(playerId())
+                     : tag == 2 ? GameDataHelper::playerheadShouldHasHongDian(playerId())
+                                : GameDataHelper::zhenrongShouldHasHongDian(playerId());
     if (dot) {
       eng::Sprite* mark = eng::Sprite::createWithSpriteFrameName("hongdian.png");
       mark->setName("hongdian");

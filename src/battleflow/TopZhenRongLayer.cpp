@@ -6,7 +6,6 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 #include "src/ui/GameDisplay.h"
-#include "src/battleflow/FlowRedDots.h"
 #include "src/battleflow/FormationRules.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
@@ -14,6 +13,7 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDots.h"
 
 int currentselectcardid = 0;
 
@@ -86,7 +86,7 @@ void TopZhenRongLayer::build() {
       _content->addChild(frame, 3);
       if (n > 5) _content->setPositionX(kShiftForLastSlot);
     }
-    if (flow::heroHasDot(h.cardId, playerId())) {
+    if (GameDataHelper::cardShouldHasHongDian(h.cardId, playerId())) {
       const eng::Size t = target->getContentSize();
       eng::Sprite* dot = sprite("hongdian.png");
       dot->setName("hongdian");

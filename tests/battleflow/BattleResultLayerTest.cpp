@@ -15,6 +15,7 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
+#include "src/ui/RedDots.h"
 
 namespace {
 
@@ -187,6 +188,26 @@ TEST_F(BattleResultLayerTest, TheHintsLeadWhereAHeroGrowsStronger) {
   ASSERT_TRUE(host->tap("bianqiangiconbutton", 2));
   host->step();
   EXPECT_NE(screen<ZhuJueScene>(), nullptr);
+}
+
+TEST_F(BattleResultLayerTest, EachHintCarriesTheDotOfWhereItLeads) {
+  // A hero below the player's level can be levelled.
+  player().card(17).field(17, 1).set("level", "10");
+  const bool dots[] = {GameDataHelper::freeqiyuShouldHasHongDian(playerId),
+                       GameDataHelper::playerheadShouldHasHongDian(playerId),
+                       GameDataHelper::zhenrongShouldHasHongDian(playerId)};
+  ASSERT_TRUE(dots[2]) << "a hero of the line-up can grow";
+  result(LevelType::MainLine, false, 0);
+  for (int tag = 1; tag <= 3; ++tag) {
+    eng::Node* button = host->find("bianqiangiconbutton", tag);
+    ASSERT_NE(button, nullptr);
+    bool dotted = false;
+    button->walk([&](eng::Node* n) {
+      dotted = dotted || n->getName() == "hongdian";
+      return true;
+    });
+    EXPECT_EQ(dotted, dots[tag - 1]) << tag;
+  }
 }
 
 // ---------------------------------------------------------------- sweeps

@@ -6,7 +6,9 @@
 #include "engine/platform/NotificationCenter.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
+#include "src/core/GameKinds.h"
 #include "src/rules/GameGlobals.h"
+#include "src/ui/RedDots.h"
 
 namespace {
 
@@ -100,6 +102,16 @@ TEST_F(TopZhenRongLayerTest, ABuildWithoutADotAsksTheBottomMenuAndANoticeRebuild
   EXPECT_EQ(count("cardheadicon"), 0u);
   eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateTopZhenRong);
   EXPECT_EQ(count("cardheadicon"), 1u);
+}
+
+TEST_F(TopZhenRongLayerTest, AHeroThatCanGrowCarriesADotAndTheMenuIsNotAsked) {
+  // A hero below the player's level can be levelled.
+  player().card(17).field(17, 1).set("level", "10");
+  ASSERT_TRUE(GameDataHelper::cardShouldHasHongDian(17, playerId)) << "the fixture gives the hero something to do";
+  listen(Notify::kUpdateBottomMenu);
+  openStrip();
+  EXPECT_EQ(count("hongdian"), 1u);
+  EXPECT_TRUE(heard(Notify::kUpdateBottomMenu).empty());
 }
 
 }  // namespace
