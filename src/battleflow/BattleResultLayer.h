@@ -36,7 +36,6 @@ class BattleResultLayer : public ui::Popup {
  protected:
   bool prepare() override;
   void build() override;
-  bool shaded() const override { return true; }
 
  private:
   bool fought() const { return currentresulttype == 1; }
