@@ -10,6 +10,8 @@
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
+#include "src/heroes/AllXiaKeScene.h"
+#include "src/heroes/XiaKeDetailScene.h"
 #include "src/player/ZhuJueLevelUpLayer.h"
 #include "src/player/ZhuJueScene.h"
 #include "src/rules/GameDataHelper.h"
@@ -58,11 +60,11 @@ TEST_F(BattleResultLayerTest, ATapAfterTheFirstSecondLeavesForTheLevelTypesScree
     result(c.type, true, c.type == LevelType::Daily ? 100 : 3);
     tap("resultshade");
     host->step();
-    EXPECT_EQ(standInTitle(), "") << "taps wait a second";
+    EXPECT_EQ(screenName(), "BattleResultLayer") << "taps wait a second";
     ready();
     tap("resultshade");
     host->step();
-    EXPECT_EQ(standInTitle(), c.screen);
+    EXPECT_EQ(screenName(), c.screen);
   }
 }
 
@@ -152,10 +154,10 @@ TEST_F(BattleResultLayerTest, TheBookPiecesAnnouncementTakesTheFirstTap) {
   tap("resultshade");
   host->step();
   EXPECT_FALSE(has("tianshunode"));
-  EXPECT_EQ(standInTitle(), "");
+  EXPECT_EQ(screenName(), "BattleResultLayer") << "the result stays";
   tap("resultshade");
   host->step();
-  EXPECT_EQ(standInTitle(), "ZhuXianFuBenListScene");
+  EXPECT_EQ(screenName(), "ZhuXianFuBenListScene");
 }
 
 TEST_F(BattleResultLayerTest, TheHintsLeadWhereAHeroGrowsStronger) {
@@ -163,12 +165,13 @@ TEST_F(BattleResultLayerTest, TheHintsLeadWhereAHeroGrowsStronger) {
     int tag;
     bool fielded;
     const char* screen;
-    const char* arguments;
+    const int* global;  // what the screen was opened with
+    int value;
   };
   const Case cases[] = {
-      {1, false, "QiYuScene", "tab=1"},
-      {3, false, "AllXiaKeScene", "mode=1 data=0"},
-      {3, true, "XiaKeDetailScene", "card=2"},  // the first by position
+      {1, false, "QiYuScene", nullptr, 0},
+      {3, false, "AllXiaKeScene", &currentpagestatus, 1},  // browsing
+      {3, true, "XiaKeDetailScene", &currentcardid, 2},     // the first by position
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
@@ -179,8 +182,10 @@ TEST_F(BattleResultLayerTest, TheHintsLeadWhereAHeroGrowsStronger) {
     ready();
     ASSERT_TRUE(host->tap("bianqiangiconbutton", c.tag));
     host->step();
-    EXPECT_EQ(standInTitle(), c.screen);
-    EXPECT_NE(textOf("standinarguments").find(c.arguments), std::string::npos);
+    EXPECT_EQ(screenName(), c.screen);
+    if (c.global) {
+      EXPECT_EQ(*c.global, c.value);
+    }
     EXPECT_FALSE(g_indixiacheng) << "leaving a dungeon fight leaves the dungeon";
   }
   result(LevelType::MainLine, false, 0);
@@ -232,7 +237,7 @@ TEST_F(BattleResultLayerTest, AClaimGrantsOnceAndReturnsToTheSweptScreen) {
             silver)
       << "granted once";
   host->stepSeconds(2.1f);
-  EXPECT_EQ(standInTitle(), "ZhuXianFuBenListScene");
+  EXPECT_EQ(screenName(), "ZhuXianFuBenListScene");
 }
 
 TEST_F(BattleResultLayerTest, CloseBeforeTheReturnStaysAndCloseWithoutAClaimWritesNothing) {
@@ -263,7 +268,7 @@ TEST_F(BattleResultLayerTest, TooLittleStaminaIsRefusedWholeAndLeadsToTheShop) {
   EXPECT_TRUE(has("saodanglingqubutton")) << "the button keeps its name";
   EXPECT_EQ(playerCell("tili"), 59);
   host->stepSeconds(2.1f);
-  EXPECT_EQ(standInTitle(), "QiYuScene");
+  EXPECT_EQ(screenName(), "QiYuScene");
 }
 
 TEST_F(BattleResultLayerTest, NothingLeftToSweepIsSaidAndNothingWritten) {
@@ -302,10 +307,10 @@ TEST_F(BattleResultLayerTest, AClaimThatRaisesTheLevelReturnsOnceItsPopUpCloses)
   tap("saodanglingqubutton");
   ASSERT_NE(screen<ZhuJueLevelUpLayer>(), nullptr);
   host->stepSeconds(3.f);
-  EXPECT_EQ(standInTitle(), "") << "it waits for the pop-up";
+  EXPECT_EQ(screenName(), "BattleResultLayer") << "it waits for the pop-up";
   closeLevelUp();
   host->stepSeconds(0.5f);
-  EXPECT_EQ(standInTitle(), "ZhenLongQiJuLevelScene");
+  EXPECT_EQ(screenName(), "ZhenLongQiJuLevelScene");
 }
 
 TEST_F(BattleResultLayerTest, ToastsInQuickSuccessionStandOneBelowTheOther) {

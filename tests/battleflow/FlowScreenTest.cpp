@@ -1,7 +1,6 @@
 #include "FlowScreenTest.h"
 
 #include "engine/platform/NotificationCenter.h"
-#include "engine/scene/Label.h"
 
 namespace flowtest {
 
@@ -20,11 +19,6 @@ eng::Scene* FlowScreenTest::freshScene() {
 void FlowScreenTest::listen(const std::string& name) {
   eng::NotificationCenter::getInstance()->addObserver(
       this, [this, name](const eng::Value* v) { _heard[name].push_back(v ? v->asString() : ""); }, name);
-}
-
-std::string FlowScreenTest::standInTitle() {
-  auto* l = dynamic_cast<eng::Label*>(host->find("standintitle"));
-  return l ? l->getString() : "";
 }
 
 }  // namespace flowtest

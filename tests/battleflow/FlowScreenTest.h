@@ -20,8 +20,6 @@ class FlowScreenTest : public support::GameTest {
   // Collects the notifications of that name (their text, "" for none).
   void listen(const std::string& name);
   const std::vector<std::string>& heard(const std::string& name) { return _heard[name]; }
-  // The stand-in the running scene shows ("" when it is a real screen).
-  std::string standInTitle();
   // Drags from one design point to another through the touch dispatcher.
   void dragFrom(eng::Vec2 from, eng::Vec2 to) { host->drag(from, to); }
 

@@ -56,7 +56,7 @@ TEST_F(StartLevelGameLayerTest, TheFightChargesAndAnnouncesOrSendsToTheShop) {
       host->stepSeconds(1.9f);
       EXPECT_TRUE(has("tiaozhanbutton")) << "it stays until the shop comes";
       host->stepSeconds(0.2f);
-      EXPECT_EQ(standInTitle(), "QiYuScene");
+      EXPECT_EQ(screenName(), "QiYuScene");
     }
     TearDown();
     SetUp();

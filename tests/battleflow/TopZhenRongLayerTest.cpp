@@ -5,6 +5,8 @@
 #include "FlowScreenTest.h"
 #include "engine/platform/NotificationCenter.h"
 #include "src/core/Navigation.h"
+#include "src/heroes/AllXiaKeScene.h"
+#include "src/heroes/XiaKeDetailScene.h"
 #include "src/core/Notifications.h"
 #include "src/core/GameKinds.h"
 #include "src/rules/GameGlobals.h"
@@ -70,7 +72,7 @@ TEST_F(TopZhenRongLayerTest, TheSixthHeroSelectedShiftsTheStripAndADragSettles) 
     host->stepSeconds(0.3f);
     EXPECT_FLOAT_EQ(s->content()->getPositionX(), c.settled) << c.dx;
   }
-  EXPECT_EQ(standInTitle(), "") << "a drag is never a tap";
+  EXPECT_EQ(screenName(), "TopZhenRongLayer") << "a drag is never a tap";
 }
 
 TEST_F(TopZhenRongLayerTest, TapsOpenTheHeroTheListOrSayWhyASlotIsLocked) {
@@ -82,12 +84,14 @@ TEST_F(TopZhenRongLayerTest, TapsOpenTheHeroTheListOrSayWhyASlotIsLocked) {
   EXPECT_EQ(heard(Notify::kShowAlertMessage), std::vector<std::string>{"未达到解锁该阵位等级条件"});
   tap("emptyheadicon");
   host->step();
-  EXPECT_EQ(standInTitle(), "AllXiaKeScene");
-  EXPECT_EQ(textOf("standinarguments"), "mode=2 data=3（尚未开放）");
+  EXPECT_EQ(screenName(), "AllXiaKeScene");
+  EXPECT_EQ(currentpagestatus, 2) << "the list fills a position";
+  EXPECT_EQ(currentpassdata, 3) << "the first open one";
   openStrip();
   host->tapNode(host->find("cardheadicon", 2));
   host->step();
-  EXPECT_EQ(textOf("standinarguments"), "card=2（尚未开放）");
+  EXPECT_EQ(screenName(), "XiaKeDetailScene");
+  EXPECT_EQ(currentcardid, 2);
   openStrip();
   tap("buzhenbutton");
   host->step();

@@ -1,6 +1,10 @@
 #include "tests/support/GameTest.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <typeinfo>
 #include <filesystem>
 
 #include "host/headless/HeadlessCanvas.h"
@@ -26,6 +30,7 @@
 #include "src/ui/GetBonusLayer.h"
 #include "src/ui/GetResourceLayer.h"
 #include "src/ui/BottomMenuLayer.h"
+#include "src/ui/Screen.h"
 #include "src/ui/Toast.h"
 
 namespace support {
@@ -141,6 +146,25 @@ int GameTest::buttonSounds() const {
 void GameTest::clockAt(const std::string& localTime) {
   clockSeconds = TimeHelper::getstringToTimeEX(localTime);
   TimeHelper::setClock([this] { return clockSeconds * 1000000; });
+}
+
+std::string GameTest::screenName() const {
+  eng::Scene* scene = host->runningScene();
+  if (!scene) return "";
+  // The scene's first screen is the screen; what came after lies over it.
+  for (eng::Node* child : scene->getChildren()) {
+    if (!dynamic_cast<ui::Screen*>(child)) continue;
+    if (child->getName() == "standin") {
+      auto* title = dynamic_cast<eng::Label*>(child->getChildByName("screenroot")->getChildByName("standintitle"));
+      return title ? title->getString() : "";
+    }
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*child).name(), nullptr, nullptr, &status);
+    const std::string shown = status == 0 && name ? name : "";
+    std::free(name);
+    return shown;
+  }
+  return "";
 }
 
 std::vector<std::string> GameTest::errorLines() const {

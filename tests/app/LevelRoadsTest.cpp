@@ -1,9 +1,8 @@
-// Every kind of fought level, started from the stand-in of its screen the
-// way the real screen will start it: through the pre-battle screen where it
-// has one, to its real result, and back where that result leads.
+// Every kind of fought level, started from the screen that starts it
+// (built, or its stand-in): through the pre-battle screen where it has one,
+// to its real result, and back where that result leads.
 #include <gtest/gtest.h>
 
-#include "engine/scene/Label.h"
 #include "src/battleflow/BattleResultLayer.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
@@ -12,40 +11,38 @@
 
 namespace {
 
-class StandInLevelsTest : public support::GameTest {
- protected:
-  std::string title() {
-    auto* l = dynamic_cast<eng::Label*>(host->find("standintitle"));
-    return l ? l->getString() : "";
-  }
-};
+class LevelRoadsTest : public support::GameTest {};
 
-TEST_F(StandInLevelsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResultLeads) {
+TEST_F(LevelRoadsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResultLeads) {
   struct Case {
     const char* screen;
     void (*open)();
-    int levelType;
+    const char* start;  // the button that starts a fight there
+    int startTag;
     bool preBattle;
     const char* returnsTo;  // nullptr: the result hands back and the screen stays
   };
   const Case cases[] = {
-      {"ZhuXianFuBenListScene", go::zhuXianFuBenListScene, LevelType::MainLine, true, "ZhuXianFuBenListScene"},
-      {"JingYingFuBenListScene", go::jingYingFuBenListScene, LevelType::Elite, true, "JingYingFuBenListScene"},
-      {"JiangHuScene", go::jiangHuScene, LevelType::Daily, false, "JiangHuScene"},
-      {"ZhenLongQiJuLevelScene", go::zhenLongQiJuLevelScene, LevelType::ChessFloor, true, "ZhenLongQiJuLevelScene"},
-      {"ZhanXiangYangScene", go::zhanXiangYangScene, LevelType::CityDefence, false, "ZhanXiangYangScene"},
-      {"YiTongJiangHuScene", go::yiTongJiangHuScene, LevelType::SectConquest, true, "YiTongJiangHuScene"},
-      {"DiXiaChengScene", go::diXiaChengScene, LevelType::Dungeon, true, nullptr},
+      {"ZhuXianFuBenListScene", go::zhuXianFuBenListScene, "guankaicon", 991, true, "ZhuXianFuBenListScene"},
+      {"JingYingFuBenListScene", go::jingYingFuBenListScene, "guankaicon", 991, true, "JingYingFuBenListScene"},
+      {"JiangHuScene", go::jiangHuScene, "shenshoutiaozhanbutton", 1, false, "JiangHuScene"},
+      {"ZhenLongQiJuLevelScene", go::zhenLongQiJuLevelScene, "standinfight", -1, true, "ZhenLongQiJuLevelScene"},
+      {"ZhanXiangYangScene", go::zhanXiangYangScene, "standinfight", -1, false, "ZhanXiangYangScene"},
+      {"YiTongJiangHuScene", go::yiTongJiangHuScene, "standinfight", -1, true, "YiTongJiangHuScene"},
+      {"DiXiaChengScene", go::diXiaChengScene, "standinfight", -1, true, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
     resetGameGlobals();
+    // The daily beasts' tab opens for that level type, and the first beast
+    // fights from level 25.
+    if (c.open == go::jiangHuScene) g_currentfubentype = LevelType::Daily;
+    player().set("level", "30");
     open(c.open);
-    ASSERT_EQ(title(), c.screen);
+    ASSERT_EQ(screenName(), c.screen);
     eng::Scene* opener = host->runningScene();
-    tap("standinfight");
+    ASSERT_TRUE(host->tap(c.start, c.startTag));
     host->step();
-    EXPECT_EQ(g_currentfubentype, c.levelType);
     if (c.preBattle) {
       ASSERT_TRUE(has("tiaozhanbutton")) << "the pre-battle screen comes first";
       tap("tiaozhanbutton");
@@ -62,7 +59,7 @@ TEST_F(StandInLevelsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResult
     host->stepSeconds(0.3f);
     if (c.returnsTo) {
       EXPECT_NE(host->runningScene(), opener);
-      EXPECT_EQ(title(), c.returnsTo);
+      EXPECT_EQ(screenName(), c.returnsTo);
     } else {
       EXPECT_EQ(host->runningScene(), opener) << "the dungeon floor goes on";
       EXPECT_FALSE(has("roundlabel")) << "the battle left with its result";
@@ -71,14 +68,12 @@ TEST_F(StandInLevelsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResult
   }
 }
 
-TEST_F(StandInLevelsTest, TheSweepingScreensOpenTheirSweeps) {
+TEST_F(LevelRoadsTest, TheSweepingStandInsOpenTheirSweeps) {
   struct Case {
     void (*open)();
     int kind;
   };
-  const Case cases[] = {{go::zhuXianFuBenListScene, ResultKind::MainLineSweep},
-                        {go::jingYingFuBenListScene, ResultKind::EliteSweep},
-                        {go::zhenLongQiJuLevelScene, ResultKind::ChessSweep},
+  const Case cases[] = {{go::zhenLongQiJuLevelScene, ResultKind::ChessSweep},
                         {go::diXiaChengLevelScene, ResultKind::DungeonSweep},
                         {go::zhanXiangYangScene, ResultKind::CityDefenceSweep}};
   for (const Case& c : cases) {
