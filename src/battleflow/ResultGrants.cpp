@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameSchema.h"
 #include "src/rules/GameDataHelper.h"
-#include "src/rules/RuleArithmetic.h"
+#include "src/ui/TopBarFigures.h"
 
 namespace GameDataHelper {
 
@@ -28,14 +27,11 @@ LevelGain grantPlayerExpWithStamina(int64_t exp, int playerId) {
 LevelBar getPlayerLevelBar(int playerId) {
   LevelBar bar;
   bar.level = playerLevel(playerId);
-  const int64_t expsum = DataBaseHelper::getCellInt64DataByIDAndColName(GameSchema::kPlayer, playerId, "expsum");
-  const int rebirths = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "zhuansheng");
-  const double f = 1 + 0.25 * rebirths;
-  const CSVHelper& table = *g_playerlevelupexpcsvhelper;
-  bar.needed = rules::truncToInt64(table.getIntDataByIDandTitle(bar.level, "NextExp") * f);
-  bar.current = bar.level < 2 ? expsum
-                              : rules::truncToInt64(static_cast<double>(expsum) -
-                                                    table.getIntDataByIDandTitle(bar.level - 1, "SumExp") * f);
+  const ExperienceBar e = getPlayerExperienceBar(
+      bar.level, DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "zhuansheng"),
+      DataBaseHelper::getCellInt64DataByIDAndColName(GameSchema::kPlayer, playerId, "expsum"));
+  bar.current = e.current;
+  bar.needed = e.next;
   return bar;
 }
 
