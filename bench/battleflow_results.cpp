@@ -84,10 +84,12 @@ void BM_SweepOfTenClaimed(benchmark::State& state) {
   const GameDataHelper::SweepTally t = GameDataHelper::computeSweep(ResultKind::MainLineSweep, 14, 1, 1, dice, 1);
   int claimed = 0, claimCommits = 0;
   for (auto _ : state) {
-    // Each claim uses the attempts up: they are given back outside the timing.
+    // Each claim uses the attempts and 60 stamina up: they are given back
+    // outside the timing.
     state.PauseTiming();
     DataBaseHelper::updateCellDataByCondistionString("TCccC", "todaycount", "0",
                                                      "playerid=1 and level=14 and leveltype=2");
+    DataBaseHelper::updateCellDataByIDAndColName("TAaaA", 1, "tili", "60");
     const int before = db.commits;
     state.ResumeTiming();
     claimed += GameDataHelper::claimSweep(t, 1).outcome == GameDataHelper::SweepClaim::Outcome::Claimed;
