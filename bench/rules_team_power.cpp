@@ -3,13 +3,10 @@
 // against an encrypted database of the size a player reaches after weeks of
 // play and the shipped configuration tables.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
+#include "bench/BenchSave.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameSchema.h"
@@ -26,18 +23,6 @@ using core::textf;
 class PlayedDatabase {
  public:
   PlayedDatabase() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wuxia-bench-rules-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    _dir = pattern + "/";
-    auto* files = eng::FileUtils::getInstance();
-    files->setWritablePath(_dir);
-    files->setSearchPaths({std::string(WUXIA_ASSETS_DIR) + "/configdata"});
-    loadLongLivedTables();
-    if (!DataBaseHelper::openDataBase(_dir + "gamedata.db", "benchmk12345678")) std::abort();
-    DataBaseHelper::operateDataBaseByTransition(GameSchema::createTableStatements());
-    DataBaseHelper::operateDataBaseByTransition(GameSchema::createIndexStatements());
-    DataBaseHelper::operateDataBaseByTransition(GameSchema::firstPlayerStatements(1, "2026-12-26 08:00:00", ""));
-
     std::vector<std::string> s;
     s.push_back("update TAaaA set level=80, menpai=3, skill1level=120, skill2level=110, skill3level=100, "
                 "skill4level=90, skill5level=80, jingmailevel=20, zhenrong=1 where id=1");
@@ -77,15 +62,8 @@ class PlayedDatabase {
     }
     if (players > _players) _players = players;
   }
-  ~PlayedDatabase() {
-    DataBaseHelper::closeDB();
-    eng::UserDefault::destroyInstance();
-    std::error_code ec;
-    std::filesystem::remove_all(_dir, ec);
-  }
-
  private:
-  std::string _dir;
+  BenchSave _save{"benchmk12345678"};
   int _players = 1;
 };
 

@@ -16,6 +16,7 @@
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/HeadlessScript.h"
 #include "src/core/LoopbackGameServer.h"
+#include "src/core/Navigation.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ const char* kUsage =
     "                         tap-point <x> <y>        tap a design point (origin bottom left)\n"
     "                         drag <x1> <y1> <x2> <y2> [moves]\n"
     "                         screenshot <file.png>    save the current frame\n"
+    "                         open <place>             open a place of the game by name\n"
     "                         quit\n"
     "  --report-events      print every touch the window sends to the game, each\n"
     "                       move to the background and back, and each new scene\n"
@@ -72,6 +74,14 @@ int runHeadless(const std::string& writableDir, const std::string& scriptPath) {
     std::fprintf(stderr, "wuxia: the game did not start\n");
     return 1;
   }
+  eng::headless::HeadlessScript::setOpenHook([](const std::string& place) {
+    for (const go::Destination& d : go::allDestinations()) {
+      if (place != d.name) continue;
+      d.open();
+      return true;
+    }
+    return false;
+  });
   eng::headless::HeadlessScript script(host);
   const auto result = script.run(*in);
   if (!result.ok) {

@@ -14,6 +14,11 @@ namespace eng::headless {
 
 namespace {
 
+HeadlessScript::OpenHook& openHook() {
+  static HeadlessScript::OpenHook hook;
+  return hook;
+}
+
 bool toFloat(const std::string& s, float& out) {
   std::istringstream in(s);
   in >> out;
@@ -27,6 +32,8 @@ bool toInt(const std::string& s, int& out) {
 }
 
 }  // namespace
+
+void HeadlessScript::setOpenHook(OpenHook hook) { openHook() = std::move(hook); }
 
 HeadlessScript::Result HeadlessScript::runLine(const std::string& line, int lineNo) {
   Result r;
@@ -109,6 +116,12 @@ HeadlessScript::Result HeadlessScript::runLine(const std::string& line, int line
       _host.step();
     }
     if (_host.find(w[1])) return fail("wait-gone: a node named '" + w[1] + "' is still there after " + w[2] + " s");
+    return r;
+  }
+  if (cmd == "open" && args == 1) {
+    if (!openHook()) return fail("open: this run has no game to open places in");
+    if (!openHook()(w[1])) return fail("open: no place named '" + w[1] + "'");
+    _host.step();
     return r;
   }
   if (cmd == "expect" && args == 1) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <string>
 
@@ -26,6 +27,8 @@ namespace eng::headless {
 //   expect-no <name>           no node so named is in the running scene
 //   expect-text <name> <text>  that node is a label showing the text (the
 //                              rest of the line, spaces included)
+//   open <place>               opens a place of the game by the name its
+//                              navigation gives it, with default arguments
 //   quit                       stop here
 //
 // Blank lines and lines starting with '#' are skipped.  The first line that
@@ -42,6 +45,11 @@ class HeadlessScript {
   };
 
   explicit HeadlessScript(HeadlessHost& host) : _host(host) {}
+
+  // How "open" reaches a place of the game; false when none is so named.
+  // Without one, "open" is an error.
+  using OpenHook = std::function<bool(const std::string& place)>;
+  static void setOpenHook(OpenHook hook);
   Result run(std::istream& in);
   // One command; `lineNo` only labels errors.
   Result runLine(const std::string& line, int lineNo = 0);

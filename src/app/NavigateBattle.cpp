@@ -1,25 +1,26 @@
 // The pre-battle screen, the quick formation, the battle and its result.
 #include "src/app/AppScreens.h"
-#include "src/app/StandIn.h"
 #include "src/battle/BattleLayer.h"
 #include "src/battleflow/BattleResultLayer.h"
+#include "src/battleflow/RapidBuZhenLayer.h"
+#include "src/battleflow/StartLevelGameLayer.h"
+#include "src/battleflow/TopZhenRongLayer.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
-#include "src/core/TextFormat.h"
-#include "src/rules/GameGlobals.h"
 #include "src/ui/Depths.h"
 
 namespace go {
 
 eng::Node* startLevelGameLayer(eng::Node* parent) {
-  return app::standInPopup(parent, Depth::kPreBattle, "StartLevelGameLayer",
-                           core::textf("type=%i chapter=%i level=%i", g_currentfubentype, g_currentchapter,
-                                       g_currentlevel));
+  return app::addPopup(parent, StartLevelGameLayer::createStartLevelGameLayer(), Depth::kPreBattle);
 }
 
 eng::Node* rapidBuZhenLayer(eng::Node* parent) {
-  return app::standInPopup(parent, Depth::kQuickFormation, "RapidBuZhenLayer",
-                           core::textf("zhenrong=%i", g_currentzhenrong));
+  return app::addPopup(parent, RapidBuZhenLayer::createLayer(), Depth::kQuickFormation);
+}
+
+eng::Node* topZhenRongLayer(eng::Node* parent, int cardId) {
+  return app::addPopup(parent, TopZhenRongLayer::createTopZhenRongLayer(cardId), Depth::kBars);
 }
 
 eng::Node* battleLayer(eng::Node* parent) {

@@ -74,29 +74,4 @@ GridPoint getTargetPosPointPos(int p, bool isMine, float w, float h) {
   return {(w - 200.f) * c / 2.f + 100.f - 20.f * (r + 2) * (c - 1), h - 520.f + 120.f * r};
 }
 
-int enemyLayoutNumber(int levelType, int level, int dungeonSeq) {
-  if (levelType == LevelType::Dungeon) return dungeonSeq;
-  const int l = level % 10;
-  return l == 0 ? 10 : l;
-}
-
-int enemyLineup(int levelType, int level, int dungeonDataLevel) {
-  return levelType == LevelType::Dungeon ? dungeonDataLevel : level;
-}
-
-int enemyLevel(int levelType, int level, int chapter) {
-  return levelType == LevelType::Dungeon ? (chapter - 1) * 5 + level : level;
-}
-
-int enemyRowId(int lineup, int n, int rowCount) {
-  const int dataRows = rowCount - 1;
-  if (dataRows < 1) return 0;
-  // Ids past the end wrap round to the first data rows; a modulo keeps
-  // this finite for any table size and any line-up, even a negative one.
-  long long id = static_cast<long long>(lineup - 1) * 6 + n;
-  long long wrapped = (id - 1) % dataRows;
-  if (wrapped < 0) wrapped += dataRows;
-  return static_cast<int>(wrapped + 1);
-}
-
 }  // namespace battle

@@ -32,15 +32,4 @@ struct GridPoint {
 };
 GridPoint getTargetPosPointPos(int position, bool isMine, float w = 640.f, float h = 1136.f);
 
-// Formation number of a level: the level mod 10 with 0 counted as 10, or
-// the dungeon encounter's formation.
-int enemyLayoutNumber(int levelType, int level, int dungeonSeq);
-// Enemy line-up (block of six rows) and enemy level of a fight.
-int enemyLineup(int levelType, int level, int dungeonDataLevel);
-int enemyLevel(int levelType, int level, int chapter);
-// Row of "LevelEnemyIDConfig.csv" holding the n-th enemy (from 1) of line-up
-// b, wrapped into the data rows; rowCount counts the title row.  0 when the
-// table has no data row.
-int enemyRowId(int lineup, int n, int rowCount);
-
 }  // namespace battle

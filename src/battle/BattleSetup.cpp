@@ -11,6 +11,7 @@
 #include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
+#include "src/rules/LevelEnemies.h"
 
 namespace battle {
 
@@ -154,26 +155,20 @@ SideSetup enemySideFor(const BattleParams& prm, int level) {
     side.units[4] = u;
     return side;
   }
-  const int layout = enemyLayoutNumber(prm.levelType, level, prm.dungeonSeq);
-  const std::vector<int> classes = GameDataHelper::getLevelGuaiWuConfigVector(layout);
-  CSVHelper ids;
-  if (!ids.openAndResolveFile("LevelEnemyIDConfig.csv")) {
-    eng::log("LevelEnemyIDConfig.csv is missing or empty: the battle has no enemies\n");
-    return side;
-  }
-  const int lineup = enemyLineup(prm.levelType, level, prm.dungeonDataLevel);
-  const int enemyLv = enemyLevel(prm.levelType, level, prm.chapter);
+  const std::vector<int> classes = GameDataHelper::getLevelGuaiWuConfigVector(
+      GameDataHelper::getEnemyFormationNumber(prm.levelType, level, prm.dungeonSeq));
+  int occupied = 0;
+  for (int k : classes) occupied += k > 0 ? 1 : 0;
+  // The pre-battle screen shows the heads of these same rows.
+  const std::vector<int> ids = GameDataHelper::getLevelEnemyCardIds(
+      GameDataHelper::getEnemyLineupNumber(prm.levelType, level, prm.dungeonDataLevel), occupied);
+  if (static_cast<int>(ids.size()) < occupied) return side;
+  const int enemyLv = GameDataHelper::getEnemyStrengthLevel(prm.levelType, level, prm.chapter);
   int n = 0;
   for (int p = 1; p <= 9 && p <= static_cast<int>(classes.size()); ++p) {
     const int k = classes[static_cast<size_t>(p - 1)];
     if (k <= 0) continue;
-    ++n;
-    const int row = enemyRowId(lineup, n, ids.getRowLength());
-    if (row <= 0) {
-      eng::log("LevelEnemyIDConfig.csv holds no enemy rows: the battle has no enemies\n");
-      return SideSetup{};
-    }
-    const int id = ids.getIntDataByIDandTitle(row, "ID");
+    const int id = ids[static_cast<size_t>(n++)];
     const int s1 = g_cardfactorcsvhelper->getIntDataByIDandTitle(id, "SkillID1");
     const int s2 = g_cardfactorcsvhelper->getIntDataByIDandTitle(id, "SkillID2");
     const int r = (p - 1) / 3;

@@ -473,6 +473,9 @@ bool DataBaseHelper::ScopedTransaction::commit() {
 
 void DataBaseHelper::postAfterCommit(const std::string& name, const eng::Value& object) {
   if (s_tx.depth > 0) {
+    // An action of many grants redraws the bars once, not once per grant.
+    for (const auto& [queuedName, queued] : s_tx.notices)
+      if (queuedName == name && queued == object) return;
     s_tx.notices.emplace_back(name, object);
     return;
   }

@@ -134,7 +134,8 @@ class DataBaseHelper {
 
   // Posts a notice of a change: at once outside a transaction, else when the
   // outermost scope commits (and never, when the action is rolled back), so
-  // no observer hears of a change that is not stored.
+  // no observer hears of a change that is not stored.  The same notice asked
+  // for twice in one action is posted once.
   static void postAfterCommit(const std::string& name, const eng::Value& object = eng::Value());
 
   // The transaction in progress: depth of nested scopes (0 = none), and

@@ -42,6 +42,8 @@ void liLianScene();
 eng::Node* startLevelGameLayer(eng::Node* parent);
 // The quick formation of g_currentzhenrong.
 eng::Node* rapidBuZhenLayer(eng::Node* parent);
+// The line-up strip of the hero screens, with that hero (0: none) selected.
+eng::Node* topZhenRongLayer(eng::Node* parent, int cardId);
 // The battle of the level the globals describe, over `parent`.
 eng::Node* battleLayer(eng::Node* parent);
 // A fought battle's result (inside the battle) or a sweep's (over a screen).

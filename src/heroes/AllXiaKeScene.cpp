@@ -80,6 +80,8 @@ void AllXiaKeScene::build() {
   root()->addChild(_list, 10);
   _taps.setScrolled(_list);
   addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Heroes), Depth::kBars);
+  // The line-up strip across the top, no hero marked.
+  go::topZhenRongLayer(this, 0);
   updateXiaKeList();
 }
 

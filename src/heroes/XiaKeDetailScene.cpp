@@ -107,6 +107,8 @@ void XiaKeDetailScene::build() {
   _labels = layer(2000);
   _taps.setScrolled(_scroll);
   addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Heroes), Depth::kBars);
+  // The line-up strip across the top, this hero marked.
+  go::topZhenRongLayer(this, currentcardid);
   _jumpIn = true;
   _attributesChanged = false;
   updateTabContent();

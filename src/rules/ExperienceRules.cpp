@@ -1,5 +1,3 @@
-#include "engine/base/Value.h"
-#include "engine/platform/NotificationCenter.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/Notifications.h"
@@ -33,12 +31,10 @@ bool GameDataHelper::playerGetExpIsLevelUp(int64_t exp, int playerId) {
                                                textf("%lli", static_cast<long long>(walk.exp)));
   DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "skillpoint", textf("%i", skillpoint));
   DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "skillpointsum", textf("%i", skillpointsum));
-  tx.commit();
-
-  if (walk.level <= level) return false;
-  const eng::Value old(textf("%i", level));
-  DataBaseHelper::postAfterCommit(Notify::kPlayerLevelUp, old);
-  return true;
+  const bool rose = walk.level > level;
+  if (rose) DataBaseHelper::postAfterCommit(Notify::kPlayerLevelUp, eng::Value(textf("%i", level)));
+  // A level that the database did not keep has not risen.
+  return tx.commit() && rose;
 }
 
 bool GameDataHelper::cardGetExpIsLevelUp(int exp, int cardId, int playerId) {
@@ -61,10 +57,7 @@ bool GameDataHelper::cardGetExpIsLevelUp(int exp, int cardId, int playerId) {
   DataBaseHelper::updateCellDataByCondistionString("TBbbB", "level", textf("%i", reached), cond);
   DataBaseHelper::updateCellDataByCondistionString("TBbbB", "levelexpsum", textf("%i", rules::clampToInt(total)),
                                                    cond);
-  tx.commit();
-
-  if (reached <= level) return false;
-  const eng::Value old(textf("%i-%i", cardId, level));
-  DataBaseHelper::postAfterCommit(Notify::kCardLevelUp, old);
-  return true;
+  const bool rose = reached > level;
+  if (rose) DataBaseHelper::postAfterCommit(Notify::kCardLevelUp, eng::Value(textf("%i-%i", cardId, level)));
+  return tx.commit() && rose;
 }

@@ -66,8 +66,9 @@ void GameDataHelper::playerGetResource(int kind, int level, int count, int playe
     applyVipRule(playerId, total);
     resetAllActivityToNewDay(playerId);
   }
-  tx.commit();
+  // Queued in the unit, so a grant the database refuses redraws no bar.
   if (kind == kYuanbao || kind == kSilver) postTopInfo();
+  tx.commit();
 }
 
 void GameDataHelper::playerGetTiLi(int count, int playerId) {

@@ -178,6 +178,15 @@ static std::vector<int> band(const std::array<int, 20>& ends, int level) {
   return {ends[level - 2] + 1, ends[level - 1]};
 }
 
+static int tier(const std::array<int, 20>& ends, int level) {
+  for (size_t i = 0; i < ends.size(); ++i)
+    if (ends[i] >= level) return static_cast<int>(i);
+  return 0;
+}
+
+int gemTier(int level) { return tier(kGemBandEnds, level); }
+int scrollTier(int level) { return tier(kScrollBandEnds, level); }
+
 std::vector<int> gemLevelBand(int itemLevel) { return band(kGemBandEnds, itemLevel); }
 std::vector<int> scrollLevelBand(int itemLevel) { return band(kScrollBandEnds, itemLevel); }
 

@@ -87,6 +87,12 @@ Badge gradeBadge(int grade);
 std::vector<int> gemLevelBand(int itemLevel);
 std::vector<int> scrollLevelBand(int itemLevel);
 
+// The tier (0..19) of a main-line level among the gem bands and of an elite
+// level among the scroll bands: the first band that reaches the level, 0
+// past the last.
+int gemTier(int level);
+int scrollTier(int level);
+
 // Player experience: walk the levels a total reaches.
 struct PlayerLevelWalk {
   int level = 0;

@@ -92,29 +92,5 @@ TEST(Grid, CellsLieOnThePerspectiveGrid) {
   }
 }
 
-TEST(EnemySetUpNumbers, LayoutLineupAndLevelByLevelType) {
-  EXPECT_EQ(enemyLayoutNumber(LevelType::MainLine, 20, 0), 10);
-  EXPECT_EQ(enemyLayoutNumber(LevelType::MainLine, 30, 0), 10);
-  EXPECT_EQ(enemyLayoutNumber(LevelType::MainLine, 21, 0), 1);
-  EXPECT_EQ(enemyLayoutNumber(LevelType::Dungeon, 21, 4), 4);
-  EXPECT_EQ(enemyLineup(LevelType::Elite, 7, 99), 7);
-  EXPECT_EQ(enemyLineup(LevelType::Dungeon, 7, 99), 99);
-  EXPECT_EQ(enemyLevel(LevelType::Dungeon, 3, 2), 8);
-  EXPECT_EQ(enemyLevel(LevelType::CityDefence, 11, 2), 11);
-}
-
-TEST(EnemySetUpNumbers, RowIdsWrapIntoTheDataRowsForAnyTableSize) {
-  // 750 data rows: line-up 126 would need rows 751..756 and takes 1..6.
-  EXPECT_EQ(enemyRowId(126, 1, 751), 1);
-  EXPECT_EQ(enemyRowId(126, 6, 751), 6);
-  EXPECT_EQ(enemyRowId(125, 6, 751), 750);
-  // Far past the end, and a table of one data row, still end.
-  EXPECT_EQ(enemyRowId(100000, 3, 751), ((100000 - 1) * 6 + 3 - 1) % 750 + 1);
-  EXPECT_EQ(enemyRowId(5, 2, 2), 1);
-  // No data row at all (title only, or no table): no enemy.
-  EXPECT_EQ(enemyRowId(1, 1, 1), 0);
-  EXPECT_EQ(enemyRowId(1, 1, 0), 0);
-}
-
 }  // namespace
 }  // namespace battle

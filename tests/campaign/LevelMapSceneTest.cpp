@@ -82,7 +82,7 @@ TEST_F(LevelMapSceneTest, ADragMovesThePathAndTapsNothing) {
   host->drag(at, {at.x, at.y + 300}, 6);
   EXPECT_FLOAT_EQ(first->getPositionY(), y0 + 300);
   EXPECT_FLOAT_EQ(first->getScale(), std::max(0.f, 1 - std::fabs(y0 + 300 - 400) / 1400));
-  EXPECT_FALSE(has("standinpopup")) << "a touch that moved opens nothing";
+  EXPECT_FALSE(has("tiaozhanbutton")) << "a touch that moved opens nothing";
   host->drag({320, 300}, {320, 301}, 1);
   EXPECT_FLOAT_EQ(first->getPositionY(), y0 + 301);
   host->drag({320, 300}, {320, -2300}, 10);
@@ -97,10 +97,10 @@ TEST_F(LevelMapSceneTest, TapsOnLevelsOpenThePreBattleScreenOrRefuse) {
   EXPECT_EQ(textOf("toasttext"), "前置关卡未通关");
   host->tap("guankaiconcishubuzu", 992);
   EXPECT_EQ(textOf("toasttext"), "今日剩余挑战次数不足");
-  EXPECT_FALSE(has("standinpopup"));
+  EXPECT_FALSE(has("tiaozhanbutton"));
   g_levelsaodang = true;
   host->tap("guankaicon", 993);
-  EXPECT_TRUE(has("standinpopup"));
+  EXPECT_TRUE(has("tiaozhanbutton")) << "the pre-battle screen opened";
   EXPECT_EQ(g_currentlevel, 3);
   EXPECT_FALSE(g_levelsaodang);
   EXPECT_EQ(g_currentfubentype, LevelType::MainLine);

@@ -518,6 +518,25 @@ TEST_F(DataBaseHelperTest, StorageFailuresRollBackAndAreReportedOncePerEpisode) 
   DataBaseHelper::setStorageFailureHandler(nullptr);
 }
 
+TEST_F(DataBaseHelperTest, AnActionAskingTwiceForANoticePostsItOnceAndADoomedOneNever) {
+  std::vector<std::string> heard;
+  auto* centre = eng::NotificationCenter::getInstance();
+  centre->addObserver(this, [&](const eng::Value* v) { heard.push_back(v ? v->asString() : "<none>"); }, "MSGNOTPROBE");
+  for (bool fail : {false, true}) {
+    heard.clear();
+    {
+      DataBaseHelper::ScopedTransaction action;
+      add(1, 0, 1);
+      for (int grant = 0; grant < 3; ++grant) DataBaseHelper::postAfterCommit("MSGNOTPROBE");
+      DataBaseHelper::postAfterCommit("MSGNOTPROBE", eng::Value("2"));
+      if (fail) DataBaseHelper::insertData("TDddD", "nosuchcolumn", "1");
+      action.commit();
+    }
+    EXPECT_EQ(heard, (fail ? std::vector<std::string>{} : std::vector<std::string>{"<none>", "2"})) << fail;
+  }
+  centre->removeAllObservers(this);
+}
+
 TEST(DataBaseHelperClosed, EveryOperationFailsQuietlyWithDefaults) {
   DataBaseHelper::closeDB();
   EXPECT_TRUE(DataBaseHelper::getTableDataInfo("TAaaA", "1=1").empty());

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "CoreTestSupport.h"
@@ -20,8 +17,7 @@
 #include "src/core/FirstRun.h"
 #include "src/core/GameSchema.h"
 #include "src/core/SettingsKeys.h"
-
-extern char** environ;
+#include "tests/support/ChildRun.h"
 
 namespace {
 
@@ -307,59 +303,10 @@ TEST_F(FirstRunTest, RowsCommittedButIdNotStoredAreFoundNotDuplicated) {
 // that the next start completes into exactly one whole player.
 class FirstRunKillTest : public FirstRunTest {
  protected:
-  static std::string selfPath() {
-    char buf[4096];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
-  }
-
-  struct Child {
-    pid_t pid = -1;
-    int started = -1;  // readable once the child is about to begin the first run
-  };
-
   // Starts this test binary as a child that runs only the first run in `where`.
-  static Child spawnFirstRun(const std::string& where, const std::string& killPoint) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back("WUXIA_FIRSTRUN_CHILD_DIR=" + where);
-    env.push_back("WUXIA_FIRSTRUN_KILL_AT=" + killPoint);
-    std::vector<char*> envp;
-    for (auto& s : env) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::string exe = selfPath();
-    std::string filter = "--gtest_filter=FirstRunChild.RunsTheFirstRunOnly";
-    char* argv[] = {exe.data(), filter.data(), nullptr};
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    Child child;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    const int rc = posix_spawn(&child.pid, exe.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (rc != 0) {
-      close(fds[0]);
-      return {};
-    }
-    child.started = fds[0];
-    return child;
-  }
-
-  // Blocks until the child is about to begin (or has died).
-  static void awaitStart(const Child& child) {
-    char byte = 0;
-    [[maybe_unused]] ssize_t n = read(child.started, &byte, 1);
-  }
-
-  static int waitFor(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
+  static support::ChildRun spawnFirstRun(const std::string& where, const std::string& killPoint) {
+    return support::spawnTestChild("FirstRunChild.RunsTheFirstRunOnly",
+                                   {"WUXIA_FIRSTRUN_CHILD_DIR=" + where, "WUXIA_FIRSTRUN_KILL_AT=" + killPoint});
   }
 
   void expectNextStartCompletes(const std::string& where, const std::string& what) {
@@ -374,10 +321,9 @@ TEST_F(FirstRunKillTest, AKillAtAnyMomentIsCompletedByTheNextStart) {
   // Killed by itself inside the player's unit, after every row is written.
   {
     coretest::TempDir run;
-    const Child child = spawnFirstRun(run.path(), "player-unit");
+    support::ChildRun child = spawnFirstRun(run.path(), "player-unit");
     ASSERT_GT(child.pid, 0);
-    const int status = waitFor(child.pid);
-    close(child.started);
+    const int status = support::waitForChild(child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     startProcessIn(run.path());
     EXPECT_EQ(count("TAaaA"), 0);  // nothing of the unit survived the kill
@@ -385,40 +331,15 @@ TEST_F(FirstRunKillTest, AKillAtAnyMomentIsCompletedByTheNextStart) {
   }
 
   // Killed from outside at moments spread over a whole first run, measured
-  // from the moment the child begins it.  Other work on the machine makes a
-  // run's length vary, so the whole is the fastest run seen so far: a child
-  // that finishes before its moment shortens it for the moments after.
-  using Clock = std::chrono::steady_clock;
-  Clock::duration whole = Clock::duration::max();
-  for (int reference = 0; reference < 3; ++reference) {
-    coretest::TempDir run;
-    const Child child = spawnFirstRun(run.path(), "");
-    ASSERT_GT(child.pid, 0);
-    awaitStart(child);
-    const auto began = Clock::now();
-    ASSERT_TRUE(WIFEXITED(waitFor(child.pid)));
-    whole = std::min(whole, Clock::now() - began);
-    close(child.started);
-  }
-  int killedMidway = 0;
+  // from the moment the child begins it.
   constexpr int kMoments = 16;
-  for (int k = 0; k < kMoments; ++k) {
-    coretest::TempDir run;
-    const Child child = spawnFirstRun(run.path(), "");
-    ASSERT_GT(child.pid, 0);
-    awaitStart(child);
-    const auto began = Clock::now();
-    std::this_thread::sleep_for(whole * k / kMoments);
-    kill(child.pid, SIGKILL);
-    const int status = waitFor(child.pid);
-    close(child.started);
-    if (WIFSIGNALED(status)) {
-      ++killedMidway;
-    } else {
-      whole = std::min(whole, Clock::now() - began);
-    }
-    expectNextStartCompletes(run.path(), "killed after " + std::to_string(k) + "/16 of a run");
-  }
+  std::unique_ptr<coretest::TempDir> run;
+  const int killedMidway = support::killAtSpreadMoments(
+      [&] {
+        run = std::make_unique<coretest::TempDir>();
+        return spawnFirstRun(run->path(), "");
+      },
+      kMoments, [&](const std::string& what) { expectNextStartCompletes(run->path(), what); });
   EXPECT_GT(killedMidway, kMoments / 2);
 }
 
@@ -428,7 +349,7 @@ TEST(FirstRunChild, RunsTheFirstRunOnly) {
   if (!where) GTEST_SKIP() << "runs only as the child of the kill test";
   const std::string killAt = std::getenv("WUXIA_FIRSTRUN_KILL_AT") ? std::getenv("WUXIA_FIRSTRUN_KILL_AT") : "";
   startProcessIn(where);
-  [[maybe_unused]] ssize_t n = write(3, "s", 1);
+  support::childStarting();
   FirstRun::prepare([&](int p, const std::string& now) {
     rulesAfterRows(p, now);
     if (killAt == "player-unit") raise(SIGKILL);

@@ -120,6 +120,20 @@ TEST_F(HeadlessScriptTest, ExpectationsCheckNodesAndTextsAndWaitStepsUntilANodeA
   }
 }
 
+TEST_F(HeadlessScriptTest, OpenReachesAPlaceThroughTheGamesHookAndNamesWhatItLacks) {
+  EXPECT_NE(run("open anywhere\n").error.find("no game to open places in"), std::string::npos);
+  std::vector<std::string> opened;
+  HeadlessScript::setOpenHook([&](const std::string& place) {
+    if (place != "home") return false;
+    opened.push_back(place);
+    return true;
+  });
+  EXPECT_TRUE(run("open home\n").ok);
+  EXPECT_EQ(opened, std::vector<std::string>{"home"});
+  EXPECT_NE(run("open nowhere\n").error.find("no place named 'nowhere'"), std::string::npos);
+  HeadlessScript::setOpenHook(nullptr);
+}
+
 TEST_F(HeadlessScriptTest, ScreenshotWithoutACanvasIsAnError) {
   const auto r = run("screenshot " + host.writableDir() + "/x.png\n");
   EXPECT_FALSE(r.ok);

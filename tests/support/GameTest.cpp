@@ -1,6 +1,10 @@
 #include "tests/support/GameTest.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <typeinfo>
 #include <filesystem>
 
 #include "host/headless/HeadlessCanvas.h"
@@ -10,6 +14,7 @@
 #include "engine/scene/Label.h"
 #include "src/battle/BattleSetup.h"
 #include "src/battleflow/BattleResultLayer.h"
+#include "src/battleflow/TopZhenRongLayer.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"
@@ -26,6 +31,7 @@
 #include "src/ui/GetBonusLayer.h"
 #include "src/ui/GetResourceLayer.h"
 #include "src/ui/BottomMenuLayer.h"
+#include "src/ui/Screen.h"
 #include "src/ui/Toast.h"
 
 namespace support {
@@ -42,6 +48,7 @@ void resetEverything() {
   currentiswin = false;
   currentstargot = 0;
   currentresulttype = 1;
+  currentselectcardid = 0;
   g_bgno = 0;
   currentfromlevel = 1;
   currenttolevel = 1;
@@ -145,6 +152,25 @@ int GameTest::buttonSounds() const {
 void GameTest::clockAt(const std::string& localTime) {
   clockSeconds = TimeHelper::getstringToTimeEX(localTime);
   TimeHelper::setClock([this] { return clockSeconds * 1000000; });
+}
+
+std::string GameTest::screenName() const {
+  eng::Scene* scene = host->runningScene();
+  if (!scene) return "";
+  // The scene's first screen is the screen; what came after lies over it.
+  for (eng::Node* child : scene->getChildren()) {
+    if (!dynamic_cast<ui::Screen*>(child)) continue;
+    if (child->getName() == "standin") {
+      auto* title = dynamic_cast<eng::Label*>(child->getChildByName("screenroot")->getChildByName("standintitle"));
+      return title ? title->getString() : "";
+    }
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*child).name(), nullptr, nullptr, &status);
+    const std::string shown = status == 0 && name ? name : "";
+    std::free(name);
+    return shown;
+  }
+  return "";
 }
 
 std::vector<std::string> GameTest::errorLines() const {

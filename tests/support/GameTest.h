@@ -94,6 +94,10 @@ class GameTest : public ::testing::Test {
 
   // Error lines logged since the test began (or since the last clear).
   std::vector<std::string> errorLines() const;
+  // Which screen the running scene shows (not what lies over it): the name
+  // of a stand-in's destination, or the class of a built screen ("" when
+  // the scene holds no screen).
+  std::string screenName() const;
 
   std::unique_ptr<eng::headless::HeadlessHost> host;
   int playerId = 0;

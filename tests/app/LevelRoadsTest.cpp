@@ -1,0 +1,89 @@
+// Every kind of fought level, started from the screen that starts it
+// (built, or its stand-in): through the pre-battle screen where it has one,
+// to its real result, and back where that result leads.
+#include <gtest/gtest.h>
+
+#include "src/battleflow/BattleResultLayer.h"
+#include "src/core/GameKinds.h"
+#include "src/core/Navigation.h"
+#include "src/rules/GameGlobals.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class LevelRoadsTest : public support::GameTest {};
+
+TEST_F(LevelRoadsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResultLeads) {
+  struct Case {
+    const char* screen;
+    void (*open)();
+    const char* start;  // the button that starts a fight there
+    int startTag;
+    bool preBattle;
+    const char* returnsTo;  // nullptr: the result hands back and the screen stays
+  };
+  const Case cases[] = {
+      {"ZhuXianFuBenListScene", go::zhuXianFuBenListScene, "guankaicon", 991, true, "ZhuXianFuBenListScene"},
+      {"JingYingFuBenListScene", go::jingYingFuBenListScene, "guankaicon", 991, true, "JingYingFuBenListScene"},
+      {"JiangHuScene", go::jiangHuScene, "shenshoutiaozhanbutton", 1, false, "JiangHuScene"},
+      {"ZhenLongQiJuLevelScene", go::zhenLongQiJuLevelScene, "standinfight", -1, true, "ZhenLongQiJuLevelScene"},
+      {"ZhanXiangYangScene", go::zhanXiangYangScene, "standinfight", -1, false, "ZhanXiangYangScene"},
+      {"YiTongJiangHuScene", go::yiTongJiangHuScene, "standinfight", -1, true, "YiTongJiangHuScene"},
+      {"DiXiaChengScene", go::diXiaChengScene, "standinfight", -1, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    resetGameGlobals();
+    // The daily beasts' tab opens for that level type, and the first beast
+    // fights from level 25.
+    if (c.open == go::jiangHuScene) g_currentfubentype = LevelType::Daily;
+    player().set("level", "30");
+    open(c.open);
+    ASSERT_EQ(screenName(), c.screen);
+    eng::Scene* opener = host->runningScene();
+    ASSERT_TRUE(host->tap(c.start, c.startTag));
+    host->step();
+    if (c.preBattle) {
+      ASSERT_TRUE(has("tiaozhanbutton")) << "the pre-battle screen comes first";
+      tap("tiaozhanbutton");
+      host->step();
+    }
+    ASSERT_TRUE(has("roundlabel")) << "the battle is on";
+    // A new player has no hero: the fight is lost at once (the city
+    // defence first offers a revive, which is declined).
+    stepUntil([&] { return has("resultshade") || has("fuhuonobutton"); }, 30);
+    if (has("fuhuonobutton")) tap("fuhuonobutton");
+    ASSERT_NE(screen<BattleResultLayer>(), nullptr);
+    host->stepSeconds(1.1f);
+    tap("resultshade");
+    host->stepSeconds(0.3f);
+    if (c.returnsTo) {
+      EXPECT_NE(host->runningScene(), opener);
+      EXPECT_EQ(screenName(), c.returnsTo);
+    } else {
+      EXPECT_EQ(host->runningScene(), opener) << "the dungeon floor goes on";
+      EXPECT_FALSE(has("roundlabel")) << "the battle left with its result";
+    }
+    EXPECT_TRUE(errorLines().empty()) << errorLines().front();
+  }
+}
+
+TEST_F(LevelRoadsTest, TheSweepingStandInsOpenTheirSweeps) {
+  struct Case {
+    void (*open)();
+    int kind;
+  };
+  const Case cases[] = {{go::zhenLongQiJuLevelScene, ResultKind::ChessSweep},
+                        {go::diXiaChengLevelScene, ResultKind::DungeonSweep},
+                        {go::zhanXiangYangScene, ResultKind::CityDefenceSweep}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    open(c.open);
+    tap("standinsweep");
+    host->step();
+    EXPECT_EQ(currentresulttype, c.kind);
+    EXPECT_TRUE(has("saodanglingqubutton"));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "src/battleflow/FormationRules.h"
+
+#include <gtest/gtest.h>
+
+#include "src/rules/GameDataHelper.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using GameDataHelper::FormationMove;
+
+class FormationRulesTest : public support::GameTest {
+ protected:
+  std::vector<int> lineup(int n = 1) { return GameDataHelper::getZhenRongCardIds(n, playerId); }
+};
+
+TEST_F(FormationRulesTest, ADropMovesOrSwapsAndStoresBothOrNeither) {
+  player().card(2).card(17).card(5).field(2, 1).field(17, 5).field(5, 2, 2);
+  struct Case {
+    const char* what;
+    int lineup, from, to;
+    FormationMove outcome;
+    std::vector<int> after;
+  };
+  const Case cases[] = {
+      {"onto an empty position", 1, 1, 9, FormationMove::Moved, {0, 0, 0, 0, 17, 0, 0, 0, 2}},
+      {"onto another hero", 1, 9, 5, FormationMove::Swapped, {0, 0, 0, 0, 2, 0, 0, 0, 17}},
+      {"onto its own cell", 1, 5, 5, FormationMove::Unchanged, {0, 0, 0, 0, 2, 0, 0, 0, 17}},
+      {"from an empty cell", 1, 1, 2, FormationMove::Unchanged, {0, 0, 0, 0, 2, 0, 0, 0, 17}},
+      {"outside the grid", 1, 5, 10, FormationMove::Unchanged, {0, 0, 0, 0, 2, 0, 0, 0, 17}},
+      {"another line-up's column", 2, 2, 7, FormationMove::Moved, {0, 0, 0, 0, 0, 0, 5, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(GameDataHelper::moveLineupHero(c.lineup, c.from, c.to, playerId), c.outcome);
+    EXPECT_EQ(lineup(c.lineup), c.after);
+  }
+  EXPECT_EQ(lineup(1), (std::vector<int>{0, 0, 0, 0, 2, 0, 0, 0, 17})) << "line-up 1 untouched by line-up 2";
+}
+
+TEST_F(FormationRulesTest, TheStripTakesHeroesInPositionOrderAndSlotsByLevel) {
+  player().card(2).card(17).card(5).field(2, 9).field(17, 3).field(5, 5);
+  struct Case {
+    int level, rebirths, usable;
+  };
+  for (const Case c : {Case{1, 0, 2}, Case{13, 0, 4}, Case{35, 0, 6}, Case{2, 1, 6}}) {
+    player().set("level", std::to_string(c.level)).set("zhuansheng", std::to_string(c.rebirths));
+    const GameDataHelper::LineupStrip s = GameDataHelper::getLineupStrip(1, playerId);
+    EXPECT_EQ(s.usableSlots, c.usable) << c.level;
+    ASSERT_EQ(s.heroes.size(), 3u);
+    EXPECT_EQ(s.heroes[0].cardId, 17);
+    EXPECT_EQ(s.heroes[1].cardId, 5);
+    EXPECT_EQ(s.heroes[2].cardId, 2);
+  }
+}
+
+}  // namespace
