@@ -79,9 +79,10 @@ void AllXiaKeScene::build() {
   _list->setName("xiakelist");
   root()->addChild(_list, 10);
   _taps.setScrolled(_list);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Heroes), Depth::kBars);
-  // The line-up strip across the top, no hero marked.
+  // The line-up strip across the top (under the bottom menu, whose guide overlay
+  // must lie above it), no hero marked.
   go::topZhenRongLayer(this, 0);
+  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Heroes), Depth::kBars);
   updateXiaKeList();
 }
 

@@ -106,9 +106,10 @@ void XiaKeDetailScene::build() {
   _pillDialog = layer(600);
   _labels = layer(2000);
   _taps.setScrolled(_scroll);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Heroes), Depth::kBars);
-  // The line-up strip across the top, this hero marked.
+  // The line-up strip across the top (under the bottom menu, whose guide overlay
+  // must lie above it), this hero marked.
   go::topZhenRongLayer(this, currentcardid);
+  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Heroes), Depth::kBars);
   _jumpIn = true;
   _attributesChanged = false;
   updateTabContent();

@@ -1,6 +1,6 @@
-// The guide's roads that a new install does not reach at once, played from
-// a prepared player by the same headless scripts as the game's flows
-// (flows/guides/*.txt).
+// The roads that a new install does not reach at once (the guide's later
+// steps, and a player past the guides), played from a prepared player by the
+// same headless scripts as the game's flows (flows/guides/*.txt).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,10 +29,20 @@ class GuideFlowsTest : public support::GameTest {
     g_lastreqtime = static_cast<int>(TimeHelper::getMillSecond() / 1000);  // no server request on the hub
   }
   void play(const std::string& file) {
+    // Places open by their navigation names, as in the game's own runs.
+    eng::headless::HeadlessScript::setOpenHook([](const std::string& place) {
+      for (const go::Destination& d : go::allDestinations()) {
+        if (place != d.name) continue;
+        d.open();
+        return true;
+      }
+      return false;
+    });
     std::ifstream in(std::filesystem::path(WUXIA_FIXTURES_DIR).parent_path() / "flows" / "guides" / file);
     ASSERT_TRUE(in) << file;
     const auto r = eng::headless::HeadlessScript(*host).run(in);
     EXPECT_TRUE(r.ok) << file << " line " << r.line << ": " << r.error;
+    eng::headless::HeadlessScript::setOpenHook(nullptr);
   }
   int silver() {
     return DataBaseHelper::getCellIntDataByConditionString("TDddD", "count",
@@ -104,6 +114,18 @@ TEST_F(GuideFlowsTest, AStepTheScriptDoesNotListEndsTheGuideCleanly) {
   EXPECT_FALSE(g_guideinprocess);
   EXPECT_TRUE(host->logContains("guide 4 has no step 30"));
   EXPECT_TRUE(errorLines().empty());
+}
+
+TEST_F(GuideFlowsTest, ThePlayerPastTheGuidesWalksEveryPageOfTheBottomMenu) {
+  for (int guide : {1, 2, 3, 4, 5, 6, 7, 11}) player().finishedGuide(guide);
+  open([] { go::homeScene(); });
+  play("menu-pages.txt");
+}
+
+TEST_F(GuideFlowsTest, AMainLineLevelIsFoughtFromItsMapAndSweptTenTimes) {
+  for (int guide : {1, 2, 3, 4, 5, 6, 7, 11}) player().finishedGuide(guide);
+  open([] { go::homeScene(); });
+  play("main-line-level-fight-and-sweep.txt");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "src/battleflow/RapidBuZhenLayer.h"
+
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -197,7 +199,7 @@ TEST_F(HubSceneTest, EveryButtonReachesItsScreenOrStandIn) {
       {"tianshubutton", "chenghaostrip"},
       {"shezhibutton", "shezhiokbutton"},
       {"bianqiangbutton", "bianqiangokbutton"},
-      {"buzhenbutton", "standinclose"},
+      {"buzhenbutton", "confirmbutton"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -208,7 +210,8 @@ TEST_F(HubSceneTest, EveryButtonReachesItsScreenOrStandIn) {
     const std::string shown = reached();
     EXPECT_TRUE(shown == c.reaches || has(c.reaches)) << shown;
   }
-  EXPECT_EQ(host->find("standinpopup")->getLocalZOrder(), 100) << "the quick formation over the hub";
+  EXPECT_NE(screen<RapidBuZhenLayer>(), nullptr);
+  EXPECT_EQ(screen<RapidBuZhenLayer>()->getLocalZOrder(), 100) << "the quick formation over the hub";
 }
 
 TEST_F(HubSceneTest, ChoosingALineUpStoresItMarksItsLabelAndShowsItsHeroes) {
