@@ -2,49 +2,28 @@
 // a new player's encrypted database and the shipped tables.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchGame.h"
 #include "engine/scene/Scene.h"
-#include "host/headless/HeadlessHost.h"
 #include "src/campaign/ZhuXianFuBenListScene.h"
-#include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
-#include "src/core/FirstRun.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 
 namespace {
 
-struct Game {
-  eng::headless::HeadlessHost host;
-  int player = 0;
+// Half of chapter 2 won with three stars, past every guide the map starts.
+struct Game : BenchGame {
   Game() {
-    DataBaseHelper::openDataBase(host.writableDir() + "/gamedata.db", "abcdefg12345678");
-    FirstRun::createTables();
-    player = FirstRun::createPlayer(
-        [](int id, const std::string& now) { GameDataHelper::resetDataRecordToNewDay(id, now); });
-    loadLongLivedTables();
-    // Half of chapter 2 won with three stars, past every guide the map starts.
-    DataBaseHelper::executeStatement("update TAaaA set lastpastlevel=22 where id=" + std::to_string(player));
+    setPlayer("lastpastlevel", "22");
     DataBaseHelper::executeStatement("update TCccC set stargot=3 where leveltype=2 and level<=22");
     for (int g : {3, 6, 7, 11}) DataBaseHelper::insertData("TKkkK", "guidenumber", std::to_string(g));
     g_currentchapter = 2;
-  }
-  ~Game() {
-    DataBaseHelper::closeDB();
-    resetLongLivedTables();
   }
 };
 
 void BM_MainLineMapBuild(benchmark::State& state) {
   Game game;
-  eng::Scene* scene = eng::Scene::create();
-  game.host.runScene(scene);
-  for (auto _ : state) {
-    ZhuXianFuBenListScene* map = ZhuXianFuBenListScene::create();
-    benchmark::DoNotOptimize(map);
-    state.PauseTiming();
-    eng::AutoreleasePool::getInstance()->clear();
-    state.ResumeTiming();
-  }
+  game.measureBuilds(state, [] { return ZhuXianFuBenListScene::create(); });
 }
 BENCHMARK(BM_MainLineMapBuild)->Unit(benchmark::kMicrosecond);
 

@@ -7,7 +7,7 @@
 #include "host/headless/HeadlessHost.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
-#include "src/core/FirstRun.h"
+#include "bench/BenchGame.h"
 #include "src/core/GameKinds.h"
 #include "src/heroes/AllXiaKeScene.h"
 #include "src/heroes/XiaKeDetailScene.h"
@@ -15,24 +15,9 @@
 
 namespace {
 
-struct Game {
-  eng::headless::HeadlessHost host;
-  int player = 0;
-  Game() {
-    DataBaseHelper::openDataBase(host.writableDir() + "/gamedata.db", "abcdefg12345678");
-    FirstRun::createTables();
-    player = FirstRun::createPlayer([](int, const std::string&) {});
-    loadLongLivedTables();
-    DataBaseHelper::executeStatement("update TAaaA set level=100 where id=" + std::to_string(player));
-  }
-  ~Game() {
-    DataBaseHelper::closeDB();
-    resetLongLivedTables();
-  }
-};
-
 void BM_HeroScreenStepAndRebuild(benchmark::State& state) {
-  Game game;
+  BenchGame game;
+  game.setPlayer("level", "100");
   GameDataHelper::playerGetCard(1, 7, game.player);
   DataBaseHelper::executeStatement("update TBbbB set level=100 where cardid=1 and playerid=" +
                                    std::to_string(game.player));
@@ -57,17 +42,10 @@ void BM_HeroScreenStepAndRebuild(benchmark::State& state) {
 BENCHMARK(BM_HeroScreenStepAndRebuild)->Unit(benchmark::kMillisecond);
 
 void BM_HeroListOfEveryHeroBuild(benchmark::State& state) {
-  Game game;
-  eng::Scene* scene = eng::Scene::create();
-  game.host.runScene(scene);
+  BenchGame game;
+  game.setPlayer("level", "100");
   currentpagestatus = 1;
-  for (auto _ : state) {
-    AllXiaKeScene* screen = AllXiaKeScene::create();
-    benchmark::DoNotOptimize(screen);
-    state.PauseTiming();
-    eng::AutoreleasePool::getInstance()->clear();
-    state.ResumeTiming();
-  }
+  game.measureBuilds(state, [] { return AllXiaKeScene::create(); });
 }
 BENCHMARK(BM_HeroListOfEveryHeroBuild)->Unit(benchmark::kMillisecond);
 

@@ -74,14 +74,7 @@ int runHeadless(const std::string& writableDir, const std::string& scriptPath) {
     std::fprintf(stderr, "wuxia: the game did not start\n");
     return 1;
   }
-  eng::headless::HeadlessScript::setOpenHook([](const std::string& place) {
-    for (const go::Destination& d : go::allDestinations()) {
-      if (place != d.name) continue;
-      d.open();
-      return true;
-    }
-    return false;
-  });
+  eng::headless::HeadlessScript::setOpenHook(go::openByName);
   eng::headless::HeadlessScript script(host);
   const auto result = script.run(*in);
   if (!result.ok) {

@@ -63,4 +63,13 @@ const std::vector<Destination>& allDestinations() {
   return all;
 }
 
+bool openByName(const std::string& name) {
+  for (const Destination& d : allDestinations()) {
+    if (name != d.name) continue;
+    d.open();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace go

@@ -97,5 +97,7 @@ struct Destination {
   void (*open)();
 };
 const std::vector<Destination>& allDestinations();
+// Opens the destination of that name with its defaults; false when none has it.
+bool openByName(const std::string& name);
 
 }  // namespace go

@@ -30,14 +30,7 @@ class GuideFlowsTest : public support::GameTest {
   }
   void play(const std::string& file) {
     // Places open by their navigation names, as in the game's own runs.
-    eng::headless::HeadlessScript::setOpenHook([](const std::string& place) {
-      for (const go::Destination& d : go::allDestinations()) {
-        if (place != d.name) continue;
-        d.open();
-        return true;
-      }
-      return false;
-    });
+    eng::headless::HeadlessScript::setOpenHook(go::openByName);
     std::ifstream in(std::filesystem::path(WUXIA_FIXTURES_DIR).parent_path() / "flows" / "guides" / file);
     ASSERT_TRUE(in) << file;
     const auto r = eng::headless::HeadlessScript(*host).run(in);
