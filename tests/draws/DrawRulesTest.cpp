@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "DrawTestSupport.h"
@@ -14,6 +20,8 @@
 #include "src/core/GameKinds.h"
 #include "src/core/SettingsKeys.h"
 #include "src/core/TimeHelper.h"
+#include "sqlite3.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -357,6 +365,124 @@ TEST_F(DrawRulesTest, APaidSingleDrawDuringTheGuideIsAnOrdinaryDraw) {
   EXPECT_EQ(yuanbao(), 0);
   EXPECT_EQ(drawtest::cardColumn(playerId, 1, "osts"), 0);
   EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TKkkK", "guidenumber=13"), 0);
+}
+
+// A ten-fold draw stopped by a real SIGKILL at any write of its unit, or as
+// it commits, leaves the database exactly as before the draw; one that is
+// not stopped leaves the charge and all ten grants.
+constexpr unsigned kKillSeed = 20171101;
+
+class DrawKillTest : public DrawRulesTest {
+ protected:
+  // Everything a draw may change, as text.
+  static std::string state() {
+    std::string out;
+    for (const char* table : {"TAaaA", "TBbbB", "TDddD", "TEeeE", "TGggG", "TKkkK"}) {
+      for (const auto& row : DataBaseHelper::getTableDataInfo(table, "1=1 order by id")) {
+        out += table;
+        for (const auto& cell : row) out += "|" + cell;
+        out += "\n";
+      }
+    }
+    return out;
+  }
+  // The database after a child ran the draw in `dir` (killed or not).
+  static std::string stateIn(const std::string& dir) {
+    DataBaseHelper::closeDB();
+    EXPECT_TRUE(DataBaseHelper::openDataBase(dir + "/gamedata.db", support::kDatabaseKey));
+    const std::string s = state();
+    DataBaseHelper::closeDB();
+    return s;
+  }
+  // Runs the draw in a child on a copy of `db` in `dir`, killed at write
+  // `killAt` (1 for the first), at the commit ("commit"), or not ("").
+  static int drawInChild(const std::string& db, const std::string& dir, const std::string& killAt) {
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(db, dir + "/gamedata.db", std::filesystem::copy_options::overwrite_existing);
+    const pid_t pid = support::spawnTestChild("DrawKillChild.RunsOneTenFoldDraw",
+                                              {"WUXIA_DRAW_CHILD_DIR=" + dir, "WUXIA_DRAW_KILL_AT=" + killAt});
+    EXPECT_GT(pid, 0);
+    return pid > 0 ? support::waitForChild(pid) : -1;
+  }
+};
+
+TEST_F(DrawKillTest, ATenFoldDrawLandsWholeOrNotAtAll) {
+  player().grant(ResourceKind::Yuanbao, 3000).card(2, 1);  // an owned hero of the pool: fragments are possible
+  const std::string before = state();
+  const std::string db = host->writableDir() + "/gamedata.db";
+  const std::string base = host->writableDir() + "/kills";
+
+  // The draw run here, with the child's seed, is what a whole draw leaves.
+  std::filesystem::create_directories(base + "/reference");
+  std::filesystem::copy_file(db, base + "/reference/gamedata.db");
+  DataBaseHelper::closeDB();
+  ASSERT_TRUE(DataBaseHelper::openDataBase(base + "/reference/gamedata.db", support::kDatabaseKey));
+  eng::Random::seedAll(kKillSeed);
+  const DrawOutcome reference = startDraw(DrawKind::TenFold, playerId);
+  ASSERT_EQ(reference.outcome, DrawStart::Drawn);
+  const std::string whole = state();
+  EXPECT_EQ(drawtest::stock(playerId, ResourceKind::Yuanbao), 0);
+  EXPECT_EQ(drawtest::task(playerId, 17), 10);
+
+  const int status = drawInChild(db, base + "/whole", "");
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(stateIn(base + "/whole"), whole);
+  std::ifstream counted(base + "/whole/writes.txt");
+  int writes = 0;
+  counted >> writes;
+  // The charge, the quest, ten achievement steps and at least one row per result.
+  EXPECT_GE(writes, 1 + 1 + 10 + 10);
+
+  std::vector<std::string> moments;
+  for (int k = 1; k <= writes; ++k) moments.push_back(std::to_string(k));
+  moments.push_back("commit");
+  for (const std::string& at : moments) {
+    const std::string dir = base + "/at" + at;
+    const int killed = drawInChild(db, dir, at);
+    EXPECT_TRUE(support::killedBySigkill(killed)) << "killed at " << at;
+    EXPECT_EQ(stateIn(dir), before) << "killed at " << at;
+  }
+  ASSERT_TRUE(DataBaseHelper::openDataBase(db, support::kDatabaseKey));
+}
+
+// Runs in the child process only: one seeded ten-fold draw on the database
+// in WUXIA_DRAW_CHILD_DIR, killing itself at the row change or the commit
+// that WUXIA_DRAW_KILL_AT names; it writes the number of row changes the
+// draw made to writes.txt when it was not killed.
+class DrawKillChild : public support::GameTest {};
+
+struct KillPoint {
+  int changes = 0;
+  int killAt = 0;  // 0: never at a change
+  bool atCommit = false;
+};
+
+TEST_F(DrawKillChild, RunsOneTenFoldDraw) {
+  const char* where = std::getenv("WUXIA_DRAW_CHILD_DIR");
+  if (!where) GTEST_SKIP() << "runs only as the child of the kill test";
+  const std::string at = std::getenv("WUXIA_DRAW_KILL_AT") ? std::getenv("WUXIA_DRAW_KILL_AT") : "";
+  DataBaseHelper::closeDB();
+  ASSERT_TRUE(DataBaseHelper::openDataBase(std::string(where) + "/gamedata.db", support::kDatabaseKey));
+  static KillPoint point;
+  point.atCommit = at == "commit";
+  point.killAt = point.atCommit ? 0 : std::atoi(at.c_str());
+  sqlite3_update_hook(
+      g_sqlpDB,
+      [](void*, int, const char*, const char*, sqlite3_int64) {
+        if (++point.changes == point.killAt) raise(SIGKILL);
+      },
+      nullptr);
+  sqlite3_commit_hook(
+      g_sqlpDB,
+      [](void*) {
+        if (point.atCommit) raise(SIGKILL);
+        return 0;
+      },
+      nullptr);
+  eng::Random::seedAll(kKillSeed);
+  const bool drawn = startDraw(DrawKind::TenFold, 1).outcome == DrawStart::Drawn;
+  std::ofstream(std::string(where) + "/writes.txt") << point.changes;
+  _exit(drawn ? 0 : 3);
 }
 
 }  // namespace

@@ -36,12 +36,6 @@
 
 namespace support {
 
-namespace {
-
-constexpr const char* kTestKey = "abcdefg12345678";
-
-}  // namespace
-
 void resetEverything() {
   // The game's parameter globals, each subsystem's with its own reset.
   resetGameGlobals();
@@ -75,7 +69,7 @@ void resetEverything() {
 void GameTest::SetUp() {
   resetEverything();
   host = std::make_unique<eng::headless::HeadlessHost>();
-  ASSERT_TRUE(DataBaseHelper::openDataBase(host->writableDir() + "/gamedata.db", kTestKey));
+  ASSERT_TRUE(DataBaseHelper::openDataBase(host->writableDir() + "/gamedata.db", kDatabaseKey));
   ASSERT_TRUE(FirstRun::createTables());
   ASSERT_GT(loadLongLivedTables(), 20);
   playerId = FirstRun::createPlayer([](int id, const std::string& now) {
