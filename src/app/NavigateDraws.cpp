@@ -1,11 +1,12 @@
 // Draws and shops, the pool preview, the money tree.
+#include "src/app/AppScreens.h"
 #include "src/app/StandIn.h"
 #include "src/core/Navigation.h"
-#include "src/core/TextFormat.h"
+#include "src/draws/QiYuScene.h"
 
 namespace go {
 
-void qiYuScene(int tab) { app::standIn("QiYuScene", core::textf("tab=%i", tab)); }
+void qiYuScene(int tab) { app::replaceWithScene(QiYuScene::createScene(tab)); }
 void qiYuYuLanScene() { app::standIn("QiYuYuLanScene"); }
 void yaoQianShuScene() { app::standIn("YaoQianShuScene"); }
 

@@ -82,12 +82,20 @@ void countDrawToday(int drawKind) {
   settings->flush();
 }
 
+// What the reveal shows of a hero beside its stars.
+void describeHero(DrawResult& r, int playerId) {
+  r.name = g_cardfactorcsvhelper->getDataByIDandTitle(r.cardId, "CardName");
+  r.grade = DataBaseHelper::getCellIntDataByConditionString(
+      GameSchema::kCards, "pinjie", textf("playerid=%i and cardid=%i", playerId, r.cardId));
+}
+
 // Grants one result and records what became of a hero.
 void grant(DrawResult& r, int playerId) {
   if (!r.isHero()) {
     playerGetResource(r.kind, r.level, r.count, playerId);
     return;
   }
+  describeHero(r, playerId);
   r.alreadyOwned = playerGetCard(r.cardId, r.stars, playerId);
   if (r.alreadyOwned) {
     const int grade = g_cardfactorcsvhelper->getIntDataByIDandTitle(r.cardId, "CardColorID");
@@ -246,6 +254,7 @@ DrawOutcome takeGuidedFirstDraw(int playerId) {
   DrawResult r;
   r.cardId = kGuidedDrawCard;
   r.stars = kGuidedDrawStars;
+  describeHero(r, playerId);
   out.results.push_back(r);
   return out;
 }

@@ -35,6 +35,8 @@ struct DrawResult {
   int stars = 0;
   bool alreadyOwned = false;  // the hero was owned and became fragments
   int fragments = 0;          // how many, when already owned
+  std::string name;           // the hero's name in the card table
+  int grade = 0;              // the player's grade of the hero, which colours the name
   int kind = 0, level = 0, count = 0;  // goods
   bool isHero() const { return cardId != 0; }
 };

@@ -10,6 +10,7 @@
 #include "host/headless/HeadlessCanvas.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Label.h"
 #include "src/battle/BattleSetup.h"
@@ -22,6 +23,7 @@
 #include "src/core/GameTimeLayer.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TimeHelper.h"
+#include "src/draws/QiYuScene.h"
 #include "src/heroes/AllXiaKeScene.h"
 #include "src/heroes/XiaKeDetailLayer.h"
 #include "src/heroes/XiaKeDetailScene.h"
@@ -55,10 +57,12 @@ void resetEverything() {
   currentlayercardid = 0;
   currentpagestatus = 1;
   currentpassdata = 0;
+  currentqytab = QiYuTab::HeroDraw;
   // Process-wide services.
   eng::NotificationCenter::getInstance()->removeAll();
   GameTimeData::getInstance()->reset();
   g_lastreqtime = 0;
+  eng::Random::clearScripts();
   TimeHelper::setClock(nullptr);
   TimeHelper::setTimeZone("");
   DataBaseHelper::closeDB();
