@@ -31,10 +31,6 @@ const Element kFrame[] = {
 // The two tab buttons; the points shop has none.
 const char* const kTabCaptions[] = {"大侠同行", "江湖必备"};
 
-// How far a released shop list may rest above its start.
-constexpr float kEssentialsScroll = 320;
-constexpr float kPointsScroll = 520;
-
 }  // namespace
 
 eng::Scene* QiYuScene::createScene(int tab) {
@@ -128,42 +124,15 @@ void QiYuScene::update(float dt) {
 }
 
 eng::Node* QiYuScene::listButton(eng::Node* node, std::function<void()> action) {
-  return onTouch(node, {[this, node](const eng::Vec2& at) {
-                          if (!tapsEnabled() || !eng::touchInside(node, at)) return false;
-                          _moved = false;
-                          _lastTouch = at;
-                          return true;
-                        },
-                        [this](const eng::Vec2& at) {
-                          if (at == _lastTouch) return;
-                          if (eng::Node* list = dragList()) {
-                            _moved = true;
-                            list->setPositionY(list->getPositionY() + at.y - _lastTouch.y);
-                          }
-                          _lastTouch = at;
-                        },
-                        [this, action](const eng::Vec2&, bool inside) {
-                          if (_moved) return springBack();
-                          if (!inside || !action) return;
-                          playButtonSound();
-                          action();
-                        }});
+  return onTouch(node, _drag.handlers(node, [this] { return tapsEnabled(); }, [this, action] {
+    if (!action) return;
+    playButtonSound();
+    action();
+  }));
 }
 
 eng::Node* QiYuScene::dragList() const {
   if (currentqytab == QiYuTab::Points) return _jifenList;
   if (currentqytab == QiYuTab::Essentials) return _bibeiList;
   return nullptr;
-}
-
-void QiYuScene::springBack() {
-  eng::Node* list = dragList();
-  if (!list) return;
-  const float limit = currentqytab == QiYuTab::Points ? kPointsScroll : kEssentialsScroll;
-  const float y = list->getPositionY();
-  if (y < 0) {
-    list->runAction(eng::MoveTo::create(0.2f, {0, 0}));
-  } else if (y > limit) {
-    list->runAction(eng::MoveTo::create(0.2f, {0, limit}));
-  }
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "src/core/GameKinds.h"
 #include "src/draws/DrawRules.h"
+#include "src/draws/ListDrag.h"
 #include "src/ui/Screen.h"
 
 namespace eng {
@@ -47,7 +48,6 @@ class QiYuScene : public ui::Screen {
   // that moves drags the list instead and never taps.
   eng::Node* listButton(eng::Node* node, std::function<void()> action);
   eng::Node* dragList() const;
-  void springBack();
 
   // The draw tab.
   void startQiYu(int drawKind);
@@ -86,8 +86,11 @@ class QiYuScene : public ui::Screen {
   float _secondTimer = 0;
   bool _countdown = false;
   bool _tapReady = false;
-  bool _moved = false;
-  eng::Vec2 _lastTouch;
+  // How far a released shop list may rest above its start.
+  static constexpr float kEssentialsScroll = 320;
+  static constexpr float kPointsScroll = 520;
+  ListDrag _drag{[this] { return dragList(); },
+                 [] { return currentqytab == QiYuTab::Points ? kPointsScroll : kEssentialsScroll; }};
   bool _slideIn = false;
   bool _bottomMenuRefresh = false;
 };

@@ -7,6 +7,7 @@
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
 #include "src/draws/QiYuScene.h"
+#include "src/draws/RewardRecord.h"
 #include "src/draws/ShopRules.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
@@ -34,9 +35,7 @@ const Element kCountLine[] = {
     {"count", "root", text(20, kYellow), {px(140), px(30)}, kLeftMiddle, 2},
 };
 
-eng::ValueMapList rewardRecords(const rules::ShopReward& r) {
-  return {{{"itemid", textf("%i", r.itemId)}, {"level", textf("%i", r.level)}, {"count", textf("%i", r.count)}}};
-}
+eng::ValueMapList rewardRecords(const rules::ShopReward& r) { return oneRewardRecord(r.itemId, r.level, r.count); }
 
 }  // namespace
 

@@ -41,4 +41,17 @@ TEST_F(DrawScreenshots, BothShops) {
   shot("draws-points");
 }
 
+TEST_F(DrawScreenshots, PoolPreview) {
+  open([] { go::qiYuYuLanScene(); });
+  host->stepSeconds(0.3f);
+  shot("draws-preview");
+}
+
+TEST_F(DrawScreenshots, MoneyTree) {
+  player().set("jiaoshuitimes", "12");
+  open([] { go::yaoQianShuScene(); });
+  host->stepSeconds(0.5f);
+  shot("draws-money-tree");
+}
+
 }  // namespace
