@@ -1,7 +1,6 @@
 #include "src/draws/DrawRules.h"
 
 #include "engine/base/Random.h"
-#include "engine/platform/UserDefault.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
@@ -71,15 +70,9 @@ bool guideRowExists(int guideNumber) {
   return DataBaseHelper::getDataIDByConditionString(GameSchema::kGuide, textf("guidenumber=%i", guideNumber)) != 0;
 }
 
-// The day's yuanbao draw counts live in the settings, beside the database.
+// The day's yuanbao draw counts, kept in the settings beside the database.
 const char* drawCountKey(int drawKind) {
   return drawKind == DrawKind::TenFold ? SettingsKeys::kTenfoldDrawsToday : SettingsKeys::kSingleDrawsToday;
-}
-int drawsToday(int drawKind) { return eng::UserDefault::getInstance()->getIntegerForKey(drawCountKey(drawKind), 0); }
-void countDrawToday(int drawKind) {
-  auto* settings = eng::UserDefault::getInstance();
-  settings->setIntegerForKey(drawCountKey(drawKind), drawsToday(drawKind) + 1);
-  settings->flush();
 }
 
 // What the reveal shows of a hero beside its stars.
@@ -195,8 +188,8 @@ std::string freeDrawCountdownText(int64_t wait) {
 
 DrawTabFigures getDrawTabFigures(int playerId) {
   DrawTabFigures f;
-  f.tenFoldCountLine = kDrawCountLine - drawsToday(DrawKind::TenFold);
-  f.singleCountLine = kDrawCountLine - drawsToday(DrawKind::Single);
+  f.tenFoldCountLine = kDrawCountLine - getTodayDrawCount(drawCountKey(DrawKind::TenFold), playerId);
+  f.singleCountLine = kDrawCountLine - getTodayDrawCount(drawCountKey(DrawKind::Single), playerId);
   f.free = getFreeDrawState(playerId);
   return f;
 }
@@ -232,7 +225,7 @@ DrawOutcome startDraw(int drawKind, int playerId) {
     out.results.clear();
     return out;
   }
-  if (drawKind != DrawKind::Free) countDrawToday(drawKind);
+  if (drawKind != DrawKind::Free) addTodayDrawCount(drawCountKey(drawKind), playerId);
   return out;
 }
 
