@@ -1,9 +1,7 @@
 #include "src/draws/QiYuScene.h"
 
-#include "engine/actions/ActionInterval.h"
 #include "engine/base/Random.h"
 #include "engine/platform/NotificationCenter.h"
-#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/Notifications.h"
@@ -50,7 +48,6 @@ bool QiYuScene::prepare() {
 
 void QiYuScene::build() {
   Laid n = lay(root(), kFrame, visibleSize());
-  _content = root();
   _qiyuList = n["qiyulist"];
   _bibeiList = n["bibeilist"];
   _jifenList = n["jifenlist"];

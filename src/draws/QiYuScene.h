@@ -69,7 +69,6 @@ class QiYuScene : public ui::Screen {
   void biBeiSoldOut();
   void buyJiFen(int row);
 
-  eng::Node* _content = nullptr;    // the screen's root: background, tabs and lists
   eng::Node* _qiyuList = nullptr;   // the draw tab
   eng::Node* _resultNode = nullptr; // the reveal, above the bars
   eng::Node* _tabNode = nullptr;

@@ -31,10 +31,6 @@ using drawtest::ScriptedRolls;
 
 class DrawRulesTest : public support::GameTest {
  protected:
-  void TearDown() override {
-    eng::Random::clearScripts();
-    GameTest::TearDown();
-  }
   int yuanbao() { return drawtest::stock(playerId, ResourceKind::Yuanbao); }
   int silver() { return drawtest::stock(playerId, ResourceKind::Silver); }
   int settingsCount(const char* key) { return eng::UserDefault::getInstance()->getIntegerForKey(key, 0); }

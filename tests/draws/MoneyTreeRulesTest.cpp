@@ -16,10 +16,6 @@ using drawtest::ScriptedRolls;
 
 class MoneyTreeRulesTest : public support::GameTest {
  protected:
-  void TearDown() override {
-    eng::Random::clearScripts();
-    GameTest::TearDown();
-  }
   int yuanbao() { return drawtest::stock(playerId, ResourceKind::Yuanbao); }
   void setYuanbao(int n) { player().grant(ResourceKind::Yuanbao, n - yuanbao()); }
   int column(const char* name) { return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, name); }
