@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
+#include "src/draws/DrawLook.h"
 #include "src/draws/QiYuScene.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GoldButton.h"
@@ -12,12 +13,9 @@
 using namespace ui;
 using core::textf;
 namespace rules = GameDataHelper;
+using namespace drawlook;
 
 namespace {
-
-constexpr eng::Color3B kYellow{255, 255, 0};
-constexpr eng::Color3B kWhite{255, 255, 255};
-constexpr eng::Color3B kBlack{0, 0, 0};
 
 struct DrawCardLook {
   const char* card;

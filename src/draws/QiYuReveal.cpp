@@ -8,6 +8,7 @@
 #include "src/core/Navigation.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
+#include "src/draws/DrawLook.h"
 #include "src/draws/QiYuScene.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
@@ -16,12 +17,9 @@
 
 using namespace ui;
 using core::textf;
+using namespace drawlook;
 
 namespace {
-
-constexpr eng::Color3B kWhite{255, 255, 255};
-constexpr eng::Color3B kGreen{0, 255, 0};
-constexpr eng::Color3B kBlack{0, 0, 0};
 
 // How long the screen holds the guide's draw before it opens afresh.
 constexpr float kGuidedHold = 1.5f;

@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
+#include "src/draws/DrawLook.h"
 #include "src/draws/QiYuScene.h"
 #include "src/draws/RewardRecord.h"
 #include "src/draws/ShopRules.h"
@@ -15,12 +16,9 @@
 using namespace ui;
 using core::textf;
 namespace rules = GameDataHelper;
+using namespace drawlook;
 
 namespace {
-
-constexpr eng::Color3B kYellow{255, 255, 0};
-constexpr eng::Color3B kWhite{255, 255, 255};
-constexpr eng::Color3B kBlack{0, 0, 0};
 
 const Element kShopRow[] = {
     // key          parent  look                                           at                       anchor   depth

@@ -7,6 +7,7 @@
 #include "src/core/Navigation.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
+#include "src/draws/DrawLook.h"
 #include "src/draws/DrawPools.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
@@ -14,11 +15,9 @@
 using namespace ui;
 using core::textf;
 namespace rules = GameDataHelper;
+using namespace drawlook;
 
 namespace {
-
-constexpr eng::Color3B kYellow{255, 255, 0};
-constexpr eng::Color3B kBlack{0, 0, 0};
 
 const Element kFrame[] = {
     // key        parent  look                                            at                            anchor       depth button

@@ -11,6 +11,7 @@
 #include "src/core/Navigation.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
+#include "src/draws/DrawLook.h"
 #include "src/draws/MoneyTreeRules.h"
 #include "src/draws/RewardRecord.h"
 #include "src/ui/GameDisplay.h"
@@ -19,13 +20,9 @@
 using namespace ui;
 using core::textf;
 namespace rules = GameDataHelper;
+using namespace drawlook;
 
 namespace {
-
-constexpr eng::Color3B kWhite{255, 255, 255};
-constexpr eng::Color3B kBlack{0, 0, 0};
-constexpr eng::Color3B kCaption{56, 17, 3};
-constexpr eng::Color3B kCaptionOutline{250, 210, 117};
 
 const Element kTree[] = {
     // key            parent  look                                                  at                         anchor   depth button
