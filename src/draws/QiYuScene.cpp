@@ -7,8 +7,11 @@
 #include "src/core/Notifications.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TimeHelper.h"
+#include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDots.h"
+#include "src/ui/TopInfoSimpleLayer.h"
 
 using namespace ui;
 
@@ -58,6 +61,8 @@ void QiYuScene::build() {
   root()->addChild(pane, 0);
   listButton(pane, nullptr);
 
+  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
+  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Draws), Depth::kBars);
   // Above the bars and the shops' pop-ups: nothing but the reveal can be
   // touched while it is up.
   _resultNode = eng::Node::create();
@@ -77,7 +82,7 @@ void QiYuScene::updateQiYuTab() {
   _jifenList->removeAllChildrenWithCleanup(true);
 
   const float h = visibleSize().height;
-  const bool freeDue = GameDataHelper::getFreeDrawState(playerId()).available();
+  const bool freeDue = GameDataHelper::freeqiyuShouldHasHongDian(playerId());
   for (int i = 0; i < 2; ++i) {
     const int tag = i + 1;
     eng::Sprite* tab = eng::Sprite::createWithSpriteFrameName(tag == currentqytab ? "kuantab1.png" : "kuantab2.png");

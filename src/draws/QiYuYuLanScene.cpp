@@ -9,8 +9,11 @@
 #include "src/core/TextFormat.h"
 #include "src/draws/DrawLook.h"
 #include "src/draws/DrawPools.h"
+#include "src/ui/BottomMenuLayer.h"
+#include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
+#include "src/ui/TopInfoSimpleLayer.h"
 
 using namespace ui;
 using core::textf;
@@ -67,6 +70,8 @@ eng::Node* QiYuYuLanScene::button(eng::Node* node, std::function<void()> action)
 void QiYuYuLanScene::build() {
   Laid n = lay(root(), kFrame, visibleSize());
   _list = n["list"];
+  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
+  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Draws), Depth::kBars);
   // A drag may start anywhere.
   eng::Node* pane = eng::Node::create();
   pane->setContentSize(visibleSize());

@@ -14,8 +14,11 @@
 #include "src/draws/DrawLook.h"
 #include "src/draws/MoneyTreeRules.h"
 #include "src/draws/RewardRecord.h"
+#include "src/ui/BottomMenuLayer.h"
+#include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
+#include "src/ui/TopInfoSimpleLayer.h"
 
 using namespace ui;
 using core::textf;
@@ -66,6 +69,8 @@ void YaoQianShuScene::build() {
   eng::Sprite* back = eng::Sprite::create("yaoqianshuback.png");
   back->setPosition(v.width / 2, v.height / 2);
   root()->addChild(back, 1);
+  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
+  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::MoneyTree), Depth::kBars);
   Laid n = lay(root(), kTree, v);
   _yieldLabel = n.label("yield");
   _shakesLeftLabel = n.label("shakesleft");
