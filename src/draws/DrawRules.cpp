@@ -1,5 +1,7 @@
 #include "src/draws/DrawRules.h"
 
+#include <cstdlib>
+
 #include "engine/base/Random.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"

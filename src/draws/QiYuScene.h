@@ -76,20 +76,23 @@ class QiYuScene : public ui::Screen {
   eng::Node* _jifenList = nullptr;
   eng::Label* _resultCount = nullptr;
 
+  // The reveal: the draw's results, granted already, and how many are out.
   bool _resultShowing = false;
   int _drawKind = DrawKind::Single;
   int _resultsLeft = 0;
   std::vector<GameDataHelper::DrawResult> _results;
   size_t _shown = 0;
-  bool _guided = false;
+  bool _guided = false;   // the guide's draw: the screen opens afresh after it
+  bool _tapReady = false;
+  // The free draw's countdown, rebuilt once a second while it shows.
   float _secondTimer = 0;
   bool _countdown = false;
-  bool _tapReady = false;
+  bool _slideIn = false;            // the shop rows fly in at this build
+  bool _bottomMenuRefresh = false;  // no free-draw dot drawn so far in this build
+
   // How far a released shop list may rest above its start.
   static constexpr float kEssentialsScroll = 320;
   static constexpr float kPointsScroll = 520;
   ListDrag _drag{[this] { return dragList(); },
                  [] { return currentqytab == QiYuTab::Points ? kPointsScroll : kEssentialsScroll; }};
-  bool _slideIn = false;
-  bool _bottomMenuRefresh = false;
 };
