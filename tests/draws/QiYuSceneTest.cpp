@@ -9,11 +9,11 @@
 #include "engine/platform/NotificationCenter.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
-#include "src/app/StandIn.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/core/TimeHelper.h"
+#include "src/heroes/XiaKeDetailLayer.h"
 #include "src/player/VIPTeQuanLayer.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GetBonusLayer.h"
@@ -301,8 +301,8 @@ TEST_F(QiYuSceneTest, ThePointsShopExchangesAndItsHeadsOpenThePreview) {
   EXPECT_EQ(drawtest::cardColumn(playerId, 9, "suipian"), 15);
   EXPECT_NE(screen<GetBonusLayer>(), nullptr);
   ASSERT_TRUE(host->tap("xiakehead", 61));
-  auto* preview = screen<app::StandInLayer>();
-  ASSERT_NE(preview, nullptr);
+  ASSERT_NE(screen<XiaKeDetailLayer>(), nullptr);
+  EXPECT_EQ(currentlayercardid, 61);
   EXPECT_EQ(drawtest::stock(playerId, ResourceKind::Points), 0);
 }
 

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/FileUtils.h"
-#include "src/app/StandIn.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/Navigation.h"
 #include "src/draws/QiYuScene.h"
+#include "src/heroes/XiaKeDetailLayer.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -78,10 +78,11 @@ TEST_F(QiYuYuLanSceneTest, ACardShowsLevelOneAndTheStoredPowerAndATapOpensItsPre
   eng::Node* card = host->find("xiakehead", 3);
   const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(card);
   host->drag(at, {at.x, at.y + 30});
-  EXPECT_EQ(screen<app::StandInLayer>(), nullptr);
+  EXPECT_EQ(screen<XiaKeDetailLayer>(), nullptr);
   host->stepSeconds(0.3f);
   ASSERT_TRUE(host->tapNode(host->find("xiakehead", 3)));
-  ASSERT_NE(screen<app::StandInLayer>(), nullptr);
+  ASSERT_NE(screen<XiaKeDetailLayer>(), nullptr);
+  EXPECT_EQ(currentlayercardid, 3);
 }
 
 TEST_F(QiYuYuLanSceneTest, TheBackButtonOpensTheDrawTab) {
