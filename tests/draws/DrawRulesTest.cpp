@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,7 +22,7 @@
 #include "src/core/SettingsKeys.h"
 #include "src/core/TimeHelper.h"
 #include "sqlite3.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/ChildRun.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -395,10 +396,10 @@ class DrawKillTest : public DrawRulesTest {
   static int drawInChild(const std::string& db, const std::string& dir, const std::string& killAt) {
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(db, dir + "/gamedata.db", std::filesystem::copy_options::overwrite_existing);
-    const pid_t pid = support::spawnTestChild("DrawKillChild.RunsOneTenFoldDraw",
-                                              {"WUXIA_DRAW_CHILD_DIR=" + dir, "WUXIA_DRAW_KILL_AT=" + killAt});
-    EXPECT_GT(pid, 0);
-    return pid > 0 ? support::waitForChild(pid) : -1;
+    support::ChildRun child = support::spawnTestChild(
+        "DrawKillChild.RunsOneTenFoldDraw", {"WUXIA_DRAW_CHILD_DIR=" + dir, "WUXIA_DRAW_KILL_AT=" + killAt});
+    EXPECT_GT(child.pid, 0);
+    return child.pid > 0 ? support::waitForChild(child) : -1;
   }
 };
 
@@ -435,7 +436,7 @@ TEST_F(DrawKillTest, ATenFoldDrawLandsWholeOrNotAtAll) {
   for (const std::string& at : moments) {
     const std::string dir = base + "/at" + at;
     const int killed = drawInChild(db, dir, at);
-    EXPECT_TRUE(support::killedBySigkill(killed)) << "killed at " << at;
+    EXPECT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL) << "killed at " << at;
     EXPECT_EQ(stateIn(dir), before) << "killed at " << at;
   }
   ASSERT_TRUE(DataBaseHelper::openDataBase(db, support::kDatabaseKey));
