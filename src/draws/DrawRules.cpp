@@ -11,6 +11,7 @@
 #include "src/core/TextFormat.h"
 #include "src/core/TimeHelper.h"
 #include "src/rules/GameDataHelper.h"
+#include "src/rules/GuideRules.h"
 
 using core::textf;
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kFreeDraws = 1;        // ActivityType of the free draws
 constexpr int kGuideFirstDraw = 11;  // the guide whose step makes the first draw
-constexpr int kGuideDrawMarker = 13; // its hero has been granted
 constexpr int kDrawAchievement = 17;
 constexpr int kSingleDrawQuest = 8;
 constexpr int kTenFoldDrawQuest = 10;
@@ -67,10 +67,6 @@ int64_t yuanbao(int playerId) {
 }
 
 std::string freeCounterCondition(int playerId) { return textf("playerid=%i and type=%i", playerId, kFreeDraws); }
-
-bool guideRowExists(int guideNumber) {
-  return DataBaseHelper::getDataIDByConditionString(GameSchema::kGuide, textf("guidenumber=%i", guideNumber)) != 0;
-}
 
 // The day's yuanbao draw counts, kept in the settings beside the database.
 const char* drawCountKey(int drawKind) {
@@ -233,18 +229,15 @@ DrawOutcome startDraw(int drawKind, int playerId) {
 
 DrawOutcome takeGuidedFirstDraw(int playerId) {
   DrawOutcome out;
-  if (guideRowExists(kGuideFirstDraw)) {
+  if (isGuideFinished(kGuideFirstDraw)) {
     out.outcome = DrawStart::GuideOver;
     return out;
   }
-  if (!guideRowExists(kGuideDrawMarker)) {
-    DataBaseHelper::ScopedTransaction tx;
-    playerGetCard(kGuidedDrawCard, kGuidedDrawStars, playerId);
-    DataBaseHelper::insertData(GameSchema::kGuide, "guidenumber", textf("%i", kGuideDrawMarker));
-    if (!tx.commit()) {
-      out.outcome = DrawStart::NotSaved;
-      return out;
-    }
+  grantGuidedDrawHero(playerId);
+  // Given now or before: its marker says so; without it nothing was stored.
+  if (!isGuideFinished(GuideMarker::DrawnHero)) {
+    out.outcome = DrawStart::NotSaved;
+    return out;
   }
   DrawResult r;
   r.cardId = kGuidedDrawCard;

@@ -35,11 +35,10 @@ class DrawRulesTest : public support::GameTest {
   int yuanbao() { return drawtest::stock(playerId, ResourceKind::Yuanbao); }
   int silver() { return drawtest::stock(playerId, ResourceKind::Silver); }
   int settingsCount(const char* key) { return eng::UserDefault::getInstance()->getIntegerForKey(key, 0); }
-  // The device clock stands at `local` (China's zone).
+  // The device clock stands at `local`, in China's zone.
   void clockAt(const std::string& local) {
     TimeHelper::setTimeZone("CST-8");
-    const int64_t at = TimeHelper::getstringToTimeEX(local);
-    TimeHelper::setClock([at] { return at * 1000000; });
+    GameTest::clockAt(local);
   }
 };
 
