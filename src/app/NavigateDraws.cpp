@@ -1,12 +1,14 @@
 // Draws and shops, the pool preview, the money tree.
-#include "src/app/StandIn.h"
+#include "src/app/AppScreens.h"
 #include "src/core/Navigation.h"
-#include "src/core/TextFormat.h"
+#include "src/draws/QiYuScene.h"
+#include "src/draws/QiYuYuLanScene.h"
+#include "src/draws/YaoQianShuScene.h"
 
 namespace go {
 
-void qiYuScene(int tab) { app::standIn("QiYuScene", core::textf("tab=%i", tab)); }
-void qiYuYuLanScene() { app::standIn("QiYuYuLanScene"); }
-void yaoQianShuScene() { app::standIn("YaoQianShuScene"); }
+void qiYuScene(int tab) { app::replaceWithScene(QiYuScene::createScene(tab)); }
+void qiYuYuLanScene() { app::replaceWith<QiYuYuLanScene>(); }
+void yaoQianShuScene() { app::replaceWith<YaoQianShuScene>(); }
 
 }  // namespace go

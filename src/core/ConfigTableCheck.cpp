@@ -75,7 +75,8 @@ std::string ConfigTableFault::logLine() const {
 
 void checkConfigTable(const ConfigTableEntry& entry, const CSVHelper& table, const CSVHelper* fillSource,
                       std::vector<ConfigTableFault>& faults) {
-  if (table.getRowLength() == 0) {
+  // A pool with its title row alone has nothing to draw.
+  if (table.getRowLength() == 0 || (entry.drawnFrom && table.getRowLength() < 2)) {
     faults.push_back({entry.fileName, "", 0, ""});
     return;
   }

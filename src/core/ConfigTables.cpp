@@ -119,9 +119,9 @@ const std::vector<ConfigTableEntry>& configTableCatalogue() {
        cols(T, {"MenName"}) + cols(F, {"MenZhan"}) +
            cols(I, {"UpTime", "Yin", "QiYuan", "SanjijingyandanNum", "ShengjiedanNum", "WanNengSuiPian", "YuanBao"}),
        true},
-      {"YuanBaoQiYuFreeCards.csv", L::PerUse, "entry of the free-draw pool", cols(I, {"CardID"}), true},
-      {"YuanBaoQiYuOneCards.csv", L::PerUse, "entry of the single-draw pool", cols(I, {"CardID"}), true},
-      {"YuanBaoQiYuTenCards.csv", L::PerUse, "entry of the ten-fold draw pool", cols(I, {"CardID"}), true},
+      {"YuanBaoQiYuFreeCards.csv", L::PerUse, "entry of the free-draw pool", cols(I, {"CardID"}), true, true},
+      {"YuanBaoQiYuOneCards.csv", L::PerUse, "entry of the single-draw pool", cols(I, {"CardID"}), true, true},
+      {"YuanBaoQiYuTenCards.csv", L::PerUse, "entry of the ten-fold draw pool", cols(I, {"CardID"}), true, true},
       {"ZhanXiangYangZhanLi.csv", L::PerUse, "city-defence wave", cols(F, {"ZhanLi"}), false},
       {"ZhuXianBaoXiangBonus.csv", L::PerUse, "main-line chapter chest", cols(I, {"BaoShiID", "BaoShiNum", "Yin"}),
        false},

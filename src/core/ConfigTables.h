@@ -39,6 +39,8 @@ struct ConfigTableEntry {
   const char* row;  // what the row id means
   std::vector<ConfigColumn> columns;
   bool rowCountRead;  // callers use getRowLength() - 1 to scan or draw from all rows
+  // A row is picked from it by chance (the draw pools): it needs one data row.
+  bool drawnFrom = false;
 };
 
 // The 54 tables with fixed names, the 24 long-lived ones first in loading order.

@@ -129,3 +129,8 @@ enum : int { Browse = 1, ChooseForPosition = 2 };
 namespace ServerStatusPhase {
 enum : int { Communicating = 1, Succeeded = 2, Failed = 3 };
 }  // namespace ServerStatusPhase
+
+// A hero draw of the draw screen: the tag of its go button.
+namespace DrawKind {
+enum : int { TenFold = 1, Single = 2, Free = 3 };
+}  // namespace DrawKind

@@ -57,6 +57,27 @@ class GuideFlowsTest : public support::GameTest {
   }
 };
 
+TEST_F(GuideFlowsTest, GuideElevenDrawsHeroOneFieldsItAndFightsLevelTwo) {
+  // As after guide 1: its two heroes fielded, level 1 won, the player at level 2.
+  player().set("lastpastlevel", "1").finishedGuide(1).card(17).card(2).field(17, 1).field(2, 2).level(2);
+  open([] { go::zhuXianFuBenListScene(); });
+  EXPECT_EQ(g_guideindex, 11);
+  const int stamina = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili");
+  play("guide-eleven-draw.txt");
+  const std::string hero1 = textf("playerid=%i and cardid=1", playerId);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TBbbB", "osts", hero1), 1);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TBbbB", "starlevel", hero1), 2);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TBbbB", "suipian", hero1), 0) << "granted once";
+  EXPECT_GT(DataBaseHelper::getCellIntDataByConditionString("TBbbB", "companyno1", hero1), 0) << "fielded";
+  EXPECT_TRUE(GameDataHelper::isGuideFinished(GuideMarker::DrawnHero));
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TDddD", "count",
+                                                            textf("playerid=%i and itemid=1", playerId)),
+            0)
+      << "the guided draw charges nothing";
+  EXPECT_EQ(g_currentlevel, 2);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili"), stamina - 6);
+}
+
 TEST_F(GuideFlowsTest, GuideThreePaysItsChestRaisesTheGradeAndLeadsToTheNextFight) {
   const int stamina = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili");
   atLevelFive();

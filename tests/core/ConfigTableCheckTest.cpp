@@ -65,6 +65,30 @@ TEST(ConfigTableCheck, NamesTheFileTheColumnAndTheFirstBadCellOfEachColumn) {
   EXPECT_EQ(faults[0].message(), "配置表“Example.csv”缺失或为空，游戏无法继续，请重新安装游戏");
 }
 
+TEST(ConfigTableCheck, APoolNeedsARowToDrawFrom) {
+  CSVHelper titlesOnly;
+  titlesOnly.resolveText("Index,CardID\n");
+  CSVHelper oneRow;
+  oneRow.resolveText("Index,CardID\n1,5\n");
+  const ConfigTableEntry* pool = findConfigTable("YuanBaoQiYuOneCards.csv");
+  ASSERT_NE(pool, nullptr);
+  const ConfigTableEntry scanned{"Scanned.csv", TableLifetime::PerUse, "row", {{"CardID", CellKind::Integer}}, true};
+  struct Case {
+    const ConfigTableEntry* entry;
+    const CSVHelper* table;
+    size_t faults;
+  } cases[] = {{pool, &titlesOnly, 1}, {pool, &oneRow, 0}, {&scanned, &titlesOnly, 0}};
+  for (const Case& c : cases) {
+    std::vector<ConfigTableFault> faults;
+    checkConfigTable(*c.entry, *c.table, nullptr, faults);
+    EXPECT_EQ(faults.size(), c.faults) << c.entry->fileName << " with " << c.table->getRowLength() << " rows";
+  }
+  std::vector<ConfigTableFault> faults;
+  checkConfigTable(*pool, titlesOnly, nullptr, faults);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].message(), "配置表“YuanBaoQiYuOneCards.csv”缺失或为空，游戏无法继续，请重新安装游戏");
+}
+
 TEST(ConfigTableCheck, TheShippedTablesPass) {
   auto* files = eng::FileUtils::getInstance();
   files->setSearchPaths({std::string(WUXIA_ASSETS_DIR) + "/configdata"});

@@ -79,7 +79,7 @@ TEST_F(HomePanelsTest, ThePowerUpShortcutsOpenTheDrawsTheProtagonistAndTheLineUp
     bool emptyLineup;
     const char* reaches;
   } cases[] = {
-      {1, false, "QiYuScene tab=1（尚未开放）"},
+      {1, false, "QiYuScene tab=1"},
       {2, false, "zhuanzhibutton"},
       {3, false, "XiaKeDetailScene card=17"},
       {3, true, "AllXiaKeScene mode=1 data=0"},
@@ -120,7 +120,7 @@ TEST_F(HomePanelsTest, FunFactsCountDownTheirViewsAndRefuseOnceTheyAreUsed) {
   EXPECT_EQ(textOf("toasttext"), "今日已无更多趣闻，请明日再来");
   tap("jianghuquwenduihuanbutton");
   host->step();
-  EXPECT_EQ(reached(), "QiYuScene tab=3（尚未开放）");
+  EXPECT_EQ(reached(), "QiYuScene tab=3");
 }
 
 TEST_F(HomePanelsTest, WatchingAFunFactAsksForTheAdAndPausesTheMusic) {

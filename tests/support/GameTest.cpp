@@ -10,6 +10,7 @@
 #include "host/headless/HeadlessCanvas.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Label.h"
 #include "src/battle/BattleSetup.h"
@@ -22,6 +23,7 @@
 #include "src/core/GameTimeLayer.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TimeHelper.h"
+#include "src/draws/QiYuScene.h"
 #include "src/heroes/AllXiaKeScene.h"
 #include "src/heroes/XiaKeDetailLayer.h"
 #include "src/heroes/XiaKeDetailScene.h"
@@ -35,12 +37,6 @@
 #include "src/ui/Toast.h"
 
 namespace support {
-
-namespace {
-
-constexpr const char* kTestKey = "abcdefg12345678";
-
-}  // namespace
 
 void resetEverything() {
   // The game's parameter globals, each subsystem's with its own reset.
@@ -61,10 +57,12 @@ void resetEverything() {
   currentlayercardid = 0;
   currentpagestatus = 1;
   currentpassdata = 0;
+  currentqytab = QiYuTab::HeroDraw;
   // Process-wide services.
   eng::NotificationCenter::getInstance()->removeAll();
   GameTimeData::getInstance()->reset();
   g_lastreqtime = 0;
+  eng::Random::clearScripts();
   TimeHelper::setClock(nullptr);
   TimeHelper::setTimeZone("");
   DataBaseHelper::closeDB();
@@ -75,7 +73,7 @@ void resetEverything() {
 void GameTest::SetUp() {
   resetEverything();
   host = std::make_unique<eng::headless::HeadlessHost>();
-  ASSERT_TRUE(DataBaseHelper::openDataBase(host->writableDir() + "/gamedata.db", kTestKey));
+  ASSERT_TRUE(DataBaseHelper::openDataBase(host->writableDir() + "/gamedata.db", kDatabaseKey));
   ASSERT_TRUE(FirstRun::createTables());
   ASSERT_GT(loadLongLivedTables(), 20);
   playerId = FirstRun::createPlayer([](int id, const std::string& now) {

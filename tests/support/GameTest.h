@@ -25,6 +25,10 @@ class Label;
 
 namespace support {
 
+// The key of the fixture's database ("gamedata.db" in the host's writable
+// folder), for a test that opens a copy of it elsewhere.
+inline constexpr const char* kDatabaseKey = "abcdefg12345678";
+
 // Puts back every global of the game, the settings store, the clock, the
 // time zone, the server time, the notification observers and the caches
 // that live across screens.

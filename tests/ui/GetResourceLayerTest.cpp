@@ -15,6 +15,7 @@
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
+#include "src/draws/QiYuScene.h"
 #include "src/heroes/AllXiaKeScene.h"
 #include "src/heroes/XiaKeDetailScene.h"
 #include "src/rules/GameGlobals.h"
@@ -35,6 +36,8 @@ class GetResourceLayerTest : public support::GameTest {
       shown = core::textf("mode=%i data=%i", currentpagestatus, currentpassdata);
     } else if (screen<XiaKeDetailScene>()) {
       shown = core::textf("card=%i", currentcardid);
+    } else if (screen<QiYuScene>()) {
+      shown = core::textf("tab=%i", currentqytab);
     } else if (has("standintitle")) {
       shown = textOf("standinarguments");
     } else {
@@ -171,8 +174,8 @@ TEST_F(GetResourceLayerTest, ARowScrolledOutOfTheBandCannotBeTapped) {
   ASSERT_FLOAT_EQ(layer->content()->getPositionY(), 330);
   goOn(6);
   host->step(2);
-  EXPECT_EQ(textOf("standintitle"), "QiYuScene");
-  EXPECT_NE(textOf("standinarguments").find("tab=3"), std::string::npos);
+  EXPECT_NE(screen<QiYuScene>(), nullptr);
+  EXPECT_EQ(currentqytab, QiYuTab::Points);
 }
 
 TEST_F(GetResourceLayerTest, ADragThatEndsOnAGoButtonGoes) {
@@ -191,6 +194,7 @@ TEST_F(GetResourceLayerTest, EveryGoReachesItsPlaceAndLeadsBack) {
     if (screen<JingYingFuBenListScene>()) return "JingYingFuBenListScene";
     if (screen<AllXiaKeScene>()) return "AllXiaKeScene";
     if (screen<XiaKeDetailScene>()) return "XiaKeDetailScene";
+    if (screen<QiYuScene>()) return "QiYuScene";
     return has("standintitle") ? textOf("standintitle") : "";
   };
   struct Case {

@@ -11,6 +11,7 @@
 #include "src/core/TextFormat.h"
 #include "src/core/TimeHelper.h"
 #include "src/player/VIPTeQuanLayer.h"
+#include "src/draws/QiYuScene.h"
 #include "src/player/ZhuJueScene.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/ui/Depths.h"
@@ -28,9 +29,11 @@ class TopInfoMoreLayerTest : public support::GameTest {
     exec(textf("delete from TDddD where playerid=%i and itemid=%i", playerId, kind));
     player().grant(kind, count);
   }
-  // The screen a tap led to: a stand-in's name, or the protagonist screen.
+  // The screen a tap led to: a stand-in's name, the protagonist screen or
+  // the draw screen.
   std::string shownScreen() {
     if (has("standintitle")) return textOf("standintitle");
+    if (screen<QiYuScene>()) return "QiYuScene";
     return screen<ZhuJueScene>() ? "ZhuJueScene" : "";
   }
   TopInfoMoreLayer* bar() {
@@ -128,6 +131,9 @@ TEST_F(TopInfoMoreLayerTest, ButtonsLeadToTheProtagonistTheShopAndTheVipPanel) {
       EXPECT_EQ(shownScreen(), c.destination);
       if (has("standinarguments")) {
         EXPECT_NE(textOf("standinarguments").find(c.arguments), std::string::npos);
+      }
+      if (screen<QiYuScene>()) {
+        EXPECT_EQ(textf("tab=%i", currentqytab), c.arguments);
       }
       EXPECT_EQ(buttonSounds(), sounds + 1);
     }

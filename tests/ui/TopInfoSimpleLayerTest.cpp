@@ -13,6 +13,7 @@
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
 #include "src/core/TimeHelper.h"
+#include "src/draws/QiYuScene.h"
 #include "src/player/ZhuJueScene.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
@@ -73,8 +74,11 @@ TEST_F(TopInfoSimpleLayerTest, PlatesLeadToTheShopAndTheProtagonist) {
     bar();
     tap(c.plate);
     host->step();
-    EXPECT_EQ(has("standintitle") ? textOf("standintitle") : screen<ZhuJueScene>() ? "ZhuJueScene" : "",
-              c.destination);
+    const std::string shown = has("standintitle")     ? textOf("standintitle")
+                              : screen<QiYuScene>()   ? "QiYuScene"
+                              : screen<ZhuJueScene>() ? "ZhuJueScene"
+                                                      : "";
+    EXPECT_EQ(shown, c.destination);
   }
 }
 
