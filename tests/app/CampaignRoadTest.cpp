@@ -1,0 +1,93 @@
+// A player past the guides walks the campaign as a player would, by taps on
+// the real screens: main-line levels 1 to 3 from the map, the chapter's first
+// star chest, a ten-fold sweep, the elite tab and a daily dungeon.
+#include <gtest/gtest.h>
+
+#include "src/campaign/JiangHuScene.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/GameKinds.h"
+#include "src/core/GameTimeLayer.h"
+#include "src/core/Navigation.h"
+#include "src/core/TextFormat.h"
+#include "src/core/TimeHelper.h"
+#include "src/rules/GameGlobals.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using core::textf;
+
+class CampaignRoadTest : public support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    g_lastreqtime = static_cast<int>(TimeHelper::getMillSecond() / 1000);  // no server request on the hub
+    for (int guide : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 17}) player().finishedGuide(guide);
+    // Two developed heroes, a VIP level that allows the ten-fold sweep, and
+    // the chapter's levels 4 and 5 already won with three stars.
+    player().level(30).grant(ResourceKind::VipExp, 1000);
+    for (int card : {17, 2}) player().card(card, 5).cardLevel(card, 30);
+    player().field(17, 1).field(2, 2);
+    exec(textf("update TCccC set stargot=3 where playerid=%i and leveltype=2 and level in (4,5)", playerId));
+  }
+  int64_t column(const char* table, const char* col, const std::string& where) {
+    return DataBaseHelper::getCellInt64DataByConditionString(table, col, where);
+  }
+  int stars(int level) {
+    return static_cast<int>(column("TCccC", "stargot", textf("playerid=%i and leveltype=2 and level=%i", playerId, level)));
+  }
+  // The fight of one level from the map, won, back on the map.
+  void fight(int level) {
+    ASSERT_TRUE(host->tap("guankaicon", 990 + level)) << "level " << level;
+    ASSERT_NE(waitFor("tiaozhanbutton", 5), nullptr);
+    tap("tiaozhanbutton");
+    ASSERT_NE(waitFor("resultshade", 180), nullptr) << "level " << level;
+    // The result (and a level-up shown over it) each take a tap once up a while.
+    for (int i = 0; i < 5 && has("resultshade"); ++i) {
+      host->stepSeconds(1.5f);
+      host->tapPoint({320, 300});
+      host->step();
+    }
+    ASSERT_FALSE(has("resultshade"));
+    ASSERT_NE(waitFor("guankaicon", 5), nullptr);
+  }
+};
+
+TEST_F(CampaignRoadTest, LevelsChestSweepEliteTabAndADailyDungeon) {
+  g_currentchapter = 1;
+  open([] { go::zhuXianFuBenListScene(); });
+  for (int level = 1; level <= 3; ++level) {
+    fight(level);
+    EXPECT_EQ(stars(level), 3) << "level " << level;
+  }
+  EXPECT_EQ(column("TAaaA", "lastpastlevel", textf("id=%i", playerId)), 3);
+
+  // Fifteen stars: the first chest pays once.
+  const int64_t silver = column("TDddD", "count", textf("playerid=%i and itemid=2", playerId));
+  ASSERT_TRUE(host->tap("baoxianglingqu", 1));
+  host->stepSeconds(0.5f);
+  EXPECT_GT(column("TDddD", "count", textf("playerid=%i and itemid=2", playerId)), silver);
+  host->stepSeconds(4);
+  EXPECT_TRUE(has("baoxiangyilingqu"));
+
+  // Ten sweeps of level 1 in one claim.
+  const int64_t stamina = column("TAaaA", "tili", textf("id=%i", playerId));
+  ASSERT_TRUE(host->tap("saodangshicibutton", 1));
+  ASSERT_NE(waitFor("saodanglingqubutton", 5), nullptr);
+  host->stepSeconds(1.2f);
+  tap("saodanglingqubutton");
+  EXPECT_TRUE(has("saodanglingqubuttondone"));
+  EXPECT_EQ(column("TAaaA", "tili", textf("id=%i", playerId)), stamina - 60);
+
+  // The campaign hub's elite tab, then the daily dungeons and a beast.
+  open([] { go::jiangHuScene(); });
+  ASSERT_TRUE(host->tap("fubentabbutton", 1));
+  EXPECT_EQ(g_currentfubentype, LevelType::Elite);
+  ASSERT_TRUE(host->tap("fubentabbutton", 3));
+  EXPECT_EQ(g_currentfubentype, LevelType::Daily);
+  ASSERT_TRUE(host->tap("shenshouheadicon", 1));
+  EXPECT_TRUE(has("shenshoutiaozhanbutton") || has("shenshoutiaozhanbuttonlevellocked"));
+  EXPECT_TRUE(errorLines().empty()) << errorLines().front();
+}
+
+}  // namespace
