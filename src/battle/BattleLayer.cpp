@@ -7,7 +7,6 @@
 #include "src/battle/BattleControls.h"
 #include "src/battle/BattleFormulas.h"
 #include "src/battle/BattleGates.h"
-#include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
@@ -241,10 +240,7 @@ void BattleLayer::battleOver(const battle::BattleResult& r) {
 
 void BattleLayer::showResultPage(bool win, int value, int resultKind) {
   // What the fight recorded and what the result page writes are one unit.
-  DataBaseHelper::ScopedTransaction unit;
-  _services->writeFightRecords();
-  go::battleResultLayer(this, win, value, resultKind);
-  unit.commit();
+  _services->writeFightRecordsWith([&] { go::battleResultLayer(this, win, value, resultKind); });
 }
 
 void BattleLayer::cleanup() {

@@ -211,6 +211,13 @@ void GameBattleServices::writeFightRecords() {
   unit.commit();
 }
 
+void GameBattleServices::writeFightRecordsWith(const std::function<void()>& result) {
+  DataBaseHelper::ScopedTransaction unit;
+  writeFightRecords();
+  result();
+  unit.commit();
+}
+
 void GameBattleServices::waveReached(int wave) { g_currentlevel = wave; }
 
 void GameBattleServices::runTotalsChanged(int yuanbao, int silver, int exp) {

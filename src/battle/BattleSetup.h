@@ -4,6 +4,8 @@
 // from the tables, both sides of every level type from the rules and the
 // database, and the services the battle calls while it runs.
 
+#include <functional>
+
 #include "src/battle/BattleObserver.h"
 #include "src/battle/BattleTypes.h"
 
@@ -47,7 +49,7 @@ SideSetup enemySideFor(const BattleParams& p, int level);
 // The battle's calls into the rules and the database.  What the fight
 // itself records (kills for the achievement, heroes fallen on a chess floor)
 // is kept until writeFightRecords, so that nothing is committed while units
-// fight; the screen writes it in one unit with the result.
+// fight; it is written in one unit with the result.
 class GameBattleServices : public BattleServices {
  public:
   explicit GameBattleServices(BattleParams p) : params_(p) {}
@@ -65,6 +67,8 @@ class GameBattleServices : public BattleServices {
   // Writes what the fight recorded since the last call and forgets it;
   // joins the caller's transaction.
   void writeFightRecords();
+  // The same together with what `result` writes (the result page), as one unit.
+  void writeFightRecordsWith(const std::function<void()>& result);
   bool hasFightRecords() const { return kills_ > 0 || !fallenChessHeroes_.empty(); }
 
  private:

@@ -10,6 +10,7 @@
 #include "src/core/GameSchema.h"
 #include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
+#include "src/rules/GuideRules.h"
 #include "src/rules/RuleSql.h"
 
 using core::textf;
@@ -45,11 +46,6 @@ std::map<int, LevelRecord> levelRecords(int levelType, int first, int last, int 
     r.total = cellInt(row, kLevelTotalcount);
   }
   return out;
-}
-
-int progressOf(const CampaignLine& line, int playerId) {
-  return DataBaseHelper::getCellIntDataByIDAndColName(
-      GameSchema::kPlayer, playerId, line.levelType == LevelType::Elite ? "lastpassleveljingying" : "lastpastlevel");
 }
 
 std::string chapterName(const CSVHelper& names, int chapter) { return names.getDataByIDandTitle(chapter, "Name"); }
@@ -141,7 +137,7 @@ ChapterList getChapterList(int levelType, int playerId) {
   ChapterList list;
   list.line = campaignLine(levelType);
   const int e = list.line.levelsPerChapter;
-  list.chaptersDone = std::max(0, progressOf(list.line, playerId)) / e;
+  list.chaptersDone = std::max(0, lastWonLevel(list.line.levelType, playerId)) / e;
   const int rows = std::clamp(list.chaptersDone + 2, 5, kCampaignChapters);
   const auto records = levelRecords(list.line.levelType, 1, rows * e, playerId);
   const bool levelLocked =
@@ -180,7 +176,7 @@ ChapterMap getChapterMap(int levelType, int chapter, int playerId) {
   CSVHelper names;
   names.openAndResolveFile(kChapterNames);
   map.name = chapterName(names, map.chapter);
-  const int won = progressOf(map.line, playerId);
+  const int won = lastWonLevel(map.line.levelType, playerId);
   map.complete = e * map.chapter <= won;
   map.progress = won - e * (map.chapter - 1);
   const int first = e * (map.chapter - 1) + 1;
@@ -277,14 +273,16 @@ SweepGate tenSweepGate(int levelType, int level, int playerId) {
 
 int mainMapGuideToStart(int playerId) {
   static const std::pair<int, int> kGuides[] = {{1, 11}, {5, 3}, {15, 6}, {18, 7}};
-  const int won = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "lastpastlevel");
+  const int won = lastWonLevel(LevelType::MainLine, playerId);
   for (const auto& [progress, guide] : kGuides) {
-    if (won != progress) continue;
-    const bool finished =
-        DataBaseHelper::getDataIDByConditionString(GameSchema::kGuide, textf("guidenumber=%i", guide)) != 0;
-    return finished ? 0 : guide;
+    if (won == progress) return isGuideFinished(guide) ? 0 : guide;
   }
   return 0;
+}
+
+int lastWonLevel(int levelType, int playerId) {
+  return DataBaseHelper::getCellIntDataByIDAndColName(
+      GameSchema::kPlayer, playerId, levelType == LevelType::Elite ? "lastpassleveljingying" : "lastpastlevel");
 }
 
 }  // namespace GameDataHelper

@@ -102,5 +102,7 @@ SweepGate tenSweepGate(int levelType, int level, int playerId);
 // The guide to start when the map is built now (0 for none): 11, 3, 6 or 7
 // at progress 1, 5, 15 or 18 while that guide was never finished.
 int mainMapGuideToStart(int playerId);
+// The last level won on the main line (or, for LevelType::Elite, the elite line).
+int lastWonLevel(int levelType, int playerId);
 
 }  // namespace GameDataHelper

@@ -2,9 +2,8 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "src/core/DataBaseHelper.h"
+#include "src/campaign/CampaignRules.h"
 #include "src/core/GameKinds.h"
-#include "src/core/GameSchema.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
@@ -34,7 +33,7 @@ bool ZhuXianFuBenListScene::prepare() {
 }
 
 void ZhuXianFuBenListScene::xinShouGuideTapped() {
-  const int won = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId(), "lastpastlevel");
+  const int won = GameDataHelper::lastWonLevel(LevelType::MainLine, playerId());
   struct Step { int guide, step, level; bool fight; };
   // level 0: the next level to play; -1: the first chest.
   static const Step kSteps[] = {{1, 7, 1, false},  {1, 8, 0, true},   {11, 10, 2, false}, {11, 11, 0, true},

@@ -126,6 +126,14 @@ SkillStep raiseStarSkill(int cardId, int slot, int playerId, const CSVHelper& co
 // ---- Worn artifact, manual and fortunes ----
 inline constexpr int kArtifactKind = 5, kManualKind = 6;
 bool takeOffShenQiMiJi(int kind, int cardId, int playerId);
+// What a worn item's row holds: the artifact, manual or fortune it is and its
+// level (0 and 0 for no such row).
+struct WornItem {
+  int id = 0;
+  int level = 0;
+};
+WornItem getWornShenQiMiJi(int rowId);
+WornItem getWornQiYuan(int rowId);
 inline constexpr int kFortuneSlots = 8;
 int qiYuanSlotUnlockLevel(int slot);
 bool isQiYuanSlotOpen(int slot, int playerId);

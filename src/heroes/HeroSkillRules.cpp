@@ -1,6 +1,7 @@
 // Star skills, what a hero wears, the change labels and the preview.
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
+#include "src/core/GameSchema.h"
 #include "src/core/GameKinds.h"
 #include "src/core/TextFormat.h"
 #include "src/heroes/HeroRules.h"
@@ -107,6 +108,16 @@ SkillStep raiseStarSkill(int cardId, int slot, int playerId, const CSVHelper& co
   playerGetResource(ResourceKind::Silver, 0, static_cast<int>(-cost), playerId);
   setCardInt(cardId, playerId, textf("star%ilevel", slot), target);
   return tx.commit() ? SkillStep::Raised : SkillStep::NotSaved;
+}
+
+WornItem getWornShenQiMiJi(int rowId) {
+  return {DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kShenQiMiJi, rowId, "itemid"),
+          DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kShenQiMiJi, rowId, "level")};
+}
+
+WornItem getWornQiYuan(int rowId) {
+  return {DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kQiYuan, rowId, "qiyuanid"),
+          DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kQiYuan, rowId, "level")};
 }
 
 bool takeOffShenQiMiJi(int kind, int cardId, int playerId) {

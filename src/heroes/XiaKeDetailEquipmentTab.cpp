@@ -3,9 +3,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/CSVHelper.h"
-#include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
-#include "src/core/GameSchema.h"
 #include "src/core/Navigation.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
@@ -216,8 +214,7 @@ void XiaKeDetailScene::buildWornSlots() {
     eng::Sprite* board = addSprite(_equipment, "baidaojunkuang.png", artifact ? 100 : v.width - 100, v.height - 560, 2);
     const eng::Size bs = board->getContentSize();
     if (id >= 1) {
-      const int item = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kShenQiMiJi, id, "itemid");
-      const int level = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kShenQiMiJi, id, "level");
+      const auto [item, level] = rules::getWornShenQiMiJi(id);
       eng::Sprite* icon = rules::getShenQiMiJiIconImage(item, artifact, true, level, true);
       icon->setPosition(bs.width / 2, bs.height / 2);
       board->addChild(icon, 2);
@@ -295,8 +292,7 @@ void XiaKeDetailScene::buildWornDetail() {
   eng::Sprite* star = add(goldButton("shenqishengxingbutton", "升星"), 500, v.height - 815,
                           [this, kind] { go::shenQiMiJiListLayer(this, kind, 3, currentcardid); });
   if (starDot) dot(star);
-  const int item = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kShenQiMiJi, id, "itemid");
-  const int level = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kShenQiMiJi, id, "level");
+  const auto [item, level] = rules::getWornShenQiMiJi(id);
   eng::Sprite* icon = rules::getShenQiMiJiIconImage(item, artifact, false, level, true);
   icon->setPosition(70, v.height - 780);
   _equipment->addChild(icon, 5);

@@ -3,8 +3,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/CSVHelper.h"
-#include "src/core/DataBaseHelper.h"
-#include "src/core/GameSchema.h"
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
 #include "src/heroes/HeroDisplay.h"
@@ -38,9 +36,8 @@ void XiaKeDetailScene::updateQiYuanContent() {
     const bool open = rules::isQiYuanSlotOpen(s, playerId());
     const int worn = hero.qiyuan[s];
     if (worn > 0) {
-      const int id = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kQiYuan, worn, "qiyuanid");
-      const int level = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kQiYuan, worn, "level");
-      eng::Sprite* icon = rules::getQiYuanIcon(id, true, level, true, true);
+      const rules::WornItem fortune = rules::getWornQiYuan(worn);
+      eng::Sprite* icon = rules::getQiYuanIcon(fortune.id, true, fortune.level, true, true);
       icon->setPosition(ss.width / 2, ss.height / 2);
       slot->addChild(icon, 2);
       if (upgradeDot) dot(slot);
@@ -98,8 +95,7 @@ void XiaKeDetailScene::updateQiYuanContent() {
   eng::Sprite* up = goldButton("qiyuanshengjibutton", "升级");
   if (upgradeDot) dot(up);
   add(up, 500, v.height - 815, [this] { go::qiYuanListLayer(this, 3, currentcardid, _fortuneSlot); });
-  const int id = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kQiYuan, worn, "qiyuanid");
-  const int level = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kQiYuan, worn, "level");
+  const auto [id, level] = rules::getWornQiYuan(worn);
   eng::Sprite* icon = rules::getQiYuanIcon(id, true, level, true, true);
   icon->setPosition(70, v.height - 780);
   _fortune->addChild(icon, 5);

@@ -7,14 +7,13 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "src/core/DataBaseHelper.h"
-#include "src/core/GameSchema.h"
 #include "src/core/Navigation.h"
 #include "src/core/SettingsKeys.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TSystem.h"
 #include "src/core/TextFormat.h"
 #include "src/home/HomeRules.h"
+#include "src/rules/GameDataHelper.h"
 #include "src/home/HomeScene.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/Depths.h"
@@ -171,7 +170,7 @@ void HomeScene::showBianQiang() {
     eng::Sprite* base = eng::Sprite::createWithSpriteFrameName("shouyetouxiangdi.png");
     base->setPosition(at);
     back->addChild(base, 3);
-    const int sect = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId(), "menpai");
+    const int sect = GameDataHelper::getPlayerSect(playerId());
     eng::Sprite* portrait = eng::Sprite::createWithSpriteFrameName(textf("menpairolehead%i.png", sect));
     portrait->setPosition(at);
     if (portrait->getContentSize().width > 0)

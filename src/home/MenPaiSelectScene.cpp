@@ -7,12 +7,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "src/core/DataBaseHelper.h"
-#include "src/core/GameSchema.h"
 #include "src/core/Navigation.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
 #include "src/home/HomeRules.h"
+#include "src/rules/GameDataHelper.h"
 #include "src/ui/Layout.h"
 #include "src/ui/Toast.h"
 
@@ -48,7 +47,7 @@ MenPaiSelectScene* MenPaiSelectScene::create() { return eng::createAutoreleased<
 
 bool MenPaiSelectScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), kSectTrack);
-  _rebirths = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId(), "zhuansheng");
+  _rebirths = GameDataHelper::getPlayerRebirths(playerId());
   return true;
 }
 

@@ -161,3 +161,7 @@ bool GameDataHelper::startNewDayIfDue(int playerId, const std::string& serverNow
 int GameDataHelper::getPlayerSect(int playerId) {
   return DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "menpai");
 }
+
+int GameDataHelper::getPlayerRebirths(int playerId) {
+  return DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "zhuansheng");
+}

@@ -104,6 +104,8 @@ void startTodayDrawCounts(int playerId);
 // The protagonist's sect, 1 to 4 (0 before one is chosen).  The sect choice
 // itself is the home hub's rule.
 int getPlayerSect(int playerId);
+// Rebirths the protagonist has made, 0 to 100.
+int getPlayerRebirths(int playerId);
 
 // ---- Quests, achievements, level records ----
 void addOneTimeForMeiRiRenWu(int taskType, int playerId);

@@ -76,6 +76,34 @@ TEST(Layering, NoFolderIncludesOneAboveItOrASiblingScreen) {
   EXPECT_GT(checked, 50) << "the scan found the sources";
 }
 
+// A screen reads through one rule call per build and acts through one rule
+// call per player action: no screen file (a Scene, Layer, tab or panel of a
+// screen folder) reaches the database or names a table itself.
+TEST(Layering, ScreenFilesLeaveTheDatabaseToTheRules) {
+  const fs::path root = WUXIA_SOURCE_DIR;
+  const std::regex screenFile(R"((Scene|Layer|Tab|Tabs|Panel|Panels)\.cpp$)");
+  int checked = 0;
+  for (const std::string& folder : kScreenFolders) {
+    if (!fs::exists(root / "src" / folder)) continue;
+    for (const auto& file : fs::recursive_directory_iterator(root / "src" / folder)) {
+      const std::string name = file.path().filename().string();
+      if (!file.is_regular_file() || !std::regex_search(name, screenFile)) continue;
+      ++checked;
+      std::ifstream in(file.path());
+      std::string line;
+      int lineNo = 0;
+      while (std::getline(in, line)) {
+        ++lineNo;
+        EXPECT_EQ(line.find("DataBaseHelper::"), std::string::npos)
+            << fs::relative(file.path(), root).string() << ":" << lineNo << " " << line;
+        EXPECT_EQ(line.find("GameSchema::"), std::string::npos)
+            << fs::relative(file.path(), root).string() << ":" << lineNo << " " << line;
+      }
+    }
+  }
+  EXPECT_GT(checked, 20) << "the scan found the screens";
+}
+
 // Two headers that define a type of one name in one namespace break the
 // one-definition rule without a word from the compiler: each file builds
 // alone, and the program then mixes two layouts.  Types of the game keep
