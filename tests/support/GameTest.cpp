@@ -30,6 +30,8 @@
 #include "src/player/ZhuJueLevelUpLayer.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
+#include "src/trials/LeaderboardRules.h"
+#include "src/trials/LeaderboardService.h"
 #include "src/ui/GetBonusLayer.h"
 #include "src/ui/GetResourceLayer.h"
 #include "src/ui/BottomMenuLayer.h"
@@ -58,6 +60,8 @@ void resetEverything() {
   currentpagestatus = 1;
   currentpassdata = 0;
   currentqytab = QiYuTab::HeroDraw;
+  currentlbtab = 1;
+  trials::LeaderboardService::reset();
   // Process-wide services.
   eng::NotificationCenter::getInstance()->removeAll();
   GameTimeData::getInstance()->reset();

@@ -1,0 +1,69 @@
+#pragma once
+
+// What the trial-mode tests share: stored sects, level records and counters
+// written straight into a new player's database, and the reads of them.
+#include <string>
+
+#include "src/core/DataBaseHelper.h"
+#include "src/core/TextFormat.h"
+#include "src/core/TimeHelper.h"
+#include "tests/draws/DrawTestSupport.h"
+#include "tests/support/GameTest.h"
+
+namespace trialtest {
+
+using core::textf;
+using drawtest::counter;
+using drawtest::ScriptedRolls;
+using drawtest::setCounter;
+using drawtest::stock;
+
+class TrialsTest : public support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    clockAt("2026-03-01 12:00:00");
+  }
+  // A sect's row, its wait started `ago` seconds before now.
+  void sect(int n, int status, int ago, int revolts = 0) {
+    exec(textf("insert into TYiTongJiangHu (playerid,level,status,starttime,fankangtimes) values (%i,%i,%i,'%s',%i)",
+               playerId, n, status, TimeHelper::stampToString(clockSeconds - ago).c_str(), revolts));
+  }
+  void sectsTaken(int count) {
+    for (int n = 1; n <= count; ++n) sect(n, 1, 60);
+  }
+  int sectInt(int n, const char* column) {
+    return DataBaseHelper::getCellIntDataByConditionString("TYiTongJiangHu", column,
+                                                           textf("playerid=%i and level=%i", playerId, n));
+  }
+  std::string sectStart(int n) {
+    return DataBaseHelper::getCellDataByConditionString("TYiTongJiangHu", "starttime",
+                                                        textf("playerid=%i and level=%i", playerId, n));
+  }
+  // Level records of a kind: floors 1..count.
+  void records(int levelType, int count) {
+    for (int n = 1; n <= count; ++n)
+      exec(textf("insert into TCccC (playerid,level,stargot,leveltype,todaycount,totalcount) values (%i,%i,3,%i,1,2)",
+                 playerId, n, levelType));
+  }
+  int recordCount(int levelType) {
+    return DataBaseHelper::getRowCountByConditionString("TCccC",
+                                                        textf("playerid=%i and leveltype=%i", playerId, levelType));
+  }
+  void task(int type, int finish, int claimed) {
+    exec(textf("update TGggG set finishnumber=%i, bonusnumber=%i, targetnumber=%i where playerid=%i and type=%i",
+               finish, claimed, claimed, playerId, type));
+  }
+  int taskInt(int type, const char* column) {
+    return DataBaseHelper::getCellIntDataByConditionString("TGggG", column,
+                                                           textf("playerid=%i and type=%i", playerId, type));
+  }
+  int playerInt(const char* column) {
+    return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, column);
+  }
+  int held(int kind, int level = 0) { return stock(playerId, kind, level); }
+  int fortunes() { return DataBaseHelper::getRowCountByConditionString("TQiYuan", textf("playerid=%i", playerId)); }
+  void vip(int level) { player().grant(11, level - held(11)); }
+};
+
+}  // namespace trialtest
