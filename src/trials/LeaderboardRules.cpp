@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/services/PlatformServices.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameSchema.h"
 #include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
-#include "src/trials/LeaderboardService.h"
 #include "src/trials/TrialData.h"
 
 int currentlbtab = 1;
@@ -31,7 +31,9 @@ std::string field(const eng::ValueMap& record, const char* key) {
   return it == record.end() ? "" : it->second;
 }
 
-void submit(int64_t score, int board) { trials::LeaderboardService::get().submitScore(score, boardIdentifier(board)); }
+eng::LeaderboardService& service() { return eng::PlatformServices::instance().leaderboards(); }
+
+void submit(int64_t score, int board) { service().submitScore(boardIdentifier(board), score); }
 
 }  // namespace
 
@@ -55,10 +57,10 @@ void submitShouWeiXiangYangBestToGameCenter(int playerId) {
 }
 
 void requestLeaderboard(int board) {
-  if (boardLook(board)) trials::LeaderboardService::get().requestTopScores(boardIdentifier(board), kTopScores, 1);
+  if (boardLook(board)) service().requestTopScores(boardIdentifier(board), kTopScores, 1);
 }
 
-void showLeaderboard(int board) { trials::LeaderboardService::get().showBoard(boardIdentifier(board)); }
+void showLeaderboard(int board) { service().showBoard(boardIdentifier(board)); }
 
 ScoreRow scoreRow(const eng::ValueMap& record, int index, int board) {
   ScoreRow r;

@@ -12,6 +12,12 @@ extern int currentlbtab;
 // what a board's screen shows.
 namespace GameDataHelper {
 
+// The leaderboard service's two replies to a top-scores request: the records
+// (keys playerid, playername, scorevalue, scorerank, scorecontext, date) as
+// the object, in the service's order; or a failure, whose object is not read.
+inline constexpr const char* kGotTopScores = "MSGNOTIFICATIONGAMECENTERGOTTOPSCORES";
+inline constexpr const char* kTopScoresError = "MSGNOTIFICATIONGAMECENTERGOTTOPSCORESERRO";
+
 namespace LeaderboardTab {
 enum : int { TeamPower = 1, ChessFloor = 2, CityDefence = 3 };
 }  // namespace LeaderboardTab

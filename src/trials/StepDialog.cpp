@@ -8,6 +8,7 @@
 #include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
 #include "src/ui/Screen.h"
+#include "src/ui/RedDot.h"
 #include "src/ui/ScreenShade.h"
 
 using namespace ui;
@@ -64,7 +65,7 @@ void showStepDialog(Screen* owner, const char* holder, const std::vector<GameDat
     eng::Node* claim = row["claim"];
     claim->setTag(r.step);
     if (r.claimable) {
-      addRedDot(claim, 15);
+      redDot(claim);
       owner->onTap(claim, [claimIt = spec.claim, step = r.step] { claimIt(step); });
     } else {
       row.text("caption", "未达成");

@@ -2,10 +2,6 @@
 
 #include "engine/base/Geometry.h"
 
-namespace eng {
-class Node;
-}
-
 // The colours and marks the trial screens share.
 namespace triallook {
 
@@ -17,8 +13,5 @@ inline constexpr eng::Color3B kBlack{0, 0, 0};
 inline constexpr eng::Color3B kCaption{56, 17, 3};
 inline constexpr eng::Color3B kClaimCaption{44, 10, 3};
 inline constexpr eng::Color3B kCaptionOutline{250, 210, 117};
-
-// The red dot "hongdian.png", `inset` points in from the node's top right.
-void addRedDot(eng::Node* node, float inset);
 
 }  // namespace triallook

@@ -1,21 +1,22 @@
 #include "src/trials/ZhanXiangYangScene.h"
 
-#include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "src/campaign/CampaignBars.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
-#include "src/rules/GameGlobals.h"
 #include "src/trials/CityDefenceRules.h"
 #include "src/trials/StepDialog.h"
 #include "src/trials/TrialLook.h"
+#include "src/ui/BottomMenuLayer.h"
+#include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
 #include "src/ui/Prompt.h"
+#include "src/ui/RedDot.h"
+#include "src/ui/TopInfoSimpleLayer.h"
 
 using namespace ui;
 using namespace triallook;
@@ -54,7 +55,8 @@ ZhanXiangYangScene* ZhanXiangYangScene::create() { return eng::createAutorelease
 
 bool ZhanXiangYangScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
-  campaign::addBars(this, BottomPage::CityDefence);
+  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
+  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::CityDefence), Depth::kBars);
   if (soundOn()) SoundHelper::playXiaKeSound(25);
   return true;
 }
@@ -71,7 +73,7 @@ void ZhanXiangYangScene::build() {
       eng::Sequence::create(eng::MoveBy::create(1, {0, -10}), eng::MoveBy::create(1, {0, 10}))));
   n.text("best", textf("最高纪录:%i波", d.bestWave));
   n.text("tries", textf("今日剩余次数:%i/%i", d.tries.left(), d.tries.allowed));
-  if (d.stepDot) addRedDot(n["waves"], 15);
+  redDot(n["waves"], d.stepDot);
   onTap(n["fanhui"], [] { go::liLianScene(); });
   onTap(n["fight"], [this] { startDefence(); });
   onTap(n["board"], [] { go::leadboardScene(3); });
@@ -81,10 +83,7 @@ void ZhanXiangYangScene::build() {
 
 void ZhanXiangYangScene::startDefence() {
   switch (rules::startCityDefence(playerId())) {
-    case rules::DefenceOutcome::Started:
-      g_currentfubentype = LevelType::CityDefence;
-      go::battleLayer(this);
-      break;
+    case rules::DefenceOutcome::Started: go::battleLayer(this, {LevelType::CityDefence}); break;
     case rules::DefenceOutcome::NoTriesLeft: refuse("今日剩余挑战次数不足，请升级VIP等级"); break;
     case rules::DefenceOutcome::NotSaved: break;
   }
@@ -123,8 +122,7 @@ void ZhanXiangYangScene::updateYiJianSaoDang() {
 void ZhanXiangYangScene::sweep() {
   switch (rules::checkCityDefenceSweep(playerId())) {
     case rules::DefenceSweepOutcome::Allowed:
-      g_currentfubentype = LevelType::CityDefence;
-      go::battleResultLayer(this, true, 3, ResultKind::CityDefenceSweep);
+      go::sweepResultLayer(this, {LevelType::CityDefence}, ResultKind::CityDefenceSweep, 3);
       break;
     case rules::DefenceSweepOutcome::VipTooLow: refuse("不能一键扫荡，请先提高VIP等级"); break;
     case rules::DefenceSweepOutcome::NoTriesLeft: refuse("今日剩余挑战次数不足，请升级VIP等级"); break;
@@ -133,6 +131,5 @@ void ZhanXiangYangScene::sweep() {
 
 void ZhanXiangYangScene::refuse(const char* toast) {
   alert(toast);
-  runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
-                                  eng::CallFunc::create([this] { go::vipTeQuanLayer(this); })));
+  after(0.5f, [this] { go::vipTeQuanLayer(this); });
 }

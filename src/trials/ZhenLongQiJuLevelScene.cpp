@@ -9,7 +9,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "src/campaign/CampaignBars.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
@@ -22,8 +21,12 @@
 #include "src/trials/TrialLook.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GoldButton.h"
+#include "src/ui/BottomMenuLayer.h"
+#include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
 #include "src/ui/Prompt.h"
+#include "src/ui/RedDot.h"
+#include "src/ui/TopInfoSimpleLayer.h"
 
 using namespace ui;
 using namespace triallook;
@@ -88,11 +91,12 @@ ZhenLongQiJuLevelScene* ZhenLongQiJuLevelScene::create() {
 
 bool ZhenLongQiJuLevelScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
-  g_currentfubentype = LevelType::ChessFloor;
+  // The tower fights with the chess line-up.
   g_currentzhenrong = 4;
   // The chest's hero pick draws from the generator seeded here.
   eng::srand(static_cast<unsigned>(std::time(nullptr)));
-  campaign::addBars(this, BottomPage::ChessTower);
+  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
+  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::ChessTower), Depth::kBars);
   observe(Notify::kStartLevelTiaoZhan, [this](const eng::Value*) { go::battleLayer(this); });
   return true;
 }
@@ -111,7 +115,7 @@ void ZhenLongQiJuLevelScene::buildControls(const Laid& n, const rules::TowerView
   onTap(n["fanhui"], [] { go::liLianScene(); });
   onTap(n["paihang"], [] { go::leadboardScene(2); });
   onTap(n["zuigao"], [this] { openBestFloorRewards(); });
-  if (v.bestStepDot) addRedDot(n["zuigao"], 8);
+  redDot(n["zuigao"], v.bestStepDot);
   eng::Sprite* restartButton = goldButton("chongzhibutton", "重置挑战");
   restartButton->setPosition(530, visibleSize().height - 890);
   root()->addChild(restartButton, 10);
@@ -125,9 +129,8 @@ void ZhenLongQiJuLevelScene::buildControls(const Laid& n, const rules::TowerView
   } else {
     n.text("left", textf("%i/%i", v.restarts.left(), v.restarts.allowed));
   }
-  if (v.restartLeft()) {
-    addRedDot(restartButton, 8);
-  } else {
+  redDot(restartButton, v.restartLeft());
+  if (!v.restartLeft()) {
     // The bottom menu's trials dot reads the same counter.
     eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateBottomMenu);
   }
@@ -187,7 +190,6 @@ void ZhenLongQiJuLevelScene::buildRow(eng::Node* chain, int index, const rules::
 }
 
 void ZhenLongQiJuLevelScene::tapFloor(eng::Node* backing, int floor) {
-  g_currentlevel = floor;
   const rules::FloorResult r = rules::tapTowerFloor(floor, playerId());
   switch (r.outcome) {
     case rules::FloorOutcome::InstantClear: {
@@ -216,11 +218,7 @@ void ZhenLongQiJuLevelScene::tapFloor(eng::Node* backing, int floor) {
   }
 }
 
-void ZhenLongQiJuLevelScene::preBattle(int floor) {
-  g_currentfubentype = LevelType::ChessFloor;
-  g_currentlevel = floor;
-  go::startLevelGameLayer(this);
-}
+void ZhenLongQiJuLevelScene::preBattle(int floor) { go::startLevelGameLayer(this, {LevelType::ChessFloor, 0, floor}); }
 
 void ZhenLongQiJuLevelScene::tapChest(eng::Node* backing, int chest) {
   const rules::ChestResult r = rules::claimTowerChest(chest, playerId());
@@ -281,8 +279,7 @@ void ZhenLongQiJuLevelScene::openSweep() {
   }
   const rules::SweepDialog d = rules::towerSweepDialog(playerId());
   PromptButton confirm{"yijianyesbutton", "一键扫荡", 30, [this] {
-                         g_currentfubentype = LevelType::ChessFloor;
-                         go::battleResultLayer(this, true, 3, ResultKind::ChessSweep);
+                         go::sweepResultLayer(this, {LevelType::ChessFloor}, ResultKind::ChessSweep, 3);
                        }};
   std::string question = textf("最高挑战到第%i层,系统将自动为少侠挑战到该层", d.best);
   if (!d.allowed()) {
@@ -301,6 +298,5 @@ void ZhenLongQiJuLevelScene::openSweep() {
 }
 
 void ZhenLongQiJuLevelScene::vipLater() {
-  runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
-                                  eng::CallFunc::create([this] { go::vipTeQuanLayer(this); })));
+  after(0.5f, [this] { go::vipTeQuanLayer(this); });
 }

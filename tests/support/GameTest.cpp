@@ -31,7 +31,6 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/trials/LeaderboardRules.h"
-#include "src/trials/LeaderboardService.h"
 #include "src/ui/GetBonusLayer.h"
 #include "src/ui/GetResourceLayer.h"
 #include "src/ui/BottomMenuLayer.h"
@@ -61,7 +60,6 @@ void resetEverything() {
   currentpassdata = 0;
   currentqytab = QiYuTab::HeroDraw;
   currentlbtab = 1;
-  trials::LeaderboardService::reset();
   // Process-wide services.
   eng::NotificationCenter::getInstance()->removeAll();
   GameTimeData::getInstance()->reset();

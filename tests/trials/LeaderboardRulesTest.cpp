@@ -5,7 +5,6 @@
 
 #include "TrialsTestSupport.h"
 #include "src/rules/GameDataHelper.h"
-#include "src/trials/LeaderboardService.h"
 
 namespace {
 
@@ -15,9 +14,12 @@ using namespace GameDataHelper;
 
 class LeaderboardRulesTest : public trialtest::TrialsTest {
  protected:
-  trials::RecordingLeaderboard& service() {
-    return dynamic_cast<trials::RecordingLeaderboard&>(trials::LeaderboardService::get());
+  void SetUp() override {
+    TrialsTest::SetUp();
+    service_ = &RecordingLeaderboard::install();
   }
+  RecordingLeaderboard& service() { return *service_; }
+  RecordingLeaderboard* service_ = nullptr;
 };
 
 TEST_F(LeaderboardRulesTest, EachBestResultGoesToItsOwnBoard) {

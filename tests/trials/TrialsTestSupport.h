@@ -2,7 +2,12 @@
 
 // What the trial-mode tests share: stored sects, level records and counters
 // written straight into a new player's database, and the reads of them.
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/services/PlatformServices.h"
 
 #include "src/core/DataBaseHelper.h"
 #include "src/core/TextFormat.h"
@@ -11,6 +16,37 @@
 #include "tests/support/GameTest.h"
 
 namespace trialtest {
+
+// The leaderboard service a test puts in place of the platform's: it keeps
+// what it was asked, in order, and answers only when the test posts a reply.
+class RecordingLeaderboard : public eng::LeaderboardService {
+ public:
+  struct Submission {
+    std::string board;
+    int64_t score;
+  };
+  struct Request {
+    std::string board;
+    int count, from;
+  };
+  void submitScore(const std::string& board, int64_t score) override { submissions.push_back({board, score}); }
+  void requestTopScores(const std::string& board, int count, int from) override {
+    requests.push_back({board, count, from});
+  }
+  void showBoard(const std::string& board) override { shown.push_back(board); }
+
+  // Installs a fresh one and hands it back (the platform owns it).
+  static RecordingLeaderboard& install() {
+    auto service = std::make_unique<RecordingLeaderboard>();
+    RecordingLeaderboard& r = *service;
+    eng::PlatformServices::instance().setLeaderboards(std::move(service));
+    return r;
+  }
+
+  std::vector<Submission> submissions;
+  std::vector<Request> requests;
+  std::vector<std::string> shown;
+};
 
 using core::textf;
 using drawtest::counter;

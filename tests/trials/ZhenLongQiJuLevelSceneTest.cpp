@@ -51,8 +51,7 @@ class ZhenLongQiJuLevelSceneTest : public trialtest::TrialsTest {
 TEST_F(ZhenLongQiJuLevelSceneTest, ANewRunShowsFloorOneAndRefusesWhatLiesAhead) {
   openTower();
   EXPECT_EQ(screenName(), "ZhenLongQiJuLevelScene");
-  EXPECT_EQ(g_currentfubentype, LevelType::ChessFloor);
-  EXPECT_EQ(g_currentzhenrong, 4);
+  EXPECT_EQ(g_currentzhenrong, 4) << "the tower fights with the chess line-up";
   EXPECT_EQ(textOf("qijubesttext"), "最高纪录 第0层");
   EXPECT_EQ(textOf("qijuresetcount"), "2/2");
   EXPECT_TRUE(hasDot("chongzhibutton"));
