@@ -2,11 +2,14 @@
 
 // What the trial-mode tests share: stored sects, level records and counters
 // written straight into a new player's database, and the reads of them.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
 #include "engine/services/PlatformServices.h"
 
 #include "src/core/DataBaseHelper.h"
@@ -100,6 +103,23 @@ class TrialsTest : public support::GameTest {
   int held(int kind, int level = 0) { return stock(playerId, kind, level); }
   int fortunes() { return DataBaseHelper::getRowCountByConditionString("TQiYuan", textf("playerid=%i", playerId)); }
   void vip(int level) { player().grant(11, level - held(11)); }
+
+  // A node's rectangle on the screen.
+  static eng::Rect worldBox(const eng::Node* n) {
+    const eng::Size s = n->getContentSize();
+    const eng::Vec2 a = n->convertToWorldSpace({0, 0});
+    const eng::Vec2 b = n->convertToWorldSpace({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+  // Whether the node of that name (and tag) lies wholly on the 640 x 1136 screen.
+  bool onScreen(const std::string& name, int tag = eng::Node::INVALID_TAG) {
+    const eng::Node* n = host->find(name, tag);
+    if (!n) return false;
+    const eng::Rect r = worldBox(n);
+    return r.size.width > 0 && r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= 640 && r.getMaxY() <= 1136;
+  }
+  // Whether two named nodes' rectangles stay clear of each other.
+  bool apart(const eng::Node* a, const eng::Node* b) { return !worldBox(a).intersectsRect(worldBox(b)); }
 };
 
 }  // namespace trialtest
