@@ -155,11 +155,11 @@ TrialReward towerChestReward(int roll, int heroDraw) {
   return {ResourceKind::Silver, 0, 5000};
 }
 
-ChestResult claimTowerChest(int chest, int playerId) {
-  ChestResult r;
+TowerChestResult claimTowerChest(int chest, int playerId) {
+  TowerChestResult r;
   const TowerProgress p = progressOf(playerId);
   if (p.floor != p.firstFloor + 2 || p.chests != p.group || chest != p.group + 1) {
-    r.outcome = ChestOutcome::NotClaimable;
+    r.outcome = TowerChestOutcome::NotClaimable;
     return r;
   }
   const int roll = eng::random(1, 100);
@@ -172,7 +172,7 @@ ChestResult claimTowerChest(int chest, int playerId) {
     playerGetResource(r.reward.kind, 0, r.reward.count, playerId);
   }
   fubenWinOneBattle(chest, 3, LevelType::ChessChest, playerId);
-  if (!tx.commit()) r.outcome = ChestOutcome::NotSaved;
+  if (!tx.commit()) r.outcome = TowerChestOutcome::NotSaved;
   return r;
 }
 

@@ -70,9 +70,9 @@ struct FloorResult {
 // counted here: the pre-battle screen counts it when the fight starts.
 FloorResult tapTowerFloor(int floor, int playerId);
 
-enum class ChestOutcome { Claimed, NotClaimable, NotSaved };
-struct ChestResult {
-  ChestOutcome outcome = ChestOutcome::Claimed;
+enum class TowerChestOutcome { Claimed, NotClaimable, NotSaved };
+struct TowerChestResult {
+  TowerChestOutcome outcome = TowerChestOutcome::Claimed;
   TrialReward reward;
   int hero = 0;  // the fragment's hero
 };
@@ -81,7 +81,7 @@ TrialReward towerChestReward(int roll, int heroDraw);
 inline constexpr int kChestHeroes[] = {14, 15, 16, 17, 18, 19, 20, 21, 22, 50, 51, 52, 53, 54};
 // Claims the current group's chest: rolls random(1, 100) and, for a
 // fragment, rand() for the hero; the grant and the record as one unit.
-ChestResult claimTowerChest(int chest, int playerId);
+TowerChestResult claimTowerChest(int chest, int playerId);
 
 // The best-floor rewards: (step + 50) x 2 yuanbao a step.
 inline constexpr int kTowerStepYuanbao = 2;

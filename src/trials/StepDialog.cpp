@@ -1,15 +1,14 @@
 #include "src/trials/StepDialog.h"
 
-#include "engine/input/TouchBinding.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/TextFormat.h"
 #include "src/trials/TrialLook.h"
 #include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
+#include "src/ui/Prompt.h"
 #include "src/ui/Screen.h"
 #include "src/ui/RedDot.h"
-#include "src/ui/ScreenShade.h"
 
 using namespace ui;
 using namespace triallook;
@@ -38,35 +37,25 @@ const Element kRow[] = {
 }  // namespace
 
 void showStepDialog(Screen* owner, const char* holder, const std::vector<GameDataHelper::StepRow>& rows,
-                    const StepDialogSpec& spec) {
-  eng::Node* node = owner->getChildByName(holder);
-  if (node) {
-    node->removeAllChildren();
-  } else {
-    node = eng::Node::create();
-    node->setName(holder);
-    owner->addChild(node, Depth::kListDialog);
-  }
+                    const StepDialogLook& look) {
+  eng::Node* node = shadedHolder(owner, holder, Depth::kListDialog);
   const eng::Size v = owner->visibleSize();
-  eng::Sprite* shade = makeScreenShade(v);
-  node->addChild(shade, 1);
-  eng::blockTouches(shade);
   Laid panel = lay(node, kPanel, v);
-  panel.text("title", spec.title);
-  owner->onTap(panel["close"], spec.close);
+  panel.text("title", look.title);
+  owner->onTap(panel["close"], look.close);
   eng::Node* frame = panel["panel"];
   const eng::Size f = frame->getContentSize();
   for (size_t i = 0; i < rows.size(); ++i) {
     const GameDataHelper::StepRow& r = rows[i];
     Laid row = lay(frame, kRow, f);
     row["back"]->setPosition(f.width / 2, f.height - 100 - 140 * static_cast<float>(i));
-    row.text("need", core::textf(spec.rowText, r.step));
+    row.text("need", core::textf(look.rowText, r.step));
     row.text("yuanbao", core::textf("%i", r.yuanbao));
     eng::Node* claim = row["claim"];
     claim->setTag(r.step);
     if (r.claimable) {
       redDot(claim);
-      owner->onTap(claim, [claimIt = spec.claim, step = r.step] { claimIt(step); });
+      owner->onTap(claim, [claimIt = look.claim, step = r.step] { claimIt(step); });
     } else {
       row.text("caption", "未达成");
       claim->setName("zuigaocenglingqudisable");

@@ -18,13 +18,13 @@ namespace trials {
 // close button "zuigaocengclosebutton", and five rows, each "领取"
 // ("zuigaocenglingqu", tag = the step) with a red dot when reached, else
 // "未达成" ("zuigaocenglingqudisable").  `rowText` takes the step.
-struct StepDialogSpec {
+struct StepDialogLook {
   const char* title;
   const char* rowText;
   std::function<void(int step)> claim;
   std::function<void()> close;
 };
 void showStepDialog(ui::Screen* owner, const char* holder, const std::vector<GameDataHelper::StepRow>& rows,
-                    const StepDialogSpec& spec);
+                    const StepDialogLook& look);
 
 }  // namespace trials

@@ -221,8 +221,8 @@ void ZhenLongQiJuLevelScene::tapFloor(eng::Node* backing, int floor) {
 void ZhenLongQiJuLevelScene::preBattle(int floor) { go::startLevelGameLayer(this, {LevelType::ChessFloor, 0, floor}); }
 
 void ZhenLongQiJuLevelScene::tapChest(eng::Node* backing, int chest) {
-  const rules::ChestResult r = rules::claimTowerChest(chest, playerId());
-  if (r.outcome != rules::ChestOutcome::Claimed) return;
+  const rules::TowerChestResult r = rules::claimTowerChest(chest, playerId());
+  if (r.outcome != rules::TowerChestOutcome::Claimed) return;
   if (soundOn()) SoundHelper::playGetYinLiangSound();
   trials::flyChestReward(this, centreOf(backing), r.reward);
   updateLevelContent();

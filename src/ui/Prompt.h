@@ -34,6 +34,10 @@ eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::s
 // when `closeName` is given; closing clears the prompt.
 eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::string& question,
                       std::vector<PromptButton> buttons, const char* closeName = nullptr);
+// The owner's child `holder` at `depth` (made on first use, else emptied)
+// holding only the shade that takes every touch: where a dialog of its own
+// is built.
+eng::Node* shadedHolder(Screen* owner, const char* holder, int depth);
 // Removes what the holder shows; the holder stays for the next prompt.
 void clearPrompt(Screen* owner, const char* holder);
 

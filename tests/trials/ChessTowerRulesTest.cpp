@@ -137,18 +137,18 @@ TEST_F(ChessTowerRulesTest, AChestPaysByItsRoll) {
 
 TEST_F(ChessTowerRulesTest, TheGroupsChestIsClaimedOnceAfterItsTwoFloors) {
   records(LevelType::ChessFloor, 1);
-  EXPECT_EQ(claimTowerChest(1, playerId).outcome, ChestOutcome::NotClaimable);
+  EXPECT_EQ(claimTowerChest(1, playerId).outcome, TowerChestOutcome::NotClaimable);
   exec(textf("insert into TCccC (playerid,level,stargot,leveltype,todaycount,totalcount) values (%i,2,3,4,1,2)",
              playerId));
   ScriptedRolls rolls({20});
   eng::Random::scriptRand([] { return 3; });  // the fourth hero of the list
   const int before = drawtest::cardColumn(playerId, 17, "suipian");
-  const ChestResult r = claimTowerChest(1, playerId);
-  ASSERT_EQ(r.outcome, ChestOutcome::Claimed);
+  const TowerChestResult r = claimTowerChest(1, playerId);
+  ASSERT_EQ(r.outcome, TowerChestOutcome::Claimed);
   EXPECT_EQ(r.hero, 17);
   EXPECT_EQ(drawtest::cardColumn(playerId, 17, "suipian"), before + 1);
   EXPECT_EQ(recordCount(LevelType::ChessChest), 1);
-  EXPECT_EQ(claimTowerChest(1, playerId).outcome, ChestOutcome::NotClaimable);
+  EXPECT_EQ(claimTowerChest(1, playerId).outcome, TowerChestOutcome::NotClaimable);
   EXPECT_EQ(getTowerView(playerId).rows[3].name, "levelicon") << "the third floor opens";
 }
 

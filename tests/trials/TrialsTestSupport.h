@@ -13,6 +13,7 @@
 #include "engine/services/PlatformServices.h"
 
 #include "src/core/DataBaseHelper.h"
+#include "src/player/VIPTeQuanLayer.h"
 #include "src/core/TextFormat.h"
 #include "src/core/TimeHelper.h"
 #include "tests/draws/DrawTestSupport.h"
@@ -104,6 +105,17 @@ class TrialsTest : public support::GameTest {
   int fortunes() { return DataBaseHelper::getRowCountByConditionString("TQiYuan", textf("playerid=%i", playerId)); }
   void vip(int level) { player().grant(11, level - held(11)); }
 
+  bool hasDot(const std::string& button) {
+    eng::Node* b = host->find(button);
+    return b && b->getChildByName("hongdian");
+  }
+  // A refusal's VIP panel: not at once, but half a second after the toast.
+  bool vipPanelAfterHalfASecond();
+  void closeVipPanel() {
+    tap("closebutton");
+    host->stepSeconds(0.3f);
+  }
+
   // A node's rectangle on the screen.
   static eng::Rect worldBox(const eng::Node* n) {
     const eng::Size s = n->getContentSize();
@@ -121,5 +133,12 @@ class TrialsTest : public support::GameTest {
   // Whether two named nodes' rectangles stay clear of each other.
   bool apart(const eng::Node* a, const eng::Node* b) { return !worldBox(a).intersectsRect(worldBox(b)); }
 };
+
+inline bool TrialsTest::vipPanelAfterHalfASecond() {
+  host->stepSeconds(0.3f);
+  if (screen<VIPTeQuanLayer>()) return false;
+  host->stepSeconds(0.4f);
+  return screen<VIPTeQuanLayer>() != nullptr;
+}
 
 }  // namespace trialtest

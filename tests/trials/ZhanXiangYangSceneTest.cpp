@@ -10,7 +10,6 @@
 #include "src/battleflow/BattleResultLayer.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
-#include "src/player/VIPTeQuanLayer.h"
 #include "src/rules/GameGlobals.h"
 #include "src/trials/CityDefenceRules.h"
 
@@ -27,16 +26,6 @@ class ZhanXiangYangSceneTest : public trialtest::TrialsTest {
     player().finishedGuide(1).set("level", "40").card(17).field(17, 1);
   }
   void openDefence() { open([] { go::zhanXiangYangScene(); }); }
-  bool hasDot(const std::string& button) {
-    eng::Node* b = host->find(button);
-    return b && b->getChildByName("hongdian");
-  }
-  bool vipPanelAfterHalfASecond() {
-    host->stepSeconds(0.3f);
-    if (screen<VIPTeQuanLayer>()) return false;
-    host->stepSeconds(0.4f);
-    return screen<VIPTeQuanLayer>() != nullptr;
-  }
 };
 
 TEST_F(ZhanXiangYangSceneTest, ANewPlayerSeesNoBestWaveAndOnlyUnreachedSteps) {
@@ -113,8 +102,7 @@ TEST_F(ZhanXiangYangSceneTest, TheSweepIsRefusedBelowItsVipAndOpensTheResultAbov
   tap("yijianyesbuttondisable");
   EXPECT_EQ(textOf("toasttext"), "不能一键扫荡，请先提高VIP等级");
   EXPECT_TRUE(vipPanelAfterHalfASecond());
-  tap("closebutton");
-  host->stepSeconds(0.3f);
+  closeVipPanel();
   vip(4);
   setCounter(playerId, kCityDefenceTries, 1, 1);
   tap("yijianclosebutton");

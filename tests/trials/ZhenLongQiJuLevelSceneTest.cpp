@@ -11,7 +11,6 @@
 #include "src/battleflow/StartLevelGameLayer.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
-#include "src/player/VIPTeQuanLayer.h"
 #include "src/rules/GameGlobals.h"
 
 namespace {
@@ -28,23 +27,9 @@ class ZhenLongQiJuLevelSceneTest : public trialtest::TrialsTest {
     open([] { go::zhenLongQiJuLevelScene(); });
     host->stepSeconds(1);  // the chain has dropped in
   }
-  bool hasDot(const std::string& button) {
-    eng::Node* b = host->find(button);
-    return b && b->getChildByName("hongdian");
-  }
   void chessLineup(int count) {
     exec("update TBbbB set companyqiju=0");
     for (int card = 1; card <= count; ++card) player().card(card).field(card, card, 4);
-  }
-  bool vipPanelAfterHalfASecond() {
-    host->stepSeconds(0.3f);
-    if (screen<VIPTeQuanLayer>()) return false;
-    host->stepSeconds(0.4f);
-    return screen<VIPTeQuanLayer>() != nullptr;
-  }
-  void closeVipPanel() {
-    tap("closebutton");
-    host->stepSeconds(0.3f);
   }
 };
 

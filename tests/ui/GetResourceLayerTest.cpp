@@ -22,6 +22,8 @@
 #include "src/ui/Depths.h"
 #include "src/ui/GetResourceLayer.h"
 #include "src/rules/GuideRules.h"
+#include "src/trials/YiTongJiangHuScene.h"
+#include "src/trials/ZhenLongQiJuLevelScene.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -195,6 +197,8 @@ TEST_F(GetResourceLayerTest, EveryGoReachesItsPlaceAndLeadsBack) {
     if (screen<AllXiaKeScene>()) return "AllXiaKeScene";
     if (screen<XiaKeDetailScene>()) return "XiaKeDetailScene";
     if (screen<QiYuScene>()) return "QiYuScene";
+    if (screen<ZhenLongQiJuLevelScene>()) return "ZhenLongQiJuLevelScene";
+    if (screen<YiTongJiangHuScene>()) return "YiTongJiangHuScene";
     return has("standintitle") ? textOf("standintitle") : "";
   };
   struct Case {
