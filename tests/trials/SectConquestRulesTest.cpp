@@ -10,6 +10,7 @@
 #include "TrialsTestSupport.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
+#include "src/core/CSVHelper.h"
 #include "tests/support/ChildRun.h"
 #include "tests/support/WholeOrNothing.h"
 #include "src/core/GameKinds.h"
@@ -47,6 +48,16 @@ TEST_F(SectConquestRulesTest, TheWaitHalvesAfterTheLastRevoltOfTheFirstFortyButN
   for (const auto& c : cases)
     EXPECT_EQ(sectLootWaitHours(c.sect, c.upTime, c.revolts, c.halved), c.hours)
         << c.sect << " " << c.upTime << " " << c.revolts;
+}
+
+TEST_F(SectConquestRulesTest, TheShippedSectsAreFiftyAndWaitAtLeastTwoHours) {
+  CSVHelper sects;
+  ASSERT_TRUE(sects.openAndResolveFile("YiTongJiangHuMenPai.csv"));
+  ASSERT_EQ(sects.getRowLength() - 1, kSectCount);
+  for (int n = 1; n <= kSectCount; ++n) {
+    EXPECT_GE(sects.getIntDataByIDandTitle(n, "UpTime"), 2) << "sect " << n << ": halved, it still waits an hour";
+    EXPECT_FALSE(sects.getDataByIDandTitle(n, "MenName").empty()) << n;
+  }
 }
 
 TEST_F(SectConquestRulesTest, FortuneCopiesFollowTheRollBands) {
