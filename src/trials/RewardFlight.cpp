@@ -42,8 +42,8 @@ void fly(eng::Node* over, eng::Node* icon, eng::Vec2 from, eng::Vec2 spot, float
 
 eng::Sprite* labelled(const char* frame, const std::string& text, float size, eng::Color3B colour, float labelX) {
   eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(frame);
-  eng::Label* l = ui::label(text, size, colour);
-  l->enableOutline({0, 0, 0, 255}, 3);
+  eng::Label* l = ui::outlinedLabel(text, size, colour);
+  l->setName("rewardflightlabel");
   l->setAnchorPoint({0, 0.5f});
   l->setPosition(labelX, icon->getContentSize().height / 2);
   icon->addChild(l, 2);

@@ -11,6 +11,7 @@
 #include "src/battleflow/StartLevelGameLayer.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
+#include "src/player/ZhuJueLevelUpLayer.h"
 #include "src/rules/GameGlobals.h"
 
 namespace {
@@ -71,6 +72,38 @@ TEST_F(ZhenLongQiJuLevelSceneTest, FloorsUpToTheBestClearAtATapAndTheChestOpensT
   EXPECT_EQ(textOf("toasttext"), "宝箱奖励已经领取");
   tap("levelicondefeated");
   EXPECT_EQ(textOf("toasttext"), "你已经通过此层挑战");
+}
+
+TEST_F(ZhenLongQiJuLevelSceneTest, AChestsRewardFliesAsFourShares) {
+  const struct {
+    int roll;
+    std::vector<std::string> labels;
+  } cases[] = {{50, {"+500", "+1000", "+1500", "+2000"}}, {10, {"+5", "+10", "+15", "+20"}}, {30, {"+2", "+4", "+6", "+8"}}};
+  for (const auto& c : cases) {
+    exec("delete from TCccC where leveltype in (4, 5)");
+    records(LevelType::ChessFloor, 2);
+    openTower();
+    ScriptedRolls rolls({c.roll});
+    tap("leveliconbaoxiang", 1);
+    std::vector<std::string> shown;
+    for (eng::Node* n : host->findAll("rewardflightlabel")) shown.push_back(dynamic_cast<eng::Label*>(n)->getString());
+    EXPECT_EQ(shown, c.labels) << c.roll;
+    host->stepSeconds(2);
+    EXPECT_FALSE(has("rewardflightlabel")) << "the icons fly away";
+  }
+}
+
+TEST_F(ZhenLongQiJuLevelSceneTest, AnInstantClearThatRaisesTheLevelShowsTheLevelUp) {
+  player().set("qijubest", "5").set("level", "29").set("expsum", "15016");
+  openTower();
+  tap("levelicon", 1);
+  host->step();
+  EXPECT_NE(screen<ZhuJueLevelUpLayer>(), nullptr);
+  EXPECT_EQ(currentfromlevel, 29);
+  EXPECT_EQ(currenttolevel, 31);
+  std::vector<std::string> shown;
+  for (eng::Node* n : host->findAll("rewardflightlabel")) shown.push_back(dynamic_cast<eng::Label*>(n)->getString());
+  EXPECT_EQ(shown, (std::vector<std::string>{"+55", "+110", "+165", "+220", "+70"})) << "floor 1: 550 silver, 70 experience";
 }
 
 TEST_F(ZhenLongQiJuLevelSceneTest, AShortLineUpAsksFirstAndTheFightCountsQuestThreeOnce) {
