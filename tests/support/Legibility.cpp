@@ -1,6 +1,7 @@
 #include "tests/support/Legibility.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -38,8 +39,11 @@ struct Drawn {
   eng::Node* node = nullptr;
   bool text = false;
   std::vector<Rect> ink;   // a text's lines (world), already clipped
-  std::vector<Vec2> dots;  // a text's glyph centres (world), inside its clip
+  // A text's glyphs, each as five points (its centre and its quarters'
+  // centres, world), inside its clip.
+  std::vector<std::array<Vec2, 5>> glyphs;
   Rect clip;               // where its clipping ancestors let it show
+  eng::Node* clipper = nullptr;  // the nearest clipping ancestor (a list)
   bool cover = false;      // an opaque picture or colour layer
 };
 
@@ -84,8 +88,11 @@ void addText(Drawn& d, eng::Node* n) {
       const Rect cell(g.rect.origin.x + 1, g.rect.origin.y + inset, std::max(0.f, g.rect.size.width - 2),
                       std::max(0.f, g.rect.size.height - 2 * inset));
       const Rect w = world.apply(cell);
+      const float qx = w.size.width / 4, qy = w.size.height / 4;
       const Vec2 centre(w.getMidX(), w.getMidY());
-      if (d.clip.containsPoint(centre)) d.dots.push_back(centre);
+      if (d.clip.containsPoint(centre))
+        d.glyphs.push_back({centre, Vec2(centre.x - qx, centre.y - qy), Vec2(centre.x + qx, centre.y - qy),
+                            Vec2(centre.x - qx, centre.y + qy), Vec2(centre.x + qx, centre.y + qy)});
       if (static_cast<std::size_t>(g.line) >= lines.size()) lines.resize(g.line + 1, Rect(0, 0, 0, 0));
       Rect& line = lines[g.line];
       if (empty(line)) {
@@ -106,7 +113,10 @@ void addText(Drawn& d, eng::Node* n) {
   const Rect shown = intersection(world.apply(Rect(0, 0, s.width, s.height)), d.clip);
   if (!empty(shown)) {
     d.ink.push_back(shown);
-    d.dots.emplace_back(shown.getMidX(), shown.getMidY());
+    const Vec2 c(shown.getMidX(), shown.getMidY());
+    const float qx = shown.size.width / 4, qy = shown.size.height / 4;
+    d.glyphs.push_back({c, Vec2(c.x - qx, c.y - qy), Vec2(c.x + qx, c.y - qy), Vec2(c.x - qx, c.y + qy),
+                        Vec2(c.x + qx, c.y + qy)});
   }
 }
 
@@ -133,28 +143,31 @@ class Collector {
  public:
   explicit Collector(const eng::Size& screen) : _screen(0, 0, screen.width, screen.height) {}
 
-  void visit(eng::Node* n, Rect clip) {
+  void visit(eng::Node* n, Rect clip, eng::Node* clipper) {
     if (!n->isVisible() || !n->hasInvertibleWorldTransform()) return;
-    if (auto* c = dynamic_cast<eng::ClippingNode*>(n); c && c->getStencil() && !c->isInverted())
+    if (auto* c = dynamic_cast<eng::ClippingNode*>(n); c && c->getStencil() && !c->isInverted()) {
       clip = intersection(clip, c->getStencilWorldRect());
+      clipper = c;
+    }
     // The engine's own order: children below z 0, the node, the rest.
     n->walk([n](eng::Node* m) { return m == n; });
     const std::vector<eng::Node*>& children = n->getChildrenInOrder();
     std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], clip);
-    self(n, clip);
-    for (; i < children.size(); ++i) visit(children[i], clip);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], clip, clipper);
+    self(n, clip, clipper);
+    for (; i < children.size(); ++i) visit(children[i], clip, clipper);
   }
 
   std::vector<Drawn> drawn;
 
  private:
-  void self(eng::Node* n, const Rect& clip) {
+  void self(eng::Node* n, const Rect& clip, eng::Node* clipper) {
     if (empty(clip)) return;
     const uint8_t opacity = n->getDisplayedOpacity();
     Drawn d;
     d.node = n;
     d.clip = clip;
+    d.clipper = clipper;
     const bool label = dynamic_cast<eng::Label*>(n) || dynamic_cast<eng::LabelAtlas*>(n);
     if (label) {
       if (opacity < kSeen || textOf(n).empty()) return;
@@ -182,21 +195,53 @@ std::vector<LegibilityFinding> legibilityFindings(eng::Node* root, const eng::Si
   Collector c(screen);
   // Whatever lies beyond the screen is not seen at all; a label cut by the
   // screen's edge is.
-  c.visit(root, Rect(-10000, -10000, 20000 + screen.width, 20000 + screen.height));
+  c.visit(root, Rect(-10000, -10000, 20000 + screen.width, 20000 + screen.height), nullptr);
   const Rect screenRect(0, 0, screen.width, screen.height);
+  // Covered glyphs first: a label wholly under a later opaque picture (the
+  // screen beneath a pop-up) is not seen at all; one partly under it is cut.
   std::vector<const Drawn*> texts;
-  for (const Drawn& d : c.drawn) {
-    if (!d.text) continue;
-    bool seen = false, out_ = false;
-    for (const Rect& r : d.ink) {
-      const Rect on = intersection(r, screenRect);
-      seen = seen || !empty(on);
-      out_ = out_ || r.getMinX() < -1 || r.getMinY() < -1 || r.getMaxX() > screen.width + 1 ||
-             r.getMaxY() > screen.height + 1;
+  for (std::size_t i = 0; i < c.drawn.size(); ++i) {
+    const Drawn& t = c.drawn[i];
+    if (!t.text) continue;
+    std::size_t hidden = 0;
+    const Drawn* by = nullptr;
+    for (const auto& glyph : t.glyphs) {
+      for (std::size_t j = i + 1; j < c.drawn.size(); ++j) {
+        const Drawn& p = c.drawn[j];
+        if (!p.cover || isAncestor(t.node, p.node)) continue;
+        // A list's rows pass under what lies beyond the list's own edge.
+        if (t.clipper && p.clipper != t.clipper) {
+          const Vec2& at = glyph[0];
+          if (!(at.x >= 0 && at.y >= 0 && at.x <= screen.width && at.y <= screen.height)) continue;
+        }
+        const auto points = std::count_if(glyph.begin(), glyph.end(), [&](const Vec2& at) { return hides(p, at); });
+        if (points < 3) continue;
+        if (!(t.clipper && p.clipper != t.clipper)) by = by ? by : &p;
+        ++hidden;
+        break;
+      }
+    }
+    if (!t.glyphs.empty() && hidden == t.glyphs.size()) continue;
+    if (hidden > 0 && by) {
+      auto* sprite = dynamic_cast<eng::Sprite*>(by->node);
+      const std::string picture = sprite && sprite->getSpriteFrame() && sprite->getSpriteFrame()->getTexture()
+                                      ? sprite->getSpriteFrame()->getTexture()->getName()
+                                      : "a colour layer";
+      out.push_back({LegibilityFinding::Kind::Covered,
+                     nameOf(t.node) + " is partly covered by " +
+                         (by->node->getName().empty() ? "" : "'" + by->node->getName() + "' ") + picture});
+    }
+    bool seen = false, off = false;
+    for (const Rect& r : t.ink) {
+      seen = seen || !empty(intersection(r, screenRect));
+      off = off || r.getMinX() < -1 || r.getMinY() < -1 || r.getMaxX() > screen.width + 1 ||
+            r.getMaxY() > screen.height + 1;
     }
     if (!seen) continue;  // scrolled or placed away
-    texts.push_back(&d);
-    if (out_) out.push_back({LegibilityFinding::Kind::OffScreen, nameOf(d.node) + " runs past the screen's edge"});
+    texts.push_back(&t);
+    // A list's rows scroll past its ends; anything else stays on the screen.
+    if (off && !t.clipper)
+      out.push_back({LegibilityFinding::Kind::OffScreen, nameOf(t.node) + " runs past the screen's edge"});
   }
   for (std::size_t i = 0; i < texts.size(); ++i) {
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
@@ -211,25 +256,6 @@ std::vector<LegibilityFinding> legibilityFindings(eng::Node* root, const eng::Si
           overlap = overlap || (both.size.width > 3 && both.size.height > 3);
         }
       if (overlap) out.push_back({LegibilityFinding::Kind::Overlap, nameOf(a) + " overlaps " + nameOf(b)});
-    }
-  }
-  for (std::size_t i = 0; i < c.drawn.size(); ++i) {
-    const Drawn& t = c.drawn[i];
-    if (!t.text) continue;
-    for (std::size_t j = i + 1; j < c.drawn.size(); ++j) {
-      const Drawn& p = c.drawn[j];
-      if (!p.cover || isAncestor(t.node, p.node)) continue;
-      const auto hidden = std::count_if(t.dots.begin(), t.dots.end(), [&](const Vec2& at) { return hides(p, at); });
-      if (hidden == 0) continue;
-      auto* sprite = dynamic_cast<eng::Sprite*>(p.node);
-      const std::string picture =
-          sprite && sprite->getSpriteFrame() && sprite->getSpriteFrame()->getTexture()
-              ? sprite->getSpriteFrame()->getTexture()->getName()
-              : "a colour layer";
-      out.push_back({LegibilityFinding::Kind::Covered, nameOf(t.node) + " is covered by " +
-                                                           (p.node->getName().empty() ? "" : "'" + p.node->getName() + "' ") +
-                                                           picture});
-      break;
     }
   }
   return out;
