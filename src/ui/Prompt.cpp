@@ -1,5 +1,7 @@
 #include "src/ui/Prompt.h"
 
+#include <algorithm>
+
 #include "engine/actions/ActionInterval.h"
 #include "engine/input/TouchBinding.h"
 #include "engine/scene/Label.h"
@@ -13,6 +15,24 @@ namespace ui {
 
 void clearPrompt(Screen* owner, const char* holder) {
   if (eng::Node* h = owner->getChildByName(holder)) h->removeAllChildren();
+}
+
+eng::Label* assistantWords(eng::Node* panel, const std::string& text, const eng::Node* close) {
+  constexpr float kLeft = 280, kWidth = 280, kMargin = 8, kSmallest = 18;
+  const eng::Size ps = panel->getContentSize();
+  float right = std::min(kLeft + kWidth, ps.width - kMargin);
+  if (close) right = std::min(right, close->getPositionX() - close->getContentSize().width / 2 - kMargin);
+  const float width = std::max(right - kLeft, 1.f), room = std::max(ps.height - 2 * kMargin, 1.f);
+  eng::Label* words = label(text, 28);
+  words->setAnchorPoint({0.f, 0.5f});
+  words->setMaxLineWidth(width);
+  for (float size = 26; words->getContentSize().height > room && size >= kSmallest; size -= 2)
+    words->setSystemFontSize(size);
+  const float half = words->getContentSize().height / 2;
+  const float y = std::clamp(ps.height - 170, kMargin + half, std::max(kMargin + half, ps.height - kMargin - half));
+  words->setPosition(kLeft, y);
+  panel->addChild(words, 2);
+  return words;
 }
 
 eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::string& question, PromptButton left,
@@ -43,20 +63,15 @@ eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::s
   panel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.1f, 1.f)));
   node->addChild(panel, 2);
   const eng::Size ps = panel->getContentSize();
-  eng::Label* text = label(question, 28);
-  text->setName("prompttext");
-  text->setAnchorPoint({0.f, 0.5f});
-  text->setPosition(280, ps.height - 170);
-  text->setMaxLineWidth(280);
-  panel->addChild(text, 2);
-
+  eng::Sprite* close = nullptr;
   if (closeName) {
-    eng::Sprite* close = eng::Sprite::createWithSpriteFrameName("guanbi.png");
+    close = eng::Sprite::createWithSpriteFrameName("guanbi.png");
     close->setName(closeName);
     close->setPosition(ps.width - 40, ps.height - 80);
     panel->addChild(close, 2);
     owner->onTap(close, [owner, holder] { clearPrompt(owner, holder); });
   }
+  assistantWords(panel, question, close)->setName("prompttext");
   const float n = static_cast<float>(buttons.size());
   for (size_t i = 0; i < buttons.size(); ++i) {
     PromptButton& b = buttons[i];
