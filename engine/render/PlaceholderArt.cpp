@@ -303,7 +303,7 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
     solid = true;
   } else if (e.kind == "decoration") {
     // Laid over boards and text: an outline, never a fill.
-    rim(s, w, h, std::max(2, small / 40), tint);
+    rim(s, w, h, 2, tint);
     if (captioned) drawOutlinedText(s, e.caption, {4, 4, w - 8, h - 8}, tint, std::clamp(h / 2, 10, 40));
   } else if (e.kind == "text") {
     // Title art is lettering on nothing.

@@ -5,6 +5,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/input/TouchBinding.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
@@ -18,7 +19,8 @@ void clearPrompt(Screen* owner, const char* holder) {
 }
 
 eng::Label* assistantWords(eng::Node* panel, const std::string& text, const eng::Node* close) {
-  constexpr float kLeft = 280, kWidth = 280, kMargin = 8, kSmallest = 18;
+  constexpr float kLeft = 280, kWidth = 280, kMargin = 8, kSmallest = 18, kPad = 4;
+  constexpr eng::Color4B kPlate{46, 40, 36, 255};
   const eng::Size ps = panel->getContentSize();
   float right = std::min(kLeft + kWidth, ps.width - kMargin);
   if (close) right = std::min(right, close->getPositionX() - close->getContentSize().width / 2 - kMargin);
@@ -32,6 +34,13 @@ eng::Label* assistantWords(eng::Node* panel, const std::string& text, const eng:
   const float y = std::clamp(ps.height - 170, kMargin + half, std::max(kMargin + half, ps.height - kMargin - half));
   words->setPosition(kLeft, y);
   panel->addChild(words, 2);
+  // The words lie over whatever screen asked: an opaque plate under them
+  // keeps that screen's own labels from showing through.
+  const eng::Size ws = words->getContentSize();
+  auto* plate = eng::LayerColor::create(kPlate, ws.width + 2 * kPad, ws.height + 2 * kPad);
+  plate->setName("assistantplate");
+  plate->setPosition(kLeft - kPad, y - half - kPad);
+  panel->addChild(plate, 1);
   return words;
 }
 

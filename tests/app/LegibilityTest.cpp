@@ -4,6 +4,7 @@
 // picture per destination is saved for a person to look at.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -22,15 +23,12 @@ namespace {
 // branch; they join this check when that work lands.
 const std::set<std::string> kHeroScreensMendedElsewhere = {"allXiaKeScene", "xiaKeDetailScene", "xiaKeDetailLayer"};
 
-class LegibilityTest : public support::GameTest {
+// A new player.
+class NewPlayerLegibilityTest : public support::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
     g_lastreqtime = static_cast<int>(TimeHelper::getMillSecond() / 1000);  // no server request on the hub
-    for (int guide : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 17}) player().finishedGuide(guide);
-    player().level(30).grant(ResourceKind::VipExp, 1000).grant(ResourceKind::Silver, 500000);
-    for (int card : {17, 2, 5}) player().card(card, 5).cardLevel(card, 30);
-    player().field(17, 1).field(2, 2).field(5, 5);
   }
   // The findings on what the running scene shows now; its picture saved.
   std::string read(const std::string& picture) {
@@ -38,6 +36,18 @@ class LegibilityTest : public support::GameTest {
     const auto found =
         support::legibilityFindings(host->runningScene(), eng::Director::getInstance()->getVisibleSize());
     return support::describe(found);
+  }
+};
+
+// A player past the guides, with three developed heroes on the line-up.
+class LegibilityTest : public NewPlayerLegibilityTest {
+ protected:
+  void SetUp() override {
+    NewPlayerLegibilityTest::SetUp();
+    for (int guide : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 17}) player().finishedGuide(guide);
+    player().level(30).grant(ResourceKind::VipExp, 1000).grant(ResourceKind::Silver, 500000);
+    for (int card : {17, 2, 5}) player().card(card, 5).cardLevel(card, 30);
+    player().field(17, 1).field(2, 2).field(5, 5);
   }
 };
 
@@ -50,6 +60,62 @@ TEST_F(LegibilityTest, EveryDestinationReadsWithADevelopedPlayer) {
     const std::string found = read(d.name);
     EXPECT_TRUE(found.empty()) << d.name << ":\n" << found;
   }
+}
+
+// Each pop-up over the screen that opens it, and the rebirth question.
+TEST_F(LegibilityTest, PopupsOverTheirOpenersRead) {
+  struct Case {
+    const char* name;
+    std::function<void()> opener;
+    std::function<void(eng::Node*)> popup;
+  };
+  const eng::ValueMapList chestReward = {{{"itemid", "2"}, {"level", "0"}, {"count", "5000"}},
+                                         {{"itemid", "1"}, {"level", "0"}, {"count", "50"}}};
+  const Case cases[] = {
+      {"star-chest-reward", [] { go::zhuXianFuBenListScene(); }, [&](eng::Node* s) { go::getBonusLayer(s, chestReward); }},
+      {"pre-battle", [] { go::zhuXianFuBenListScene(); }, [](eng::Node* s) { go::startLevelGameLayer(s); }},
+      {"quick-formation", [] { go::zhuXianFuBenListScene(); }, [](eng::Node* s) { go::rapidBuZhenLayer(s); }},
+      {"result-page", [] { go::zhuXianFuBenListScene(); },
+       [](eng::Node* s) {
+         go::battleLayer(s);
+         go::battleResultLayer(s, true, 3, ResultKind::Fought);
+       }},
+      {"sweep-result", [] { go::zhuXianFuBenListScene(); },
+       [](eng::Node* s) { go::battleResultLayer(s, true, 3, ResultKind::MainLineSweep); }},
+      {"level-up", [] { go::homeScene(); }, [](eng::Node* s) { go::zhuJueLevelUpLayer(s, 9, 10); }},
+      {"line-up-strip", [] { go::homeScene(); }, [](eng::Node* s) { go::topZhenRongLayer(s, 0); }},
+      {"vip-privileges", [] { go::homeScene(); }, [](eng::Node* s) { go::vipTeQuanLayer(s); }},
+      {"item-source", [] { go::homeScene(); },
+       [](eng::Node* s) { go::getResourceLayer(s, ResourceKind::ExpPill, 1, 0); }},
+      {"help", [] { go::homeScene(); }, [](eng::Node* s) { go::xinShouHelpLayer(s); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(c.opener);
+    host->step(60);
+    c.popup(host->runningScene());
+    host->step(60);
+    const std::string found = read(c.name);
+    EXPECT_TRUE(found.empty()) << c.name << ":\n" << found;
+  }
+}
+
+TEST_F(LegibilityTest, TheRebirthQuestionReads) {
+  open([] { go::zhuJueScene(); });
+  host->step(30);
+  tap("zhuanshengbutton");
+  host->step(30);
+  ASSERT_TRUE(has("prompttext"));
+  const std::string found = read("rebirth-question");
+  EXPECT_TRUE(found.empty()) << found;
+}
+
+// A new player's first screen: the guide's box over the hub.
+TEST_F(NewPlayerLegibilityTest, TheFirstGuideBoxReads) {
+  open([] { go::homeScene(); });
+  host->step(120);
+  const std::string found = read("first-guide");
+  EXPECT_TRUE(found.empty()) << found;
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ using eng::Vec2;
 // nothing; at or above the second a picture hides what it covers.
 constexpr uint8_t kSeen = 30;
 constexpr uint8_t kOpaque = 250;
+// A translucent picture this opaque over the whole screen dims what lies
+// beneath into the background of a pop-up.
+constexpr uint8_t kDimming = 120;
 
 Rect intersection(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
@@ -45,6 +48,7 @@ struct Drawn {
   Rect clip;               // where its clipping ancestors let it show
   eng::Node* clipper = nullptr;  // the nearest clipping ancestor (a list)
   bool cover = false;      // an opaque picture or colour layer
+  bool shade = false;      // a translucent picture over the whole screen (a pop-up's dimmer)
 };
 
 std::string textOf(eng::Node* n) {
@@ -175,9 +179,19 @@ class Collector {
       addText(d, n);
       if (d.ink.empty()) return;
     } else if (dynamic_cast<eng::LayerColor*>(n) || dynamic_cast<eng::Sprite*>(n)) {
-      if (opacity < kOpaque || insideLabel(n)) return;
+      if (insideLabel(n)) return;
       if (dynamic_cast<eng::Sprite*>(n) && !static_cast<eng::Sprite*>(n)->getSpriteFrame()) return;
-      d.cover = true;
+      const eng::Size& s = n->getContentSize();
+      const Rect box = n->getNodeToWorldTransform().apply(Rect(0, 0, s.width, s.height));
+      const bool whole = box.getMinX() <= _screen.getMinX() + 1 && box.getMinY() <= _screen.getMinY() + 1 &&
+                         box.getMaxX() >= _screen.getMaxX() - 1 && box.getMaxY() >= _screen.getMaxY() - 1;
+      if (opacity >= kOpaque) {
+        d.cover = true;
+      } else if (whole && opacity >= kDimming) {
+        d.shade = true;
+      } else {
+        return;
+      }
     } else {
       return;
     }
@@ -200,6 +214,7 @@ std::vector<LegibilityFinding> legibilityFindings(eng::Node* root, const eng::Si
   // Covered glyphs first: a label wholly under a later opaque picture (the
   // screen beneath a pop-up) is not seen at all; one partly under it is cut.
   std::vector<const Drawn*> texts;
+  std::vector<std::size_t> order;  // each text's place in the drawing
   for (std::size_t i = 0; i < c.drawn.size(); ++i) {
     const Drawn& t = c.drawn[i];
     if (!t.text) continue;
@@ -222,7 +237,10 @@ std::vector<LegibilityFinding> legibilityFindings(eng::Node* root, const eng::Si
       }
     }
     if (!t.glyphs.empty() && hidden == t.glyphs.size()) continue;
-    if (hidden > 0 && by) {
+    // Beneath a pop-up's dimmer, the pop-up's own parts may cut a label.
+    const bool dimmed = std::any_of(c.drawn.begin() + static_cast<std::ptrdiff_t>(i) + 1, c.drawn.end(),
+                                    [](const Drawn& p) { return p.shade; });
+    if (hidden > 0 && by && !dimmed) {
       auto* sprite = dynamic_cast<eng::Sprite*>(by->node);
       const std::string picture = sprite && sprite->getSpriteFrame() && sprite->getSpriteFrame()->getTexture()
                                       ? sprite->getSpriteFrame()->getTexture()->getName()
@@ -239,6 +257,7 @@ std::vector<LegibilityFinding> legibilityFindings(eng::Node* root, const eng::Si
     }
     if (!seen) continue;  // scrolled or placed away
     texts.push_back(&t);
+    order.push_back(i);
     // A list's rows scroll past its ends; anything else stays on the screen.
     if (off && !t.clipper)
       out.push_back({LegibilityFinding::Kind::OffScreen, nameOf(t.node) + " runs past the screen's edge"});
@@ -249,11 +268,25 @@ std::vector<LegibilityFinding> legibilityFindings(eng::Node* root, const eng::Si
       if (isAncestor(a, b) || isAncestor(b, a)) continue;
       // A shadow or a second pass of the same words is one text.
       if (textOf(a) == textOf(b) && a->getParent() == b->getParent()) continue;
+      // Where a picture drawn between the two hides the first, the second
+      // lies on that picture: no overlap there.
+      auto plated = [&](const Rect& both) {
+        const Vec2 m(both.getMidX(), both.getMidY());
+        const float qx = both.size.width / 4, qy = both.size.height / 4;
+        const Vec2 points[] = {m, {m.x - qx, m.y - qy}, {m.x + qx, m.y - qy}, {m.x - qx, m.y + qy}, {m.x + qx, m.y + qy}};
+        for (std::size_t k = order[i] + 1; k < order[j]; ++k) {
+          const Drawn& p = c.drawn[k];
+          if (!p.cover) continue;
+          if (std::count_if(std::begin(points), std::end(points), [&](const Vec2& at) { return hides(p, at); }) >= 3)
+            return true;
+        }
+        return false;
+      };
       bool overlap = false;
       for (const Rect& ra : texts[i]->ink)
         for (const Rect& rb : texts[j]->ink) {
           const Rect both = intersection(ra, rb);
-          overlap = overlap || (both.size.width > 3 && both.size.height > 3);
+          overlap = overlap || (both.size.width > 3 && both.size.height > 3 && !plated(both));
         }
       if (overlap) out.push_back({LegibilityFinding::Kind::Overlap, nameOf(a) + " overlaps " + nameOf(b)});
     }
