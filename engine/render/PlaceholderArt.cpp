@@ -341,13 +341,15 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
                        {255, 248, 224, 255}, std::clamp(h / 2, 10, 32));
       named = foot > 0;
     } else if (e.kind == "icon") {
-      // A small round mark of the icon's kind, then its caption.
-      const float r = std::max(2.f, small / 7.f);
-      disc(s, w / 2.f, border + r + 2, r, {255, 255, 255, 170});
+      // A small round mark of the icon's kind at its top left and a short
+      // caption beside it: the lower half stays clear for the count or name
+      // a screen lays over an icon.
+      const float r = std::max(2.f, small / 10.f);
+      disc(s, border + r + 2, border + r + 2, r, {255, 255, 255, 170});
       if (captioned) {
-        const int top = static_cast<int>(border + 2 * r + 2);
-        drawOutlinedText(s, e.caption, {border + 1, top, w - 2 * border - 2, h - top - border},
-                         {255, 255, 255, 255}, std::clamp(h / 3, 10, 28));
+        const int band = std::max(10, h * 9 / 20);
+        drawOutlinedText(s, e.caption, {border + 1, border + 1, w - 2 * border - 2, band}, {255, 255, 255, 255},
+                         std::clamp(band * 3 / 4, 9, 24));
         named = false;
       }
     }
@@ -359,7 +361,9 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
     // Small, in a corner: the game's own captions go in the middle of
     // buttons and boards and must stay readable.
     const int inset = e.kind == "frame" ? std::max(2, small / 14) + 1 : border + 2;
-    if (nameAtBottom) {
+    // A frame's name goes to its foot, clear of the name of the picture it
+    // frames.
+    if (nameAtBottom || e.kind == "frame") {
       const int size = std::clamp(h / 6, 8, 12);
       drawText(s, label, {inset, h - inset - size - 2, w - 2 * inset, size + 2}, {255, 255, 255, 150}, size, false);
     } else {

@@ -77,8 +77,7 @@ TEST_F(LegibilityTest, PopupsOverTheirOpenersRead) {
       {"quick-formation", [] { go::zhuXianFuBenListScene(); }, [](eng::Node* s) { go::rapidBuZhenLayer(s); }},
       {"result-page", [] { go::zhuXianFuBenListScene(); },
        [](eng::Node* s) {
-         go::battleLayer(s);
-         go::battleResultLayer(s, true, 3, ResultKind::Fought);
+         go::battleResultLayer(go::battleLayer(s), true, 3, ResultKind::Fought);
        }},
       {"sweep-result", [] { go::zhuXianFuBenListScene(); },
        [](eng::Node* s) { go::battleResultLayer(s, true, 3, ResultKind::MainLineSweep); }},
@@ -94,7 +93,7 @@ TEST_F(LegibilityTest, PopupsOverTheirOpenersRead) {
     open(c.opener);
     host->step(60);
     c.popup(host->runningScene());
-    host->step(60);
+    host->stepSeconds(3);
     const std::string found = read(c.name);
     EXPECT_TRUE(found.empty()) << c.name << ":\n" << found;
   }
