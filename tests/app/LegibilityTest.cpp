@@ -9,6 +9,9 @@
 #include <string>
 
 #include "engine/platform/Director.h"
+#include "engine/render/PlaceholderArt.h"
+#include "host/DrawingSupport.h"
+#include "host/headless/HeadlessCanvas.h"
 #include "src/core/GameKinds.h"
 #include "src/core/GameTimeLayer.h"
 #include "src/rules/GameGlobals.h"
@@ -115,6 +118,30 @@ TEST_F(NewPlayerLegibilityTest, TheFirstGuideBoxReads) {
   host->step(120);
   const std::string found = read("first-guide");
   EXPECT_TRUE(found.empty()) << found;
+}
+
+// Real art of a placeholder's name is drawn in its place, the same size,
+// with no change to the screen; the pictures beside it stay placeholders.
+TEST_F(LegibilityTest, ARealPictureIsDrawnInPlaceOfItsPlaceholder) {
+  drawingtest::PictureFolder pictures;
+  const eng::Color4B art{20, 200, 90, 255};
+  pictures.solid("tiaozhanbtn1.png", 200, 70, art);
+  open([] { go::zhuXianFuBenListScene(); });
+  host->step(30);
+  go::startLevelGameLayer(host->runningScene());
+  host->step(30);
+  eng::headless::HeadlessCanvas canvas(1.0f, false);
+  ASSERT_TRUE(canvas.ok());
+  canvas.draw();
+  eng::Node* fight = host->find("tiaozhanbutton");
+  ASSERT_NE(fight, nullptr);
+  EXPECT_EQ(fight->getContentSize(), eng::Size(200, 70));
+  const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(fight);
+  for (const eng::Vec2& d : {eng::Vec2(0, 0), eng::Vec2(-90, -28), eng::Vec2(90, 28)})
+    EXPECT_TRUE(drawingtest::near(canvas.pixelAt(at.x + d.x, at.y + d.y), art)) << d.x << "," << d.y;
+  const eng::Vec2 other = eng::headless::HeadlessHost::worldCentre(host->find("buzhenbutton"));
+  EXPECT_TRUE(drawingtest::near(canvas.pixelAt(other.x - 44, other.y + 5), eng::PlaceholderArt::tintOf("button")))
+      << "the formation button keeps its placeholder";
 }
 
 }  // namespace
