@@ -347,8 +347,8 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
       const float r = std::max(2.f, small / 10.f);
       disc(s, border + r + 2, border + r + 2, r, {255, 255, 255, 170});
       if (captioned) {
-        const int band = std::max(10, h * 9 / 20);
-        drawOutlinedText(s, e.caption, {border + 1, border + 1, w - 2 * border - 2, band}, {255, 255, 255, 255},
+        const int band = std::max(10, h * 9 / 20), left = static_cast<int>(border + 2 * r + 3);
+        drawOutlinedText(s, e.caption, {left, border + 1, w - left - border - 1, band}, {255, 255, 255, 255},
                          std::clamp(band * 3 / 4, 9, 24));
         named = false;
       }

@@ -28,8 +28,7 @@ eng::Label* assistantWords(eng::Node* panel, const std::string& text, const eng:
   eng::Label* words = label(text, 28);
   words->setAnchorPoint({0.f, 0.5f});
   words->setMaxLineWidth(width);
-  for (float size = 26; words->getContentSize().height > room && size >= kSmallest; size -= 2)
-    words->setSystemFontSize(size);
+  shrinkToHeight(words, room, kSmallest);
   const float half = words->getContentSize().height / 2;
   const float y = std::clamp(ps.height - 170, kMargin + half, std::max(kMargin + half, ps.height - kMargin - half));
   words->setPosition(kLeft, y);

@@ -102,6 +102,17 @@ TEST_F(LegibilityTest, PopupsOverTheirOpenersRead) {
   }
 }
 
+// Screens whose other pages open by an argument: the shops' pages.
+TEST_F(LegibilityTest, TheShopPagesRead) {
+  for (int tab : {QiYuTab::Essentials, QiYuTab::Points}) {
+    SCOPED_TRACE(tab);
+    open([tab] { go::qiYuScene(tab); });
+    host->step(60);
+    const std::string found = read("shop-page-" + std::to_string(tab));
+    EXPECT_TRUE(found.empty()) << found;
+  }
+}
+
 TEST_F(LegibilityTest, TheRebirthQuestionReads) {
   open([] { go::zhuJueScene(); });
   host->step(30);
