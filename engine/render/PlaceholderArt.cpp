@@ -320,6 +320,7 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
       const int band = std::clamp(h / 4, 14, 60);
       fill(s, 2, h - band - 2, w - 4, band, {30, 24, 34, 255});
       drawOutlinedText(s, e.caption, {2, h - band - 2, w - 4, band}, {255, 240, 200, 255}, band * 3 / 4);
+      named = false;
     }
     nameAtBottom = false;
   } else if (e.kind == "mark") {
@@ -333,7 +334,10 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
     fill(s, 0, 0, w, h, edge);
     fill(s, border, border, w - 2 * border, h - 2 * border, tint);
     solid = tint.a == 255;
-    if (e.kind == "button" && captioned) {
+    if (e.kind == "background" && captioned) {
+      // A picture page: what it shows, large and muted, in its middle.
+      drawText(s, e.caption, {border, h / 4, w - 2 * border, h / 8}, {150, 160, 180, 255}, std::clamp(h / 12, 12, 56));
+    } else if (e.kind == "button" && captioned) {
       // A raised plate with the lettering its art would carry.
       fill(s, border, border, w - 2 * border, std::max(1, h / 8), {255, 255, 255, 60});
       const int foot = h >= 40 ? std::clamp(h / 6, 8, 12) : 0;

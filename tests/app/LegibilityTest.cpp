@@ -12,6 +12,7 @@
 #include "engine/render/PlaceholderArt.h"
 #include "host/DrawingSupport.h"
 #include "host/headless/HeadlessCanvas.h"
+#include "src/battle/BattleLayer.h"
 #include "src/core/GameKinds.h"
 #include "src/core/GameTimeLayer.h"
 #include "src/rules/GameGlobals.h"
@@ -153,6 +154,30 @@ TEST_F(LegibilityTest, ARealPictureIsDrawnInPlaceOfItsPlaceholder) {
   const eng::Vec2 other = eng::headless::HeadlessHost::worldCentre(host->find("buzhenbutton"));
   EXPECT_TRUE(drawingtest::near(canvas.pixelAt(other.x - 44, other.y + 5), eng::PlaceholderArt::tintOf("button")))
       << "the formation button keeps its placeholder";
+}
+
+// The opening story as a new player reads it: each dialogue box as it
+// stacks up, then each picture page with its caption.
+TEST_F(NewPlayerLegibilityTest, TheOpeningStoryReads) {
+  open([] { go::storyScene(); });
+  host->stepSeconds(6);
+  host->tapPoint({320, 568});
+  host->step(10);
+  auto* battle = dynamic_cast<BattleLayer*>(host->find("storybattle"));
+  ASSERT_NE(battle, nullptr);
+  int readings = 0;
+  for (int i = 0; i < 80 && has("storybattle"); ++i) {
+    host->stepSeconds(0.5f);
+    const int step = battle->storyStep();
+    if (step == 1 || step == 3 || step == 5 || step >= 6) {
+      const std::string found = read("story-step" + std::to_string(step) + "-" + std::to_string(readings++));
+      EXPECT_TRUE(found.empty()) << "story step " << step << ":\n" << found;
+    }
+    host->tapPoint({320, 600});
+    host->step();
+    if (step == 4) stepUntil([&] { return !has("storybattle") || battle->storyStep() != 4; }, 200);
+  }
+  EXPECT_GT(readings, 6) << "the dialogues and the pages were read";
 }
 
 }  // namespace
