@@ -346,13 +346,12 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
       named = foot > 0;
     } else if (e.kind == "icon") {
       // A small round mark of the icon's kind at its top left and a short
-      // caption beside it: the lower half stays clear for the count or name
-      // a screen lays over an icon.
+      // caption beside it, above the foot where screens lay a count.
       const float r = std::max(2.f, small / 10.f);
       disc(s, border + r + 2, border + r + 2, r, {255, 255, 255, 170});
       if (captioned) {
-        const int band = std::max(10, h * 9 / 20), left = static_cast<int>(border + 2 * r + 3);
-        drawOutlinedText(s, e.caption, {left, border + 1, w - left - border - 1, band}, {255, 255, 255, 255},
+        const int band = std::max(10, h * 2 / 5), left = static_cast<int>(border + 2 * r + 3);
+        drawOutlinedText(s, e.caption, {left, h / 5, w - left - border - 1, band}, {255, 255, 255, 255},
                          std::clamp(band * 3 / 4, 9, 24));
         named = false;
       }
@@ -377,8 +376,11 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
   }
   if (e.locked) {
     greyOut(s);
+    // On a wide picture the padlock keeps to the left, clear of a caption
+    // the screen centres over it.
     const float size = std::max(8.f, small * 0.5f);
-    padlock(s, w / 2.f, h / 2.f, size, {200, 200, 200, 255}, {40, 40, 40, 255});
+    const float cx = w >= 2 * h ? border + size * 0.6f : w / 2.f;
+    padlock(s, cx, h / 2.f, size, {200, 200, 200, 255}, {40, 40, 40, 255});
   }
   if (solid) {
     // Blending the caption can leave an alpha of 254 under it; a solid panel
