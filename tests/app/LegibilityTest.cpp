@@ -10,6 +10,8 @@
 
 #include "engine/platform/Director.h"
 #include "engine/render/PlaceholderArt.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "host/DrawingSupport.h"
 #include "host/headless/HeadlessCanvas.h"
 #include "src/battle/BattleLayer.h"
@@ -54,6 +56,80 @@ class LegibilityTest : public NewPlayerLegibilityTest {
     player().field(17, 1).field(2, 2).field(5, 5);
   }
 };
+
+// The check itself, on small scenes of known faults and of what is fine.
+TEST_F(NewPlayerLegibilityTest, TheCheckNamesEachOffenderAndPassesWhatReads) {
+  using Kind = support::LegibilityFinding::Kind;
+  struct Case {
+    const char* what;
+    std::function<void(eng::Node*)> build;
+    std::vector<Kind> found;
+  };
+  auto text = [](eng::Node* at, const char* name, const char* words, float x, float y) {
+    eng::Label* l = eng::Label::createWithTTF(words, "chinesefont.ttf", 24);
+    l->setName(name);
+    l->setPosition(x, y);
+    at->addChild(l, 5);
+    return l;
+  };
+  auto board = [](eng::Node* at, float x, float y, int depth) {
+    eng::Sprite* b = eng::Sprite::createWithSpriteFrameName("tongyongpopupback.png");  // 600 x 700, opaque
+    b->setPosition(x, y);
+    at->addChild(b, depth);
+    return b;
+  };
+  const Case cases[] = {
+      {"a label alone", [&](eng::Node* s) { text(s, "alone", "今日剩余挑战次数", 320, 568); }, {}},
+      {"past the right edge", [&](eng::Node* s) { text(s, "cut", "0/40碎片可招募", 600, 568); }, {Kind::OffScreen}},
+      {"two labels over each other",
+       [&](eng::Node* s) {
+         text(s, "one", "第7关", 320, 568);
+         text(s, "two", "今日剩余挑战次数", 330, 570);
+       },
+       {Kind::Overlap}},
+      {"a shadow under its own words",
+       [&](eng::Node* s) {
+         text(s, "shadow", "挑战", 322, 566);
+         text(s, "shadow", "挑战", 320, 568);
+       },
+       {}},
+      {"half under a later board",
+       [&](eng::Node* s) {
+         text(s, "half", "主线第1章初入江湖", 320, 568)->setLocalZOrder(1);
+         board(s, 320 + 300 + 20, 568, 2);
+       },
+       {Kind::Covered}},
+      {"wholly under a pop-up's board", [&](eng::Node* s) {
+         text(s, "beneath", "未获得侠客", 320, 568)->setLocalZOrder(1);
+         board(s, 320, 568, 2);
+       },
+       {}},
+      {"see-through pop-up", [&](eng::Node* s) {
+         text(s, "beneath", "未获得侠客", 320, 568)->setLocalZOrder(1);
+         board(s, 320, 568, 2)->setOpacity(200);
+         text(s, "popup", "基础属性", 320, 572)->setLocalZOrder(3);
+       },
+       {Kind::Overlap}},
+      {"the pop-up's words on its board", [&](eng::Node* s) {
+         text(s, "beneath", "未获得侠客", 320, 568)->setLocalZOrder(1);
+         board(s, 320, 568, 2);
+         text(s, "popup", "基础属性", 320, 572)->setLocalZOrder(3);
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::Scene* scene = eng::Scene::create();
+    c.build(scene);
+    host->runScene(scene);
+    host->step();
+    const auto found = support::legibilityFindings(scene, eng::Director::getInstance()->getVisibleSize());
+    std::vector<Kind> kinds;
+    for (const auto& f : found) kinds.push_back(f.kind);
+    EXPECT_EQ(kinds, c.found) << support::describe(found);
+    for (const auto& f : found) EXPECT_NE(f.what.find("'"), std::string::npos) << "names its label: " << f.what;
+  }
+}
 
 TEST_F(LegibilityTest, EveryDestinationReadsWithADevelopedPlayer) {
   for (const go::Destination& d : go::allDestinations()) {
