@@ -33,12 +33,12 @@ eng::Label* assistantWords(eng::Node* panel, const std::string& text, const eng:
   const float y = std::clamp(ps.height - 170, kMargin + half, std::max(kMargin + half, ps.height - kMargin - half));
   words->setPosition(kLeft, y);
   panel->addChild(words, 2);
-  // The words lie over whatever screen asked: an opaque plate under them
-  // keeps that screen's own labels from showing through.
-  const eng::Size ws = words->getContentSize();
-  auto* plate = eng::LayerColor::create(kPlate, ws.width + 2 * kPad, ws.height + 2 * kPad);
+  // The words lie over whatever screen asked: an opaque plate over the
+  // panel's part that holds them keeps that screen's labels from showing
+  // through.
+  auto* plate = eng::LayerColor::create(kPlate, width + 2 * kPad, room + 2 * kPad);
   plate->setName("assistantplate");
-  plate->setPosition(kLeft - kPad, y - half - kPad);
+  plate->setPosition(kLeft - kPad, kMargin - kPad);
   panel->addChild(plate, 1);
   return words;
 }
