@@ -121,3 +121,7 @@ std::vector<BagGroup> getBagFortunes(int playerId) {
 }
 
 }  // namespace GameDataHelper
+
+namespace GameDataHelper {
+int64_t getBagFortunePoints(int playerId) { return held(ResourceKind::FortunePoints, playerId); }
+}  // namespace GameDataHelper

@@ -34,3 +34,8 @@ std::vector<BagGroup> getBagItems(int type, int playerId);
 std::vector<BagGroup> getBagFortunes(int playerId);
 
 }  // namespace GameDataHelper
+
+namespace GameDataHelper {
+// The fortune points the fortune tab's header shows.
+int64_t getBagFortunePoints(int playerId);
+}  // namespace GameDataHelper

@@ -93,6 +93,7 @@ StarUpView getStarUpView(int kind, int cardId, const std::vector<int>& picked, i
   v.hasItem = v.item.id > 0;
   if (!v.hasItem) return v;
   v.name = tableOfType(type).getDataByIDandTitle(v.item.itemId, "Name");
+  v.nameColour = tableOfType(type).getIntDataByIDandTitle(v.item.itemId, "Color");
   v.materials = usableMaterials(type, picked, playerId);
   v.atTop = v.item.level >= kMostStars;
   if (v.atTop) return v;

@@ -34,6 +34,7 @@ struct StarUpView {
   bool hasItem = false;  // the hero wears an item of the kind
   collections::ItemRow item;
   std::string name;
+  int nameColour = 0;  // ItemColour of the item's row
   bool atTop = false;  // 50 stars
   std::vector<collections::ItemRow> materials;  // in picking order
   int64_t materialExp = 0;  // 0 at the top
