@@ -30,7 +30,7 @@ const Element kDialog[] = {
     {"devour",      "frame",  pic("yicibuttonback.png"),                   {px(500), fromEnd(560)},   kCentre,     2, "tunshibutton"},
     {"devourtext",  "devour", outlined(30, kYellow, kBlack, 3, "一键吞噬"), {kHalf, kHalf},            kCentre,     1},
     {"divider",     "frame",  pic("fubenfengexian.png"),                   {kHalf, fromEnd(600)},     kCentre,     2},
-    {"hint",        "frame",  wrapped(20, 540),                            {px(30), fromEnd(620)},    kLeftMiddle, 2, "xunfanghint"},
+    {"hint",        "frame",  text(16),                                    {px(30), fromEnd(620)},    kLeftMiddle, 2, "xunfanghint"},
     {"points",      "frame",  text(24),                                    {px(30), fromEnd(765)},    kLeftMiddle, 2, "xunfangpoints"},
     {"shortcut",    "frame",  pic("shicibuttonback.png"),                  {px(510), fromEnd(765)},   kCentre,     2, "zhidabutton"},
     {"shortcuttext","shortcut", outlined(26, kYellow, kBlack, 3, "300元宝直达"), {kHalf, kHalf},       kCentre,     1},
@@ -85,18 +85,18 @@ void QiYuanXunFangLayer::layHeads(eng::Node* frame) {
       eng::Sprite* glow = eng::Sprite::createWithSpriteFrameName("selectedboardani1.png");
       glow->setName("xunfangglow");
       glow->setTag(head);
-      if (glow->getContentSize().width > 0) glow->setScale((s.width + 40) / glow->getContentSize().width);
+      if (glow->getContentSize().width > 0) glow->setScale((s.width + 10) / glow->getContentSize().width);
       glow->setPosition(x, y);
       frame->addChild(glow, 4);
     }
     frame->addChild(face, 3);
     eng::Sprite* coin = eng::Sprite::createWithSpriteFrameName("yinbi.png");
-    coin->setPosition(x - 30, y - 30 - s.height / 2);
+    coin->setPosition(x - 30, y - 30);
     frame->addChild(coin, 5);
     eng::Label* cost = outlinedLabel(textf("%i万", rules::seekHead(head).costLabel), 20, kWhite, 2);
     cost->setName("xunfangcost");
     cost->setTag(head);
-    cost->setPosition(x + 15, y - 30 - s.height / 2);
+    cost->setPosition(x + 15, y - 30);
     frame->addChild(cost, 5);
     onTap(area, [this, head] { headTapped(head); });
   }

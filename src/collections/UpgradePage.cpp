@@ -84,6 +84,9 @@ void layUpgradePage(Screen& screen, eng::Node* into, const UpgradePageView& v, c
   heading->setPosition(50, v.atTop ? h - 300 : h - 265);
   frame->addChild(heading, 3);
   if (!v.atTop) layEffect(frame, v.nextEffect, 50, h - 290, 500, green, "sxnexteffect");
+  // The small buttons keep clear of the effect text beside them.
+  laid["replace"]->setScale(0.8f);
+  laid["takeoff"]->setScale(0.8f);
   for (int i = 0; i < 5; ++i) {
     eng::Sprite* slot = eng::Sprite::createWithSpriteFrameName("baidaojunkuang.png");
     slot->setName("sxcailiaoaddbutton");

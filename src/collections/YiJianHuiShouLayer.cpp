@@ -28,7 +28,7 @@ const Element kDialog[] = {
     {"close",     "frame", pic("guanbi.png"),                                       {px(580), fromEnd(25)},   kCentre,     2, "closebutton"},
     {"title",     "frame", outlined(36, kWhite, kBlack, 3, "一键回收"),              {kHalf, fromEnd(35)},     kCentre,     2},
     {"ask",       "frame", text(30, kWhite, "请选择需要回收的材料品质"),              {px(40), fromEnd(130)},   kLeftMiddle, 2},
-    {"rule",      "frame", wrapped(20, 520, kYellow),                               {px(40), fromEnd(180)},   kLeftMiddle, 2, "huishourule"},
+    {"rule",      "frame", text(17, kYellow),                                       {px(40), fromEnd(180)},   kLeftMiddle, 2, "huishourule"},
     {"confirm",   "frame", pic("quedingbtn1.png"),                                  {kHalf, fromEnd(740)},    kCentre,     2, "huishouyesbutton"},
     {"confirmtext", "confirm", outlined(30, kCaption, kCaptionOutline, 3, "一键回收"), {kHalf, kHalf},         kCentre,     1},
     {"coin",      "frame", pic("yinbi.png"),                                        {px(250), fromEnd(800)},  kCentre,     2},
