@@ -79,6 +79,8 @@ void layRow(ScrollArea& list, eng::Node* holder, const PickListRow& r, float cen
   button->setName(buttonName(mode));
   button->setTag(r.id);
   button->setPosition(at);
+  // The button ends 60 points from the row's edge on each side of its centre.
+  if (button->getContentSize().width > 110) button->setScale(110 / button->getContentSize().width);
   back->addChild(button, 2);
   eng::Label* caption = outlinedLabel("装备", 26, kRowCaption, 3, kCaptionOutline);
   caption->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
