@@ -82,6 +82,9 @@ class FortuneNeeds {
 // never past 10; true when it rose.
 bool raiseFortune(const FortuneNeeds& needs, int colour, int& level, int64_t& exp);
 
+// What raising a worn item or fortune by consuming materials came to.
+enum class Raise { Raised, GainedExp, AtTop, NoMaterials, NotEnoughSilver, NoItem, NotSaved };
+
 // Picking materials: a tap toggles an id; a sixth is refused.
 enum class MaterialPick { Added, Removed, Full };
 MaterialPick toggleMaterial(std::vector<int>& picked, int id);

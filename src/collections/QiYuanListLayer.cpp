@@ -34,12 +34,13 @@ QiYuanListLayer* QiYuanListLayer::createQiYuanListLayer(int page, int cardId, in
 QiYuanListLayer* QiYuanListLayer::create() { return eng::createAutoreleased<QiYuanListLayer>(); }
 
 bool QiYuanListLayer::prepare() {
-  _listShown = currentqypagestatus <= 2;
+  setName("qiyuanlistlayer");
+  opensOnList(currentqypagestatus <= 2);
   return true;
 }
 
 void QiYuanListLayer::build() {
-  if (_listShown) return updateListContent();
+  if (listShown()) return updateListContent();
   updateShengJiContent();
 }
 
@@ -53,8 +54,8 @@ void QiYuanListLayer::updateListContent() {
   }
   const PickButton button = picking ? PickButton::Select
                                     : currentqypagestatus == 2 ? PickButton::Replace : PickButton::Equip;
-  const PickListLook look{"奇缘列表", "无可用奇缘，请前往一统江湖副本获取", button, _listOffset};
-  layPickList(*this, root(), look, rows, _selectedIds, [this](int id) { rowTapped(id); }, [this] { closeList(); });
+  const PickListLook look{"奇缘列表", "无可用奇缘，请前往一统江湖副本获取", button, listOffset()};
+  layPickList(*this, root(), look, rows, picked(), [this](int id) { rowTapped(id); }, [this] { closeList(); });
 }
 
 void QiYuanListLayer::fill(int id) {
@@ -65,9 +66,7 @@ void QiYuanListLayer::fill(int id) {
 
 void QiYuanListLayer::rowTapped(int id) {
   if (currentqypagestatus <= 2) return fill(id);
-  if (toggleMaterial(_selectedIds, id) == MaterialPick::Full) return alert("最多消耗5件材料");
-  if (auto* list = dynamic_cast<ui::ScrollArea*>(findNamed("picklist"))) _listOffset = list->offset();
-  rebuild();
+  togglePicked(id);
 }
 
 void QiYuanListLayer::closeList() {
@@ -75,27 +74,14 @@ void QiYuanListLayer::closeList() {
     close();
     return;
   }
-  _listShown = false;
-  rebuild();
-}
-
-void QiYuanListLayer::openPicker() {
-  _listShown = true;
-  _listOffset = 0;
-  rebuild();
-}
-
-void QiYuanListLayer::oneClickAdd() {
-  completeMaterials(_selectedIds, rules::fortuneMaterialCandidates(playerId()));
-  if (_selectedIds.empty()) return alert("没有可用的材料");
-  rebuild();
+  showList(false);
 }
 
 void QiYuanListLayer::closeWithNotice() { close(Notify::kQiYuanListClosed); }
 
 void QiYuanListLayer::updateShengJiContent() {
   const rules::FortuneUpgradeView f =
-      rules::getFortuneUpgradeView(currentqycardid, currentqyqiyuanpos, _selectedIds, playerId());
+      rules::getFortuneUpgradeView(currentqycardid, currentqyqiyuanpos, picked(), playerId());
   // The slot is empty (emptied elsewhere): there is no page to show.
   if (!f.hasFortune) return closeWithNotice();
   const int id = f.fortune.qiyuanId, level = f.fortune.level;
@@ -111,38 +97,12 @@ void QiYuanListLayer::updateShengJiContent() {
   v.barExp = f.barExp;
   v.barNeed = f.need;
   v.cost = f.cost;
-  UpgradePageActions a;
-  a.close = [this] { closeWithNotice(); };
-  a.replace = [this] {
-    currentqypagestatus = 2;
-    openPicker();
-  };
+  UpgradePageActions a = pickerActions([this] { return rules::fortuneMaterialCandidates(playerId()); },
+                                       [] { currentqypagestatus = 2; });
   a.takeOff = [this] { fill(0); };
-  a.addMaterial = [this] { openPicker(); };
-  a.oneClick = [this] { oneClickAdd(); };
-  a.act = [this] { upgrade(); };
+  a.act = [this] {
+    raised(rules::upgradeFortune(currentqycardid, currentqyqiyuanpos, picked(), playerId()), "升级成功",
+           "成功获得升级经验", "升级未能保存，请再试一次");
+  };
   layUpgradePage(*this, root(), v, a);
-}
-
-void QiYuanListLayer::upgrade() {
-  switch (rules::upgradeFortune(currentqycardid, currentqyqiyuanpos, _selectedIds, playerId())) {
-    case rules::FortuneUpgrade::Raised:
-      alert("升级成功");
-      break;
-    case rules::FortuneUpgrade::GainedExp:
-      alert("成功获得升级经验");
-      break;
-    case rules::FortuneUpgrade::AtTop:
-      return alert("已升至最高星级");
-    case rules::FortuneUpgrade::NoMaterials:
-      return alert("请添加升星材料");
-    case rules::FortuneUpgrade::NotEnoughSilver:
-      return alert("银两不足");
-    case rules::FortuneUpgrade::NoFortune:
-      return closeWithNotice();
-    case rules::FortuneUpgrade::NotSaved:
-      return alert("升级未能保存，请再试一次");
-  }
-  _selectedIds.clear();
-  rebuild();
 }

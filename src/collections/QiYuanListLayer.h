@@ -6,14 +6,14 @@
 
 #include <vector>
 
-#include "src/ui/Screen.h"
+#include "src/collections/PickDialog.h"
 
 // ItemListPage (1 to 3), the hero's card id and the slot (1 to 8).
 extern int currentqypagestatus;
 extern int currentqycardid;
 extern int currentqyqiyuanpos;
 
-class QiYuanListLayer : public ui::Popup {
+class QiYuanListLayer : public PickDialog {
  public:
   static QiYuanListLayer* createQiYuanListLayer(int page, int cardId, int slot);
   static QiYuanListLayer* create();
@@ -29,12 +29,5 @@ class QiYuanListLayer : public ui::Popup {
   // Writes the slot (0 empties it) and closes.
   void fill(int id);
   void closeList();
-  void openPicker();
-  void oneClickAdd();
-  void upgrade();
-  void closeWithNotice();
-
-  bool _listShown = false;
-  float _listOffset = 0;
-  std::vector<int> _selectedIds;
+  void closeWithNotice() override;
 };

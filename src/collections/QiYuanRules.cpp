@@ -79,7 +79,7 @@ FortuneUpgradeView getFortuneUpgradeView(int cardId, int slot, const std::vector
 
 FortuneUpgrade upgradeFortune(int cardId, int slot, const std::vector<int>& picked, int playerId) {
   const FortuneUpgradeView v = getFortuneUpgradeView(cardId, slot, picked, playerId);
-  if (!v.hasFortune) return FortuneUpgrade::NoFortune;
+  if (!v.hasFortune) return FortuneUpgrade::NoItem;
   if (v.atTop) return FortuneUpgrade::AtTop;
   if (v.materialExp <= 0) return FortuneUpgrade::NoMaterials;
   if (!silverCovers(v.cost, playerId)) return FortuneUpgrade::NotEnoughSilver;

@@ -39,7 +39,7 @@ struct FortuneUpgradeView {
 };
 FortuneUpgradeView getFortuneUpgradeView(int cardId, int slot, const std::vector<int>& picked, int playerId);
 
-enum class FortuneUpgrade { Raised, GainedExp, AtTop, NoMaterials, NotEnoughSilver, NoFortune, NotSaved };
+using FortuneUpgrade = collections::Raise;
 FortuneUpgrade upgradeFortune(int cardId, int slot, const std::vector<int>& picked, int playerId);
 
 // The player's unworn fortunes in ascending kind and level, for the one-click add.

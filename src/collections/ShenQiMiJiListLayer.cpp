@@ -75,12 +75,13 @@ ShenQiMiJiListLayer* ShenQiMiJiListLayer::createShenQiMiJiListLayer(int kind, in
 ShenQiMiJiListLayer* ShenQiMiJiListLayer::create() { return eng::createAutoreleased<ShenQiMiJiListLayer>(); }
 
 bool ShenQiMiJiListLayer::prepare() {
-  _listShown = currentsqpagestatus <= 2;
+  setName("shenqimijilistlayer");
+  opensOnList(currentsqpagestatus <= 2);
   return true;
 }
 
 void ShenQiMiJiListLayer::build() {
-  if (_listShown) return updateListContent();
+  if (listShown()) return updateListContent();
   if (currentsqpagestatus == 3) return updateShengXingContent();
   updateHeChengContent();
 }
@@ -94,8 +95,8 @@ void ShenQiMiJiListLayer::updateListContent() {
   }
   const PickButton button = picking ? PickButton::Select
                                     : currentsqpagestatus == 2 ? PickButton::Replace : PickButton::Equip;
-  const PickListLook look{isArtifact() ? "神器列表" : "秘籍列表", "无可用装备，请前往江湖地下城获取", button, _listOffset};
-  layPickList(*this, root(), look, rows, _selectedIds, [this](int id) { rowTapped(id); }, [this] { closeList(); });
+  const PickListLook look{isArtifact() ? "神器列表" : "秘籍列表", "无可用装备，请前往江湖地下城获取", button, listOffset()};
+  layPickList(*this, root(), look, rows, picked(), [this](int id) { rowTapped(id); }, [this] { closeList(); });
 }
 
 void ShenQiMiJiListLayer::wear(int id) {
@@ -106,9 +107,7 @@ void ShenQiMiJiListLayer::wear(int id) {
 
 void ShenQiMiJiListLayer::rowTapped(int id) {
   if (currentsqpagestatus <= 2) return wear(id);
-  if (toggleMaterial(_selectedIds, id) == MaterialPick::Full) return alert("最多消耗5件材料");
-  if (auto* list = dynamic_cast<ScrollArea*>(findNamed("picklist"))) _listOffset = list->offset();
-  rebuild();
+  togglePicked(id);
 }
 
 void ShenQiMiJiListLayer::closeList() {
@@ -116,20 +115,7 @@ void ShenQiMiJiListLayer::closeList() {
     close();
     return;
   }
-  _listShown = false;
-  rebuild();
-}
-
-void ShenQiMiJiListLayer::openPicker() {
-  _listShown = true;
-  _listOffset = 0;
-  rebuild();
-}
-
-void ShenQiMiJiListLayer::oneClickAdd() {
-  completeMaterials(_selectedIds, rules::materialCandidates(currentsqtype, playerId()));
-  if (_selectedIds.empty()) return alert("没有可用的材料");
-  rebuild();
+  showList(false);
 }
 
 void ShenQiMiJiListLayer::closeWithNotice() {
@@ -138,7 +124,7 @@ void ShenQiMiJiListLayer::closeWithNotice() {
 }
 
 void ShenQiMiJiListLayer::updateShengXingContent() {
-  const rules::StarUpView s = rules::getStarUpView(currentsqtype, currentsqpassdata, _selectedIds, playerId());
+  const rules::StarUpView s = rules::getStarUpView(currentsqtype, currentsqpassdata, picked(), playerId());
   // The hero wears nothing of the kind (taken off elsewhere): there is no page to show.
   if (!s.hasItem) return closeWithNotice();
   UpgradePageView v;
@@ -154,40 +140,14 @@ void ShenQiMiJiListLayer::updateShengXingContent() {
   v.barExp = s.barExp;
   v.barNeed = s.nextPrice;
   v.cost = s.cost;
-  UpgradePageActions a;
-  a.close = [this] { closeWithNotice(); };
-  a.replace = [this] {
-    currentsqpagestatus = 2;
-    openPicker();
-  };
+  UpgradePageActions a = pickerActions([this] { return rules::materialCandidates(currentsqtype, playerId()); },
+                                       [] { currentsqpagestatus = 2; });
   a.takeOff = [this] { wear(0); };
-  a.addMaterial = [this] { openPicker(); };
-  a.oneClick = [this] { oneClickAdd(); };
-  a.act = [this] { starUp(); };
+  a.act = [this] {
+    raised(rules::starUpItem(currentsqtype, currentsqpassdata, picked(), playerId()), "升星成功", "成功获得星级经验",
+           "升星未能保存，请再试一次");
+  };
   layUpgradePage(*this, root(), v, a);
-}
-
-void ShenQiMiJiListLayer::starUp() {
-  switch (rules::starUpItem(currentsqtype, currentsqpassdata, _selectedIds, playerId())) {
-    case rules::StarUp::Raised:
-      alert("升星成功");
-      break;
-    case rules::StarUp::GainedExp:
-      alert("成功获得星级经验");
-      break;
-    case rules::StarUp::AtTop:
-      return alert("已升至最高星级");
-    case rules::StarUp::NoMaterials:
-      return alert("请添加升星材料");
-    case rules::StarUp::NotEnoughSilver:
-      return alert("银两不足");
-    case rules::StarUp::NoItem:
-      return closeWithNotice();
-    case rules::StarUp::NotSaved:
-      return alert("升星未能保存，请再试一次");
-  }
-  _selectedIds.clear();
-  rebuild();
 }
 
 void ShenQiMiJiListLayer::updateHeChengContent() {
@@ -196,7 +156,7 @@ void ShenQiMiJiListLayer::updateHeChengContent() {
   const float w = frame->getContentSize().width, h = frame->getContentSize().height;
   laid.text("title", isArtifact() ? "合成神器" : "合成秘籍");
   for (const char* arrow : {"arrow1", "arrow2", "arrow3"}) laid[arrow]->setScaleY(-1);
-  const rules::SynthesisView s = rules::getSynthesisView(currentsqtype, _selectedIds, playerId());
+  const rules::SynthesisView s = rules::getSynthesisView(currentsqtype, picked(), playerId());
   const auto icons = materialIcons(s.materials);
   for (int i = 0; i < 5; ++i) {
     eng::Sprite* slot = eng::Sprite::createWithSpriteFrameName("baidaojunkuang.png");
@@ -208,12 +168,12 @@ void ShenQiMiJiListLayer::updateHeChengContent() {
                                                            : eng::Sprite::createWithSpriteFrameName("daojujia.png");
     inside->setPosition(slot->getContentSize().width / 2, slot->getContentSize().height / 2);
     slot->addChild(inside, 1);
-    onTap(slot, [this] { openPicker(); });
+    onTap(slot, [this] { showList(true); });
   }
   if (_resultItemId > 0) showResult(laid["result"]);
   _resultItemId = _resultLevel = 0;
   onTap(laid["close"], [this] { closeWithNotice(); });
-  onTap(laid["oneclick"], [this] { oneClickAdd(); });
+  onTap(laid["oneclick"], [this] { completePicked(rules::materialCandidates(currentsqtype, playerId())); });
   onTap(laid["make"], [this] { synthesize(); });
 }
 
@@ -246,7 +206,7 @@ void ShenQiMiJiListLayer::showResult(eng::Node* resultFrame) {
 }
 
 void ShenQiMiJiListLayer::synthesize() {
-  const rules::SynthesisResult r = rules::synthesizeItem(currentsqtype, _selectedIds, playerId());
+  const rules::SynthesisResult r = rules::synthesizeItem(currentsqtype, picked(), playerId());
   switch (r.outcome) {
     case rules::Synthesis::Made:
       break;
@@ -263,6 +223,6 @@ void ShenQiMiJiListLayer::synthesize() {
   _resultLevel = r.level;
   _resultColour = r.colour;
   _resultName = r.name;
-  _selectedIds.clear();
+  picksUsed();
   rebuild();
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "src/ui/Screen.h"
+#include "src/collections/PickDialog.h"
 
 // EquipItemKind (5 artifact, 6 manual), ItemListPage (1 to 4) and the hero's
 // card id, written by the factory for the dialog to read.
@@ -16,7 +16,7 @@ extern int currentsqtype;
 extern int currentsqpagestatus;
 extern int currentsqpassdata;
 
-class ShenQiMiJiListLayer : public ui::Popup {
+class ShenQiMiJiListLayer : public PickDialog {
  public:
   static ShenQiMiJiListLayer* createShenQiMiJiListLayer(int kind, int page, int data);
   static ShenQiMiJiListLayer* create();
@@ -33,16 +33,10 @@ class ShenQiMiJiListLayer : public ui::Popup {
   // Puts the item on the hero (0: takes the worn one off) and closes.
   void wear(int id);
   void closeList();
-  void openPicker();
-  void oneClickAdd();
-  void starUp();
   void synthesize();
-  void closeWithNotice();
+  void closeWithNotice() override;
   void showResult(eng::Node* resultFrame);
 
-  bool _listShown = false;
-  float _listOffset = 0;
-  std::vector<int> _selectedIds;
   int _resultItemId = 0, _resultLevel = 0, _resultColour = 0;
   std::string _resultName;
 };

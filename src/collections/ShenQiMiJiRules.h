@@ -44,7 +44,7 @@ struct StarUpView {
 };
 StarUpView getStarUpView(int kind, int cardId, const std::vector<int>& picked, int playerId);
 
-enum class StarUp { Raised, GainedExp, AtTop, NoMaterials, NotEnoughSilver, NoItem, NotSaved };
+using StarUp = collections::Raise;
 // Consumes the picked materials (the player's unworn items of the kind; any
 // other id is passed over) into the hero's item, for 500 silver a point.
 StarUp starUpItem(int kind, int cardId, const std::vector<int>& picked, int playerId);

@@ -123,7 +123,7 @@ TEST_F(GuideFlowsTest, AStepTheScriptDoesNotListEndsTheGuideCleanly) {
   g_guideindex = 4;
   g_guidedetailindex = 30;
   g_guideinprocess = true;
-  open([] { go::beiBaoScene(); });  // a screen not built yet: its stand-in
+  open([] { go::beiBaoScene(); });
   play("unlisted-step.txt");
   EXPECT_FALSE(g_guideinprocess);
   EXPECT_TRUE(host->logContains("guide 4 has no step 30"));

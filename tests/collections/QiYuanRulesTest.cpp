@@ -130,7 +130,7 @@ TEST_F(QiYuanRulesTest, SilverEqualToTheCostIsEnoughAndOneLessChangesNothing) {
 TEST_F(QiYuanRulesTest, AnEmptySlotHasNoUpgradeAndAWornMaterialIsNeverConsumed) {
   const int m = owned(2, 1, 100, 1);
   EXPECT_FALSE(getFortuneUpgradeView(kHero, 6, {m}, playerId).hasFortune);
-  EXPECT_EQ(upgradeFortune(kHero, 6, {m}, playerId), FortuneUpgrade::NoFortune);
+  EXPECT_EQ(upgradeFortune(kHero, 6, {m}, playerId), FortuneUpgrade::NoItem);
   const int target = owned(1, 1, 0, 1);
   wear(playerId, kHero, "qiyuan6", target);
   wear(playerId, 7, "qiyuan8", m);
