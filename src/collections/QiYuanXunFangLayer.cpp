@@ -1,5 +1,7 @@
 #include "src/collections/QiYuanXunFangLayer.h"
 
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/Animation.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/collections/CollectionLook.h"
@@ -87,6 +89,9 @@ void QiYuanXunFangLayer::layHeads(eng::Node* frame) {
       glow->setTag(head);
       if (glow->getContentSize().width > 0) glow->setScale((s.width + 10) / glow->getContentSize().width);
       glow->setPosition(x, y);
+      std::vector<std::string> frames;
+      for (int f = 1; f <= 8; ++f) frames.push_back(textf("selectedboardani%i.png", f));
+      glow->runAction(eng::RepeatForever::create(eng::Animate::create(eng::Animation::createWithFrameNames(frames, 0.2f))));
       frame->addChild(glow, 4);
     }
     frame->addChild(face, 3);

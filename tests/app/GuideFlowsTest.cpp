@@ -136,6 +136,13 @@ TEST_F(GuideFlowsTest, ThePlayerPastTheGuidesWalksEveryPageOfTheBottomMenu) {
   play("menu-pages.txt");
 }
 
+TEST_F(GuideFlowsTest, ThePlayerPastTheGuidesLooksThroughTheBagAndItsSynthesis) {
+  for (int guide : {1, 2, 3, 4, 5, 6, 7, 11}) player().finishedGuide(guide);
+  open([] { go::homeScene(); });
+  play("bag-tabs-and-synthesis.txt");
+  EXPECT_TRUE(errorLines().empty());
+}
+
 TEST_F(GuideFlowsTest, AMainLineLevelIsFoughtFromItsMapAndSweptTenTimes) {
   for (int guide : {1, 2, 3, 4, 5, 6, 7, 11}) player().finishedGuide(guide);
   open([] { go::homeScene(); });
