@@ -55,6 +55,41 @@ TEST_F(XunFangRulesTest, EachHeadsColourBandsCoverTheRollsAboveItsFailure) {
   }
 }
 
+TEST_F(XunFangRulesTest, EveryRollOfEveryHeadGivesTheOddsOfItsRow) {
+  // Of the hundred second rolls: failures, then colours 1 to 5.
+  const int odds[6][6] = {{40, 30, 25, 5, 0, 0},  {37, 20, 25, 15, 3, 0}, {34, 10, 15, 30, 10, 1},
+                          {25, 0, 10, 40, 20, 5}, {15, 0, 0, 30, 40, 15}, {15, 0, 0, 30, 40, 15}};
+  for (int head = 1; head <= 6; ++head) {
+    int counts[6] = {};
+    for (int roll = 1; roll <= 100; ++roll)
+      ++counts[roll <= seekHead(head).failAtMost ? 0 : seekColourForRoll(head, roll)];
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(counts[k], odds[head - 1][k]) << "head " << head << ", colour " << k;
+  }
+}
+
+TEST_F(XunFangRulesTest, SeededSeeksAtHeadOneNeverPassPurpleAndAtHeadFiveNeverFallBelowIt) {
+  eng::Random::seedAll(20171101);
+  for (int start : {1, 5}) {
+    exec("delete from TQiYuanTemp");
+    int found = 0;
+    for (int i = 0; i < 60; ++i) {
+      fund(100, 500000);
+      int head = start;
+      const SeekResult r = seekOnce(head, playerId);
+      if (r.outcome != Seek::Found) continue;
+      ++found;
+      EXPECT_EQ(cell(GameSchema::kQiYuanTemp, lastId(GameSchema::kQiYuanTemp), "color"), r.colour);
+      if (start == 1) {
+        EXPECT_LE(r.colour, 3);
+      } else {
+        EXPECT_GE(r.colour, 3);
+      }
+      exec("delete from TQiYuanTemp");
+    }
+    EXPECT_GT(found, 20) << "most seeks find something";
+  }
+}
+
 TEST_F(XunFangRulesTest, ASeekChargesOnlyWhenItGoesAheadAndMovesTheHeadByItsFirstRoll) {
   struct Case {
     int head;
