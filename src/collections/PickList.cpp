@@ -20,12 +20,14 @@ constexpr float kRowStep = 140;
 constexpr float kWindowBottom = 190, kWindowHeight = 700;
 constexpr float kFirstRowFromTop = 320;  // the first row's centre below the screen's top
 
+// clang-format off
 const Element kFrame[] = {
     // key      parent  look                                           at                      anchor   depth button
     {"frame",  "root", pic("buzhendi.png"),                           {kHalf, kHalf},         kCentre, 2},
     {"close",  "root", pic("guanbi.png"),                             {px(592), fromEnd(170)}, kCentre, 101, "listclosebutton"},
     {"title",  "root", outlined(36, kWhite, kBlack, 3),               {kHalf, fromEnd(185)},  kCentre, 101, "listtitle"},
 };
+// clang-format on
 
 const char* buttonName(PickButton b) {
   return b == PickButton::Equip ? "listzhuangbeibutton" : b == PickButton::Replace ? "listgenghuanbutton"
