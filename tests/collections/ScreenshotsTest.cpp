@@ -156,6 +156,11 @@ TEST_F(CollectionScreenshots, TheBagsFourTabs) {
         expectInside(found, row, part);
       }
     }
+    // Each icon in its slot frame (the fortune tab draws its own frame).
+    for (eng::Node* icon : host->findAll("bagicon")) {
+      eng::Node* frame = ancestorNamed(icon, "bagframe");
+      expectInside(icon, frame ? frame : ancestorNamed(icon, "bagrow"), "the icon in its frame");
+    }
   }
   EXPECT_EQ(textOf("bagfortunepoints"), "少侠共拥有奇缘点: 1200点");
 }
