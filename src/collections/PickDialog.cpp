@@ -10,6 +10,26 @@ void PickDialog::showList(bool shown) {
   rebuild();
 }
 
+void PickDialog::layList(int page, const char* title, const char* emptyText, const std::vector<PickListRow>& rows,
+                         std::function<void(int)> put) {
+  const bool picking = page >= 3;
+  const PickButton button = picking ? PickButton::Select : page == 2 ? PickButton::Replace : PickButton::Equip;
+  const PickListLook look{title, emptyText, button, _listOffset};
+  layPickList(
+      *this, root(), look, rows, _picked,
+      [this, picking, put](int id) {
+        if (!picking) return put(id);
+        togglePicked(id);
+      },
+      [this, picking] {
+        if (!picking) {
+          close();
+          return;
+        }
+        showList(false);
+      });
+}
+
 void PickDialog::togglePicked(int id) {
   if (toggleMaterial(_picked, id) == MaterialPick::Full) return alert("最多消耗5件材料");
   if (auto* list = dynamic_cast<ui::ScrollArea*>(findNamed("picklist"))) _listOffset = list->offset();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "src/collections/CollectionReads.h"
+#include "src/collections/PickList.h"
 #include "src/collections/UpgradePage.h"
 #include "src/ui/Screen.h"
 
@@ -24,6 +25,11 @@ class PickDialog : public ui::Popup {
   // A row's check box: toggles the id (a sixth is refused with a toast) and
   // rebuilds the list where it was scrolled.
   void togglePicked(int id);
+  // Lays the list page for `page` (ItemListPage): on pages 1 and 2 a row's
+  // button calls `put` with its id and the close button closes the dialog;
+  // on the pages beyond, rows are picked and the close button returns to the page.
+  void layList(int page, const char* title, const char* emptyText, const std::vector<collections::PickListRow>& rows,
+               std::function<void(int id)> put);
   // The one-click add: completes the pick from the candidates in order.
   void completePicked(const std::vector<int>& candidates);
   // Tells how a raise went; after one that went ahead the pick is used up.

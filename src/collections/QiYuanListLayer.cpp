@@ -7,7 +7,6 @@
 #include "src/core/Notifications.h"
 #include "src/ui/FortuneText.h"
 #include "src/ui/GameDisplay.h"
-#include "src/ui/ScrollArea.h"
 
 int currentqypagestatus = 1;
 int currentqycardid = 0;
@@ -52,29 +51,13 @@ void QiYuanListLayer::updateListContent() {
     rows.push_back({f.id, iconOf(f.qiyuanId, f.level, false), r.name, r.nameColour,
                     {rules::getQiYuanXiaoGuoDesString(f.qiyuanId, f.level)}});
   }
-  const PickButton button = picking ? PickButton::Select
-                                    : currentqypagestatus == 2 ? PickButton::Replace : PickButton::Equip;
-  const PickListLook look{"奇缘列表", "无可用奇缘，请前往一统江湖副本获取", button, listOffset()};
-  layPickList(*this, root(), look, rows, picked(), [this](int id) { rowTapped(id); }, [this] { closeList(); });
+  layList(currentqypagestatus, "奇缘列表", "无可用奇缘，请前往一统江湖副本获取", rows, [this](int id) { fill(id); });
 }
 
 void QiYuanListLayer::fill(int id) {
   if (rules::setFortuneSlot(currentqycardid, currentqyqiyuanpos, id, playerId()) == rules::SlotWrite::NotSaved)
     return alert("奇缘未能保存，请再试一次");
   closeWithNotice();
-}
-
-void QiYuanListLayer::rowTapped(int id) {
-  if (currentqypagestatus <= 2) return fill(id);
-  togglePicked(id);
-}
-
-void QiYuanListLayer::closeList() {
-  if (currentqypagestatus <= 2) {
-    close();
-    return;
-  }
-  showList(false);
 }
 
 void QiYuanListLayer::closeWithNotice() { close(Notify::kQiYuanListClosed); }

@@ -25,9 +25,7 @@ class QiYuanListLayer : public PickDialog {
  private:
   void updateListContent();
   void updateShengJiContent();
-  void rowTapped(int id);
   // Writes the slot (0 empties it) and closes.
   void fill(int id);
-  void closeList();
   void closeWithNotice() override;
 };

@@ -13,7 +13,6 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
-#include "src/ui/ScrollArea.h"
 
 int currentsqtype = 5;
 int currentsqpagestatus = 1;
@@ -93,29 +92,14 @@ void ShenQiMiJiListLayer::updateListContent() {
     rows.push_back({r.item.id, iconOf(r.item.itemId, r.item.level, false), r.name, r.nameColour,
                     effectOf(r.item.itemId, r.item.level)});
   }
-  const PickButton button = picking ? PickButton::Select
-                                    : currentsqpagestatus == 2 ? PickButton::Replace : PickButton::Equip;
-  const PickListLook look{isArtifact() ? "神器列表" : "秘籍列表", "无可用装备，请前往江湖地下城获取", button, listOffset()};
-  layPickList(*this, root(), look, rows, picked(), [this](int id) { rowTapped(id); }, [this] { closeList(); });
+  layList(currentsqpagestatus, isArtifact() ? "神器列表" : "秘籍列表", "无可用装备，请前往江湖地下城获取", rows,
+          [this](int id) { wear(id); });
 }
 
 void ShenQiMiJiListLayer::wear(int id) {
   if (rules::wearItem(currentsqtype, currentsqpassdata, id, playerId()) == rules::Wearing::NotSaved)
     return alert("装备未能保存，请再试一次");
   closeWithNotice();
-}
-
-void ShenQiMiJiListLayer::rowTapped(int id) {
-  if (currentsqpagestatus <= 2) return wear(id);
-  togglePicked(id);
-}
-
-void ShenQiMiJiListLayer::closeList() {
-  if (currentsqpagestatus <= 2) {
-    close();
-    return;
-  }
-  showList(false);
 }
 
 void ShenQiMiJiListLayer::closeWithNotice() {

@@ -29,10 +29,8 @@ class ShenQiMiJiListLayer : public PickDialog {
   void updateListContent();
   void updateShengXingContent();
   void updateHeChengContent();
-  void rowTapped(int id);
   // Puts the item on the hero (0: takes the worn one off) and closes.
   void wear(int id);
-  void closeList();
   void synthesize();
   void closeWithNotice() override;
   void showResult(eng::Node* resultFrame);
