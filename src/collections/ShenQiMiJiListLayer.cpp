@@ -137,23 +137,10 @@ void ShenQiMiJiListLayer::updateShengXingContent() {
 void ShenQiMiJiListLayer::updateHeChengContent() {
   const Laid laid = lay(root(), kHeCheng, visibleSize());
   eng::Node* frame = laid["frame"];
-  const float w = frame->getContentSize().width, h = frame->getContentSize().height;
   laid.text("title", isArtifact() ? "合成神器" : "合成秘籍");
   for (const char* arrow : {"arrow1", "arrow2", "arrow3"}) laid[arrow]->setScaleY(-1);
   const rules::SynthesisView s = rules::getSynthesisView(currentsqtype, picked(), playerId());
-  const auto icons = materialIcons(s.materials);
-  for (int i = 0; i < 5; ++i) {
-    eng::Sprite* slot = eng::Sprite::createWithSpriteFrameName("baidaojunkuang.png");
-    slot->setName("hccailiaoaddbutton");
-    slot->setTag(i);
-    slot->setPosition(90 + (w - 180) * i / 4, h - 230);
-    frame->addChild(slot, 2);
-    eng::Node* inside = i < static_cast<int>(icons.size()) ? icons[static_cast<size_t>(i)]()
-                                                           : eng::Sprite::createWithSpriteFrameName("daojujia.png");
-    inside->setPosition(slot->getContentSize().width / 2, slot->getContentSize().height / 2);
-    slot->addChild(inside, 1);
-    onTap(slot, [this] { showList(true); });
-  }
+  layMaterialSlots(*this, frame, "hccailiaoaddbutton", 230, materialIcons(s.materials), [this] { showList(true); });
   if (_resultItemId > 0) showResult(laid["result"]);
   _resultItemId = _resultLevel = 0;
   onTap(laid["close"], [this] { closeWithNotice(); });

@@ -58,6 +58,24 @@ eng::Color3B rgb(const eng::Color4B& c) { return {c.r, c.g, c.b}; }
 
 }  // namespace
 
+void layMaterialSlots(Screen& screen, eng::Node* frame, const char* name, float fromTop,
+                      const std::vector<std::function<eng::Node*()>>& icons, const std::function<void()>& onTap) {
+  const float w = frame->getContentSize().width, h = frame->getContentSize().height;
+  for (int i = 0; i < 5; ++i) {
+    eng::Sprite* slot = eng::Sprite::createWithSpriteFrameName("baidaojunkuang.png");
+    slot->setName(name);
+    slot->setTag(i);
+    slot->setPosition(90 + (w - 180) * i / 4, h - fromTop);
+    frame->addChild(slot, 2);
+    const eng::Size s = slot->getContentSize();
+    eng::Node* inside = i < static_cast<int>(icons.size()) ? icons[static_cast<size_t>(i)]()
+                                                           : eng::Sprite::createWithSpriteFrameName("daojujia.png");
+    inside->setPosition(s.width / 2, s.height / 2);
+    slot->addChild(inside, 1);
+    screen.onTap(slot, onTap);
+  }
+}
+
 float barShare(int64_t exp, int64_t need) {
   if (need <= 0 || exp >= need) return 1;
   return exp <= 0 ? 0 : static_cast<float>(static_cast<double>(exp) / static_cast<double>(need));
@@ -66,7 +84,7 @@ float barShare(int64_t exp, int64_t need) {
 void layUpgradePage(Screen& screen, eng::Node* into, const UpgradePageView& v, const UpgradePageActions& a) {
   const Laid laid = lay(into, kPage, screen.visibleSize());
   eng::Node* frame = laid["frame"];
-  const float h = frame->getContentSize().height, w = frame->getContentSize().width;
+  const float h = frame->getContentSize().height;
   laid.text("title", v.texts.title);
   laid.text("name", v.name);
   laid.label("name")->setTextColor(GameDataHelper::getZhuangBeiMiJiNameColor(v.nameColour));
@@ -87,19 +105,7 @@ void layUpgradePage(Screen& screen, eng::Node* into, const UpgradePageView& v, c
   // The small buttons keep clear of the effect text beside them.
   laid["replace"]->setScale(0.8f);
   laid["takeoff"]->setScale(0.8f);
-  for (int i = 0; i < 5; ++i) {
-    eng::Sprite* slot = eng::Sprite::createWithSpriteFrameName("baidaojunkuang.png");
-    slot->setName("sxcailiaoaddbutton");
-    slot->setTag(i);
-    slot->setPosition(90 + (w - 180) * i / 4, h - 455);
-    frame->addChild(slot, 2);
-    const eng::Size s = slot->getContentSize();
-    eng::Node* inside = i < static_cast<int>(v.materials.size()) ? v.materials[static_cast<size_t>(i)]()
-                                                                  : eng::Sprite::createWithSpriteFrameName("daojujia.png");
-    inside->setPosition(s.width / 2, s.height / 2);
-    slot->addChild(inside, 1);
-    screen.onTap(slot, a.addMaterial);
-  }
+  layMaterialSlots(screen, frame, "sxcailiaoaddbutton", 455, v.materials, a.addMaterial);
   laid["fill"]->setScaleX(v.atTop ? 1 : barShare(v.barExp, v.barNeed));
   laid.text("bartext", v.atTop ? std::string(v.texts.topBar)
                                : textf("%lli/%lli", static_cast<long long>(v.barExp), static_cast<long long>(v.barNeed)));

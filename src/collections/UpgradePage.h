@@ -46,6 +46,12 @@ struct UpgradePageActions {
 void layUpgradePage(ui::Screen& screen, eng::Node* into, const UpgradePageView& view,
                     const UpgradePageActions& actions);
 
+// Five material slots "baidaojunkuang.png" named `name` across the frame at
+// height `y` (from its top): the picked materials' icons, then "daojujia.png";
+// a tap on any opens the picker.
+void layMaterialSlots(ui::Screen& screen, eng::Node* frame, const char* name, float fromTop,
+                      const std::vector<std::function<eng::Node*()>>& icons, const std::function<void()>& onTap);
+
 // The bar's filled share: exp over need, full from need on (or with no need).
 float barShare(int64_t exp, int64_t need);
 
