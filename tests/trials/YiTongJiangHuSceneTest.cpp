@@ -8,6 +8,7 @@
 #include "engine/scene/Label.h"
 #include "src/battle/BattleLayer.h"
 #include "src/battleflow/StartLevelGameLayer.h"
+#include "src/collections/QiYuanXunFangLayer.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/rules/GameGlobals.h"
@@ -142,7 +143,7 @@ TEST_F(YiTongJiangHuSceneTest, TheSeekButtonOpensFortuneSeeking) {
   openMap();
   tap("qiyuanhuoqubutton");
   host->step();
-  EXPECT_TRUE(host->logContains("QiYuanXunFangLayer")) << "the seeking pop-up (a stand-in until it is built)";
+  EXPECT_NE(screen<QiYuanXunFangLayer>(), nullptr);
 }
 
 }  // namespace
