@@ -4,6 +4,7 @@
 // its wait is over.
 #include <gtest/gtest.h>
 
+#include "engine/base/Random.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
 #include "src/core/GameTimeLayer.h"
@@ -22,6 +23,7 @@ class TrialsRoadTest : public support::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     clockAt("2026-03-01 12:00:00");
+    eng::Random::seedAll(20260301);
     g_lastreqtime = static_cast<int>(TimeHelper::getMillSecond() / 1000);  // no server request on the hub
     for (int guide : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 17}) player().finishedGuide(guide);
     player().level(100).grant(ResourceKind::Yuanbao, 1000);
@@ -84,8 +86,9 @@ TEST_F(TrialsRoadTest, TheTowersFirstFloorsItsChestAndTheThirdFloor) {
 TEST_F(TrialsRoadTest, ACityDefenceOfSomeWavesWithARevive) {
   open([] { go::zhanXiangYangScene(); });
   EXPECT_EQ(textOf("xiangyangtriestext"), "今日剩余次数:1/1");
-  // Only one fighter, so the waves soon overwhelm the line-up.
+  // Only one fighter of level 40, so the waves soon overwhelm the line-up.
   exec(textf("update TBbbB set companyno1=0 where playerid=%i and cardid<>17", playerId));
+  player().cardLevel(17, 40);
   tap("tiaozhanbutton");
   ASSERT_TRUE(has("roundlabel"));
   ASSERT_NE(waitFor("fuhuoyesbutton", 600), nullptr) << "a wave is lost";
@@ -98,6 +101,7 @@ TEST_F(TrialsRoadTest, ACityDefenceOfSomeWavesWithARevive) {
   leaveResult("xiangyangbesttext");
   const int64_t best = playerValue("xiangyangbest");
   EXPECT_GE(best, 1);
+  EXPECT_LT(best, 200);
   EXPECT_EQ(textOf("xiangyangbesttext"), textf("最高纪录:%lli波", static_cast<long long>(best)));
   EXPECT_EQ(textOf("xiangyangtriestext"), "今日剩余次数:0/1");
   EXPECT_TRUE(errorLines().empty()) << errorLines().front();
