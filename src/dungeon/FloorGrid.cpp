@@ -1,0 +1,40 @@
+#include "src/dungeon/FloorGrid.h"
+
+#include <cstdlib>
+
+#include "src/core/TextFormat.h"
+
+namespace dungeon {
+
+std::string tileKey(Tile t) { return core::textf("%i-%i", t.row, t.col); }
+
+MapPoint tileCentre(Tile t) { return {t.col * kTileSize + 40, t.row * kTileSize + 40}; }
+
+Tile tileAt(MapPoint p) {
+  // Truncation toward zero, as a cast does, also for points left of or below tile 0.
+  return {static_cast<int>((p.y - 40) / kTileSize), static_cast<int>((p.x - 40) / kTileSize)};
+}
+
+int manhattan(Tile a, Tile b) { return std::abs(b.col - a.col) + std::abs(b.row - a.row); }
+
+int Floor::objectAt(Tile t) const {
+  auto it = objects.find(tileKey(t));
+  return it == objects.end() ? kNoObject : it->second;
+}
+
+bool Floor::walkable(Tile t) const {
+  auto g = ground.find(tileKey(t));
+  if (g == ground.end() || g->second == Ground::Wall) return false;
+  const int object = objectAt(t);
+  return object == kNoObject || object == kEntrance;
+}
+
+std::vector<Tile> Floor::walkableNeighbours(Tile t) const {
+  std::vector<Tile> out;
+  out.reserve(4);
+  for (Tile n : {Tile{t.row - 1, t.col}, Tile{t.row, t.col - 1}, Tile{t.row + 1, t.col}, Tile{t.row, t.col + 1}})
+    if (walkable(n)) out.push_back(n);
+  return out;
+}
+
+}  // namespace dungeon
