@@ -1,5 +1,7 @@
 #include "src/dungeon/CityRules.h"
 
+#include <cmath>
+
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
@@ -58,6 +60,8 @@ CityList getCityList(int playerId) {
   return list;
 }
 
+int bestDungeonCity(int playerId) { return bestCity(playerId); }
+
 EnterOutcome enterCity(int city, int playerId) {
   if (stateOf(city, bestCity(playerId)) == CityState::Locked) return EnterOutcome::Locked;
   const Attempts a = attempts(city, playerId);
@@ -76,6 +80,18 @@ SweepRight checkCitySweep(int city, int playerId) {
   for (int w = 0; w + 1 < g_vipcsvhelper->getRowLength(); ++w)
     if (sweepRight(w) != 0) return {SweepCheck::NeedsVip, w};
   return {SweepCheck::NoVipAllows, 0};
+}
+
+float cityListHeight(int city, int best, int sweptCity) {
+  const int focus = sweptCity >= 1 && sweptCity <= best ? sweptCity : best + 1;
+  return static_cast<float>(city - focus) * 200 + 400;
+}
+
+CarouselPlace carouselPlace(int city, float height, float screenWidth) {
+  float k = 1 - std::fabs(height - 400) / 1400;
+  if (k <= 0) k = 0;
+  const float side = city % 2 == 1 ? 1.f : -1.f;
+  return {k * 1.7f, screenWidth / 2 + side * 150 * k};
 }
 
 int finishCity(int city, int playerId) {

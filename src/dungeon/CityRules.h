@@ -23,6 +23,8 @@ struct CityList {
   std::vector<CityRow> cities;  // cities 1 to 60 in order
 };
 CityList getCityList(int playerId);
+// The highest city cleared (0 before any).
+int bestDungeonCity(int playerId);
 
 enum class EnterOutcome { Entered, Locked, NoAttemptsLeft, NotSaved };
 // Spends one of today's attempts of `city` and counts daily quest 6, as one
@@ -41,5 +43,15 @@ SweepRight checkCitySweep(int city, int playerId);
 // The figure stepped on floor 5's exit of `city`: the best city rises to it
 // when it is higher.  Returns the best city afterwards.
 int finishCity(int city, int playerId);
+
+// The list's carousel: the next city to clear (or the last one swept, when
+// `sweptCity` is a cleared city) sits on the focus line 400 points up, each
+// further city 200 higher; a city shrinks to nothing 1400 points off the
+// line, odd cities to the right of the middle and even ones to the left.
+float cityListHeight(int city, int best, int sweptCity);
+struct CarouselPlace {
+  float scale = 0, x = 0;
+};
+CarouselPlace carouselPlace(int city, float height, float screenWidth);
 
 }  // namespace GameDataHelper

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "src/core/CSVHelper.h"
+
 namespace dungeon {
 
 namespace {
@@ -50,6 +52,17 @@ std::vector<LootIcon> lootIconsOf(const std::vector<BonusEntry>& entries, const 
       out.push_back(icon);
   }
   return out;
+}
+
+LootName lootItemName(int kind, int id) {
+  switch (kind) {
+    case kIconHeroFragment: return {g_cardfactorcsvhelper->getDataByIDandTitle(id, "CardName"), 0};
+    case kIconArtifact:
+      return {g_shenqicsvhelper->getDataByIDandTitle(id, "Name"), g_shenqicsvhelper->getIntDataByIDandTitle(id, "Color")};
+    case kIconManual:
+      return {g_mijicsvhelper->getDataByIDandTitle(id, "Name"), g_mijicsvhelper->getIntDataByIDandTitle(id, "Color")};
+    default: return {};
+  }
 }
 
 MapPoint burstLanding(MapPoint origin, int k, int count, const std::function<int()>& jitter) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "src/dungeon/FloorGrid.h"
@@ -35,6 +37,14 @@ std::vector<LootIcon> lootIcons(int kind, int value, int coins);
 // The icons of an event's entries in order; `coins` gives each silver
 // entry's coin count (3 to 5).
 std::vector<LootIcon> lootIconsOf(const std::vector<BonusEntry>& entries, const std::function<int()>& coins);
+
+// The name an item icon shows (kinds 4 to 6: a hero's fragments, an artifact,
+// a manual) and the ItemColour that colours it (0 for a hero's white).
+struct LootName {
+  std::string text;
+  int colour = 0;
+};
+LootName lootItemName(int kind, int id);
 
 // Where icon k of a burst of `count` lands: one icon on the origin; two side
 // by side at its height, the first 120 to the left; three or more in rows of

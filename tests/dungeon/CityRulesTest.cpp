@@ -106,3 +106,32 @@ TEST_F(CityRulesTest, OnlyAFirstClearRaisesTheBestCity) {
 }
 
 }  // namespace
+
+TEST(CityCarouselTest, TheFocusCitySitsAt400AndCitiesShrinkAwayFromIt) {
+  struct Case {
+    int city, best, swept;
+    float height;
+  };
+  const Case heights[] = {
+      {1, 0, 0, 400},   {2, 0, 0, 600},  {6, 5, 0, 400},   {1, 5, 0, -600},
+      {60, 60, 0, 200},  // every city cleared: the focus line is empty, city 60 just below it
+      {7, 10, 7, 400},  {8, 10, 7, 600},  // centred on the swept city
+      {7, 5, 7, 600},   // a swept city above the best does not centre
+  };
+  for (const Case& c : heights)
+    EXPECT_FLOAT_EQ(GameDataHelper::cityListHeight(c.city, c.best, c.swept), c.height) << c.city << " best " << c.best;
+
+  struct Place {
+    int city;
+    float height, scale, x;
+  };
+  const Place places[] = {
+      {1, 400, 1.7f, 470},  {2, 400, 1.7f, 170},  {3, 1100, 0.85f, 395}, {4, -300, 0.85f, 245},
+      {5, 1800, 0, 320},    {6, -1200, 0, 320},
+  };
+  for (const Place& p : places) {
+    const GameDataHelper::CarouselPlace c = GameDataHelper::carouselPlace(p.city, p.height, 640);
+    EXPECT_FLOAT_EQ(c.scale, p.scale) << p.city;
+    EXPECT_FLOAT_EQ(c.x, p.x) << p.city;
+  }
+}
