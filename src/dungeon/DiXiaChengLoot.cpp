@@ -25,8 +25,7 @@ constexpr eng::Color3B kExpBlue{0, 187, 248};
 constexpr eng::Color3B kWhite{255, 255, 255};
 
 eng::Label* lootLabel(const std::string& text, float size, eng::Color3B colour) {
-  eng::Label* l = ui::label(text, size, colour);
-  l->enableOutline({0, 0, 0, 255}, 2);
+  eng::Label* l = ui::outlinedLabel(text, size, colour, 2);
   l->setAnchorPoint({0, 0.5f});
   return l;
 }
@@ -108,7 +107,7 @@ void DiXiaChengScene::runZhanLiPinExplore(const MapPoint& origin) {
         eng::DelayTime::create(burstWait(k)), eng::CallFunc::create([this, icon, inFlight] { runZhanLiPinToPlayer(icon, inFlight); })));
     ++*inFlight;
   }
-  afterDelay(1.3f, [this] { runGetStuffAnimation(); });
+  after(1.3f, [this] { runGetStuffAnimation(); });
 }
 
 void DiXiaChengScene::runZhanLiPinToPlayer(eng::Node* icon, std::shared_ptr<int> inFlight) {

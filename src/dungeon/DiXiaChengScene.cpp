@@ -16,6 +16,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
+#include "src/ui/Layout.h"
 #include "src/ui/TopInfoSimpleLayer.h"
 
 using namespace dungeon;
@@ -72,8 +73,7 @@ void DiXiaChengScene::build() {
     _autoClearButton->setScale(0.7f);
     root()->addChild(_autoClearButton, 100);
     onTap(_autoClearButton, [this] { autoClearTapped(); });
-    _autoClearLabel = ui::label("自动清关中…", 30);
-    _autoClearLabel->enableOutline({0, 0, 0, 255}, 3);
+    _autoClearLabel = ui::outlinedLabel("自动清关中…", 30);
     _autoClearLabel->setName("zidongqingguanlabel");
     _autoClearLabel->setPosition(v.width / 2, 190);
     _autoClearLabel->setScale(0);
@@ -88,16 +88,12 @@ void DiXiaChengScene::build() {
 
   _acceptsTaps = false;
   runYunCengAnimation();
-  afterDelay(0.4f, [this] { setUpLevelContent(); });
-}
-
-void DiXiaChengScene::afterDelay(float seconds, std::function<void()> fn) {
-  runAction(eng::Sequence::create(eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(fn))));
+  after(0.4f, [this] { setUpLevelContent(); });
 }
 
 void DiXiaChengScene::autoWalkAfter(float seconds) {
   // Only the moment of the event decides; turning the mode off later lets a pending walk run.
-  if (_autoClear) afterDelay(seconds, [this] { zidongXunLu(); });
+  if (_autoClear) after(seconds, [this] { zidongXunLu(); });
 }
 
 Tile DiXiaChengScene::figureTile() const {
@@ -141,7 +137,7 @@ void DiXiaChengScene::nextFloor() {
   ++_floorNumber;
   _acceptsTaps = false;
   runYunCengAnimation();
-  afterDelay(0.4f, [this] { setUpLevelContent(); });
+  after(0.4f, [this] { setUpLevelContent(); });
 }
 
 // ---- touches
@@ -272,7 +268,7 @@ void DiXiaChengScene::popStepAndAnimate() {
           moveToward(_targetTile);
         }
       })));
-  afterDelay(0.3f, [this] { centerMapToPlayerPos(); });
+  after(0.3f, [this] { centerMapToPlayerPos(); });
 }
 
 void DiXiaChengScene::zidongXunLu() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/scene/Sprite.h"
 #include "src/dungeon/EncounterRules.h"
 #include "src/dungeon/FloorMapRules.h"
 #include "src/dungeon/PathRules.h"
@@ -72,7 +73,6 @@ class DiXiaChengScene : public ui::Screen {
   void showMarker(const char* frame, dungeon::Tile at);
   void setWalkButton(bool walking);
   void zidongXunLu();
-  void afterDelay(float seconds, std::function<void()> fn);
   void autoWalkAfter(float seconds);
 
   // Arrival and outcomes.

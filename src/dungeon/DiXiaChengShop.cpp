@@ -36,8 +36,7 @@ void DiXiaChengScene::showShangRenShop() {
   panel->setPosition(v.width / 2, v.height / 2);
   _shopPanel->addChild(panel, 2);
   const eng::Size p = panel->getContentSize();
-  eng::Label* title = ui::label("神秘商店", 36);
-  title->enableOutline({0, 0, 0, 255}, 3);
+  eng::Label* title = ui::outlinedLabel("神秘商店", 36);
   title->setName("shoptitle");
   title->setPosition(p.width / 2, p.height - 35);
   panel->addChild(title, 2);

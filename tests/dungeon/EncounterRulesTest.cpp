@@ -61,7 +61,7 @@ TEST_F(EncounterRulesTest, AChestGivesExactlyOneThing) {
     }
     ASSERT_EQ(o.loot.size(), 1u) << c.type;
     EXPECT_EQ(valueOf(o.loot[0], "type"), c.type);
-    if (c.type == kLootYuanbao) EXPECT_EQ(stock(ResourceKind::Yuanbao) - yuanbao, 10);
+    if (c.type == kLootYuanbao) { EXPECT_EQ(stock(ResourceKind::Yuanbao) - yuanbao, 10); }
   }
   EXPECT_EQ(items(ResourceKind::Artifact) - artifacts, 1);
   EXPECT_EQ(items(ResourceKind::Manual) - manuals, 1);

@@ -33,7 +33,7 @@ TEST(FloorMapRulesTest, TheCorridorIsASelfAvoidingWalkOfThirtyNineToFiftyNineTil
       ASSERT_GE(corridor[i].row, 1);
       ASSERT_GE(corridor[i].col, 1);
       ASSERT_TRUE(seen.insert(tileKey(corridor[i])).second) << "visited twice: " << tileKey(corridor[i]);
-      if (i > 0) ASSERT_EQ(manhattan(corridor[i - 1], corridor[i]), 1);
+      if (i > 0) { ASSERT_EQ(manhattan(corridor[i - 1], corridor[i]), 1); }
     }
     EXPECT_GE(corridor[0].row, 3);
     EXPECT_LE(corridor[0].row, 7);
@@ -66,7 +66,7 @@ TEST(FloorMapRulesTest, ObjectsStandOnTheCorridorHalfEnemiesTheBossLastAtMostOne
     for (const PlacedObject& o : m.objects) {
       EXPECT_TRUE(contains(corridor, o.tile)) << tileKey(o.tile);
       EXPECT_TRUE(taken.insert(tileKey(o.tile)).second) << "two objects on " << tileKey(o.tile);
-      if (o.kind == kEnemy) EXPECT_TRUE(o.portrait >= 29 && o.portrait <= 49);
+      if (o.kind == kEnemy) { EXPECT_TRUE(o.portrait >= 29 && o.portrait <= 49); }
     }
     EXPECT_GE(m.bossLineupId, 1);
     EXPECT_LE(m.bossLineupId, 750);
@@ -84,7 +84,7 @@ TEST(FloorMapRulesTest, TheBossRoomIsOpenedAroundTheBossAndTheFigureStartsOnAFre
     const Tile boss = m.objects.back().tile;
     for (int row = boss.row - 1; row <= boss.row + 1; ++row)
       for (int col = boss.col - 1; col <= boss.col + 1; ++col)
-        if (row >= 1 && col >= 1) EXPECT_TRUE(contains(m.pathTiles, {row, col})) << row << "-" << col;
+        if (row >= 1 && col >= 1) { EXPECT_TRUE(contains(m.pathTiles, {row, col})) << row << "-" << col; }
     const std::vector<Tile> corridor(m.pathTiles.begin(), m.pathTiles.begin() + m.corridorLength);
     for (size_t i = static_cast<size_t>(m.corridorLength); i < m.pathTiles.size(); ++i) {
       EXPECT_FALSE(contains(corridor, m.pathTiles[i]));

@@ -80,7 +80,7 @@ TEST(PathRulesTest, RoutesFollowTheNeighbourOrderAndTheOpenListTieRule) {
     std::vector<Tile> route;
     PathSearch search;
     EXPECT_EQ(search.find(floorOf(c.grid), c.start, c.goal, &route), c.found);
-    if (c.found) EXPECT_EQ(routeText(route), c.route);
+    if (c.found) { EXPECT_EQ(routeText(route), c.route); }
   }
 }
 
@@ -167,7 +167,7 @@ TEST(PathRulesTest, AWalkToAnObjectEndsOnItsNearestReachableFreeNeighbour) {
     const WalkPlan plan = planWalk(floorOf(c.grid), c.figure, c.target);
     EXPECT_EQ(plan.outcome, c.outcome);
     EXPECT_EQ(plan.targetKind, c.kind);
-    if (c.outcome != WalkStart::SameTile) EXPECT_EQ(tileKey(plan.goal), tileKey(c.goal));
+    if (c.outcome != WalkStart::SameTile) { EXPECT_EQ(tileKey(plan.goal), tileKey(c.goal)); }
     EXPECT_EQ(routeText(plan.route), c.route);
   }
 }
