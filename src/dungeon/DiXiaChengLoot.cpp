@@ -64,6 +64,12 @@ void DiXiaChengScene::queueLoot(const std::vector<BonusEntry>& entries, const Ma
     addIconToZhanLiPinList(icon.kind, at, icon.tag);
 }
 
+void DiXiaChengScene::showLoot(const std::vector<BonusEntry>& entries, const MapPoint& origin) {
+  _lootSprites.clear();
+  queueLoot(entries, origin);
+  runZhanLiPinExplore(origin);
+}
+
 void DiXiaChengScene::addIconToZhanLiPinList(int kind, const MapPoint& at, int value) {
   for (const LootIcon& icon : lootIcons(kind, value, 3)) {
     eng::Sprite* s = nullptr;

@@ -46,6 +46,8 @@ class DiXiaChengScene : public ui::Screen {
   eng::Node* baseTile(dungeon::Tile t) const;
   // A tap on a tile, as a finger on its base tile gives it.
   void tapTile(dungeon::Tile t);
+  // An event's loot queued at a map point and burst out of it at once.
+  void showLoot(const std::vector<BonusEntry>& entries, const dungeon::MapPoint& origin);
 
  protected:
   bool prepare() override;

@@ -1,5 +1,6 @@
 #include "src/dungeon/FloorGrid.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "src/core/TextFormat.h"
@@ -7,6 +8,12 @@
 namespace dungeon {
 
 std::string tileKey(Tile t) { return core::textf("%i-%i", t.row, t.col); }
+
+Tile tileOfKey(const std::string& key) {
+  Tile t;
+  if (std::sscanf(key.c_str(), "%d-%d", &t.row, &t.col) != 2) return {};
+  return t;
+}
 
 MapPoint tileCentre(Tile t) { return {t.col * kTileSize + 40, t.row * kTileSize + 40}; }
 

@@ -23,6 +23,8 @@ struct MapPoint {
 
 // "%i-%i" of row and column.
 std::string tileKey(Tile t);
+// The tile of a "row-col" key (0-0 for text that is none).
+Tile tileOfKey(const std::string& key);
 // The centre of a tile on the map: (col * 80 + 40, row * 80 + 40).
 MapPoint tileCentre(Tile t);
 // The tile holding a map point, each coordinate truncated toward zero.

@@ -1,7 +1,5 @@
 #include "src/dungeon/PathRules.h"
 
-#include <cstdio>
-
 #include "src/core/TextFormat.h"
 
 namespace dungeon {
@@ -17,12 +15,6 @@ int indexAt(const std::vector<ShortestPathStep>& pool, const std::vector<int>& l
   for (size_t i = 0; i < list.size(); ++i)
     if (pool[static_cast<size_t>(list[i])].position == t) return static_cast<int>(i);
   return -1;
-}
-
-Tile tileOfKey(const std::string& key) {
-  Tile t;
-  std::sscanf(key.c_str(), "%d-%d", &t.row, &t.col);
-  return t;
 }
 
 }  // namespace
