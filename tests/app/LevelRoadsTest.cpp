@@ -6,6 +6,7 @@
 #include "src/battleflow/BattleResultLayer.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
+#include "src/dungeon/DiXiaChengScene.h"
 #include "src/rules/GameGlobals.h"
 #include "tests/support/GameTest.h"
 
@@ -29,7 +30,8 @@ TEST_F(LevelRoadsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResultLea
       {"ZhenLongQiJuLevelScene", go::zhenLongQiJuLevelScene, "standinfight", -1, true, "ZhenLongQiJuLevelScene"},
       {"ZhanXiangYangScene", go::zhanXiangYangScene, "standinfight", -1, false, "ZhanXiangYangScene"},
       {"YiTongJiangHuScene", go::yiTongJiangHuScene, "standinfight", -1, true, "YiTongJiangHuScene"},
-      {"DiXiaChengScene", go::diXiaChengScene, "standinfight", -1, true, nullptr},
+      // A lost dungeon fight ends the run: back to the city list.
+      {"DiXiaChengScene", go::diXiaChengScene, "enemy", -1, true, "DiXiaChengLevelScene"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
@@ -41,10 +43,20 @@ TEST_F(LevelRoadsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResultLea
     open(c.open);
     ASSERT_EQ(screenName(), c.screen);
     eng::Scene* opener = host->runningScene();
-    ASSERT_TRUE(host->tap(c.start, c.startTag));
+    if (DiXiaChengScene* floor = screen<DiXiaChengScene>()) {
+      // A floor's enemy is met by walking up to it.
+      host->stepSeconds(0.5f);
+      for (const auto& [key, kind] : floor->floor().objects)
+        if (kind == dungeon::kEnemy) {
+          floor->tapTile(dungeon::tileOfKey(key));
+          break;
+        }
+    } else {
+      ASSERT_TRUE(host->tap(c.start, c.startTag));
+    }
     host->step();
     if (c.preBattle) {
-      ASSERT_TRUE(has("tiaozhanbutton")) << "the pre-battle screen comes first";
+      ASSERT_TRUE(waitFor("tiaozhanbutton", 20)) << "the pre-battle screen comes first";
       tap("tiaozhanbutton");
       host->step();
     }
@@ -73,8 +85,8 @@ TEST_F(LevelRoadsTest, TheSweepingStandInsOpenTheirSweeps) {
     void (*open)();
     int kind;
   };
+  // The dungeon city list is built: its sweep is tested with the list.
   const Case cases[] = {{go::zhenLongQiJuLevelScene, ResultKind::ChessSweep},
-                        {go::diXiaChengLevelScene, ResultKind::DungeonSweep},
                         {go::zhanXiangYangScene, ResultKind::CityDefenceSweep}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
