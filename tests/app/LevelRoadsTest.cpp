@@ -47,7 +47,8 @@ TEST_F(LevelRoadsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResultLea
       // A floor's enemy is met by walking up to it.
       host->stepSeconds(0.5f);
       for (const auto& [key, kind] : floor->floor().objects)
-        if (kind == dungeon::kEnemy) {
+        if (kind == dungeon::kEnemy && dungeon::planWalk(floor->floor(), floor->figureTile(), dungeon::tileOfKey(key)).outcome ==
+                                           dungeon::WalkStart::Walking) {
           floor->tapTile(dungeon::tileOfKey(key));
           break;
         }
