@@ -135,7 +135,7 @@ TEST_F(DungeonScreenshots, ALootBurstLeavesItsLabelsStackedAboveTheFigure) {
   host->stepSeconds(2.5f);
   const eng::Vec2 f = s->figure()->getPosition();
   auto entry = [](int type, int id, int count) { return BonusEntry{{"type", type}, {"id", id}, {"count", count}}; };
-  s->showLoot({entry(kLootPlayerExp, 0, 35000), entry(kLootYuanbao, 0, 10), entry(kLootArtifact, 1, 1)}, {f.x + 120, f.y + 80});
+  s->showLoot({entry(kLootPlayerExp, 0, 35000), entry(kLootYuanbao, 0, 10), entry(kLootArtifact, 1, 1)}, {f.x - 60, f.y + 120});
   host->stepSeconds(0.7f);
   shot("dungeon-loot-burst");
   host->stepSeconds(2.2f);
