@@ -54,7 +54,8 @@ void DiXiaChengLevelScene::build() {
   addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
   addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Dungeon), Depth::kBars);
 
-  const rules::CityList list = rules::getCityList(playerId());
+  _view = rules::getCityList(playerId());
+  const rules::CityList& list = _view;
   _cities.clear();
   _list = ScrollArea::create(*this, {0, 0, v.width, v.height},
                              ScrollSpec{ScrollAxis::Vertical, [] { return 2 * kTurnRoom; }, 0.2f, TapPolicy::MovedIsNoTap});
@@ -71,7 +72,7 @@ void DiXiaChengLevelScene::build() {
 }
 
 void DiXiaChengLevelScene::buildCity(eng::Node* row, int city) {
-  const rules::CityList list = rules::getCityList(playerId());
+  const rules::CityList& list = _view;
   const rules::CityRow& c = list.cities[static_cast<size_t>(city - 1)];
   const int swept = g_levelsaodang ? g_currentchapter : 0;
   eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(textf("dixiacheng%i.png", city <= 40 ? city : city - 40));

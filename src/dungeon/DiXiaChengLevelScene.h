@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "src/dungeon/CityRules.h"
 #include "src/ui/Screen.h"
 
 namespace eng {
@@ -34,6 +35,7 @@ class DiXiaChengLevelScene : public ui::Screen {
   void sweep(int city);
   void vipPanelSoon();
 
+  GameDataHelper::CityList _view;  // read once a build
   ui::ScrollArea* _list = nullptr;
   float _baseOffset = 0;
   std::map<int, eng::Sprite*> _cities;

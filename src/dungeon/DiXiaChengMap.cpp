@@ -37,12 +37,7 @@ eng::Sprite* figureOnBase(const char* base, const std::string& figure, float wid
 }  // namespace
 
 void DiXiaChengScene::setUpMap() {
-  if (_mapNode) {
-    _mapNode->removeAllChildren();
-  } else {
-    _mapNode = eng::Node::create();
-    root()->addChild(_mapNode, 5);
-  }
+  emptyHolder(_mapNode, 5);
   _map = generateFloorMap([](int a, int b) { return eng::random(a, b); });
   _floor = _map.floor();
   _objectSprites.clear();

@@ -91,6 +91,16 @@ void DiXiaChengScene::build() {
   after(0.4f, [this] { setUpLevelContent(); });
 }
 
+void DiXiaChengScene::emptyHolder(eng::Node*& holder, int depth) {
+  // Made once, then emptied for each floor (or each shop) of the run.
+  if (holder) {
+    holder->removeAllChildren();
+    return;
+  }
+  holder = eng::Node::create();
+  root()->addChild(holder, depth);
+}
+
 void DiXiaChengScene::autoWalkAfter(float seconds) {
   // Only the moment of the event decides; turning the mode off later lets a pending walk run.
   if (_autoClear) after(seconds, [this] { zidongXunLu(); });
@@ -110,12 +120,7 @@ eng::Node* DiXiaChengScene::baseTile(Tile t) const {
 // ---- floors
 
 void DiXiaChengScene::setUpLevelContent() {
-  if (_floorOverlay) {
-    _floorOverlay->removeAllChildren();
-  } else {
-    _floorOverlay = eng::Node::create();
-    root()->addChild(_floorOverlay, 10);
-  }
+  emptyHolder(_floorOverlay, 10);
   _walking = false;
   const eng::Size v = visibleSize();
   eng::Sprite* vision = eng::Sprite::create("bigshiye.png");
@@ -384,27 +389,27 @@ void DiXiaChengScene::placeEntrance() {
 
 void DiXiaChengScene::openQianDai() {
   if (soundOn()) SoundHelper::playOpenQianDaiSound();
-  const rules::Opened o = rules::openMoneyBag(_city, _floorNumber, playerId());
-  _lootSprites.clear();
-  const MapPoint at = tileCentre(_targetObjectTile);
-  queueLoot(o.loot, at);
-  _targetObject->runAction(eng::Sequence::create(eng::JumpBy::create(0.5f, {0, 0}, 20, 2), eng::ScaleTo::create(0.2f, 0),
-                                                 eng::CallFunc::create([this, at] { runZhanLiPinExplore(at); })));
-  removeTarget();
-  autoWalkAfter(1);
+  openContainer(rules::openMoneyBag(_city, _floorNumber, playerId()), nullptr);
 }
 
 void DiXiaChengScene::openBaoXiang() {
   if (soundOn()) SoundHelper::playOpenBaoXiangSound();
-  const rules::Opened o = rules::openChest(_city, _floorNumber, playerId());
+  eng::Sprite* chest = _targetObject;
+  openContainer(rules::openChest(_city, _floorNumber, playerId()),
+                eng::Sequence::create(eng::CallFunc::create([chest] { chest->setSpriteFrame("baoxiang4open.png"); }),
+                                      eng::DelayTime::create(0.1f)));
+}
+
+void DiXiaChengScene::openContainer(const GameDataHelper::Opened& opened, eng::FiniteTimeAction* shown) {
   _lootSprites.clear();
   const MapPoint at = tileCentre(_targetObjectTile);
-  queueLoot(o.loot, at);
-  eng::Sprite* chest = _targetObject;
-  chest->runAction(eng::Sequence::create(eng::JumpBy::create(0.5f, {0, 0}, 20, 2),
-                                         eng::CallFunc::create([chest] { chest->setSpriteFrame("baoxiang4open.png"); }),
-                                         eng::DelayTime::create(0.1f), eng::ScaleTo::create(0.2f, 0),
-                                         eng::CallFunc::create([this, at] { runZhanLiPinExplore(at); })));
+  queueLoot(opened.loot, at);
+  // Two hops on the spot, the open look (a chest's lid), then it shrinks away and the loot bursts out.
+  std::vector<eng::FiniteTimeAction*> steps{eng::JumpBy::create(0.5f, {0, 0}, 20, 2)};
+  if (shown) steps.push_back(shown);
+  steps.push_back(eng::ScaleTo::create(0.2f, 0));
+  steps.push_back(eng::CallFunc::create([this, at] { runZhanLiPinExplore(at); }));
+  _targetObject->runAction(eng::Sequence::create(steps));
   removeTarget();
   autoWalkAfter(1);
 }

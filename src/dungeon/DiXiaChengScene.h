@@ -13,6 +13,7 @@
 #include "src/ui/Screen.h"
 
 namespace eng {
+class FiniteTimeAction;
 class Label;
 class Node;
 class Scene;
@@ -76,6 +77,7 @@ class DiXiaChengScene : public ui::Screen {
   void setWalkButton(bool walking);
   void zidongXunLu();
   void autoWalkAfter(float seconds);
+  void emptyHolder(eng::Node*& holder, int depth);
 
   // Arrival and outcomes.
   void runMoveEndAction();
@@ -86,6 +88,7 @@ class DiXiaChengScene : public ui::Screen {
   void winTheEnemy();
   void openQianDai();
   void openBaoXiang();
+  void openContainer(const GameDataHelper::Opened& opened, eng::FiniteTimeAction* shown);
   void passMerchant();
   void placeEntrance();
   void removeTarget();

@@ -16,12 +16,7 @@ using core::textf;
 namespace rules = GameDataHelper;
 
 void DiXiaChengScene::showShangRenShop() {
-  if (_shopPanel) {
-    _shopPanel->removeAllChildren();
-  } else {
-    _shopPanel = eng::Node::create();
-    root()->addChild(_shopPanel, 100);
-  }
+  emptyHolder(_shopPanel, 100);
   const eng::Size v = visibleSize();
   eng::Sprite* shade = eng::Sprite::createWithSpriteFrameName("blackshader.png");
   shade->setPosition(v.width / 2, v.height / 2);

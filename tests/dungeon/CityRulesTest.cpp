@@ -7,6 +7,7 @@
 #include "src/core/CSVHelper.h"
 #include "src/core/GameKinds.h"
 #include "tests/draws/DrawTestSupport.h"
+#include "tests/dungeon/DungeonTestSupport.h"
 #include "tests/support/GameTest.h"
 
 using namespace GameDataHelper;
@@ -15,15 +16,10 @@ namespace {
 
 class CityRulesTest : public support::GameTest {
  protected:
-  void attempts(int city, int used, int allowance) {
-    exec(core::textf("update TCccC set todaycount=%i, totalcount=%i where playerid=%i and leveltype=9 and level=%i",
-                     used, allowance, playerId, city));
-  }
-  int used(int city) {
-    return drawtest::intAt("TCccC", "todaycount", core::textf("playerid=%i and leveltype=9 and level=%i", playerId, city));
-  }
+  void attempts(int city, int used, int allowance) { exec(dungeontest::setAttempts(playerId, city, used, allowance)); }
+  int used(int city) { return dungeontest::attemptsUsed(playerId, city); }
   void best(int city) { player().set("dixiachengbest", std::to_string(city)); }
-  int best() { return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "dixiachengbest"); }
+  int best() { return dungeontest::bestCity(playerId); }
 };
 
 TEST_F(CityRulesTest, CitiesUpToTheBestAreClearedTheNextIsOpenTheRestLocked) {

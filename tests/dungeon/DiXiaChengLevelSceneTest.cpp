@@ -12,19 +12,15 @@
 #include "src/dungeon/DiXiaChengScene.h"
 #include "src/rules/GameGlobals.h"
 #include "tests/draws/DrawTestSupport.h"
+#include "tests/dungeon/DungeonTestSupport.h"
 #include "tests/support/GameTest.h"
 
 namespace {
 
 class DiXiaChengLevelSceneTest : public support::GameTest {
  protected:
-  void attempts(int city, int used, int allowance) {
-    exec(core::textf("update TCccC set todaycount=%i, totalcount=%i where playerid=%i and leveltype=9 and level=%i",
-                     used, allowance, playerId, city));
-  }
-  int used(int city) {
-    return drawtest::intAt("TCccC", "todaycount", core::textf("playerid=%i and leveltype=9 and level=%i", playerId, city));
-  }
+  void attempts(int city, int used, int allowance) { exec(dungeontest::setAttempts(playerId, city, used, allowance)); }
+  int used(int city) { return dungeontest::attemptsUsed(playerId, city); }
   DiXiaChengLevelScene* openList() {
     open([] { go::diXiaChengLevelScene(); });
     host->step();

@@ -11,6 +11,7 @@
 #include "src/core/Navigation.h"
 #include "src/rules/GameGlobals.h"
 #include "tests/draws/DrawTestSupport.h"
+#include "tests/dungeon/DungeonTestSupport.h"
 #include "tests/support/GameTest.h"
 
 using namespace dungeon;
@@ -63,7 +64,7 @@ class DiXiaChengSceneTest : public support::GameTest {
     return std::nullopt;
   }
   int stock(int kind) { return drawtest::stock(playerId, kind); }
-  int best() { return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "dixiachengbest"); }
+  int best() { return dungeontest::bestCity(playerId); }
 };
 
 TEST_F(DiXiaChengSceneTest, AFloorShowsTheFigureOnItsTileAndObjectsOnCorridorTiles) {

@@ -15,6 +15,7 @@
 #include "src/player/ZhuJueLevelUpLayer.h"
 #include "src/rules/GameGlobals.h"
 #include "tests/draws/DrawTestSupport.h"
+#include "tests/dungeon/DungeonTestSupport.h"
 #include "tests/support/GameTest.h"
 
 using namespace dungeon;
@@ -23,11 +24,8 @@ namespace {
 
 class DungeonRunTest : public support::GameTest {
  protected:
-  void attempts(int city, int used, int allowance) {
-    exec(core::textf("update TCccC set todaycount=%i, totalcount=%i where playerid=%i and leveltype=9 and level=%i",
-                     used, allowance, playerId, city));
-  }
-  int best() { return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "dixiachengbest"); }
+  void attempts(int city, int used, int allowance) { exec(dungeontest::setAttempts(playerId, city, used, allowance)); }
+  int best() { return dungeontest::bestCity(playerId); }
   // Enters the city from the list, as a player does.
   DiXiaChengScene* enter(int city) {
     open([] { go::diXiaChengLevelScene(); });
