@@ -60,8 +60,10 @@ float widthScale(eng::Node* s, float width) {
 }  // namespace
 
 void DiXiaChengScene::queueLoot(const std::vector<BonusEntry>& entries, const MapPoint& at) {
-  for (const LootIcon& icon : lootIconsOf(entries, [] { return eng::rand() % 3 + 3; }))
-    addIconToZhanLiPinList(icon.kind, at, icon.tag);
+  for (const BonusEntry& e : entries) {
+    const LootIcon q = lootEntryIcon(e);
+    addIconToZhanLiPinList(q.kind, at, q.tag);
+  }
 }
 
 void DiXiaChengScene::showLoot(const std::vector<BonusEntry>& entries, const MapPoint& origin) {
@@ -71,7 +73,8 @@ void DiXiaChengScene::showLoot(const std::vector<BonusEntry>& entries, const Map
 }
 
 void DiXiaChengScene::addIconToZhanLiPinList(int kind, const MapPoint& at, int value) {
-  for (const LootIcon& icon : lootIcons(kind, value, 3)) {
+  // A silver entry falls as 3 to 5 coins.
+  for (const LootIcon& icon : lootIcons(kind, value, kind == kIconSilver ? eng::rand() % 3 + 3 : 1)) {
     eng::Sprite* s = nullptr;
     if (kind <= kIconExp) {
       s = eng::Sprite::createWithSpriteFrameName(amountPicture(kind));

@@ -41,6 +41,7 @@ void DiXiaChengScene::setUpMap() {
   _map = generateFloorMap([](int a, int b) { return eng::random(a, b); });
   _floor = _map.floor();
   _objectSprites.clear();
+  _targetObject = nullptr;
   _baseTiles.clear();
 
   for (size_t i = 0; i < _map.pathTiles.size(); ++i) {

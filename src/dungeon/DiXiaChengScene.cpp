@@ -232,7 +232,8 @@ bool DiXiaChengScene::moveToward(Tile target) {
   if (plan.targetKind != kNoObject && plan.outcome != WalkStart::SameTile) {
     _targetKind = plan.targetKind;
     _targetObjectTile = target;
-    _targetObject = _objectSprites[tileKey(target)];
+    auto it = _objectSprites.find(tileKey(target));
+    _targetObject = it == _objectSprites.end() ? nullptr : it->second;
   }
   if (plan.outcome != WalkStart::Walking) {
     _acceptsTaps = true;
@@ -241,9 +242,7 @@ bool DiXiaChengScene::moveToward(Tile target) {
   }
   showMarker("kexingzou.png", target);
   _pathSteps = plan.route;
-  PathSearch search;
-  search.find(_floor, figureTile(), plan.goal);
-  for (const ShortestPathStep& s : search.closed()) eng::log("%s", s.description().c_str());
+  for (const ShortestPathStep& s : plan.steps) eng::log("%s", s.description().c_str());
   _acceptsTaps = true;
   _walking = true;
   setWalkButton(true);

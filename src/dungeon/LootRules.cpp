@@ -43,15 +43,10 @@ std::vector<LootIcon> lootIcons(int kind, int value, int coins) {
   return {};
 }
 
-std::vector<LootIcon> lootIconsOf(const std::vector<BonusEntry>& entries, const std::function<int()>& coins) {
-  std::vector<LootIcon> out;
-  for (const BonusEntry& e : entries) {
-    const int kind = iconKindOfLoot(valueOf(e, "type"));
-    const bool amount = kind == kIconSilver || kind == kIconYuanbao || kind == kIconExp;
-    for (const LootIcon& icon : lootIcons(kind, valueOf(e, amount ? "count" : "id"), kind == kIconSilver ? coins() : 1))
-      out.push_back(icon);
-  }
-  return out;
+LootIcon lootEntryIcon(const BonusEntry& entry) {
+  const int kind = iconKindOfLoot(valueOf(entry, "type"));
+  const bool amount = kind == kIconSilver || kind == kIconYuanbao || kind == kIconExp;
+  return {kind, valueOf(entry, amount ? "count" : "id")};
 }
 
 LootName lootItemName(int kind, int id) {

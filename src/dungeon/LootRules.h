@@ -34,9 +34,9 @@ int iconKindOfLoot(int lootType);
 // coins by fixed shares, each truncated; other kinds make one icon; the
 // value's magnitude is used; an unknown kind makes nothing.
 std::vector<LootIcon> lootIcons(int kind, int value, int coins);
-// The icons of an event's entries in order; `coins` gives each silver
-// entry's coin count (3 to 5).
-std::vector<LootIcon> lootIconsOf(const std::vector<BonusEntry>& entries, const std::function<int()>& coins);
+// The icon kind and value a loot entry is queued as: its amount for silver,
+// yuanbao and experience, its id for the items (kind 0 for an unknown type).
+LootIcon lootEntryIcon(const BonusEntry& entry);
 
 // The name an item icon shows (kinds 4 to 6: a hero's fragments, an artifact,
 // a manual) and the ItemColour that colours it (0 for a hero's white).

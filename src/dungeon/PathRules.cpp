@@ -31,6 +31,7 @@ bool PathSearch::find(const Floor& floor, Tile start, Tile goal, std::vector<Til
   _open.clear();
   _closed.clear();
   _closedIndex.clear();
+  _route.clear();
   _pool.push_back({start, 0, 0, -1});
   insertInOpenSteps(0);
   while (!_open.empty()) {
@@ -40,10 +41,11 @@ bool PathSearch::find(const Floor& floor, Tile start, Tile goal, std::vector<Til
     const ShortestPathStep here = _pool[static_cast<size_t>(current)];
     _closed.push_back(here);
     if (here.position == goal) {
+      for (int n = current; _pool[static_cast<size_t>(n)].parent >= 0; n = _pool[static_cast<size_t>(n)].parent)
+        _route.insert(_route.begin(), _pool[static_cast<size_t>(n)]);
       if (route) {
         route->clear();
-        for (int n = current; _pool[static_cast<size_t>(n)].parent >= 0; n = _pool[static_cast<size_t>(n)].parent)
-          route->insert(route->begin(), _pool[static_cast<size_t>(n)].position);
+        for (const ShortestPathStep& s : _route) route->push_back(s.position);
       }
       return true;
     }
@@ -93,6 +95,7 @@ WalkPlan planWalk(const Floor& floor, Tile figure, Tile target) {
   if (plan.targetKind != kNoObject && plan.targetKind != kEntrance) plan.goal = targetMoveToTile(floor, figure, target);
   PathSearch search;
   plan.outcome = search.find(floor, figure, plan.goal, &plan.route) ? WalkStart::Walking : WalkStart::NoRoute;
+  plan.steps = search.routeSteps();
   return plan;
 }
 

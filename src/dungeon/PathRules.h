@@ -26,8 +26,10 @@ class PathSearch {
   // The tiles from the first after `start` to `goal`, in walking order (empty
   // when they are the same tile); false when no route reaches the goal.
   bool find(const Floor& floor, Tile start, Tile goal, std::vector<Tile>* route = nullptr);
-  // The last search's expanded nodes, in order (for the log and the tests).
+  // The last search's expanded nodes, in order.
   const std::vector<ShortestPathStep>& closed() const { return _closed; }
+  // The nodes of the last route found, in walking order (for the log).
+  const std::vector<ShortestPathStep>& routeSteps() const { return _route; }
 
  private:
   void insertInOpenSteps(int node);
@@ -35,6 +37,7 @@ class PathSearch {
   std::vector<int> _open;
   std::vector<ShortestPathStep> _closed;
   std::vector<int> _closedIndex;
+  std::vector<ShortestPathStep> _route;
 };
 
 // The tile where a walk toward the object on `object` ends: of its walkable
@@ -48,6 +51,7 @@ struct WalkPlan {
   int targetKind = kNoObject;  // the object on the tapped tile
   Tile goal;
   std::vector<Tile> route;
+  std::vector<ShortestPathStep> steps;  // the route's nodes with their scores
 };
 // The walk toward a tapped tile: onto the next-floor entrance itself, beside
 // any other object, else onto the tile.

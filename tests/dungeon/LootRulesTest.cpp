@@ -39,7 +39,7 @@ TEST(LootRulesTest, AnEntryBecomesItsIcons) {
   }
 }
 
-TEST(LootRulesTest, AnEventsEntriesQueueTheirIconsInOrder) {
+TEST(LootRulesTest, AnEntryIsQueuedAsItsAmountOrItsId) {
   const std::vector<BonusEntry> fight = {
       {{"type", kLootSilver}, {"id", 0}, {"count", 1000}},
       {{"type", kLootPlayerExp}, {"id", 0}, {"count", 40}},
@@ -47,8 +47,11 @@ TEST(LootRulesTest, AnEventsEntriesQueueTheirIconsInOrder) {
       {{"type", kLootManual}, {"id", 4}, {"count", 1}},
       {{"type", kLootHeroFragment}, {"id", 52}, {"count", 1}},
       {{"type", kLootArtifact}, {"id", 2}, {"count", 1}},
+      {{"type", 9}, {"id", 2}, {"count", 1}},
   };
-  EXPECT_EQ(tags(lootIconsOf(fight, [] { return 3; })), "1:200 1:300 1:500 3:40 2:10 6:4 4:52 5:2");
+  std::vector<LootIcon> queued;
+  for (const BonusEntry& e : fight) queued.push_back(lootEntryIcon(e));
+  EXPECT_EQ(tags(queued), "1:1000 3:40 2:10 6:4 4:52 5:2 0:2");
 }
 
 TEST(LootRulesTest, ABurstLaysItsIconsOutInRowsOfThree) {

@@ -112,6 +112,8 @@ TEST(PathRulesTest, EveryRouteOnGeneratedFloorsIsAsShortAsABreadthFirstSearch) {
       if (steps < 0) continue;
       ASSERT_EQ(static_cast<int>(route.size()), steps);
       ASSERT_EQ(search.closed().back().g, steps);
+      ASSERT_EQ(search.routeSteps().size(), route.size());
+      for (size_t k = 0; k < route.size(); ++k) ASSERT_EQ(search.routeSteps()[k].g, static_cast<int>(k) + 1);
       Tile at = m.player;
       for (Tile t : route) {
         ASSERT_EQ(manhattan(at, t), 1);
