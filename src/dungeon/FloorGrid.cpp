@@ -2,12 +2,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
-#include "src/core/TextFormat.h"
 
 namespace dungeon {
 
-std::string tileKey(Tile t) { return core::textf("%i-%i", t.row, t.col); }
+// Built by hand rather than through a format: the path search makes keys in its inner loop.
+std::string tileKey(Tile t) {
+  std::string key = std::to_string(t.row);
+  key += '-';
+  key += std::to_string(t.col);
+  return key;
+}
 
 Tile tileOfKey(const std::string& key) {
   Tile t;
@@ -30,10 +36,11 @@ int Floor::objectAt(Tile t) const {
 }
 
 bool Floor::walkable(Tile t) const {
-  auto g = ground.find(tileKey(t));
+  const std::string key = tileKey(t);
+  auto g = ground.find(key);
   if (g == ground.end() || g->second == Ground::Wall) return false;
-  const int object = objectAt(t);
-  return object == kNoObject || object == kEntrance;
+  auto o = objects.find(key);
+  return o == objects.end() || o->second == kEntrance;
 }
 
 std::vector<Tile> Floor::walkableNeighbours(Tile t) const {
