@@ -197,7 +197,7 @@ void DiXiaChengScene::autoClearTapped() {
   if (_autoClear) {
     _autoClear = false;
     _autoClearButton->setSpriteFrame("qingguan1.png");
-    _autoClearLabel->stopAllActions();
+    for (int i = 0; eng::Sprite* letter = _autoClearLabel->getLetter(i); ++i) letter->stopAllActions();
     _autoClearLabel->setScale(0);
     return;
   }
@@ -206,10 +206,13 @@ void DiXiaChengScene::autoClearTapped() {
   _autoClearButton->setSpriteFrame("qingguan2.png");
   zidongXunLu();
   _autoClearLabel->setScale(1);
-  _autoClearLabel->setOpacity(255);
-  // The label pulses as a whole: the engine's labels have no per-letter sprites.
-  _autoClearLabel->runAction(eng::RepeatForever::create(eng::Sequence::create(
-      eng::DelayTime::create(0.1f), eng::FadeIn::create(0.1f), eng::DelayTime::create(4.9f), eng::FadeTo::create(0.2f, 80))));
+  // The letters light up one after another, then all fade together.
+  for (int i = 0; eng::Sprite* letter = _autoClearLabel->getLetter(i); ++i) {
+    const float lead = 0.1f * static_cast<float>(i + 1);
+    letter->stopAllActions();
+    letter->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::DelayTime::create(lead), eng::FadeIn::create(0.1f), eng::DelayTime::create(5 - lead), eng::FadeOut::create(0.2f))));
+  }
 }
 
 // ---- the walk

@@ -246,6 +246,27 @@ TEST_F(DiXiaChengSceneTest, ClosingTheShopSendsTheMerchantAwayForGood) {
   EXPECT_EQ(s->floor().objectAt(merchant), kNoObject);
 }
 
+TEST_F(DiXiaChengSceneTest, OneClickClearingWalksAloneAndTurningItOffLetsTheWalkEndWithoutAnother) {
+  DiXiaChengScene* s = openFloor(1, 1);
+  ASSERT_TRUE(settle(s));
+  tap("yijianqingguanbutton");
+  ASSERT_TRUE(s->autoClearing());
+  EXPECT_FLOAT_EQ(host->find("zidongqingguanlabel")->getScale(), 1);
+  EXPECT_TRUE(s->walking()) << "the first walk starts at once";
+  // Taps on tiles are the chain's alone now.
+  const eng::Vec2 before = s->mapNode()->getPosition();
+  host->drag({320, 700}, {420, 800});
+  EXPECT_EQ(s->mapNode()->getPosition(), before) << "the map cannot be dragged";
+  tap("yijianqingguanbutton");
+  EXPECT_FALSE(s->autoClearing());
+  EXPECT_FLOAT_EQ(host->find("zidongqingguanlabel")->getScale(), 0);
+  ASSERT_TRUE(settle(s));
+  const Tile stopped = s->figureTile();
+  host->stepSeconds(4);
+  EXPECT_EQ(tileKey(s->figureTile()), tileKey(stopped)) << "no further auto-walk";
+  EXPECT_FALSE(s->walking());
+}
+
 TEST_F(DiXiaChengSceneTest, EachBurstStacksItsOwnLabelsEvenWhenASecondFollowsSoon) {
   DiXiaChengScene* s = openFloor(1, 0);
   ASSERT_TRUE(settle(s));
