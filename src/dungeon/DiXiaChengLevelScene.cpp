@@ -122,12 +122,15 @@ void DiXiaChengLevelScene::buildCity(eng::Node* row, int city) {
 }
 
 void DiXiaChengLevelScene::placeCities(float offset) {
-  const float width = visibleSize().width;
-  for (auto& [city, s] : _cities) {
-    const rules::CarouselPlace p = rules::carouselPlace(city, s->getPositionY() + offset, width);
-    s->setScale(p.scale);
-    s->setPositionX(p.x);
-  }
+  _offset = offset;
+  for (auto& [city, s] : _cities) updateSpriteScaleAndPos(s);
+}
+
+void DiXiaChengLevelScene::updateSpriteScaleAndPos(eng::Sprite* city) {
+  const rules::CarouselPlace p =
+      rules::carouselPlace(city->getTag() - kCityTagBase, city->getPositionY() + _offset, visibleSize().width);
+  city->setScale(p.scale);
+  city->setPositionX(p.x);
 }
 
 eng::Sprite* DiXiaChengLevelScene::citySprite(int city) const {

@@ -30,7 +30,9 @@ class DiXiaChengLevelScene : public ui::Screen {
 
  private:
   void buildCity(eng::Node* row, int city);
+  // The carousel at the list's offset: every city's scale and place, by its height.
   void placeCities(float offset);
+  void updateSpriteScaleAndPos(eng::Sprite* city);
   void enter(int city);
   void sweep(int city);
   void vipPanelSoon();
@@ -38,5 +40,6 @@ class DiXiaChengLevelScene : public ui::Screen {
   GameDataHelper::CityList _view;  // read once a build
   ui::ScrollArea* _list = nullptr;
   float _baseOffset = 0;
+  float _offset = 0;
   std::map<int, eng::Sprite*> _cities;
 };

@@ -35,7 +35,7 @@ int Floor::objectAt(Tile t) const {
   return it == objects.end() ? kNoObject : it->second;
 }
 
-bool Floor::walkable(Tile t) const {
+bool Floor::targetTiledPosCanMoveTo(Tile t) const {
   const std::string key = tileKey(t);
   auto g = ground.find(key);
   if (g == ground.end() || g->second == Ground::Wall) return false;
@@ -43,11 +43,11 @@ bool Floor::walkable(Tile t) const {
   return o == objects.end() || o->second == kEntrance;
 }
 
-std::vector<Tile> Floor::walkableNeighbours(Tile t) const {
+std::vector<Tile> Floor::walkableAdjacentTilesCoordForTileCoord(Tile t) const {
   std::vector<Tile> out;
   out.reserve(4);
   for (Tile n : {Tile{t.row - 1, t.col}, Tile{t.row, t.col - 1}, Tile{t.row + 1, t.col}, Tile{t.row, t.col + 1}})
-    if (walkable(n)) out.push_back(n);
+    if (targetTiledPosCanMoveTo(n)) out.push_back(n);
   return out;
 }
 

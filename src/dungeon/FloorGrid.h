@@ -54,9 +54,9 @@ struct Floor {
   bool hasGround(Tile t) const { return ground.count(tileKey(t)) > 0; }
   int objectAt(Tile t) const;
   // Ground that is no wall and holds no object but the next-floor entrance.
-  bool walkable(Tile t) const;
+  bool targetTiledPosCanMoveTo(Tile t) const;
   // The walkable neighbours in the order row - 1, col - 1, row + 1, col + 1.
-  std::vector<Tile> walkableNeighbours(Tile t) const;
+  std::vector<Tile> walkableAdjacentTilesCoordForTileCoord(Tile t) const;
   void remove(Tile t) { objects.erase(tileKey(t)); }
 };
 

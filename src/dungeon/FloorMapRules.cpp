@@ -29,7 +29,7 @@ bool inCorridor(const std::vector<Tile>& corridor, Tile t) {
 
 // A tile may join when it is new, off row and column 0, and not shut in by
 // the corridor on all four sides (it would be a dead end at once).
-bool canJoin(const std::vector<Tile>& corridor, Tile t) {
+bool checkKeyCanAdded(const std::vector<Tile>& corridor, Tile t) {
   if (t.row < 1 || t.col < 1 || inCorridor(corridor, t)) return false;
   for (int d = 1; d <= 4; ++d)
     if (!inCorridor(corridor, step(t, d))) return true;
@@ -71,11 +71,11 @@ int bossPortrait(int lineupId) {
   return id;
 }
 
-Tile nextCorridorTile(const std::vector<Tile>& corridor, Tile key, const RandomRange& random) {
+Tile getNextGroundYKey(const std::vector<Tile>& corridor, Tile key, const RandomRange& random) {
   int order = kDirectionOrders[random(0, 23)];
   for (int divisor = 1000; divisor >= 1; divisor /= 10) {
     const Tile next = step(key, order / divisor % 10);
-    if (canJoin(corridor, next)) return next;
+    if (checkKeyCanAdded(corridor, next)) return next;
   }
   return key;
 }
@@ -90,7 +90,7 @@ FloorMap generateFloorMap(const RandomRange& random, const std::function<int(int
     m.pathTiles = {current};
     done = true;
     for (int i = 0; i < length; ++i) {
-      const Tile next = nextCorridorTile(m.pathTiles, current, random);
+      const Tile next = getNextGroundYKey(m.pathTiles, current, random);
       if (next == current) {
         done = false;
         break;

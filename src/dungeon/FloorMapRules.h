@@ -46,7 +46,7 @@ int bossPortrait(int lineupId);
 
 // The next corridor tile after `key` along one of the 24 direction orders,
 // or `key` itself at a dead end.
-Tile nextCorridorTile(const std::vector<Tile>& corridor, Tile key, const RandomRange& random);
+Tile getNextGroundYKey(const std::vector<Tile>& corridor, Tile key, const RandomRange& random);
 
 // One floor.  `portrait` gives the boss's portrait of a line-up id.
 FloorMap generateFloorMap(const RandomRange& random, const std::function<int(int)>& portrait = bossPortrait);

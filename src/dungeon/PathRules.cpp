@@ -49,7 +49,7 @@ bool PathSearch::find(const Floor& floor, Tile start, Tile goal, std::vector<Til
       }
       return true;
     }
-    for (Tile next : floor.walkableNeighbours(here.position)) {
+    for (Tile next : floor.walkableAdjacentTilesCoordForTileCoord(here.position)) {
       if (indexAt(_pool, _closedIndex, next) >= 0) continue;
       const int open = indexAt(_pool, _open, next);
       if (open < 0) {
@@ -70,11 +70,11 @@ bool PathSearch::find(const Floor& floor, Tile start, Tile goal, std::vector<Til
   return false;
 }
 
-Tile targetMoveToTile(const Floor& floor, Tile figure, Tile object) {
+Tile getTargetMoveToPos(const Floor& floor, Tile figure, Tile object) {
   PathSearch search;
   int best = 100000;
   Tile result{0, 0};
-  for (Tile candidate : floor.walkableNeighbours(object)) {
+  for (Tile candidate : floor.walkableAdjacentTilesCoordForTileCoord(object)) {
     const int d = manhattan(figure, candidate);
     if (d < best && search.find(floor, figure, candidate)) {
       result = candidate;
@@ -92,7 +92,7 @@ WalkPlan planWalk(const Floor& floor, Tile figure, Tile target) {
   }
   plan.targetKind = floor.objectAt(target);
   plan.goal = target;
-  if (plan.targetKind != kNoObject && plan.targetKind != kEntrance) plan.goal = targetMoveToTile(floor, figure, target);
+  if (plan.targetKind != kNoObject && plan.targetKind != kEntrance) plan.goal = getTargetMoveToPos(floor, figure, target);
   PathSearch search;
   plan.outcome = search.find(floor, figure, plan.goal, &plan.route) ? WalkStart::Walking : WalkStart::NoRoute;
   plan.steps = search.routeSteps();

@@ -43,7 +43,7 @@ class PathSearch {
 // The tile where a walk toward the object on `object` ends: of its walkable
 // neighbours (in neighbour order) the reachable one nearest the figure, the
 // earlier on equal distance; tile (0, 0), never walkable, when none is.
-Tile targetMoveToTile(const Floor& floor, Tile figure, Tile object);
+Tile getTargetMoveToPos(const Floor& floor, Tile figure, Tile object);
 
 enum class WalkStart { Walking, SameTile, NoRoute };
 struct WalkPlan {

@@ -127,13 +127,13 @@ TEST(FloorMapRulesTest, ANewTileNeedsOneFreeSideAndADeadEndRestartsTheWalk) {
   const std::vector<Tile> ring = {{4, 5}, {5, 6}, {6, 5}, {5, 4}};
   auto firstOrder = [](int, int) { return 0; };  // the order 1234
   // From 4-5, row + 1 is 5-5, shut in by the ring: the walk turns to row - 1.
-  EXPECT_EQ(tileKey(nextCorridorTile(ring, {4, 5}, firstOrder)), "3-5");
+  EXPECT_EQ(tileKey(getNextGroundYKey(ring, {4, 5}, firstOrder)), "3-5");
   std::vector<Tile> shut = ring;
   shut.push_back({5, 5});
   // From 5-5 every neighbour is taken: a dead end gives the key back.
-  EXPECT_EQ(tileKey(nextCorridorTile(shut, {5, 5}, firstOrder)), "5-5");
+  EXPECT_EQ(tileKey(getNextGroundYKey(shut, {5, 5}, firstOrder)), "5-5");
   // Row 0 and column 0 never join.
-  EXPECT_EQ(tileKey(nextCorridorTile({{1, 1}}, {1, 1}, [](int, int) { return 6; })), "2-1");  // 2134: row - 1 is row 0
+  EXPECT_EQ(tileKey(getNextGroundYKey({{1, 1}}, {1, 1}, [](int, int) { return 6; })), "2-1");  // 2134: row - 1 is row 0
 }
 
 TEST(FloorMapRulesTest, KeysAndPointsConvertBothWays) {

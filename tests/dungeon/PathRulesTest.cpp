@@ -34,7 +34,7 @@ int breadthFirst(const Floor& f, Tile start, Tile goal) {
     const Tile t = queue.front();
     queue.pop_front();
     if (t == goal) return dist[tileKey(t)];
-    for (Tile n : f.walkableNeighbours(t))
+    for (Tile n : f.walkableAdjacentTilesCoordForTileCoord(t))
       if (dist.emplace(tileKey(n), dist[tileKey(t)] + 1).second) queue.push_back(n);
   }
   return -1;
@@ -117,7 +117,7 @@ TEST(PathRulesTest, EveryRouteOnGeneratedFloorsIsAsShortAsABreadthFirstSearch) {
       Tile at = m.player;
       for (Tile t : route) {
         ASSERT_EQ(manhattan(at, t), 1);
-        ASSERT_TRUE(f.walkable(t));
+        ASSERT_TRUE(f.targetTiledPosCanMoveTo(t));
         at = t;
       }
     }
