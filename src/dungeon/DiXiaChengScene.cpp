@@ -351,6 +351,7 @@ void DiXiaChengScene::battleResultLayerClose(const eng::Value* won) {
 void DiXiaChengScene::removeTarget() { _floor.remove(_targetObjectTile); }
 
 void DiXiaChengScene::winTheEnemy() {
+  if (!_targetObject) return;  // a result of a fight this floor did not start
   const eng::Vec2 at = _targetObject->getPosition();
   _targetObject->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 0),
                                                  eng::CallFunc::create([this, at] { runZhanLiPinExplore({at.x, at.y}); })));

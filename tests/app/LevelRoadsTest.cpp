@@ -3,6 +3,8 @@
 // to its real result, and back where that result leads.
 #include <gtest/gtest.h>
 
+#include "engine/base/Random.h"
+
 #include "src/battleflow/BattleResultLayer.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
@@ -40,18 +42,22 @@ TEST_F(LevelRoadsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResultLea
     // fights from level 25.
     if (c.open == go::jiangHuScene) g_currentfubentype = LevelType::Daily;
     player().set("level", "30");
+    eng::Random::seedAll(7);  // one dungeon floor every run
     open(c.open);
     ASSERT_EQ(screenName(), c.screen);
     eng::Scene* opener = host->runningScene();
     if (DiXiaChengScene* floor = screen<DiXiaChengScene>()) {
       // A floor's enemy is met by walking up to it.
       host->stepSeconds(0.5f);
+      bool met = false;
       for (const auto& [key, kind] : floor->floor().objects)
         if (kind == dungeon::kEnemy && dungeon::planWalk(floor->floor(), floor->figureTile(), dungeon::tileOfKey(key)).outcome ==
                                            dungeon::WalkStart::Walking) {
           floor->tapTile(dungeon::tileOfKey(key));
+          met = true;
           break;
         }
+      ASSERT_TRUE(met) << "a reachable enemy";
     } else {
       ASSERT_TRUE(host->tap(c.start, c.startTag));
     }
