@@ -267,6 +267,25 @@ TEST_F(DiXiaChengSceneTest, OneClickClearingWalksAloneAndTurningItOffLetsTheWalk
   EXPECT_FALSE(s->walking());
 }
 
+TEST_F(DiXiaChengSceneTest, LeavingByTheBottomMenuAsksFirstAndKeepsTheSpentAttempt) {
+  DiXiaChengScene* s = openFloor(1, 0);
+  ASSERT_TRUE(settle(s));
+  tap("menubutton", 0);  // the home page
+  host->step();
+  ASSERT_TRUE(has("tuichunobutton"));
+  tap("tuichunobutton");
+  host->step();
+  EXPECT_EQ(screenName(), "DiXiaChengScene") << "the run goes on";
+  EXPECT_TRUE(g_indixiacheng);
+  tap("menubutton", 0);  // the home page
+  host->step();
+  tap("tuichuyesbutton");
+  host->step(2);
+  EXPECT_NE(screenName(), "DiXiaChengScene");
+  EXPECT_FALSE(g_indixiacheng);
+  EXPECT_EQ(best(), 0);
+}
+
 TEST_F(DiXiaChengSceneTest, EachBurstStacksItsOwnLabelsEvenWhenASecondFollowsSoon) {
   DiXiaChengScene* s = openFloor(1, 0);
   ASSERT_TRUE(settle(s));
