@@ -16,6 +16,7 @@
 #include "src/dungeon/DiXiaChengLevelScene.h"
 #include "src/dungeon/DiXiaChengScene.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Legibility.h"
 
 using namespace dungeon;
 
@@ -23,7 +24,11 @@ namespace {
 
 class DungeonScreenshots : public support::GameTest {
  protected:
-  void shot(const std::string& name) { EXPECT_GT(std::filesystem::file_size(snapshot(name)), 1000u) << name; }
+  void shot(const std::string& name) {
+    EXPECT_GT(std::filesystem::file_size(snapshot(name)), 1000u) << name;
+    const auto findings = support::legibilityFindings(host->runningScene(), {640, 1136});
+    EXPECT_TRUE(findings.empty()) << name << ":\n" << support::describe(findings);
+  }
   // A node's content rectangle on the screen.
   eng::Rect onScreen(const eng::Node* n) {
     const eng::Size s = n->getContentSize();
