@@ -1,6 +1,7 @@
 // Tab 2 of the quests screen: the six achievements, claimable ones first.
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
 #include "src/events/AchievementRules.h"

@@ -3,6 +3,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
 #include "src/events/DailyQuestRules.h"
