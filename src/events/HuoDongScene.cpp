@@ -61,6 +61,7 @@ const PageIcon kIcons[] = {
 
 constexpr float kIconStripTop = 200;  // the strip's view, from the top of the screen
 constexpr float kIconStripHeight = 120;
+constexpr float kIconMostWidth = 100;
 
 }  // namespace
 
@@ -127,6 +128,8 @@ void HuoDongScene::updatehuodongIcons() {
     icon->setName("huodongicon");
     icon->setTag(p.page);
     icon->setPosition(120 + 105.f * s, kIconStripHeight - 80);
+    // Five icons stand 105 apart: a wider picture is shown at 100, so no icon hides its neighbour's dot.
+    if (icon->getContentSize().width > kIconMostWidth) icon->setScale(kIconMostWidth / icon->getContentSize().width);
     strip->addChild(icon, 3);
     redDot(icon, p.dot(playerId()));
     if (p.page == currenthuodongflag) {
