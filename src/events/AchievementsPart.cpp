@@ -42,18 +42,11 @@ class AchievementsPart : public ui::Part {
 
   void build(eng::Node*) override {
     const std::vector<rules::Achievement> list = rules::getAchievements(_s.playerId());
-    const float h = _s.visibleSize().height, w = _s.visibleSize().width;
+    const float h = _s.visibleSize().height;
     for (size_t p = 0; p < list.size(); ++p) {
       const rules::Achievement a = list[p];
-      const float top = h - 150 - 170.f * p;
-      area()->addRow({w / 2 - 310, top - 150, 620, 150}, [this, a, p, top](eng::Node* row) {
-        eng::Sprite* board = eng::Sprite::createWithSpriteFrameName("skilldikuang.png");
-        board->setName("chengjiuboard");
-        board->setTag(a.kind);
-        row->addChild(board, 2);
-        _s.placeBoard(board, static_cast<int>(p), top);
-        fillBoard(board, a);
-      });
+      _s.addBoard(2, static_cast<int>(p), h - 150 - 170.f * p, "chengjiuboard", a.kind,
+                  [this, a](eng::Sprite* board) { fillBoard(board, a); });
     }
   }
 

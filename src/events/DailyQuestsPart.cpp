@@ -59,18 +59,11 @@ class DailyQuestsPart : public ui::Part {
   void build(eng::Node*) override {
     const rules::DailyQuests d = rules::getDailyQuests(_s.playerId());
     buildBar(d);
-    const float h = _s.visibleSize().height, w = _s.visibleSize().width;
+    const float h = _s.visibleSize().height;
     for (size_t p = 0; p < d.quests.size(); ++p) {
       const rules::DailyQuest q = d.quests[p];
-      const float top = h - 310 - 170.f * p;
-      list()->addRow({w / 2 - 310, top - 150, 620, 150}, [this, q, p, top](eng::Node* row) {
-        eng::Sprite* board = eng::Sprite::createWithSpriteFrameName("skilldikuang.png");
-        board->setName("meiriboard");
-        board->setTag(q.type);
-        row->addChild(board, 2);
-        _s.placeBoard(board, static_cast<int>(p), top);
-        fillBoard(board, q);
-      });
+      _s.addBoard(1, static_cast<int>(p), h - 310 - 170.f * p, "meiriboard", q.type,
+                  [this, q](eng::Sprite* board) { fillBoard(board, q); });
     }
   }
 

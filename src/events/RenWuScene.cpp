@@ -96,11 +96,19 @@ void RenWuScene::updateRenWuTab() {
     eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateBottomMenu);
 }
 
-void RenWuScene::placeBoard(eng::Node* board, int p, float top) const {
+void RenWuScene::addBoard(int tab, int p, float top, const char* name, int tag,
+                          std::function<void(eng::Sprite*)> fill) {
   const float w = visibleSize().width;
-  board->setAnchorPoint({0.5f, 1});
-  board->setPosition(w / 2, top);
-  if (!_slideIn) return;
-  board->setPositionX(-w / 2);
-  board->runAction(eng::Sequence::create(eng::DelayTime::create(0.02f * p), eng::MoveTo::create(0.2f, {w / 2, top})));
+  list(tab)->addRow({w / 2 - 310, top - 150, 620, 150}, [this, w, p, top, name, tag, fill = std::move(fill)](eng::Node* row) {
+    eng::Sprite* board = eng::Sprite::createWithSpriteFrameName("skilldikuang.png");
+    board->setName(name);
+    board->setTag(tag);
+    board->setAnchorPoint({0.5f, 1});
+    board->setPosition(w / 2, top);
+    row->addChild(board, 2);
+    fill(board);
+    if (!_slideIn) return;
+    board->setPositionX(-w / 2);
+    board->runAction(eng::Sequence::create(eng::DelayTime::create(0.02f * p), eng::MoveTo::create(0.2f, {w / 2, top})));
+  });
 }

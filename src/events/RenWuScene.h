@@ -3,9 +3,12 @@
 #include "src/ui/Screen.h"
 #include "src/ui/Tabs.h"
 
+#include <functional>
+
 namespace eng {
 class Scene;
-}
+class Sprite;
+}  // namespace eng
 namespace ui {
 class ScrollArea;
 class TabRow;
@@ -27,8 +30,10 @@ class RenWuScene : public ui::Screen {
 
   // For the parts: the list of each tab.
   ui::ScrollArea* list(int tab) const { return tab == 1 ? _dailyList : _achievementList; }
-  // Places board `p` of the current list (top at `top`), sliding it in when due.
-  void placeBoard(eng::Node* board, int p, float top) const;
+  // Adds board `p` of a tab's list ("skilldikuang.png" named `name`,
+  // tagged, its top edge at `top`), filled by `fill` once it comes into
+  // view; the boards of a tab just chosen slide in.
+  void addBoard(int tab, int p, float top, const char* name, int tag, std::function<void(eng::Sprite* board)> fill);
 
  protected:
   bool prepare() override;

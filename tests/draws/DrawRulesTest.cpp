@@ -447,37 +447,16 @@ TEST_F(DrawKillTest, ATenFoldDrawLandsWholeOrNotAtAll) {
 // draw made to writes.txt when it was not killed.
 class DrawKillChild : public support::GameTest {};
 
-struct KillPoint {
-  int changes = 0;
-  int killAt = 0;  // 0: never at a change
-  bool atCommit = false;
-};
-
 TEST_F(DrawKillChild, RunsOneTenFoldDraw) {
   const char* where = std::getenv("WUXIA_DRAW_CHILD_DIR");
   if (!where) GTEST_SKIP() << "runs only as the child of the kill test";
   const std::string at = std::getenv("WUXIA_DRAW_KILL_AT") ? std::getenv("WUXIA_DRAW_KILL_AT") : "";
   DataBaseHelper::closeDB();
   ASSERT_TRUE(DataBaseHelper::openDataBase(std::string(where) + "/gamedata.db", support::kDatabaseKey));
-  static KillPoint point;
-  point.atCommit = at == "commit";
-  point.killAt = point.atCommit ? 0 : std::atoi(at.c_str());
-  sqlite3_update_hook(
-      g_sqlpDB,
-      [](void*, int, const char*, const char*, sqlite3_int64) {
-        if (++point.changes == point.killAt) raise(SIGKILL);
-      },
-      nullptr);
-  sqlite3_commit_hook(
-      g_sqlpDB,
-      [](void*) {
-        if (point.atCommit) raise(SIGKILL);
-        return 0;
-      },
-      nullptr);
+  support::killAtWrite(at);
   eng::Random::seedAll(kKillSeed);
   const bool drawn = startDraw(DrawKind::TenFold, 1).outcome == DrawStart::Drawn;
-  std::ofstream(std::string(where) + "/writes.txt") << point.changes;
+  std::ofstream(std::string(where) + "/writes.txt") << support::rowChangesSoFar();
   _exit(drawn ? 0 : 3);
 }
 

@@ -13,7 +13,6 @@
 #include <fstream>
 
 #include "EventTestSupport.h"
-#include "sqlite3.h"
 #include "src/core/GameKinds.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/ui/RedDots.h"
@@ -120,12 +119,6 @@ TEST_F(NewbieGiftKillTest, TheClaimAndBothRewardsLandTogetherOrNotAtAll) {
 
 class NewbieGiftKillChild : public support::GameTest {};
 
-struct KillPoint {
-  int changes = 0;
-  int killAt = 0;
-  bool atCommit = false;
-};
-
 // Runs in the child only: one claim on the database in WUXIA_GIFT_CHILD_DIR,
 // killing itself at the row change or the commit WUXIA_GIFT_KILL_AT names.
 TEST_F(NewbieGiftKillChild, ClaimsTheGift) {
@@ -134,24 +127,9 @@ TEST_F(NewbieGiftKillChild, ClaimsTheGift) {
   const std::string at = std::getenv("WUXIA_GIFT_KILL_AT") ? std::getenv("WUXIA_GIFT_KILL_AT") : "";
   DataBaseHelper::closeDB();
   ASSERT_TRUE(DataBaseHelper::openDataBase(std::string(where) + "/gamedata.db", support::kDatabaseKey));
-  static KillPoint point;
-  point.atCommit = at == "commit";
-  point.killAt = point.atCommit ? 0 : std::atoi(at.c_str());
-  sqlite3_update_hook(
-      g_sqlpDB,
-      [](void*, int, const char*, const char*, sqlite3_int64) {
-        if (++point.changes == point.killAt) raise(SIGKILL);
-      },
-      nullptr);
-  sqlite3_commit_hook(
-      g_sqlpDB,
-      [](void*) {
-        if (point.atCommit) raise(SIGKILL);
-        return 0;
-      },
-      nullptr);
+  support::killAtWrite(at);
   const bool claimed = claimNewbieGift(1).outcome == NewbieGiftClaim::Claimed;
-  std::ofstream(std::string(where) + "/writes.txt") << point.changes;
+  std::ofstream(std::string(where) + "/writes.txt") << support::rowChangesSoFar();
   _exit(claimed ? 0 : 3);
 }
 

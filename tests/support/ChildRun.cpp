@@ -7,8 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <thread>
+
+#include "sqlite3.h"
+#include "src/core/DataBaseHelper.h"
 
 extern char** environ;
 
@@ -111,5 +115,35 @@ int killAtSpreadMoments(const std::function<ChildRun()>& spawn, int moments,
   }
   return killedMidway;
 }
+
+namespace {
+struct KillPoint {
+  int changes = 0;
+  int killAt = 0;  // 0: never at a change
+  bool atCommit = false;
+};
+KillPoint g_killPoint;
+}  // namespace
+
+void killAtWrite(const std::string& at) {
+  g_killPoint = {};
+  g_killPoint.atCommit = at == "commit";
+  g_killPoint.killAt = g_killPoint.atCommit ? 0 : std::atoi(at.c_str());
+  sqlite3_update_hook(
+      g_sqlpDB,
+      [](void*, int, const char*, const char*, sqlite3_int64) {
+        if (++g_killPoint.changes == g_killPoint.killAt) raise(SIGKILL);
+      },
+      nullptr);
+  sqlite3_commit_hook(
+      g_sqlpDB,
+      [](void*) {
+        if (g_killPoint.atCommit) raise(SIGKILL);
+        return 0;
+      },
+      nullptr);
+}
+
+int rowChangesSoFar() { return g_killPoint.changes; }
 
 }  // namespace support

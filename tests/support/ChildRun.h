@@ -27,6 +27,12 @@ void awaitStart(const ChildRun& child);
 // Waits for the child to end and returns its wait status.
 int waitForChild(ChildRun& child);
 
+// In the child, on the open game database: dies by SIGKILL at row change
+// `at` ("1" for the first) or as the unit commits ("commit"); "" never.
+void killAtWrite(const std::string& at);
+// Row changes made on the database since killAtWrite.
+int rowChangesSoFar();
+
 // Three runs to the end measure the part under test (the fastest counts,
 // since other work on the machine varies it); then `moments` runs are killed
 // at k / moments of it, k = 0 .. moments - 1.  A child that ends before its
