@@ -86,6 +86,14 @@ TEST_F(HuoDongSceneTest, SignInTapsClaimInOrderAndRefuseTheRest) {
   EXPECT_EQ(textOf("qiandaocount"), "累计签到次数:3");
 }
 
+TEST_F(HuoDongSceneTest, AHerosHeadOpensItsPreviewOverThePage) {
+  openPage(8);
+  tap("xiakehead", 17);  // the second day's hero
+  host->step();
+  EXPECT_NE(host->find("xiakeimage"), nullptr) << "the hero preview";
+  EXPECT_EQ(screenName(), "HuoDongScene");
+}
+
 TEST_F(HuoDongSceneTest, TheNewbieGiftGrantsAtTheTapAndTheRevealShowsItTapByTap) {
   openPage(7);
   const int yuanbao = stock(ResourceKind::Yuanbao), silver = stock(ResourceKind::Silver);
