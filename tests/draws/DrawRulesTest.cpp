@@ -371,35 +371,16 @@ constexpr unsigned kKillSeed = 20171101;
 class DrawKillTest : public DrawRulesTest {
  protected:
   // Everything a draw may change, as text.
-  static std::string state() {
-    std::string out;
-    for (const char* table : {"TAaaA", "TBbbB", "TDddD", "TEeeE", "TGggG", "TKkkK"}) {
-      for (const auto& row : DataBaseHelper::getTableDataInfo(table, "1=1 order by id")) {
-        out += table;
-        for (const auto& cell : row) out += "|" + cell;
-        out += "\n";
-      }
-    }
-    return out;
-  }
+  static std::string state() { return support::tablesText(kTables); }
   // The database after a child ran the draw in `dir` (killed or not).
-  static std::string stateIn(const std::string& dir) {
-    DataBaseHelper::closeDB();
-    EXPECT_TRUE(DataBaseHelper::openDataBase(dir + "/gamedata.db", support::kDatabaseKey));
-    const std::string s = state();
-    DataBaseHelper::closeDB();
-    return s;
-  }
+  static std::string stateIn(const std::string& dir) { return support::tablesTextIn(dir, kTables); }
   // Runs the draw in a child on a copy of `db` in `dir`, killed at write
   // `killAt` (1 for the first), at the commit ("commit"), or not ("").
   static int drawInChild(const std::string& db, const std::string& dir, const std::string& killAt) {
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(db, dir + "/gamedata.db", std::filesystem::copy_options::overwrite_existing);
-    support::ChildRun child = support::spawnTestChild(
-        "DrawKillChild.RunsOneTenFoldDraw", {"WUXIA_DRAW_CHILD_DIR=" + dir, "WUXIA_DRAW_KILL_AT=" + killAt});
-    EXPECT_GT(child.pid, 0);
-    return child.pid > 0 ? support::waitForChild(child) : -1;
+    return support::runChildOnCopy(db, dir, "DrawKillChild.RunsOneTenFoldDraw",
+                                   {"WUXIA_DRAW_CHILD_DIR=" + dir, "WUXIA_DRAW_KILL_AT=" + killAt});
   }
+  static inline const std::vector<std::string> kTables = {"TAaaA", "TBbbB", "TDddD", "TEeeE", "TGggG", "TKkkK"};
 };
 
 TEST_F(DrawKillTest, ATenFoldDrawLandsWholeOrNotAtAll) {

@@ -62,31 +62,13 @@ TEST_F(NewbieGiftRulesTest, ANewPlayerClaimsTheGiftOnceAndKeepsItClaimedOnLaterD
 // the end leaves it claimed with both rewards.
 class NewbieGiftKillTest : public NewbieGiftRulesTest {
  protected:
-  static std::string state() {
-    std::string out;
-    for (const char* table : {"TDddD", "TGggG"})
-      for (const auto& row : DataBaseHelper::getTableDataInfo(table, "1=1 order by id")) {
-        out += table;
-        for (const auto& cell : row) out += "|" + cell;
-        out += "\n";
-      }
-    return out;
-  }
-  static std::string stateIn(const std::string& dir) {
-    DataBaseHelper::closeDB();
-    EXPECT_TRUE(DataBaseHelper::openDataBase(dir + "/gamedata.db", support::kDatabaseKey));
-    const std::string s = state();
-    DataBaseHelper::closeDB();
-    return s;
-  }
+  static std::string state() { return support::tablesText(kTables); }
+  static std::string stateIn(const std::string& dir) { return support::tablesTextIn(dir, kTables); }
   static int claimInChild(const std::string& db, const std::string& dir, const std::string& killAt) {
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(db, dir + "/gamedata.db", std::filesystem::copy_options::overwrite_existing);
-    support::ChildRun child = support::spawnTestChild(
-        "NewbieGiftKillChild.ClaimsTheGift", {"WUXIA_GIFT_CHILD_DIR=" + dir, "WUXIA_GIFT_KILL_AT=" + killAt});
-    EXPECT_GT(child.pid, 0);
-    return child.pid > 0 ? support::waitForChild(child) : -1;
+    return support::runChildOnCopy(db, dir, "NewbieGiftKillChild.ClaimsTheGift",
+                                   {"WUXIA_GIFT_CHILD_DIR=" + dir, "WUXIA_GIFT_KILL_AT=" + killAt});
   }
+  static inline const std::vector<std::string> kTables = {"TDddD", "TGggG"};
 };
 
 TEST_F(NewbieGiftKillTest, TheClaimAndBothRewardsLandTogetherOrNotAtAll) {

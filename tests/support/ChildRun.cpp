@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <chrono>
 #include <thread>
 
 #include "sqlite3.h"
 #include "src/core/DataBaseHelper.h"
+#include "tests/support/GameTest.h"
 
 extern char** environ;
 
@@ -145,5 +147,33 @@ void killAtWrite(const std::string& at) {
 }
 
 int rowChangesSoFar() { return g_killPoint.changes; }
+
+std::string tablesText(const std::vector<std::string>& tables) {
+  std::string out;
+  for (const std::string& table : tables) {
+    for (const auto& row : DataBaseHelper::getTableDataInfo(table, "1=1 order by id")) {
+      out += table;
+      for (const auto& cell : row) out += "|" + cell;
+      out += "\n";
+    }
+  }
+  return out;
+}
+
+std::string tablesTextIn(const std::string& dir, const std::vector<std::string>& tables) {
+  DataBaseHelper::closeDB();
+  if (!DataBaseHelper::openDataBase(dir + "/gamedata.db", kDatabaseKey)) return "unreadable save in " + dir;
+  const std::string s = tablesText(tables);
+  DataBaseHelper::closeDB();
+  return s;
+}
+
+int runChildOnCopy(const std::string& db, const std::string& dir, const std::string& gtestFilter,
+                   const std::vector<std::string>& environment) {
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(db, dir + "/gamedata.db", std::filesystem::copy_options::overwrite_existing);
+  ChildRun child = spawnTestChild(gtestFilter, environment);
+  return child.pid > 0 ? waitForChild(child) : -1;
+}
 
 }  // namespace support
