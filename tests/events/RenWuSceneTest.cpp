@@ -6,6 +6,9 @@
 
 #include "EventTestSupport.h"
 #include "engine/platform/NotificationCenter.h"
+#include "engine/platform/UserDefault.h"
+#include "src/core/SettingsKeys.h"
+#include "src/core/SoundHelper.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
@@ -184,6 +187,18 @@ TEST_F(RenWuSceneTest, ADragThatEndsOnAButtonStillTapsItAndTheListSpringsBackToI
   host->stepSeconds(0.5f);
   EXPECT_FLOAT_EQ(s->list(2)->offset(), 150);
   EXPECT_FLOAT_EQ(s->list(1)->offset(), 1000) << "each tab keeps its own offset";
+}
+
+TEST_F(RenWuSceneTest, WithTheSoundOffNeitherTheMusicNorATapMakesASound) {
+  eng::UserDefault::getInstance()->setBoolForKey(SettingsKeys::kSound, false);
+  g_bgno = 4;
+  openQuests();
+  EXPECT_EQ(g_bgno, 4) << "the track stays as it was";
+  tap("tabbutton", 2);
+  host->stepSeconds(0.5f);
+  tap("gochengjiubutton", 1);
+  host->step();
+  EXPECT_EQ(buttonSounds(), 0);
 }
 
 }  // namespace
