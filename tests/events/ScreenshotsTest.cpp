@@ -10,6 +10,7 @@
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Legibility.h"
 
 namespace {
 
@@ -25,7 +26,12 @@ bool inside(const eng::Rect& inner, const eng::Rect& outer) {
 
 class EventScreenshots : public support::GameTest {
  protected:
-  void shot(const std::string& name) { EXPECT_FALSE(snapshot(name).empty()) << name; }
+  // Saves the picture and reads it as a newcomer would: every label on the
+  // screen, none over another, none under an opaque picture.
+  void shot(const std::string& name) {
+    EXPECT_FALSE(snapshot(name).empty()) << name;
+    EXPECT_EQ(support::describe(support::legibilityFindings(host->runningScene(), {640, 1136})), "") << name;
+  }
   // Every label of every board of that name lies inside its board.
   void textsInsideBoards(const char* board) {
     const auto boards = host->findAll(board);
