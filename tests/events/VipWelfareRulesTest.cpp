@@ -61,7 +61,9 @@ TEST_F(VipWelfareRulesTest, AClaimPaysTheRowsGiftCountsQuestSevenAndLeavesTheRow
     EXPECT_EQ(stock(ResourceKind::GradePill), pills + (c.heroCardId ? 0 : s)) << c.row;
     EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao + b) << c.row;
     EXPECT_EQ(stock(ResourceKind::UniversalFragment), fragments + p) << c.row;
-    if (c.heroCardId) EXPECT_EQ(eventtest::cardColumn(playerId, c.heroCardId, "suipian"), heroFragments + 10);
+    if (c.heroCardId) {
+      EXPECT_EQ(eventtest::cardColumn(playerId, c.heroCardId, "suipian"), heroFragments + 10);
+    }
     // Records: silver, then the pills or the hero's fragments, then yuanbao and fragments only when any.
     ASSERT_EQ(r.rewards.size(), 2u + (b > 0) + (p > 0)) << c.row;
     EXPECT_EQ(r.rewards[0].itemId, ResourceKind::Silver);
@@ -87,8 +89,11 @@ TEST_F(VipWelfareRulesTest, TheNextDayOpensEveryClaimedRowAgain) {
   EXPECT_FALSE(vipfuliShouldHasHongDian(playerId));
   resetDataRecordToNewDay(playerId, "2017-11-02 00:00:00");
   EXPECT_TRUE(vipfuliShouldHasHongDian(playerId));
-  for (const VipWelfareRow& row : getVipWelfare(playerId).rows)
-    if (row.vipLevel <= 2) EXPECT_EQ(row.state, VipWelfareState::Claimable) << row.vipLevel;
+  for (const VipWelfareRow& row : getVipWelfare(playerId).rows) {
+    if (row.vipLevel <= 2) {
+      EXPECT_EQ(row.state, VipWelfareState::Claimable) << row.vipLevel;
+    }
+  }
 }
 
 }  // namespace
