@@ -161,4 +161,16 @@ TEST_F(GuideFlowsTest, AMainLineLevelIsFoughtFromItsMapAndSweptTenTimes) {
   play("main-line-level-fight-and-sweep.txt");
 }
 
+TEST_F(GuideFlowsTest, ANewPlayersFirstDayOfSignInGiftQuestsAndTheFirstChest) {
+  for (int guide : {1, 2, 3, 4, 5, 6, 7, 11}) player().finishedGuide(guide);
+  open([] { go::homeScene(); });
+  const int silver0 = silver();
+  play("first-day-events-and-quests.txt");
+  // Sign-in day 1, the gift, VIP 0 welfare, three quests and the first chest.
+  EXPECT_GE(silver() - silver0, 100000 + 10000 + 10000 + 3000 + 3000 + 5000 + 50000);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TGggG", "bonusnumber",
+                                                            textf("playerid=%i and type=11", playerId)),
+            100);
+}
+
 }  // namespace

@@ -24,7 +24,6 @@
 #include "sqlite3.h"
 #include "tests/support/ChildRun.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/KillHooks.h"
 
 namespace {
 
@@ -372,25 +371,16 @@ constexpr unsigned kKillSeed = 20171101;
 class DrawKillTest : public DrawRulesTest {
  protected:
   // Everything a draw may change, as text.
-  static std::string state() { return support::dumpTables({"TAaaA", "TBbbB", "TDddD", "TEeeE", "TGggG", "TKkkK"}); }
+  static std::string state() { return support::tablesText(kTables); }
   // The database after a child ran the draw in `dir` (killed or not).
-  static std::string stateIn(const std::string& dir) {
-    DataBaseHelper::closeDB();
-    EXPECT_TRUE(DataBaseHelper::openDataBase(dir + "/gamedata.db", support::kDatabaseKey));
-    const std::string s = state();
-    DataBaseHelper::closeDB();
-    return s;
-  }
+  static std::string stateIn(const std::string& dir) { return support::tablesTextIn(dir, kTables); }
   // Runs the draw in a child on a copy of `db` in `dir`, killed at write
   // `killAt` (1 for the first), at the commit ("commit"), or not ("").
   static int drawInChild(const std::string& db, const std::string& dir, const std::string& killAt) {
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(db, dir + "/gamedata.db", std::filesystem::copy_options::overwrite_existing);
-    support::ChildRun child = support::spawnTestChild(
-        "DrawKillChild.RunsOneTenFoldDraw", {"WUXIA_DRAW_CHILD_DIR=" + dir, "WUXIA_DRAW_KILL_AT=" + killAt});
-    EXPECT_GT(child.pid, 0);
-    return child.pid > 0 ? support::waitForChild(child) : -1;
+    return support::runChildOnCopy(db, dir, "DrawKillChild.RunsOneTenFoldDraw",
+                                   {"WUXIA_DRAW_CHILD_DIR=" + dir, "WUXIA_DRAW_KILL_AT=" + killAt});
   }
+  static inline const std::vector<std::string> kTables = {"TAaaA", "TBbbB", "TDddD", "TEeeE", "TGggG", "TKkkK"};
 };
 
 TEST_F(DrawKillTest, ATenFoldDrawLandsWholeOrNotAtAll) {
@@ -447,7 +437,7 @@ TEST_F(DrawKillChild, RunsOneTenFoldDraw) {
   support::killAtWrite(at);
   eng::Random::seedAll(kKillSeed);
   const bool drawn = startDraw(DrawKind::TenFold, 1).outcome == DrawStart::Drawn;
-  std::ofstream(std::string(where) + "/writes.txt") << support::writesSoFar();
+  std::ofstream(std::string(where) + "/writes.txt") << support::rowChangesSoFar();
   _exit(drawn ? 0 : 3);
 }
 

@@ -19,7 +19,6 @@
 #include "tests/dungeon/DungeonTestSupport.h"
 #include "tests/support/ChildRun.h"
 #include "tests/support/GameTest.h"
-#include "tests/support/KillHooks.h"
 
 namespace {
 
@@ -38,22 +37,13 @@ bool runAction(const std::string& action) {
 
 class DungeonKillTest : public support::GameTest {
  protected:
-  static std::string state() { return support::dumpTables({"TAaaA", "TCccC", "TDddD", "TGggG", "TShenQiMiJi"}); }
-  static std::string stateIn(const std::string& dir) {
-    DataBaseHelper::closeDB();
-    EXPECT_TRUE(DataBaseHelper::openDataBase(dir + "/gamedata.db", support::kDatabaseKey));
-    const std::string s = state();
-    DataBaseHelper::closeDB();
-    return s;
-  }
+  static inline const std::vector<std::string> kTables = {"TAaaA", "TCccC", "TDddD", "TGggG", "TShenQiMiJi"};
+  static std::string state() { return support::tablesText(kTables); }
+  static std::string stateIn(const std::string& dir) { return support::tablesTextIn(dir, kTables); }
   static int inChild(const std::string& db, const std::string& dir, const std::string& action, const std::string& killAt) {
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(db, dir + "/gamedata.db", std::filesystem::copy_options::overwrite_existing);
-    support::ChildRun child = support::spawnTestChild(
-        "DungeonKillChild.RunsOneAction",
+    return support::runChildOnCopy(
+        db, dir, "DungeonKillChild.RunsOneAction",
         {"WUXIA_DUNGEON_CHILD_DIR=" + dir, "WUXIA_DUNGEON_ACTION=" + action, "WUXIA_DUNGEON_KILL_AT=" + killAt});
-    EXPECT_GT(child.pid, 0);
-    return child.pid > 0 ? support::waitForChild(child) : -1;
   }
 };
 
@@ -105,7 +95,7 @@ TEST_F(DungeonKillChild, RunsOneAction) {
   ASSERT_TRUE(DataBaseHelper::openDataBase(std::string(where) + "/gamedata.db", support::kDatabaseKey));
   support::killAtWrite(at);
   const bool done = runAction(action);
-  std::ofstream(std::string(where) + "/writes.txt") << support::writesSoFar();
+  std::ofstream(std::string(where) + "/writes.txt") << support::rowChangesSoFar();
   _exit(done ? 0 : 3);
 }
 
