@@ -95,6 +95,8 @@ void leadboardScene(int board);
 
 // ---- dungeon
 void diXiaChengScene();
+// A run of that dungeon city from its first floor (its attempt already spent).
+void diXiaChengScene(int city);
 void diXiaChengLevelScene();
 
 // ---- draws and shops

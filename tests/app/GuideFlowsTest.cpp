@@ -118,6 +118,18 @@ TEST_F(GuideFlowsTest, GuideTenOpensTheChessTowerWithLineUpOneAsItsLineUp) {
             2);
 }
 
+TEST_F(GuideFlowsTest, GuideFifteenOpensTheDungeonCityList) {
+  for (int guide : {1, 2, 4, 5, 8}) player().finishedGuide(guide);
+  player().set("level", "18").card(17).field(17, 1);
+  ASSERT_EQ(GameDataHelper::startLevelTriggeredGuide(18), 15);
+  open([] { go::homeScene(); });
+  play("guide-fifteen-dungeon.txt");
+  EXPECT_TRUE(GameDataHelper::isGuideFinished(15));
+  EXPECT_FALSE(g_guideinprocess);
+  EXPECT_EQ(screenName(), "DiXiaChengLevelScene");
+  EXPECT_TRUE(errorLines().empty()) << errorLines().front();
+}
+
 TEST_F(GuideFlowsTest, AStepTheScriptDoesNotListEndsTheGuideCleanly) {
   player().finishedGuide(1);
   g_guideindex = 4;

@@ -16,6 +16,7 @@
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
 #include "src/draws/QiYuScene.h"
+#include "src/dungeon/DiXiaChengLevelScene.h"
 #include "src/events/HuoDongScene.h"
 #include "src/heroes/AllXiaKeScene.h"
 #include "src/heroes/XiaKeDetailScene.h"
@@ -198,6 +199,7 @@ TEST_F(GetResourceLayerTest, EveryGoReachesItsPlaceAndLeadsBack) {
     if (screen<AllXiaKeScene>()) return "AllXiaKeScene";
     if (screen<XiaKeDetailScene>()) return "XiaKeDetailScene";
     if (screen<QiYuScene>()) return "QiYuScene";
+    if (screen<DiXiaChengLevelScene>()) return "DiXiaChengLevelScene";
     if (screen<HuoDongScene>()) return "HuoDongScene";
     return has("standintitle") ? textOf("standintitle") : "";
   };
