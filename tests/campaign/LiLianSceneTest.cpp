@@ -47,6 +47,7 @@ TEST_F(LiLianSceneTest, ALockedEntryRefusesAndAnOpenOneSetsItsLevelType) {
     host->step();
     EXPECT_EQ(g_currentfubentype, c.type) << c.tag;
     EXPECT_EQ(g_levelsaodang, !c.clearsSweep) << c.tag;
+    // The built screens and the stand-ins of the rest, by name.
     EXPECT_EQ(screenName(), c.scene) << c.tag;
   }
 }
