@@ -163,6 +163,7 @@ void fit(const Size& design, int w, int h, float& scale, float& offX, float& off
 }  // namespace
 
 void SDLRenderer::outputResized() {
+  _frameLost = true;
   int drawW = 0, drawH = 0;
   if (_target) {
     drawW = _target->w;
@@ -227,6 +228,7 @@ void SDLRenderer::clearUnlessCovered(const SDL_Rect* opaqueCover) {
 
 void SDLRenderer::endFrame() {
   clearUnlessCovered(nullptr);
+  _frameLost = false;
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_RenderPresent(_renderer);
   if (_window && _target) presentToWindow();

@@ -36,6 +36,7 @@ class SDLRenderer : public Renderer {
 
   void beginFrame(const Color4B& clear) override;
   void endFrame() override;
+  bool keepsLastFrame() const override { return _software && !_frameLost; }
   void drawTexturedQuad(Texture2D* texture, const Rect& src, bool srcRotated, const AffineTransform& world,
                         const Size& size, const Color4B& color, bool flipX, bool flipY) override;
   void fillRect(const AffineTransform& world, const Size& size, const Color4B& color) override;
@@ -113,6 +114,9 @@ class SDLRenderer : public Renderer {
   bool _additive = false;
   bool _software = false;
   bool _clearPending = false;
+  // The output changed since the last whole frame: the kept picture no
+  // longer fits it.
+  bool _frameLost = true;
   Color4B _clearColor{0, 0, 0, 255};
   // 24 MB: a battle's figures at a few sizes each.
   ScaledCopyCache _scaled{24u << 20};

@@ -116,7 +116,11 @@ int runDesktopWindow(const DesktopOptions& options) {
               running = false;
               break;
             case SDL_WINDOWEVENT:
-              if (e.window.event == SDL_WINDOWEVENT_EXPOSED) shown = true;
+              if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                shown = true;
+                // What the window showed may be gone: the next frame draws.
+                director->invalidateFrame();
+              }
               // A window being mapped reports itself shown, hidden and shown
               // again before it is first exposed; only a window the player
               // has seen can go to the background.
