@@ -134,7 +134,23 @@ Texture2D* PlaceholderArt::textureFor(const std::string& name) {
   if (it != _textures.end()) return it->second.get();
   Texture2D* t = draw(name, lookup(name));
   _textures[name] = t;
+  if (t) _bytesHeld += static_cast<std::size_t>(t->getPixelsWide() * t->getPixelsHigh()) * 4;
   return t;
+}
+
+void PlaceholderArt::releaseUnheld() {
+  for (auto it = _textures.begin(); it != _textures.end();) {
+    Texture2D* t = it->second.get();
+    if (!t || t->getReferenceCount() > 1) {
+      ++it;
+      continue;
+    }
+    _bytesHeld -= static_cast<std::size_t>(t->getPixelsWide() * t->getPixelsHigh()) * 4;
+    // A caller may still have the bare pointer from earlier in this frame.
+    t->retain();
+    t->autorelease();
+    it = _textures.erase(it);
+  }
 }
 
 namespace {
@@ -234,6 +250,7 @@ void PlaceholderArt::reset() {
   _loaded = false;
   _entries.clear();
   _textures.clear();
+  _bytesHeld = 0;
   _reportedUnknown.clear();
 }
 
