@@ -73,6 +73,8 @@ int runDesktopWindow(const DesktopOptions& options) {
       SDL_Quit();
       return 1;
     }
+    // Drawn in software, a frame repaints only what changed.
+    renderer->setRedrawOnlyChanges(true);
     if (!options.writableDir.empty()) eng::FileUtils::getInstance()->setWritablePath(options.writableDir);
     eng::TTFTextMeasurer::install();
     eng::AudioEngine::getInstance()->setBackend(eng::createMixerAudioBackend());

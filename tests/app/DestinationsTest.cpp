@@ -64,18 +64,22 @@ std::vector<uint32_t> framePixels(const eng::SDLRenderer& r) {
   return out;
 }
 
-TEST_F(DestinationsTest, WhatTheFrameLoopKeepsOnEveryScreenIsWhatAFullRedrawDraws) {
-  eng::headless::HeadlessCanvas canvas(0.5f, true);
+TEST_F(DestinationsTest, WhatTheFrameLoopKeepsOrRepaintsOnEveryScreenIsWhatAFullRedrawDraws) {
+  eng::headless::HeadlessCanvas canvas(1.0f, true);
   ASSERT_TRUE(canvas.ok());
   eng::Director* d = eng::Director::getInstance();
   const uint64_t keptBefore = d->getKeptFrames();
+  int repaintedInPart = 0;
   for (const go::Destination& dest : go::allDestinations()) {
     SCOPED_TRACE(dest.name);
     open(dest.open);
     // Openings, fades and counters settle; most of these frames keep the
-    // last picture.
+    // last picture, and those with something moving repaint only around it.
     host->step(40);
+    const SDL_Rect damage = canvas.renderer()->lastDamage();
+    repaintedInPart += damage.w > 0 && damage.h > 0 && damage.w * damage.h < 640 * 1136;
     const std::vector<uint32_t> kept = framePixels(*canvas.renderer());
+    canvas.renderer()->forgetLastFrame();
     canvas.draw();
     const std::vector<uint32_t> full = framePixels(*canvas.renderer());
     ASSERT_EQ(kept.size(), full.size());
@@ -84,6 +88,7 @@ TEST_F(DestinationsTest, WhatTheFrameLoopKeepsOnEveryScreenIsWhatAFullRedrawDraw
     EXPECT_EQ(differing, 0u) << "pixels that a full redraw draws otherwise";
   }
   EXPECT_GT(d->getKeptFrames(), keptBefore) << "no frame kept its picture: nothing was compared";
+  EXPECT_GT(repaintedInPart, 0) << "no screen was repainted in part: nothing was compared";
 }
 
 }  // namespace
