@@ -12,6 +12,7 @@
 
 #include "bench/BenchGame.h"
 #include "engine/platform/Director.h"
+#include "engine/render/SDLRenderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
@@ -115,6 +116,7 @@ void referenceFrame(benchmark::State& state, bool fullScreenPicture) {
   for (auto _ : state) {
     const double w0 = wallSeconds(), t0 = threadCpuSeconds();
     director->invalidateFrame();
+    b.canvas.renderer()->forgetLastFrame();
     b.game.host.step();
     const double t1 = threadCpuSeconds(), w1 = wallSeconds();
     state.SetIterationTime(w1 - w0);
@@ -128,6 +130,13 @@ void BM_ReferenceFullScreenCopy(benchmark::State& state) { referenceFrame(state,
 
 // Registered in the table's order, the first opens before the rest, so each
 // first open pays what no screen before it in the table decoded.
+benchmark::internal::Benchmark* perScreen(const char* family, const go::Destination& d,
+                                          void (*fn)(benchmark::State&, const go::Destination*)) {
+  return benchmark::RegisterBenchmark((std::string(family) + "/" + d.name).c_str(), fn, &d)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+}
+
 const bool registered = [] {
   benchmark::RegisterBenchmark("BM_ReferenceEmptyFrame", BM_ReferenceEmptyFrame)
       ->UseManualTime()
@@ -135,23 +144,11 @@ const bool registered = [] {
   benchmark::RegisterBenchmark("BM_ReferenceFullScreenCopy", BM_ReferenceFullScreenCopy)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
-  for (const go::Destination& d : go::allDestinations())
-    benchmark::RegisterBenchmark((std::string("BM_ScreenOpenFirst/") + d.name).c_str(), BM_ScreenOpenFirst, &d)
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-  for (const go::Destination& d : go::allDestinations())
-    benchmark::RegisterBenchmark((std::string("BM_ScreenOpenAgain/") + d.name).c_str(), BM_ScreenOpenAgain, &d)
-        ->Iterations(5)
-        ->Repetitions(3)
-        ->ReportAggregatesOnly(true)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-  for (const go::Destination& d : go::allDestinations())
-    benchmark::RegisterBenchmark((std::string("BM_ScreenIdleFrame/") + d.name).c_str(), BM_ScreenIdleFrame, &d)
-        ->Iterations(1)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+  const auto& all = go::allDestinations();
+  for (const go::Destination& d : all) perScreen("BM_ScreenOpenFirst", d, BM_ScreenOpenFirst)->Iterations(1);
+  for (const go::Destination& d : all)
+    perScreen("BM_ScreenOpenAgain", d, BM_ScreenOpenAgain)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+  for (const go::Destination& d : all) perScreen("BM_ScreenIdleFrame", d, BM_ScreenIdleFrame)->Iterations(1);
   return true;
 }();
 
