@@ -34,6 +34,9 @@ void HeadlessCanvas::draw() {
   if (!_renderer) return;
   Renderer* before = d->getRenderer();
   d->setRenderer(_renderer.get());
+  // Asked for, a frame is drawn whole: a screenshot never rests on what the
+  // frames before it left.
+  _renderer->forgetLastFrame();
   d->drawScene();
   d->setRenderer(before);
 }
