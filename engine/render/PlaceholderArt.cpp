@@ -54,6 +54,7 @@ PlaceholderArt& PlaceholderArt::instance() {
 void PlaceholderArt::loadManifestText(const std::string& text) {
   _entries.clear();
   _textures.clear();
+  _bytesHeld = 0;
   _loaded = true;
   std::istringstream in(text);
   std::string line;
