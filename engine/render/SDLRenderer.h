@@ -146,8 +146,9 @@ class SDLRenderer : public Renderer {
   SDL_Rect _lastDamage{0, 0, 0, 0};
   SDL_Rect _designArea{0, 0, 0, 0};
   Color4B _clearColor{0, 0, 0, 255};
-  // 24 MB: a battle's figures at a few sizes each.
-  ScaledCopyCache _scaled{24u << 20};
+  // 12 MB: a battle's figures at a few sizes each, and what a long battle's
+  // effects leave is let go before it weighs on the process.
+  ScaledCopyCache _scaled{12u << 20};
 };
 
 }  // namespace eng
