@@ -73,11 +73,18 @@ const PointsGood kPointsGoods[kPointsRows] = {
 
 bool sellsFragments(const PointsGood& g) { return g.reward.itemId == ResourceKind::HeroFragments; }
 
-void grantPointsGood(const PointsGood& g, int playerId) {
+// Returns the count the player received.
+int grantPointsGood(const PointsGood& g, int playerId) {
   const ShopReward& r = g.reward;
-  if (sellsFragments(g)) return playerGetCardSuiPian(r.level, r.count, playerId);
-  if (r.itemId == ResourceKind::Stamina) return playerGetTiLi(r.count, playerId);
-  playerGetResource(r.itemId, r.level, r.count, playerId);
+  if (sellsFragments(g)) {
+    playerGetCardSuiPian(r.level, r.count, playerId);
+    return r.count;
+  }
+  if (r.itemId == ResourceKind::Stamina) {
+    playerGetTiLi(r.count, playerId);
+    return r.count;
+  }
+  return static_cast<int>(playerGetResource(r.itemId, r.level, r.count, playerId));
 }
 
 }  // namespace
@@ -173,12 +180,14 @@ PointsExchangeResult exchangePoints(int row, int playerId) {
     return out;
   }
   DataBaseHelper::ScopedTransaction tx;
-  grantPointsGood(g, playerId);
+  const int received = grantPointsGood(g, playerId);
   playerGetResource(ResourceKind::Points, 0, -g.cost, playerId);
   // The bars show stamina too, and the stock change above posts nothing.
   if (g.reward.itemId == ResourceKind::Stamina) DataBaseHelper::postAfterCommit(Notify::kUpdateTopInfo);
   addOneTimeForMeiRiRenWu(kPointsQuest, playerId);
   out.reward = g.reward;
+  out.reward.count = received;
+  out.capped = received < g.reward.count;
   if (!tx.commit()) out = {PointsExchange::NotSaved, {}};
   return out;
 }

@@ -178,10 +178,7 @@ Rebirth rebirth(int playerId) {
 }
 
 SectChange payForSectChange(int playerId) {
-  if (yuanbao(playerId) < kSectChangePrice) return SectChange::NotEnoughYuanbao;
-  DataBaseHelper::ScopedTransaction tx;
-  playerGetResource(ResourceKind::Yuanbao, 0, -kSectChangePrice, playerId);
-  return tx.commit() ? SectChange::Charged : SectChange::NotSaved;
+  return yuanbao(playerId) < kSectChangePrice ? SectChange::NotEnoughYuanbao : SectChange::Affordable;
 }
 
 }  // namespace GameDataHelper

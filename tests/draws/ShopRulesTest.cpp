@@ -130,6 +130,23 @@ TEST_F(ShopRulesTest, ThePointsRowsCostTheirPricesAndNameTheHeroOfTheCardTable) 
   EXPECT_EQ(shop.rows[3].title, "VIP经验x10");
 }
 
+TEST_F(ShopRulesTest, TheYuanbaoRowNearTheCapReportsWhatTheStockTook) {
+  struct Case {
+    int before, received;
+  } cases[] = {{99950, 50}, {100000, 0}, {99900, 100}};
+  for (const Case& c : cases) {
+    setYuanbao(c.before);
+    setPoints(1000);
+    const PointsExchangeResult r = exchangePoints(3, playerId);
+    ASSERT_EQ(r.outcome, PointsExchange::Exchanged) << c.before;
+    EXPECT_EQ(r.reward.itemId, ResourceKind::Yuanbao);
+    EXPECT_EQ(r.reward.count, c.received) << c.before;
+    EXPECT_EQ(r.capped, c.received < 100) << c.before;
+    EXPECT_EQ(yuanbao(), c.before + c.received);
+    EXPECT_EQ(points(), 0) << "the points are spent whatever the cap kept";
+  }
+}
+
 TEST_F(ShopRulesTest, AnExchangeNeedsThePointsAndHasNoDailyLimit) {
   struct Case {
     int row, balance;

@@ -125,13 +125,13 @@ TEST_F(ZhuJueRulesTest, ARebirthNeedsTheCapAndAtMostAHundredHappen) {
   EXPECT_EQ(rebirth(playerId), Rebirth::NoMoreRebirths);
 }
 
-TEST_F(ZhuJueRulesTest, TheSectChangeCostsTwoHundredYuanbao) {
+TEST_F(ZhuJueRulesTest, TheSectChangeNeedsTwoHundredYuanbaoAndLeavesTheChargeToTheSectChoice) {
   setYuanbao(199);
   EXPECT_EQ(payForSectChange(playerId), SectChange::NotEnoughYuanbao);
   EXPECT_EQ(yuanbao(), 199);
   setYuanbao(200);
-  EXPECT_EQ(payForSectChange(playerId), SectChange::Charged);
-  EXPECT_EQ(yuanbao(), 0);
+  EXPECT_EQ(payForSectChange(playerId), SectChange::Affordable);
+  EXPECT_EQ(yuanbao(), 200);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // The protagonist screen driven by taps: raising skills, the purchase
 // dialog, rebirth and the sect change.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/player/VIPTeQuanLayer.h"
 #include "src/player/ZhuJueScene.h"
+#include "src/ui/Toast.h"
+#include "tests/support/ChildRun.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SaveKills.h"
 
 namespace {
 
@@ -18,6 +23,10 @@ class ZhuJueSceneTest : public support::GameTest {
     player().set("menpai", "1");
   }
   int column(const std::string& name) { return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, name); }
+  int64_t yuanbao() {
+    return DataBaseHelper::getCellInt64DataByConditionString(
+        "TDddD", "count", "playerid=" + std::to_string(playerId) + " and itemid=1");
+  }
   void setPurchases(int made, int allowance) {
     const std::string cond = "playerid=" + std::to_string(playerId) + " and type=6";
     DataBaseHelper::updateCellDataByCondistionString("TEeeE", "todaycount", std::to_string(made), cond);
@@ -100,6 +109,59 @@ TEST_F(ZhuJueSceneTest, RebirthAtTheCapAndTheSectChangeOpensTheSectChoice) {
   tap("zhuanzhiyesbutton");
   host->step();
   EXPECT_TRUE(has("startbutton")) << "the sect choice";
+  EXPECT_EQ(yuanbao(), 200) << "nothing is charged before the new sect is started";
+}
+
+TEST_F(ZhuJueSceneTest, TheSectChangeChargesOnceWithTheSectItStarts) {
+  player().grant(ResourceKind::Yuanbao, 500);
+  open([] { go::zhuJueScene(); });
+  tap("zhuanzhibutton");
+  // Two fingers, or touches queued behind a slow frame: both land before the scene changes.
+  const eng::Vec2 confirm = eng::headless::HeadlessHost::worldCentre(host->find("zhuanzhiyesbutton"));
+  host->tapPoint(confirm);
+  host->tapPoint(confirm);
+  host->step();
+  ASSERT_TRUE(has("startbutton"));
+  tap("headiconbutton", 3);
+  const eng::Vec2 start = eng::headless::HeadlessHost::worldCentre(host->find("startbutton"));
+  host->tapPoint(start);
+  host->tapPoint(start);
+  host->step();
+  EXPECT_EQ(yuanbao(), 300);
+  EXPECT_EQ(column("menpai"), 3);
+}
+
+// The sect choice as the protagonist screen opens it, killed at moments
+// spread from the confirm to the start: the old sect with its yuanbao, or
+// the new sect paid for; never the yuanbao gone and the old sect kept.
+TEST_F(ZhuJueSceneTest, AKillDuringTheSectChangeKeepsTheYuanbaoOrTheNewSect) {
+  player().grant(ResourceKind::Yuanbao, 500);
+  support::expectKillsLeaveWholeOrNothing(host->writableDir() + "/gamedata.db", "ZhuJueSceneChild.ChangesSect");
+}
+
+TEST(ZhuJueSceneChild, ChangesSect) {
+  if (!support::openChildSave()) GTEST_SKIP() << "runs only as the child of the kill test";
+  ui::installAppToast();
+  eng::headless::HeadlessHost* host = support::childHost();
+  support::childStarting();
+  auto change = [host] {
+    go::zhuJueScene();
+    host->step();
+    host->tap("zhuanzhibutton");
+    host->tap("zhuanzhiyesbutton");
+    // The player looks over the sects before picking one.
+    host->stepSeconds(0.5f);
+    host->tap("headiconbutton", 2);
+    host->stepSeconds(0.5f);
+    host->tap("startbutton");
+  };
+  if (support::killInsideTheUnit()) {
+    DataBaseHelper::ScopedTransaction outer;
+    change();
+    raise(SIGKILL);
+  }
+  change();
+  _exit(0);
 }
 
 TEST_F(ZhuJueSceneTest, Screenshot) {
