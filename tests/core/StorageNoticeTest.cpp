@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
+#include "src/core/GameKinds.h"
+#include "src/core/Navigation.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/StorageNotice.h"
 #include "src/rules/GameDataHelper.h"
@@ -75,6 +78,43 @@ TEST_F(StorageNoticeTest, ARefusedSaveIsRolledBackAndToldOnceAndPlayGoesOn) {
     grantGems();
     EXPECT_EQ(stock(5), before + 2000);
   }
+}
+
+// The loading screen's writes run before the notice is installed: a failure
+// there is told by nobody, so it must not keep the next one quiet.
+TEST_F(StorageNoticeTest, AFailureNobodyWasToldOfLeavesTheNextOneToBeTold) {
+  StorageNotice::uninstall();
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=1"));
+  grantGems();
+  host->step();
+  EXPECT_FALSE(has("toasttext"));
+  StorageNotice::install();
+  grantGems();
+  host->step();
+  EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=0"));
+}
+
+TEST_F(StorageNoticeTest, TheNoticeOfAnActionThatChangesTheScreenShowsOnTheNewScreen) {
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=1"));
+  eng::Scene* next = eng::Scene::create();
+  eng::Director::getInstance()->replaceScene(next);
+  grantGems();
+  host->step();
+  ASSERT_EQ(host->runningScene(), next);
+  EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=0"));
+}
+
+TEST_F(StorageNoticeTest, AWateringTapOnAnUnwritableSaveIsToldOnTheMoneyTree) {
+  player().grant(ResourceKind::Yuanbao, 500);
+  open([] { go::yaoQianShuScene(); });
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=1"));
+  tap("jiaoshuibutton");
+  host->step();
+  EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
+  EXPECT_EQ(stock(ResourceKind::Yuanbao), 500);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=0"));
 }
 
 }  // namespace

@@ -246,6 +246,26 @@ TEST_F(QiYuSceneTest, TheGuidesTapMakesTheFirstDrawAndOpensTheScreenAfresh) {
   EXPECT_EQ(drawtest::task(playerId, 8), 0);
 }
 
+TEST_F(QiYuSceneTest, AGuidedDrawTheSaveRefusesLeavesTheStepForAnotherTap) {
+  g_guideindex = 11;
+  g_guidedetailindex = 2;
+  g_guideinprocess = true;
+  open([] { go::qiYuScene(QiYuTab::HeroDraw); });
+  ASSERT_TRUE(has("guidetaperea"));
+  const std::string hint = textOf("guidehint");
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger noguide before insert on TKkkK begin select raise(abort, 'full'); end"));
+  tap("guidetaperea");
+  EXPECT_FALSE(revealOpen());
+  EXPECT_EQ(g_guidedetailindex, 2);
+  ASSERT_TRUE(has("guidetaperea")) << "the step is drawn again, not an empty veil";
+  EXPECT_EQ(textOf("guidehint"), hint);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger noguide"));
+  tap("guidetaperea");
+  EXPECT_TRUE(revealOpen());
+  EXPECT_EQ(drawtest::cardColumn(playerId, 1, "osts"), 1);
+}
+
 TEST_F(QiYuSceneTest, EssentialsBuyWithinTheAllowanceAndThenLeadToTheVipPanel) {
   drawtest::setCounter(playerId, 2, 0, 1);
   player().grant(ResourceKind::Yuanbao, 150);
