@@ -103,11 +103,11 @@ TEST_F(MoneyTreeRulesTest, AShakePaysFromTheBandItsRollChoosesAndStartsTheWateri
 
 TEST_F(MoneyTreeRulesTest, AShakeNearTheCapReportsWhatTheStockTook) {
   struct Case {
-    int before, yield, received;
-  } cases[] = {{90000, 100000, 10000}, {99999, 200, 1}, {100000, 200, 0}, {0, 600, 600}};
+    int waterings, before, yield, received;  // the yield is the top of the upper band
+  } cases[] = {{500, 90000, 100000, 10000}, {1, 99999, 200, 1}, {1, 100000, 200, 0}, {3, 0, 600, 600}};
   for (const Case& c : cases) {
     setYuanbao(c.before);
-    player().set("jiaoshuitimes", "500");
+    player().set("jiaoshuitimes", std::to_string(c.waterings));
     drawtest::setCounter(playerId, 30, 0, 3);
     ScriptedRolls rolls({10, 1, c.yield});
     const ShakeResult r = shakeMoneyTree(playerId);

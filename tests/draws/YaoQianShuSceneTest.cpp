@@ -68,7 +68,7 @@ TEST_F(YaoQianShuSceneTest, AShakeCutByTheCapShowsWhatWasStoredAndSaysSo) {
   tap("yaoyiyaobutton");
   EXPECT_EQ(yuanbao(), 100000);
   ASSERT_NE(screen<GetBonusLayer>(), nullptr);
-  EXPECT_EQ(textOf("bonuscount"), "10000");
+  EXPECT_EQ(textOf("bonuscount"), "x1万") << "the 10,000 stored, not the 100,000 shaken";
   EXPECT_EQ(textOf("toasttext"), ResourceKind::kYuanbaoCapNotice);
 }
 

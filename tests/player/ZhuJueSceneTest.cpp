@@ -7,6 +7,7 @@
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
+#include "src/core/TimeHelper.h"
 #include "src/player/VIPTeQuanLayer.h"
 #include "src/player/ZhuJueScene.h"
 #include "src/ui/Toast.h"
@@ -15,6 +16,8 @@
 #include "tests/support/SaveKills.h"
 
 namespace {
+
+constexpr const char* kChildClock = "2026-06-01 10:00:00";
 
 class ZhuJueSceneTest : public support::GameTest {
  protected:
@@ -136,12 +139,17 @@ TEST_F(ZhuJueSceneTest, TheSectChangeChargesOnceWithTheSectItStarts) {
 // the new sect paid for; never the yuanbao gone and the old sect kept.
 TEST_F(ZhuJueSceneTest, AKillDuringTheSectChangeKeepsTheYuanbaoOrTheNewSect) {
   player().grant(ResourceKind::Yuanbao, 500);
+  // The screen's first showing starts the stamina clock: a write of its own,
+  // made here at the time the children's clock stands at.
+  clockAt(kChildClock);
+  open([] { go::zhuJueScene(); });
   support::expectKillsLeaveWholeOrNothing(host->writableDir() + "/gamedata.db", "ZhuJueSceneChild.ChangesSect");
 }
 
 TEST(ZhuJueSceneChild, ChangesSect) {
   if (!support::openChildSave()) GTEST_SKIP() << "runs only as the child of the kill test";
   ui::installAppToast();
+  TimeHelper::setClock([] { return static_cast<int64_t>(TimeHelper::getstringToTimeEX(kChildClock)) * 1000000; });
   eng::headless::HeadlessHost* host = support::childHost();
   support::childStarting();
   auto change = [host] {
