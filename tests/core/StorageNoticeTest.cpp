@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Director.h"
+#include "engine/platform/UserDefault.h"
+#include "src/core/SettingsKeys.h"
 #include "engine/scene/Scene.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
@@ -78,6 +81,32 @@ TEST_F(StorageNoticeTest, ARefusedSaveIsRolledBackAndToldOnceAndPlayGoesOn) {
     grantGems();
     EXPECT_EQ(stock(5), before + 2000);
   }
+}
+
+TEST_F(StorageNoticeTest, ASettingsFileThatCannotBeWrittenIsToldOnceUntilItCanAgain) {
+  // A folder where the settings file goes: nothing can be renamed over it.
+  const std::filesystem::path file = eng::UserDefault::getInstance()->getFilePath();
+  const auto block = [&file] {
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directories(file / "blocked");
+  };
+  block();
+  Settings::setSoundOn(false);
+  host->step();
+  EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
+  stepUntil([&] { return !has("toasttext"); }, 3);
+  Settings::setBattleSpeed(2);
+  host->step();
+  EXPECT_FALSE(has("toasttext")) << "told once while nothing is written";
+  std::filesystem::remove_all(file);
+  Settings::setSoundOn(true);
+  host->step();
+  EXPECT_FALSE(has("toasttext"));
+  block();
+  Settings::setSoundOn(false);
+  host->step();
+  EXPECT_EQ(textOf("toasttext"), StorageNotice::kText) << "a new episode is told again";
+  std::filesystem::remove_all(file);
 }
 
 // The loading screen's writes run before the notice is installed: a failure
