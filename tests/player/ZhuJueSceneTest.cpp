@@ -115,6 +115,37 @@ TEST_F(ZhuJueSceneTest, RebirthAtTheCapAndTheSectChangeOpensTheSectChoice) {
   EXPECT_EQ(yuanbao(), 200) << "nothing is charged before the new sect is started";
 }
 
+// Two fingers, or touches queued behind a slow frame: each confirm that
+// charges acts on its first tap only.
+TEST_F(ZhuJueSceneTest, AChargingConfirmTappedTwiceInOneFrameActsOnce) {
+  struct Case {
+    const char* opener;
+    const char* confirm;
+    const char* column;
+    int columnAfter;
+    int64_t yuanbaoAfter;
+  } cases[] = {
+      {"addskillpointbutton", "buyjinengdianbutton", "skillpoint", 30, 850},
+      {"addskillpointbutton", "yijianbuyjinengdianbutton", "skillpoint", 90, 100},  // 150 + 300 + 450
+      {"zhuanshengbutton", "zhuanshengyesbutton", "zhuansheng", 1, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.confirm);
+    player().set("skillpoint", "0").set("zhuansheng", "0").set("level", "200");
+    player().grant(ResourceKind::Yuanbao, 1000 - yuanbao());
+    setPurchases(0, 4);
+    open([] { go::zhuJueScene(); });
+    tap(c.opener);
+    ASSERT_TRUE(has(c.confirm));
+    const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find(c.confirm));
+    host->tapPoint(at);
+    host->tapPoint(at);
+    host->step();
+    EXPECT_EQ(column(c.column), c.columnAfter);
+    EXPECT_EQ(yuanbao(), c.yuanbaoAfter);
+  }
+}
+
 TEST_F(ZhuJueSceneTest, TheSectChangeChargesOnceWithTheSectItStarts) {
   player().grant(ResourceKind::Yuanbao, 500);
   open([] { go::zhuJueScene(); });
