@@ -42,12 +42,11 @@ class CampaignRoadTest : public support::GameTest {
     ASSERT_NE(waitFor("tiaozhanbutton", 5), nullptr);
     tap("tiaozhanbutton");
     ASSERT_NE(waitFor("resultshade", 180), nullptr) << "level " << level;
-    // The result (and a level-up shown over it) each take a tap once up a while.
-    for (int i = 0; i < 5 && has("resultshade"); ++i) {
-      host->stepSeconds(1.5f);
-      host->tapPoint({320, 300});
-      host->step();
-    }
+    // A level-30 player rises no level here: one tap, once the result has
+    // been up a second, leaves it.
+    host->stepSeconds(1.05f);
+    host->tapPoint({320, 300});
+    host->step();
     ASSERT_FALSE(has("resultshade"));
     ASSERT_NE(waitFor("guankaicon", 5), nullptr);
   }
