@@ -358,6 +358,24 @@ TEST_F(SkipRefusal, AColumnNoVipLevelAllowsNamesTheTopLevelAndEnds) {
   EXPECT_EQ(toast->getString(), "三星过关或VIP1及以上才可跳过精英副本战斗");
 }
 
+// A fresh save at VIP 0 with no stars on the level: the shipped VIP table
+// allows no main-line skip, on the first levels as on any other.
+TEST_F(SkipRefusal, AFirstTryAtVipZeroIsRefusedOnEveryEarlyMainLineLevel) {
+  field(17, 1, 1, 2);
+  for (int level : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(level);
+    BattleLayer* layer = startBattle(LevelType::MainLine, level, 1);
+    stepUntil([&] { return layer->model().roundCount() >= 2 || layer->model().over(); }, 60);
+    ASSERT_FALSE(layer->model().over());
+    ASSERT_TRUE(host->tap("tiaoguobutton"));
+    auto* toast = dynamic_cast<eng::Label*>(host->find("toasttext"));
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->getString().rfind("三星过关或VIP", 0), 0u) << toast->getString();
+    host->step();
+    EXPECT_FALSE(layer->model().over()) << "the skip was refused";
+  }
+}
+
 }  // namespace
 }  // namespace battle
 
