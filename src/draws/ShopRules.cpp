@@ -97,7 +97,8 @@ std::vector<EssentialsRow> getEssentialsRows(int playerId) {
   readCounter(rows[0], playerId, kSilverPurchases);
   rows[1] = {2, "体力x240", "tiliiconbig.png", kStaminaDescription, 0};
   readCounter(rows[1], playerId, kStaminaPurchases);
-  rows[1].price = staminaPrice(rows[1].used);
+  // The price follows today's stored count, with or without a limit.
+  rows[1].price = staminaPrice(counterValue(playerId, kStaminaPurchases, "todaycount"));
   rows[2] = {3, "升阶丹x40", "shenjiedan.png", "江湖必备，升阶丹，用于侠客升品", 100};
   return rows;
 }
