@@ -400,4 +400,14 @@ TEST(FoughtResultChild, SettlesOneFight) {
   _exit(0);
 }
 
+TEST_F(FoughtResultTest, AResultTheSaveRefusesIsMarkedNotKeptAndChangesNothing) {
+  const std::string before = flowtest::wholeSave();
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger refuse before update of finishnumber on TGggG begin select raise(abort, 'full'); end"));
+  const FoughtResult r = settle(LevelType::MainLine, 1, true, 3);
+  EXPECT_FALSE(r.committed);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger refuse"));
+  EXPECT_EQ(flowtest::wholeSave(), before);
+}
+
 }  // namespace

@@ -158,4 +158,14 @@ TEST_F(HomeRulesTest, AClearingThatKeepsFailingStopsAfterThreeTriesAndChangesNot
   EXPECT_EQ(logged, 1);
 }
 
+TEST_F(HomeRulesTest, AFunFactViewTheSaveRefusesGrantsAndCountsNothing) {
+  const QuWenFigures before = getQuWenFigures(playerId);
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger refuse before update of todaycount on TEeeE begin select raise(abort, 'full'); end"));
+  EXPECT_EQ(rewardQuWenView(playerId), 0);
+  const QuWenFigures after = getQuWenFigures(playerId);
+  EXPECT_EQ(after.used, before.used);
+  EXPECT_EQ(after.points, before.points);
+}
+
 }  // namespace

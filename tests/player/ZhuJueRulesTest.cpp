@@ -134,4 +134,18 @@ TEST_F(ZhuJueRulesTest, TheSectChangeNeedsTwoHundredYuanbaoAndLeavesTheChargeToT
   EXPECT_EQ(yuanbao(), 200);
 }
 
+TEST_F(ZhuJueRulesTest, APointPurchaseTheSaveRefusesChargesAndCountsNothing) {
+  setYuanbao(1000);
+  setPurchases(0, 5);
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger refuse before update of skillpoint on TAaaA begin select raise(abort, 'full'); end"));
+  const int madeBefore = getPointOffer(playerId).madeToday;
+  const PointPurchaseResult r = buySkillPoints(false, playerId);
+  EXPECT_EQ(r.outcome, PointPurchase::NotSaved);
+  EXPECT_EQ(r.bought, 0);
+  EXPECT_EQ(yuanbao(), 1000);
+  EXPECT_EQ(column("skillpoint"), 0);
+  EXPECT_EQ(getPointOffer(playerId).madeToday, madeBefore);
+}
+
 }  // namespace
