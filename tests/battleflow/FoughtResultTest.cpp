@@ -324,6 +324,16 @@ TEST_F(FoughtResultTest, ADivineBeastPaysItsRewardScaledByTheDamage) {
        static_cast<long long>(tableInt("RiChangFuBenJiangLi.csv", 3, "Jingyandan") * 0.5), true},
       {"yuanbao", 23, 99, ResourceKind::Yuanbao, 0,
        static_cast<long long>(tableInt("RiChangFuBenJiangLi.csv", 2, "Yuanbao") * 99 * 0.01), true},
+      // Each band's last difficulty pays its own band's reward, from row 7.
+      {"level 7 is the last silver", 7, 100, ResourceKind::Silver, 0, tableInt("RiChangFuBenJiangLi.csv", 7, "Yinliang"),
+       false},
+      {"level 8 the first pills", 8, 100, ResourceKind::ExpPill, 3, tableInt("RiChangFuBenJiangLi.csv", 1, "Jingyandan"),
+       false},
+      {"level 14 the last pills", 14, 100, ResourceKind::ExpPill, 3,
+       tableInt("RiChangFuBenJiangLi.csv", 7, "Jingyandan"), false},
+      {"level 21 the last experience", 21, 0, ResultDrop::kPlayerExp, 0, 0, true},
+      {"level 22 the first yuanbao", 22, 100, ResourceKind::Yuanbao, 0, tableInt("RiChangFuBenJiangLi.csv", 1, "Yuanbao"),
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
