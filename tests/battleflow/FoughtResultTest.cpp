@@ -278,6 +278,18 @@ TEST_F(FoughtResultTest, ASectWonIsHeldWithItsFortunePointsAndFortunes) {
   EXPECT_EQ(fortune.count, 2);
   EXPECT_EQ(fortune.id, tableInt("QiYuanSet4.csv", 2, "QiID"));
   EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TQiYuan", textf("playerid=%i", playerId)), 2);
+  // The sect's table pays each good as its own kind: pills, yuanbao,
+  // grade-up pills and universal fragments, in that order before the fortune.
+  struct Good { int kind, level; const char* column; } goods[] = {
+      {ResourceKind::ExpPill, 3, "SanjijingyandanNum"}, {ResourceKind::Yuanbao, 0, "YuanBao"},
+      {ResourceKind::GradePill, 0, "ShengjiedanNum"}, {ResourceKind::UniversalFragment, 0, "WanNengSuiPian"}};
+  ASSERT_EQ(r.drops.size(), 5u);
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(goods[i].column);
+    EXPECT_EQ(r.drops[i].kind, goods[i].kind);
+    EXPECT_EQ(r.drops[i].count, tableInt("YiTongJiangHuMenPai.csv", 37, goods[i].column));
+    EXPECT_EQ(stock(goods[i].kind, goods[i].level), r.drops[i].count);
+  }
 
   // Lost: the sect stays as it was, no rating, no drops.
   const FoughtResult lost = settle(LevelType::SectConquest, 12, false, 0);
