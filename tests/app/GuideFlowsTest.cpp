@@ -142,4 +142,31 @@ TEST_F(GuideFlowsTest, AMainLineLevelIsFoughtFromItsMapAndSweptTenTimes) {
   play("main-line-level-fight-and-sweep.txt");
 }
 
+// The mode guides of the campaign hub, each after the level-up that starts
+// it: the hub opens on the mode's tab and the guide is over.
+TEST_F(GuideFlowsTest, GuidesEightAndNineOpenTheEliteAndTheDailyTabs) {
+  struct Case {
+    int guide, level;
+    std::vector<int> before;
+    const char* flow;
+    int levelType;
+  } cases[] = {
+      {8, 15, {1, 2, 3, 4, 5, 11}, "guide-eight-elite.txt", LevelType::Elite},
+      {9, 25, {1, 2, 3, 4, 5, 8, 11, 15}, "guide-nine-daily.txt", LevelType::Daily},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flow);
+    for (int guide : c.before) player().finishedGuide(guide);
+    player().set("level", textf("%i", c.level)).card(17).field(17, 1);
+    g_guideinprocess = false;
+    ASSERT_EQ(GameDataHelper::startLevelTriggeredGuide(c.level), c.guide);
+    open([] { go::homeScene(); });
+    play(c.flow);
+    EXPECT_TRUE(GameDataHelper::isGuideFinished(c.guide));
+    EXPECT_FALSE(g_guideinprocess);
+    EXPECT_EQ(g_currentfubentype, c.levelType);
+    EXPECT_EQ(screenName(), "JiangHuScene");
+  }
+}
+
 }  // namespace
