@@ -169,4 +169,19 @@ TEST_F(GuideFlowsTest, GuidesEightAndNineOpenTheEliteAndTheDailyTabs) {
   }
 }
 
+TEST_F(GuideFlowsTest, GuideSixTrainsTheMeridiansOnce) {
+  for (int guide : {1, 11, 2, 3, 4, 5}) player().finishedGuide(guide);
+  player().set("lastpastlevel", "15").set("level", "14").card(17).field(17, 1);
+  player().grant(ResourceKind::BookPieces, 1000).grant(ResourceKind::Silver, 1000000);
+  const int meridian = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "jingmailevel");
+  g_currentchapter = 1;
+  open([] { go::zhuXianFuBenListScene(); });
+  ASSERT_EQ(g_guideindex, 6);
+  play("guide-six-meridians.txt");
+  EXPECT_EQ(screenName(), "TianShuScene");
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "jingmailevel"), meridian + 1);
+  EXPECT_TRUE(GameDataHelper::isGuideFinished(6));
+  EXPECT_FALSE(g_guideinprocess);
+}
+
 }  // namespace
