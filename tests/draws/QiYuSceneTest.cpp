@@ -183,6 +183,26 @@ TEST_F(QiYuSceneTest, ATenFoldDrawGivesOneResultATapAndTheEleventhTapCloses) {
   EXPECT_EQ(textOf("qiyucount1"), "剩余次数:19");
 }
 
+// Two fingers, or touches queued behind a slow frame: the second tap lands
+// on the reveal, not on a second paid draw.
+TEST_F(QiYuSceneTest, ADrawButtonTappedTwiceInOneFrameDrawsOnce) {
+  // Enough yuanbao for two draws of the kind.
+  struct Case { int kind, yuanbao, yuanbaoAfter; } cases[] = {{DrawKind::TenFold, 6000, 3000}, {DrawKind::Single, 600, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TearDown();
+    SetUp();
+    player().grant(ResourceKind::Yuanbao, c.yuanbao);
+    ScriptedRolls rolls({50, 50}, {0, 0});
+    open([] { go::qiYuScene(QiYuTab::HeroDraw); });
+    const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find("gobutton", c.kind));
+    host->tapPoint(at);
+    host->tapPoint(at);
+    host->step();
+    EXPECT_EQ(yuanbao(), c.yuanbaoAfter);
+  }
+}
+
 TEST_F(QiYuSceneTest, AnOwnedHeroShowsItsFragments) {
   player().grant(ResourceKind::Yuanbao, 300).card(50, 1);
   ScriptedRolls rolls({1}, {4});  // row 5 of the single pool: card 50
