@@ -2,7 +2,9 @@
 // new player's game, without an error in the log.
 #include <gtest/gtest.h>
 
+#include "src/app/StandIn.h"
 #include "src/core/Navigation.h"
+#include "src/ui/Depths.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -34,7 +36,8 @@ TEST_F(DestinationsTest, AStandInNamesItsScreenAndLeadsBackHome) {
 
 TEST_F(DestinationsTest, AStandInPopupCoversTheScreenAndClosesInAFifthOfASecond) {
   open([] { go::homeScene(); });
-  ASSERT_NE(go::qiYuanXunFangLayer(host->runningScene()), nullptr);
+  // Every pop-up destination is built now; the stand-in stays for the next one.
+  ASSERT_NE(app::standInPopup(host->runningScene(), Depth::kListDialog, "QiYuanXunFangLayer"), nullptr);
   host->step();
   EXPECT_EQ(textOf("standintitle"), "QiYuanXunFangLayer");
   tap("standinclose");

@@ -123,7 +123,7 @@ TEST_F(GuideFlowsTest, AStepTheScriptDoesNotListEndsTheGuideCleanly) {
   g_guideindex = 4;
   g_guidedetailindex = 30;
   g_guideinprocess = true;
-  open([] { go::beiBaoScene(); });  // a screen not built yet: its stand-in
+  open([] { go::beiBaoScene(); });
   play("unlisted-step.txt");
   EXPECT_FALSE(g_guideinprocess);
   EXPECT_TRUE(host->logContains("guide 4 has no step 30"));
@@ -134,6 +134,13 @@ TEST_F(GuideFlowsTest, ThePlayerPastTheGuidesWalksEveryPageOfTheBottomMenu) {
   for (int guide : {1, 2, 3, 4, 5, 6, 7, 11}) player().finishedGuide(guide);
   open([] { go::homeScene(); });
   play("menu-pages.txt");
+}
+
+TEST_F(GuideFlowsTest, ThePlayerPastTheGuidesLooksThroughTheBagAndItsSynthesis) {
+  for (int guide : {1, 2, 3, 4, 5, 6, 7, 11}) player().finishedGuide(guide);
+  open([] { go::homeScene(); });
+  play("bag-tabs-and-synthesis.txt");
+  EXPECT_TRUE(errorLines().empty());
 }
 
 TEST_F(GuideFlowsTest, AMainLineLevelIsFoughtFromItsMapAndSweptTenTimes) {

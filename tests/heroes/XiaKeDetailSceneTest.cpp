@@ -312,15 +312,15 @@ TEST_F(XiaKeDetailSceneTest, EmptyArtifactAndManualSlotsOfferTheListOnlyWhenAFre
     const std::string stem = k.stem;
     tap(stem + "iconhasnot");
     EXPECT_EQ(textOf("toasttext"), k.toast);
-    EXPECT_FALSE(has("standinpopup")) << "nothing opens";
+    EXPECT_FALSE(has("picklist")) << "nothing opens";
     const int id = freeItem(k.type);
     scene()->updateTabContent();
     EXPECT_FALSE(has(stem + "iconhasnot"));
     EXPECT_TRUE(dotted("tabbutton", 5));
     EXPECT_GE(screenDots().size(), 2u) << "the tab and the slot's corner";
     tap(stem + "iconadd");
-    EXPECT_TRUE(has("standinpopup")) << "the equip list";
-    for (eng::Node* n : host->findAll("standinpopup")) n->removeFromParent();
+    EXPECT_TRUE(has("picklist")) << "the equip list";
+    for (eng::Node* n : host->findAll("shenqimijilistlayer")) n->removeFromParent();
     // Worn, with a second free one to feed its stars: the worn slot, its
     // star-up tab and button carry dots.
     setCard(k.type == ResourceKind::Artifact ? "shenqiid" : "mijiid", id);

@@ -195,7 +195,7 @@ TEST_F(HubSceneTest, EveryButtonReachesItsScreenOrStandIn) {
   } cases[] = {
       {"richanghuodongbutton", "HuoDongScene page=8（尚未开放）"},
       {"shouchonglibaobutton", "HuoDongScene page=7（尚未开放）"},
-      {"beibaobutton", "BeiBaoScene （尚未开放）"},
+      {"beibaobutton", "baglistholder"},
       {"tianshubutton", "chenghaostrip"},
       {"shezhibutton", "shezhiokbutton"},
       {"bianqiangbutton", "bianqiangokbutton"},
