@@ -208,9 +208,16 @@ TEST_F(ZhuJueSceneTest, Screenshot) {
   open([] { go::zhuJueScene(); });
   host->stepSeconds(0.5f);
   snapshot("protagonist");
+  EXPECT_EQ(textOf("skillpointtext"), "拥有40技能点（主角每升1级可得10技能点）");
+  EXPECT_EQ(textOf("skilllevel1"), "Lv 12");
+  expectOnScreen("skillpointtext");
+  expectOnScreen("zhuanshengbutton");
+  EXPECT_TRUE(has("zhuanshenghongdian")) << "level 200: a rebirth is due";
   tap("zhuanshengbutton");
   host->stepSeconds(0.3f);
   snapshot("protagonist-rebirth");
+  // The question and both of its buttons inside the screen.
+  for (const char* name : {"prompttext", "zhuanshengyesbutton", "zhuanshengclosebutton"}) expectOnScreen(name);
   EXPECT_TRUE(errorLines().empty());
 }
 
