@@ -265,6 +265,24 @@ TEST_F(BattleScreen, CityDefenceCountsAWonWaveAtOnceAndKeepsTheRunTotals) {
   EXPECT_EQ(g_currentlevel, 2);
 }
 
+// Two fingers, or touches queued behind a slow frame: the paid revive's
+// confirm acts on its first tap only.
+TEST_F(BattleScreen, TheReviveConfirmTappedTwiceInOneFrameBuysOneRevive) {
+  field(17, 1, 1, 1);  // far too weak for the first wave
+  exec("insert into TDddD(playerid,itemid,level,count) values(" + std::to_string(playerId) + ",1,0,1000)");
+  BattleLayer* layer = startBattle(LevelType::CityDefence, 1);
+  ASSERT_NE(waitFor("fuhuoyesbutton", 300), nullptr);
+  const int price = layer->model().nextRevivePrice();
+  const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find("fuhuoyesbutton"));
+  host->tapPoint(at);
+  host->tapPoint(at);
+  host->step();
+  EXPECT_EQ(layer->model().revivesBought(), 1);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString(
+                "TDddD", "count", "playerid=" + std::to_string(playerId) + " and itemid=1"),
+            1000 - price);
+}
+
 TEST_F(BattleScreen, CityDefenceReviveCostsYuanbaoWhenNoTokenIsLeft) {
   field(17, 1, 1, 1);  // far too weak for the first wave
   BattleLayer* layer = startBattle(LevelType::CityDefence, 1);
