@@ -1,8 +1,6 @@
 // The protagonist screen driven by taps: raising skills, the purchase
 // dialog, rebirth and the sect change.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <unistd.h>
 
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
@@ -11,7 +9,6 @@
 #include "src/player/VIPTeQuanLayer.h"
 #include "src/player/ZhuJueScene.h"
 #include "src/ui/Toast.h"
-#include "tests/support/ChildRun.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/SaveKills.h"
 
@@ -182,8 +179,7 @@ TEST(ZhuJueSceneChild, ChangesSect) {
   ui::installAppToast();
   TimeHelper::setClock([] { return static_cast<int64_t>(TimeHelper::getstringToTimeEX(kChildClock)) * 1000000; });
   eng::headless::HeadlessHost* host = support::childHost();
-  support::childStarting();
-  auto change = [host] {
+  support::childRuns([host] {
     go::zhuJueScene();
     host->step();
     host->tap("zhuanzhibutton");
@@ -193,14 +189,7 @@ TEST(ZhuJueSceneChild, ChangesSect) {
     host->tap("headiconbutton", 2);
     host->stepSeconds(0.5f);
     host->tap("startbutton");
-  };
-  if (support::killInsideTheUnit()) {
-    DataBaseHelper::ScopedTransaction outer;
-    change();
-    raise(SIGKILL);
-  }
-  change();
-  _exit(0);
+  });
 }
 
 TEST_F(ZhuJueSceneTest, Screenshot) {

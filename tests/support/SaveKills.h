@@ -3,7 +3,13 @@
 // Kill tests over a whole save: a picture of every row to compare before and
 // after an action, and a parent that runs the action in children it kills.
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <string>
+
+#include "src/core/DataBaseHelper.h"
+#include "tests/support/ChildRun.h"
 
 namespace eng::headless {
 class HeadlessHost;
@@ -28,5 +34,20 @@ bool openChildSave();
 eng::headless::HeadlessHost* childHost();
 // In the child: whether to kill itself inside the unit, before it commits.
 bool killInsideTheUnit();
+
+// In the child: says the part under test begins, then runs `action` inside
+// an open unit that is killed before it commits, or runs it to its end; the
+// child ends either way.
+template <class Action>
+[[noreturn]] void childRuns(Action action) {
+  childStarting();
+  if (killInsideTheUnit()) {
+    DataBaseHelper::ScopedTransaction outer;
+    action();
+    raise(SIGKILL);
+  }
+  action();
+  _exit(0);
+}
 
 }  // namespace support
