@@ -25,9 +25,9 @@ TEST_F(DestinationsTest, EveryDestinationOpensWithoutAnError) {
 }
 
 TEST_F(DestinationsTest, AStandInNamesItsScreenAndLeadsBackHome) {
-  open([] { go::huoDongScene(5); });
-  EXPECT_EQ(textOf("standintitle"), "HuoDongScene");
-  EXPECT_NE(textOf("standinarguments").find("page=5"), std::string::npos);
+  open([] { go::leadboardScene(2); });
+  EXPECT_EQ(textOf("standintitle"), "LeadboardScene");
+  EXPECT_NE(textOf("standinarguments").find("board=2"), std::string::npos);
   tap("standinback");
   host->step();
   EXPECT_FALSE(has("standinback"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -28,6 +29,10 @@ namespace {
 // The hero list's and hero detail's layout is being reworked on its own
 // branch; they join this check when that work lands.
 const std::set<std::string> kHeroScreensMendedElsewhere = {"allXiaKeScene", "xiaKeDetailScene", "xiaKeDetailLayer"};
+
+// Screens that open under a cloud transition covering the whole screen for
+// its first 1.4 s: they are read once it has passed.
+const std::map<std::string, float> kOpeningTransition = {{"diXiaChengScene", 1.5f}};
 
 // A new player.
 class NewPlayerLegibilityTest : public support::GameTest {
@@ -137,6 +142,7 @@ TEST_F(LegibilityTest, EveryDestinationReadsWithADevelopedPlayer) {
     SCOPED_TRACE(d.name);
     open(d.open);
     host->step(60);
+    if (auto it = kOpeningTransition.find(d.name); it != kOpeningTransition.end()) host->stepSeconds(it->second);
     const std::string found = read(d.name);
     EXPECT_TRUE(found.empty()) << d.name << ":\n" << found;
   }

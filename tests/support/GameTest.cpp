@@ -25,6 +25,7 @@
 #include "src/core/SoundHelper.h"
 #include "src/core/TimeHelper.h"
 #include "src/draws/QiYuScene.h"
+#include "src/events/HuoDongScene.h"
 #include "src/heroes/AllXiaKeScene.h"
 #include "src/heroes/XiaKeDetailLayer.h"
 #include "src/heroes/XiaKeDetailScene.h"
@@ -59,6 +60,7 @@ void resetEverything() {
   currentpagestatus = 1;
   currentpassdata = 0;
   currentqytab = QiYuTab::HeroDraw;
+  currenthuodongflag = 0;
   // Process-wide services.
   eng::NotificationCenter::getInstance()->removeAll();
   GameTimeData::getInstance()->reset();
