@@ -54,6 +54,7 @@ PlaceholderArt& PlaceholderArt::instance() {
 void PlaceholderArt::loadManifestText(const std::string& text) {
   _entries.clear();
   _textures.clear();
+  _bytesHeld = 0;
   _loaded = true;
   std::istringstream in(text);
   std::string line;
@@ -142,7 +143,23 @@ Texture2D* PlaceholderArt::textureFor(const std::string& name) {
   if (it != _textures.end()) return it->second.get();
   Texture2D* t = draw(name, lookup(name));
   _textures[name] = t;
+  if (t) _bytesHeld += static_cast<std::size_t>(t->getPixelsWide() * t->getPixelsHigh()) * 4;
   return t;
+}
+
+void PlaceholderArt::releaseUnheld() {
+  for (auto it = _textures.begin(); it != _textures.end();) {
+    Texture2D* t = it->second.get();
+    if (!t || t->getReferenceCount() > 1) {
+      ++it;
+      continue;
+    }
+    _bytesHeld -= static_cast<std::size_t>(t->getPixelsWide() * t->getPixelsHigh()) * 4;
+    // A caller may still have the bare pointer from earlier in this frame.
+    t->retain();
+    t->autorelease();
+    it = _textures.erase(it);
+  }
 }
 
 namespace {
@@ -397,6 +414,7 @@ void PlaceholderArt::reset() {
   _loaded = false;
   _entries.clear();
   _textures.clear();
+  _bytesHeld = 0;
   _reportedUnknown.clear();
 }
 

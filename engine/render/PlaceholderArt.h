@@ -61,8 +61,13 @@ class PlaceholderArt {
   // The entry for a name (a default one for an unknown name).
   Entry lookup(const std::string& name);
   bool isKnown(const std::string& name);
-  // The panel picture for a name, made once and kept.
+  // The panel picture for a name, made once and kept until released.
   Texture2D* textureFor(const std::string& name);
+  // Bytes of the pictures held.
+  std::size_t bytesHeld() const { return _bytesHeld; }
+  // Lets go of the pictures nothing else holds; each is made again, the
+  // same, when next asked for.  What is let go lives to the end of the frame.
+  void releaseUnheld();
   // Colour of a kind's panel.
   static Color4B tintOf(const std::string& kind);
 
@@ -75,6 +80,7 @@ class PlaceholderArt {
   bool _loaded = false;
   std::vector<Entry> _entries;
   std::unordered_map<std::string, RefPtr<Texture2D>> _textures;
+  std::size_t _bytesHeld = 0;
   std::unordered_set<std::string> _reportedUnknown;
 };
 

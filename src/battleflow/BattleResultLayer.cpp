@@ -162,6 +162,8 @@ void BattleResultLayer::claim() {
   switch (c.outcome) {
     case Outcome::ShortOfStamina:
       alert(kShortOfStamina);
+      // Waiting to move: further taps would repeat the toast and the jump.
+      setTapsEnabled(false);
       runAction(eng::Sequence::create(eng::DelayTime::create(2.f), eng::CallFunc::create([] { go::qiYuScene(2); })));
       return;
     case Outcome::NothingLeft:

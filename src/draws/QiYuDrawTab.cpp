@@ -2,7 +2,9 @@
 // countdown, starting a draw and the guide's first draw.
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/platform/NotificationCenter.h"
 #include "src/core/Navigation.h"
+#include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
 #include "src/draws/DrawLook.h"
 #include "src/draws/QiYuScene.h"
@@ -133,7 +135,12 @@ void QiYuScene::startQiYu(int drawKind) {
 void QiYuScene::xinShouGuideTapped() {
   if (g_guideindex != 11 || g_guidedetailindex != 2 || _resultShowing) return;
   rules::DrawOutcome out = rules::takeGuidedFirstDraw(playerId());
-  if (out.outcome != rules::DrawStart::Drawn) return;
+  if (out.outcome != rules::DrawStart::Drawn) {
+    // A save that refused the hero leaves the step for another tap.
+    if (out.outcome == rules::DrawStart::NotSaved)
+      eng::NotificationCenter::getInstance()->postNotification(Notify::kXinShouGuideRefused);
+    return;
+  }
   _drawKind = DrawKind::Single;
   _results = std::move(out.results);
   _resultsLeft = 1;

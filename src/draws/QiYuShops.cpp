@@ -157,7 +157,10 @@ void QiYuScene::updateJiFenListNode() {
 void QiYuScene::buyJiFen(int row) {
   const rules::PointsExchangeResult r = rules::exchangePoints(row, playerId());
   switch (r.outcome) {
-    case rules::PointsExchange::Exchanged: go::getBonusLayer(this, rewardRecords(r.reward)); break;
+    case rules::PointsExchange::Exchanged:
+      if (r.reward.count > 0) go::getBonusLayer(this, rewardRecords(r.reward));
+      if (r.capped) alert(ResourceKind::kYuanbaoCapNotice);
+      break;
     case rules::PointsExchange::NotEnoughPoints: alert("积分不足，不能兑换"); break;
     case rules::PointsExchange::NotSaved: break;
   }

@@ -119,7 +119,8 @@ void YaoQianShuScene::shake() {
   const rules::ShakeResult r = rules::shakeMoneyTree(playerId());
   switch (r.outcome) {
     case rules::ShakeOutcome::Shaken:
-      go::getBonusLayer(this, oneRewardRecord(ResourceKind::Yuanbao, 0, r.yield));
+      if (r.received > 0) go::getBonusLayer(this, oneRewardRecord(ResourceKind::Yuanbao, 0, r.received));
+      if (r.capped()) alert(ResourceKind::kYuanbaoCapNotice);
       showFigures();
       break;
     case rules::ShakeOutcome::NotWatered: alert("尚未浇水，不能领取"); break;

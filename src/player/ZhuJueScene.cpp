@@ -235,9 +235,12 @@ void ZhuJueScene::showZhuanZhi() {
   buttons.push_back({"zhuanzhiyesbutton", "转换门派", 30,
                      [this] {
                        switch (rules::payForSectChange(playerId())) {
-                         case rules::SectChange::Charged: go::menPaiSelectScene(); break;
+                         case rules::SectChange::Affordable:
+                           // Spent by its first tap: a second one in the same frame finds no button.
+                           clearPrompt(this, "sectchangedialog");
+                           go::menPaiSelectScene(rules::kSectChangePrice);
+                           break;
                          case rules::SectChange::NotEnoughYuanbao: alert("元宝不足"); break;
-                         case rules::SectChange::NotSaved: break;
                        }
                      },
                      true});

@@ -1,5 +1,8 @@
 #include "FlowTestSupport.h"
 
+
+
+
 namespace flowtest {
 
 int ScriptedDice::roll(int a, int b) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "src/battleflow/ResultDice.h"
-#include "tests/support/WholeOrNothing.h"
+#include "tests/support/SaveKills.h"
 
 namespace flowtest {
 
@@ -32,7 +32,6 @@ class ScriptedDice : public ResultDice {
   int rollsUsed_ = 0, picksUsed_ = 0;
 };
 
-// The save pictures and kill runs live with the shared test support.
 using support::expectKillsLeaveWholeOrNothing;
 using support::killInsideTheUnit;
 using support::openChildSave;

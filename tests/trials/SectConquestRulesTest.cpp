@@ -12,7 +12,7 @@
 #include "engine/platform/FileUtils.h"
 #include "src/core/CSVHelper.h"
 #include "tests/support/ChildRun.h"
-#include "tests/support/WholeOrNothing.h"
+#include "tests/support/SaveKills.h"
 #include "src/core/GameKinds.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/WholeOrNothing.h"
+#include "tests/support/SaveKills.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -104,10 +104,15 @@ void expectKillsLeaveWholeOrNothing(const std::string& db, const std::string& fi
   ASSERT_TRUE(DataBaseHelper::openDataBase(db, kKey));
 }
 
+namespace {
+std::unique_ptr<eng::headless::HeadlessHost> host;
+}  // namespace
+
+eng::headless::HeadlessHost* childHost() { return host.get(); }
+
 bool openChildSave() {
   const char* dir = std::getenv(kDirVariable);
   if (!dir) return false;
-  static std::unique_ptr<eng::headless::HeadlessHost> host;
   eng::headless::HeadlessHost::Options options;
   options.writableDir = dir;
   host = std::make_unique<eng::headless::HeadlessHost>(options);
