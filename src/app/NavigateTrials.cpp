@@ -1,23 +1,16 @@
 // Sect conquest, the chess-floor tower, the city defence, the leaderboards.
-#include "src/app/StandIn.h"
-#include "src/app/StandInLevels.h"
-#include "src/core/GameKinds.h"
-#include "src/rules/GameGlobals.h"
+#include "src/app/AppScreens.h"
 #include "src/core/Navigation.h"
-#include "src/core/TextFormat.h"
+#include "src/trials/LeadboardScene.h"
+#include "src/trials/YiTongJiangHuScene.h"
+#include "src/trials/ZhanXiangYangScene.h"
+#include "src/trials/ZhenLongQiJuLevelScene.h"
 
 namespace go {
 
-void yiTongJiangHuScene() {
-  app::standInLevels("YiTongJiangHuScene", core::textf("sect=%i", g_currentlevel), {LevelType::SectConquest, true, 0});
-}
-void zhenLongQiJuLevelScene() {
-  app::standInLevels("ZhenLongQiJuLevelScene", core::textf("floor=%i", g_currentlevel),
-                     {LevelType::ChessFloor, true, ResultKind::ChessSweep});
-}
-void zhanXiangYangScene() {
-  app::standInLevels("ZhanXiangYangScene", "", {LevelType::CityDefence, false, ResultKind::CityDefenceSweep});
-}
-void leadboardScene(int board) { app::standIn("LeadboardScene", core::textf("board=%i", board)); }
+void yiTongJiangHuScene() { app::replaceWith<YiTongJiangHuScene>(); }
+void zhenLongQiJuLevelScene() { app::replaceWith<ZhenLongQiJuLevelScene>(); }
+void zhanXiangYangScene() { app::replaceWith<ZhanXiangYangScene>(); }
+void leadboardScene(int board) { app::replaceWithScene(LeadboardScene::createScene(board)); }
 
 }  // namespace go

@@ -14,6 +14,21 @@
 
 namespace ui {
 
+eng::Node* shadedHolder(Screen* owner, const char* holder, int depth) {
+  eng::Node* node = owner->getChildByName(holder);
+  if (node) {
+    node->removeAllChildren();
+  } else {
+    node = eng::Node::create();
+    node->setName(holder);
+    owner->addChild(node, depth);
+  }
+  eng::Sprite* shade = makeScreenShade(owner->visibleSize());
+  node->addChild(shade, 1);
+  eng::blockTouches(shade);
+  return node;
+}
+
 void clearPrompt(Screen* owner, const char* holder) {
   if (eng::Node* h = owner->getChildByName(holder)) h->removeAllChildren();
 }
@@ -53,18 +68,8 @@ eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::s
 
 eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::string& question,
                       std::vector<PromptButton> buttons, const char* closeName) {
-  eng::Node* node = owner->getChildByName(holder);
-  if (node) {
-    node->removeAllChildren();
-  } else {
-    node = eng::Node::create();
-    node->setName(holder);
-    owner->addChild(node, depth);
-  }
+  eng::Node* node = shadedHolder(owner, holder, depth);
   const eng::Size v = owner->visibleSize();
-  eng::Sprite* shade = makeScreenShade(v);
-  node->addChild(shade, 1);
-  eng::blockTouches(shade);
 
   eng::Sprite* panel = eng::Sprite::createWithSpriteFrameName("xiaozhushou.png");
   panel->setPosition(v.width / 2, v.height / 2 + 70);

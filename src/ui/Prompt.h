@@ -35,6 +35,10 @@ eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::s
 // when `closeName` is given; closing clears the prompt.
 eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::string& question,
                       std::vector<PromptButton> buttons, const char* closeName = nullptr);
+// The owner's child `holder` at `depth` (made on first use, else emptied)
+// holding only the shade that takes every touch: where a dialog of its own
+// is built.
+eng::Node* shadedHolder(Screen* owner, const char* holder, int depth);
 // The assistant's words on its panel: anchored at their left middle at
 // (280, panel height - 170), 28 points, wrapped at 280.  Where the panel
 // cannot hold them there, they wrap and shrink (to 18 points at least) to

@@ -31,8 +31,9 @@ TEST_F(DestinationsTest, EveryDestinationOpensWithoutAnError) {
 }
 
 TEST_F(DestinationsTest, AStandInNamesItsScreenAndLeadsBackHome) {
-  open([] { go::leadboardScene(2); });
-  EXPECT_EQ(textOf("standintitle"), "LeadboardScene");
+  // Every destination is built now; the stand-in stays for the next screen.
+  open([] { app::standIn("UnbuiltScene", "board=2"); });
+  EXPECT_EQ(textOf("standintitle"), "UnbuiltScene");
   EXPECT_NE(textOf("standinarguments").find("board=2"), std::string::npos);
   tap("standinback");
   host->step();

@@ -118,6 +118,28 @@ TEST_F(GuideFlowsTest, GuideTenOpensTheChessTowerWithLineUpOneAsItsLineUp) {
             2);
 }
 
+TEST_F(GuideFlowsTest, GuidesSixteenAndSeventeenOpenTheCityDefenceAndTheSectMap) {
+  const struct {
+    int level, guide;
+    const char* script;
+    int levelType;
+    const char* screen;
+  } cases[] = {{40, 16, "guide-sixteen.txt", LevelType::CityDefence, "ZhanXiangYangScene"},
+               {60, 17, "guide-seventeen.txt", LevelType::SectConquest, "YiTongJiangHuScene"}};
+  for (int guide : {1, 2, 4, 5, 8, 15, 9, 10}) player().finishedGuide(guide);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    player().set("level", textf("%i", c.level));
+    ASSERT_EQ(GameDataHelper::startLevelTriggeredGuide(c.level), c.guide);
+    open([] { go::homeScene(); });
+    play(c.script);
+    EXPECT_TRUE(GameDataHelper::isGuideFinished(c.guide));
+    EXPECT_FALSE(g_guideinprocess);
+    EXPECT_EQ(g_currentfubentype, c.levelType);
+    EXPECT_EQ(screenName(), c.screen);
+  }
+}
+
 TEST_F(GuideFlowsTest, GuideFifteenOpensTheDungeonCityList) {
   for (int guide : {1, 2, 4, 5, 8}) player().finishedGuide(guide);
   player().set("level", "18").card(17).field(17, 1);

@@ -3,6 +3,8 @@
 // to its real result, and back where that result leads.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/base/Random.h"
 
 #include "src/battleflow/BattleResultLayer.h"
@@ -24,14 +26,17 @@ TEST_F(LevelRoadsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResultLea
     int startTag;
     bool preBattle;
     const char* returnsTo;  // nullptr: the result hands back and the screen stays
+    const char* confirm = nullptr;  // a question the screen asks before the fight
   };
   const Case cases[] = {
       {"ZhuXianFuBenListScene", go::zhuXianFuBenListScene, "guankaicon", 991, true, "ZhuXianFuBenListScene"},
       {"JingYingFuBenListScene", go::jingYingFuBenListScene, "guankaicon", 991, true, "JingYingFuBenListScene"},
       {"JiangHuScene", go::jiangHuScene, "shenshoutiaozhanbutton", 1, false, "JiangHuScene"},
-      {"ZhenLongQiJuLevelScene", go::zhenLongQiJuLevelScene, "standinfight", -1, true, "ZhenLongQiJuLevelScene"},
-      {"ZhanXiangYangScene", go::zhanXiangYangScene, "standinfight", -1, false, "ZhanXiangYangScene"},
-      {"YiTongJiangHuScene", go::yiTongJiangHuScene, "standinfight", -1, true, "YiTongJiangHuScene"},
+      // Without heroes in the chess line-up the tower asks first; the fight goes on short-handed.
+      {"ZhenLongQiJuLevelScene", go::zhenLongQiJuLevelScene, "levelicon", 1, true, "ZhenLongQiJuLevelScene",
+       "kaizhanbutton"},
+      {"ZhanXiangYangScene", go::zhanXiangYangScene, "tiaozhanbutton", -1, false, "ZhanXiangYangScene"},
+      {"YiTongJiangHuScene", go::yiTongJiangHuScene, "levelicon", 1, true, "YiTongJiangHuScene"},
       // A lost dungeon fight ends the run: back to the city list.
       {"DiXiaChengScene", go::diXiaChengScene, "enemy", -1, true, "DiXiaChengLevelScene"},
   };
@@ -62,6 +67,10 @@ TEST_F(LevelRoadsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResultLea
       ASSERT_TRUE(host->tap(c.start, c.startTag));
     }
     host->step();
+    if (c.confirm) {
+      tap(c.confirm);
+      host->step();
+    }
     if (c.preBattle) {
       ASSERT_TRUE(waitFor("tiaozhanbutton", 20)) << "the pre-battle screen comes first";
       tap("tiaozhanbutton");
@@ -87,18 +96,22 @@ TEST_F(LevelRoadsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResultLea
   }
 }
 
-TEST_F(LevelRoadsTest, TheSweepingStandInsOpenTheirSweeps) {
+TEST_F(LevelRoadsTest, TheSweepingScreensOpenTheirSweeps) {
   struct Case {
     void (*open)();
     int kind;
+    std::vector<const char*> taps;  // from the screen to its sweep
   };
   // The dungeon city list is built: its sweep is tested with the list.
-  const Case cases[] = {{go::zhenLongQiJuLevelScene, ResultKind::ChessSweep},
-                        {go::zhanXiangYangScene, ResultKind::CityDefenceSweep}};
+  // A VIP level that sweeps both trials, and a best floor above the first.
+  player().grant(ResourceKind::VipExp, 300000).set("qijubest", "5");
+  const Case cases[] = {{go::zhenLongQiJuLevelScene, ResultKind::ChessSweep, {"yijianbutton", "yijianyesbutton"}},
+                        {go::zhanXiangYangScene, ResultKind::CityDefenceSweep,
+                         {"yijiansaodangbutton", "yijianyesbutton"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     open(c.open);
-    tap("standinsweep");
+    for (const char* name : c.taps) tap(name);
     host->step();
     EXPECT_EQ(currentresulttype, c.kind);
     EXPECT_TRUE(has("saodanglingqubutton"));

@@ -32,6 +32,7 @@
 #include "src/player/ZhuJueLevelUpLayer.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
+#include "src/trials/LeaderboardRules.h"
 #include "src/ui/GetBonusLayer.h"
 #include "src/ui/GetResourceLayer.h"
 #include "src/ui/BottomMenuLayer.h"
@@ -60,6 +61,7 @@ void resetEverything() {
   currentpagestatus = 1;
   currentpassdata = 0;
   currentqytab = QiYuTab::HeroDraw;
+  currentlbtab = 1;
   currenthuodongflag = 0;
   // Process-wide services.
   eng::NotificationCenter::getInstance()->removeAll();

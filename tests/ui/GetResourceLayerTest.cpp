@@ -24,6 +24,8 @@
 #include "src/ui/Depths.h"
 #include "src/ui/GetResourceLayer.h"
 #include "src/rules/GuideRules.h"
+#include "src/trials/YiTongJiangHuScene.h"
+#include "src/trials/ZhenLongQiJuLevelScene.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -199,6 +201,8 @@ TEST_F(GetResourceLayerTest, EveryGoReachesItsPlaceAndLeadsBack) {
     if (screen<AllXiaKeScene>()) return "AllXiaKeScene";
     if (screen<XiaKeDetailScene>()) return "XiaKeDetailScene";
     if (screen<QiYuScene>()) return "QiYuScene";
+    if (screen<ZhenLongQiJuLevelScene>()) return "ZhenLongQiJuLevelScene";
+    if (screen<YiTongJiangHuScene>()) return "YiTongJiangHuScene";
     if (screen<DiXiaChengLevelScene>()) return "DiXiaChengLevelScene";
     if (screen<HuoDongScene>()) return "HuoDongScene";
     return has("standintitle") ? textOf("standintitle") : "";

@@ -1,0 +1,153 @@
+// The leaderboards by taps and scripted replies of the service: the waiting
+// state, the rows with their medals, errors, tabs, the refresh and scrolling.
+#include "src/trials/LeadboardScene.h"
+
+#include <gtest/gtest.h>
+
+#include "TrialsTestSupport.h"
+#include "engine/platform/NotificationCenter.h"
+#include "engine/scene/Label.h"
+#include "src/core/Navigation.h"
+#include "src/trials/LeaderboardRules.h"
+#include "src/ui/ScrollArea.h"
+
+namespace {
+
+using namespace trialtest;
+using GameDataHelper::boardIdentifier;
+
+class LeadboardSceneTest : public TrialsTest {
+ protected:
+  void SetUp() override {
+    TrialsTest::SetUp();
+    player().finishedGuide(1).set("qijubest", "7").set("xiangyangbest", "4");
+    service = &RecordingLeaderboard::install();
+  }
+  void openBoard(int board) {
+    open([board] { go::leadboardScene(board); });
+    host->step();
+  }
+  static eng::ValueMapList records(int n) {
+    eng::ValueMapList out;
+    for (int i = 1; i <= n; ++i)
+      out.push_back({{"playername", textf("侠客%i", i)}, {"scorevalue", textf("%i", 1000 - i)},
+                     {"scorerank", textf("%i", i)}, {"date", "2026-02-28"}});
+    return out;
+  }
+  void reply(const eng::ValueMapList& rows) {
+    eng::NotificationCenter::getInstance()->postNotification(GameDataHelper::kGotTopScores, eng::Value(rows));
+    host->stepSeconds(0.3f);
+  }
+  void fail() {
+    eng::NotificationCenter::getInstance()->postNotification(GameDataHelper::kTopScoresError);
+    host->step();
+  }
+  ui::ScrollArea* list() { return dynamic_cast<ui::ScrollArea*>(host->find("lblist")); }
+  bool waiting() { return host->find("lbwaiting")->getOpacity() == 255 && host->find("hourglass")->getOpacity() == 255; }
+  RecordingLeaderboard* service = nullptr;
+};
+
+TEST_F(LeadboardSceneTest, OpeningSubmitsTheThreeBestsAndAsksForTheBoardWithoutAnAnswer) {
+  openBoard(2);
+  ASSERT_EQ(service->submissions.size(), 3u);
+  EXPECT_EQ(service->submissions[0].board, boardIdentifier(1));
+  EXPECT_EQ(service->submissions[1].score, 7);
+  EXPECT_EQ(service->submissions[2].score, 4);
+  ASSERT_EQ(service->requests.size(), 1u);
+  EXPECT_EQ(service->requests[0].board, boardIdentifier(2));
+  EXPECT_EQ(service->requests[0].count, 100);
+  EXPECT_EQ(service->requests[0].from, 1);
+  EXPECT_EQ(currentlbtab, 2);
+  host->stepSeconds(5);
+  EXPECT_TRUE(waiting()) << "nothing answers: the screen keeps waiting";
+  EXPECT_EQ(textOf("lbwaiting"), "排行榜加载中...请确认已登陆Game Center");
+  EXPECT_FALSE(has("lbrow"));
+}
+
+TEST_F(LeadboardSceneTest, AReplyListsItsRowsWithMedalsForTheFirstThree) {
+  openBoard(3);
+  reply(records(4));
+  EXPECT_FALSE(waiting());
+  const auto names = host->findAll("lbplayername");
+  ASSERT_EQ(names.size(), 4u);
+  EXPECT_EQ(dynamic_cast<eng::Label*>(names[3])->getString(), "侠客4");
+  EXPECT_EQ(host->findAll("lbmedal").size(), 3u);
+  const auto ranks = host->findAll("lbrank");
+  EXPECT_EQ(dynamic_cast<eng::Label*>(ranks[0])->getString(), "");
+  EXPECT_EQ(dynamic_cast<eng::Label*>(ranks[3])->getString(), "排名：4");
+  EXPECT_EQ(dynamic_cast<eng::Label*>(host->findAll("lbscore")[0])->getString(), "最高记录：999波");
+  reply({});
+  EXPECT_FALSE(has("lbrow")) << "an empty reply shows no rows";
+}
+
+TEST_F(LeadboardSceneTest, AHundredRowsScrollSoTheLastRestsSevenHundredSeventyBelowTheTop) {
+  openBoard(1);
+  reply(records(100));
+  ui::ScrollArea* area = list();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->rowCount(), 100u);
+  EXPECT_LT(area->builtRowCount(), 100u) << "rows off the screen are not built yet";
+  EXPECT_FLOAT_EQ(area->limit(), 16300);
+  host->drag({320, 300}, {320, 900});
+  host->stepSeconds(0.3f);
+  area->scrollTo(area->limit() + 500);
+  host->drag({320, 500}, {320, 501});
+  host->stepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(area->offset(), 16300) << "the list glides back to its bound";
+  host->stepSeconds(2.5f);  // the last row slides in after 1.98 s
+  const auto names = host->findAll("lbplayername");
+  eng::Node* last = nullptr;
+  for (eng::Node* n : names)
+    if (dynamic_cast<eng::Label*>(n)->getString() == "侠客100") last = n;
+  ASSERT_NE(last, nullptr);
+  const eng::Rect frame = worldBox(last->getParent());
+  EXPECT_NEAR(frame.getMaxY(), 1136 - 770, 0.5f);
+  EXPECT_NEAR(frame.getMidX(), 320, 0.5f);
+}
+
+TEST_F(LeadboardSceneTest, AnErrorToastsTheBoardAndLeavesTheRowsAndAnEmptyWaitingText) {
+  openBoard(2);
+  reply(records(2));
+  fail();
+  EXPECT_EQ(textOf("toasttext"), "获取珍珑棋局排行榜失败，请重试");
+  EXPECT_EQ(textOf("lbwaiting"), "");
+  EXPECT_EQ(host->find("hourglass")->getOpacity(), 0);
+  EXPECT_EQ(host->findAll("lbplayername").size(), 2u) << "the rows shown stay";
+  tap("tabbutton", 3);
+  EXPECT_EQ(currentlbtab, 3);
+  EXPECT_EQ(service->requests.back().board, boardIdentifier(3));
+  EXPECT_EQ(textOf("lbtitle"), "守卫襄阳Top100");
+  EXPECT_FALSE(has("lbrow")) << "a new board starts empty";
+  EXPECT_EQ(host->find("hourglass")->getOpacity(), 255);
+  EXPECT_EQ(textOf("lbwaiting"), "") << "the text stays emptied";
+  fail();
+  EXPECT_EQ(textOf("toasttext"), "获取守卫襄阳排行榜失败，请重试");
+}
+
+TEST_F(LeadboardSceneTest, TheRefreshSubmitsTwoScoresAndAsksAgainAndMoreShowsTheBoard) {
+  openBoard(1);
+  tap("retrybutton");
+  ASSERT_EQ(service->submissions.size(), 5u);
+  EXPECT_EQ(service->submissions[3].board, boardIdentifier(1));
+  EXPECT_EQ(service->submissions[4].board, boardIdentifier(2));
+  EXPECT_EQ(service->requests.size(), 2u);
+  tap("morebutton");
+  ASSERT_EQ(service->shown.size(), 1u);
+  EXPECT_EQ(service->shown[0], boardIdentifier(1));
+  tap("tabbutton", 1);
+  EXPECT_EQ(service->requests.size(), 3u) << "the selected tab asks again";
+}
+
+TEST_F(LeadboardSceneTest, AnEmptyListGlidesBackAndADragFromAButtonPressesNothing) {
+  openBoard(2);
+  ui::ScrollArea* area = list();
+  host->drag({320, 400}, {320, 700});
+  host->stepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(area->offset(), 0);
+  const eng::Rect retry = worldBox(host->find("retrybutton"));
+  host->drag({retry.getMidX(), retry.getMidY()}, {retry.getMidX(), retry.getMidY() + 200});
+  host->stepSeconds(0.3f);
+  EXPECT_EQ(service->requests.size(), 1u) << "the drag did not refresh";
+}
+
+}  // namespace

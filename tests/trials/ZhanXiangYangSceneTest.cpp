@@ -1,0 +1,134 @@
+// The city defence screen by taps: its figures, the start within the tries,
+// the best-wave rewards and the sweep's gates.
+#include "src/trials/ZhanXiangYangScene.h"
+
+#include <gtest/gtest.h>
+
+#include "TrialsTestSupport.h"
+#include "engine/scene/Label.h"
+#include "src/battle/BattleLayer.h"
+#include "src/battleflow/BattleResultLayer.h"
+#include "src/core/GameKinds.h"
+#include "src/core/Navigation.h"
+#include "src/rules/GameGlobals.h"
+#include "src/trials/CityDefenceRules.h"
+
+namespace {
+
+using namespace trialtest;
+
+using GameDataHelper::kCityDefenceTries;
+
+class ZhanXiangYangSceneTest : public trialtest::TrialsTest {
+ protected:
+  void SetUp() override {
+    TrialsTest::SetUp();
+    player().finishedGuide(1).set("level", "40").card(17).field(17, 1);
+  }
+  void openDefence() { open([] { go::zhanXiangYangScene(); }); }
+};
+
+TEST_F(ZhanXiangYangSceneTest, ANewPlayerSeesNoBestWaveAndOnlyUnreachedSteps) {
+  openDefence();
+  EXPECT_EQ(textOf("xiangyangbesttext"), "最高纪录:0波");
+  EXPECT_EQ(textOf("xiangyangtriestext"), "今日剩余次数:1/1");
+  EXPECT_FALSE(hasDot("bocijianglibutton"));
+  tap("bocijianglibutton");
+  EXPECT_EQ(textOf("zuigaocengtitle"), "最高纪录奖励");
+  const auto rows = host->findAll("zuigaocenglingqudisable");
+  ASSERT_EQ(rows.size(), 5u);
+  const auto needs = host->findAll("zuigaocengneed");
+  const auto yuanbao = host->findAll("zuigaocengyuanbao");
+  ASSERT_EQ(needs.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(dynamic_cast<eng::Label*>(needs[i])->getString(), textf("最高纪录达到%i波可领取", 5 * int(i + 1)));
+    EXPECT_EQ(dynamic_cast<eng::Label*>(yuanbao[i])->getString(), textf("%i", 105 + 5 * int(i)));
+  }
+  tap("zuigaocenglingqudisable");
+  EXPECT_EQ(textOf("toasttext"), "条件未达成，不能领取");
+}
+
+TEST_F(ZhanXiangYangSceneTest, WithoutATryTheStartIsRefusedAndTheVipPanelFollows) {
+  setCounter(playerId, kCityDefenceTries, 0, 0);
+  openDefence();
+  EXPECT_EQ(textOf("xiangyangtriestext"), "今日剩余次数:0/0");
+  tap("tiaozhanbutton");
+  EXPECT_EQ(textOf("toasttext"), "今日剩余挑战次数不足，请升级VIP等级");
+  EXPECT_EQ(screen<BattleLayer>(), nullptr);
+  EXPECT_TRUE(vipPanelAfterHalfASecond());
+  EXPECT_EQ(counter(playerId, kCityDefenceTries), 0);
+}
+
+TEST_F(ZhanXiangYangSceneTest, AStartUsesATryAndTheWavesBegin) {
+  setCounter(playerId, kCityDefenceTries, 1, 3);
+  openDefence();
+  EXPECT_EQ(textOf("xiangyangtriestext"), "今日剩余次数:2/3");
+  const int quest = drawtest::task(playerId, 9);
+  g_zhanxygetyinliang = 99;
+  tap("tiaozhanbutton");
+  EXPECT_EQ(counter(playerId, kCityDefenceTries), 2);
+  EXPECT_EQ(drawtest::task(playerId, 9), quest + 1);
+  EXPECT_EQ(g_zhanxygetyinliang, 0);
+  EXPECT_EQ(g_currentfubentype, LevelType::CityDefence);
+  EXPECT_NE(screen<BattleLayer>(), nullptr);
+}
+
+TEST_F(ZhanXiangYangSceneTest, AReachedStepIsClaimedAndClosingRebuildsTheScreen) {
+  player().set("xiangyangbest", "23");
+  task(TaskType::BestDefenceWave, 23, 0);
+  openDefence();
+  EXPECT_TRUE(hasDot("bocijianglibutton"));
+  tap("bocijianglibutton");
+  EXPECT_EQ(host->findAll("zuigaocenglingqu").size(), 4u);
+  const int before = held(ResourceKind::Yuanbao);
+  tap("zuigaocenglingqu", 10);
+  EXPECT_EQ(held(ResourceKind::Yuanbao), before + 110);
+  EXPECT_EQ(taskInt(TaskType::BestDefenceWave, "bonusnumber"), 10);
+  EXPECT_NE(host->find("zuigaocenglingqu", 15), nullptr);
+  EXPECT_NE(host->find("zuigaocenglingqu", 20), nullptr);
+  EXPECT_EQ(host->find("zuigaocenglingqu", 5), nullptr) << "the lower step is gone";
+  tap("zuigaocengclosebutton");
+  host->step();
+  EXPECT_FALSE(has("zuigaocengtitle"));
+  EXPECT_TRUE(hasDot("bocijianglibutton")) << "step 15 is still claimable";
+}
+
+TEST_F(ZhanXiangYangSceneTest, TheSweepIsRefusedBelowItsVipAndOpensTheResultAbove) {
+  player().set("xiangyangbest", "23");
+  vip(3);
+  openDefence();
+  tap("yijiansaodangbutton");
+  EXPECT_EQ(textOf("prompttext"), "最高挑战到第23波,系统将自动为少侠扫荡到该波（VIP4解锁，少侠当前VIP等级为3)");
+  tap("yijianyesbuttondisable");
+  EXPECT_EQ(textOf("toasttext"), "不能一键扫荡，请先提高VIP等级");
+  EXPECT_TRUE(vipPanelAfterHalfASecond());
+  closeVipPanel();
+  vip(4);
+  setCounter(playerId, kCityDefenceTries, 1, 1);
+  tap("yijianclosebutton");
+  tap("yijiansaodangbutton");
+  EXPECT_EQ(textOf("prompttext"), "最高挑战到第23波,系统将自动为少侠扫荡到该波");
+  tap("yijianyesbutton");
+  EXPECT_EQ(textOf("toasttext"), "今日剩余挑战次数不足，请升级VIP等级");
+  EXPECT_EQ(screen<BattleResultLayer>(), nullptr);
+  setCounter(playerId, kCityDefenceTries, 0, 1);
+  tap("yijiansaodangbutton");
+  tap("yijianyesbutton");
+  host->step();
+  EXPECT_NE(screen<BattleResultLayer>(), nullptr);
+  EXPECT_EQ(currentresulttype, ResultKind::CityDefenceSweep);
+  EXPECT_EQ(counter(playerId, kCityDefenceTries), 0) << "the try goes with the claim";
+}
+
+TEST_F(ZhanXiangYangSceneTest, TheDefenceLeadsToItsLeaderboardAndBack) {
+  openDefence();
+  tap("paihangbangbutton");
+  host->step();
+  EXPECT_EQ(screenName(), "LeadboardScene");
+  openDefence();
+  tap("fanhuibutton");
+  host->step();
+  EXPECT_EQ(screenName(), "LiLianScene");
+}
+
+}  // namespace
