@@ -1,16 +1,8 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
+#include "src/ui/TextColours.h"
 
-// The text colours the draw screens share.
+// The text colours the draw screens share: the shared ones.
 namespace drawlook {
-
-inline constexpr eng::Color3B kYellow{255, 255, 0};
-inline constexpr eng::Color3B kWhite{255, 255, 255};
-inline constexpr eng::Color3B kBlack{0, 0, 0};
-inline constexpr eng::Color3B kGreen{0, 255, 0};
-// Dark brown under a gold outline: the captions of the gold buttons.
-inline constexpr eng::Color3B kCaption{56, 17, 3};
-inline constexpr eng::Color3B kCaptionOutline{250, 210, 117};
-
+using namespace ui::colour;
 }  // namespace drawlook

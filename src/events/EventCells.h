@@ -11,6 +11,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Value.h"
 #include "src/events/EventRows.h"
+#include "src/ui/TextColours.h"
 
 namespace eng {
 class Label;
@@ -20,12 +21,13 @@ class Sprite;
 
 namespace eventcells {
 
-inline constexpr eng::Color3B kYellow{255, 255, 0};
-inline constexpr eng::Color3B kWhite{255, 255, 255};
-inline constexpr eng::Color3B kGreen{0, 255, 0};
-inline constexpr eng::Color3B kBlack{0, 0, 0};
-inline constexpr eng::Color3B kCaption{44, 10, 3};
-inline constexpr eng::Color3B kCaptionOutline{250, 210, 117};
+using ui::colour::kBlack;
+using ui::colour::kCaptionOutline;
+using ui::colour::kGreen;
+using ui::colour::kWhite;
+using ui::colour::kYellow;
+// The events' buttons are all row buttons.
+inline constexpr eng::Color3B kCaption = ui::colour::kRowCaption;
 
 // The picture of a reward kind in a cell ("yinbibig.png" for silver …).
 const char* rewardPicture(int resourceKind);
