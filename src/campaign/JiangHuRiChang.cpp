@@ -19,7 +19,6 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -30,13 +29,13 @@ struct BeastLook {
   const char* rewardIcon;
   float iconInset;  // the reward icon is the frame's width less this
 };
-const BeastLook kBeasts[rules::kDailyBeasts] = {
+const BeastLook kBeasts[GameDataHelper::kDailyBeasts] = {
     {"玄武", "xuanwuhead.png", "xuanwu.png", "yinbibig.png", 20},
     {"白虎", "baihuhead.png", "baihu.png", "expdan.png", 20},
     {"朱雀", "zhuquehead.png", "zhuque.png", "exp.png", 50},
     {"青龙", "qinlonghead.png", "qinlong.png", "yuanbaobig.png", 20},
 };
-const char* const kDifficulties[rules::kDailyDifficulties] = {"入门弟子", "初入门径", "略有小成", "一流好手",
+const char* const kDifficulties[GameDataHelper::kDailyDifficulties] = {"入门弟子", "初入门径", "略有小成", "一流好手",
                                                               "武林高手", "武林大侠", "一代宗师"};
 
 eng::Label* outlinedLabel(const std::string& text, float size, eng::Color3B colour) {
@@ -66,8 +65,8 @@ void addLock(eng::Node* parent, const eng::Vec2& at, const std::string& reason) 
 void JiangHuScene::updateRiChangFuBen() {
   _dailyPanel->removeAllChildren();
   const eng::Size v = visibleSize();
-  const int beast = rules::dailyBeastShown(g_currentrichangflag);
-  for (int i = 0; i < rules::kDailyBeasts; ++i) {
+  const int beast = GameDataHelper::dailyBeastShown(g_currentrichangflag);
+  for (int i = 0; i < GameDataHelper::kDailyBeasts; ++i) {
     eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName("jinengkuang3.png");
     icon->setName("shenshouheadicon");
     icon->setTag(i + 1);
@@ -87,7 +86,7 @@ void JiangHuScene::updateRiChangFuBen() {
     eng::Label* name = outlinedLabel(kBeasts[i].name, 24, {255, 255, 255});
     name->setPosition(s.width / 2, -20);
     icon->addChild(name, 2);
-    if (rules::shenshouShoudHasHongDian(i + 1, playerId())) {
+    if (GameDataHelper::shenshouShoudHasHongDian(i + 1, playerId())) {
       eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
       dot->setName("hongdian");
       dot->setPosition(s.width - 15, s.height - 15);
@@ -95,7 +94,7 @@ void JiangHuScene::updateRiChangFuBen() {
       _noRedDot = false;
     }
     if (i + 1 == beast) {
-      eng::Sprite* frame = rules::getBoardSelectTeXiao();
+      eng::Sprite* frame = GameDataHelper::getBoardSelectTeXiao();
       frame->setName("shenshouselected");
       frame->setPosition(head->getPosition());
       scaleToWidth(frame, s.width + 30);
@@ -103,7 +102,7 @@ void JiangHuScene::updateRiChangFuBen() {
     }
   }
 
-  const rules::DailyPanel p = rules::getDailyPanel(beast, _selected[beast - 1], _cleared[beast - 1], playerId());
+  const GameDataHelper::DailyPanel p = GameDataHelper::getDailyPanel(beast, _selected[beast - 1], _cleared[beast - 1], playerId());
   const BeastLook& look = kBeasts[beast - 1];
   eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(look.picture);
   picture->setName("fubenimage");
@@ -120,7 +119,7 @@ void JiangHuScene::updateRiChangFuBen() {
   picture->addChild(fightButton, 2);
   bindButton(fightButton);
   if (p.levelLocked) {
-    addLock(picture, c, textf("%i级解锁", rules::dailyBeastUnlockLevel(beast)));
+    addLock(picture, c, textf("%i级解锁", GameDataHelper::dailyBeastUnlockLevel(beast)));
     fightButton->setName("shenshoutiaozhanbuttonlevellocked");
   } else if (p.difficultyLocked) {
     addLock(picture, c, "通关前一难度解锁");
@@ -129,7 +128,7 @@ void JiangHuScene::updateRiChangFuBen() {
   eng::Label* heading = outlinedLabel("难度等级", 30, {255, 255, 0});
   heading->setPosition(c.x, c.y - 200);
   picture->addChild(heading, 2);
-  for (int j = 1; j <= rules::kDailyDifficulties; ++j) {
+  for (int j = 1; j <= GameDataHelper::kDailyDifficulties; ++j) {
     eng::Sprite* d = eng::Sprite::createWithSpriteFrameName("zhenrongrbutton1.png");
     d->setName("nandubutton");
     d->setTag((beast - 1) * 10 + j);
@@ -147,7 +146,7 @@ void JiangHuScene::updateRiChangFuBen() {
   eng::Sprite* plate = eng::Sprite::createWithSpriteFrameName("renmingback.png");
   plate->setPosition(c.x + 240, c.y);
   picture->addChild(plate, 2);
-  const eng::Color4B colour = rules::getColorByColorTag(p.selected);
+  const eng::Color4B colour = GameDataHelper::getColorByColorTag(p.selected);
   eng::Label* difficulty = label(kDifficulties[p.selected - 1], 24, {colour.r, colour.g, colour.b});
   difficulty->enableOutline({0, 0, 0, 255}, 3);
   difficulty->setName("shenshounandu");
@@ -160,7 +159,7 @@ void JiangHuScene::updateRiChangFuBen() {
   attempts->setName("shenshoucishu");
   attempts->setPosition(c.x, c.y - 410);
   picture->addChild(attempts, 2);
-  if (p.refusal == rules::DailyPanel::Refusal::NoAttempts) fightButton->setName("shenshoutiaozhanbuttoncishubuzu");
+  if (p.refusal == GameDataHelper::DailyPanel::Refusal::NoAttempts) fightButton->setName("shenshoutiaozhanbuttoncishubuzu");
 
   eng::Label* best = outlinedLabel("最高奖励", 24, {255, 255, 255});
   best->setPosition(c.x - 240, c.y + 70);
@@ -173,7 +172,7 @@ void JiangHuScene::updateRiChangFuBen() {
   icon->setPosition(fs.width / 2, fs.height / 2);
   scaleToWidth(icon, fs.width - look.iconInset);
   frame->addChild(icon, 2);
-  eng::Label* count = outlinedLabel("x" + rules::getWanFormatedNumberString(p.reward), 20, {0, 255, 0});
+  eng::Label* count = outlinedLabel("x" + GameDataHelper::getWanFormatedNumberString(p.reward), 20, {0, 255, 0});
   count->setName("shenshoujiangli");
   count->setPosition(fs.width / 2, 20);
   frame->addChild(count, 3);
@@ -189,8 +188,8 @@ void JiangHuScene::dailyTapped(const std::string& name, int tag) {
     g_currentrichangflag = tag;
     updateRiChangFuBen();
   } else if (name == "nandubutton") {
-    const int beast = std::clamp(tag / 10 + 1, 1, rules::kDailyBeasts);
-    _selected[beast - 1] = std::clamp(tag - (beast - 1) * 10, 1, rules::kDailyDifficulties);
+    const int beast = std::clamp(tag / 10 + 1, 1, GameDataHelper::kDailyBeasts);
+    _selected[beast - 1] = std::clamp(tag - (beast - 1) * 10, 1, GameDataHelper::kDailyDifficulties);
     updateRiChangFuBen();
   } else if (name == "shenshoutiaozhanbuttoncishubuzu") {
     alert("今日剩余挑战次数不足，请升级VIP等级");
@@ -205,10 +204,10 @@ void JiangHuScene::dailyTapped(const std::string& name, int tag) {
 
 void JiangHuScene::fight(int beast) {
   if (soundOn()) SoundHelper::playKaiZhanSound();
-  beast = rules::dailyBeastShown(beast);
+  beast = GameDataHelper::dailyBeastShown(beast);
   g_currentrichangflag = beast;
-  g_currentlevel = rules::dailyLevel(beast, _selected[beast - 1]);
+  g_currentlevel = GameDataHelper::dailyLevel(beast, _selected[beast - 1]);
   g_currentfubentype = LevelType::Daily;
-  rules::startDailyFight(playerId());
+  GameDataHelper::startDailyFight(playerId());
   go::battleLayer(this);
 }

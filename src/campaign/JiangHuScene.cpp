@@ -22,7 +22,6 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -43,8 +42,8 @@ JiangHuScene* JiangHuScene::create() { return eng::createAutoreleased<JiangHuSce
 
 bool JiangHuScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
-  g_currentfubentype = rules::campaignHubTab(g_currentfubentype);
-  g_currentrichangflag = rules::dailyBeastShown(g_currentrichangflag);
+  g_currentfubentype = GameDataHelper::campaignHubTab(g_currentfubentype);
+  g_currentrichangflag = GameDataHelper::dailyBeastShown(g_currentrichangflag);
   return true;
 }
 
@@ -88,8 +87,8 @@ void JiangHuScene::setUpFuBenTab() {
     caption->setPosition(tab->getContentSize().width / 2, tab->getContentSize().height / 2);
     tab->addChild(caption, 2);
     if (i == LevelType::Daily) {
-      for (int b = 1; b <= rules::kDailyBeasts; ++b) {
-        if (!rules::shenshouShoudHasHongDian(b, playerId())) continue;
+      for (int b = 1; b <= GameDataHelper::kDailyBeasts; ++b) {
+        if (!GameDataHelper::shenshouShoudHasHongDian(b, playerId())) continue;
         eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
         dot->setName("hongdian");
         dot->setPosition(tab->getContentSize().width - 15, tab->getContentSize().height - 15);
@@ -103,9 +102,9 @@ void JiangHuScene::setUpFuBenTab() {
   rule->setPosition(v.width / 2, v.height - 135);
   _tabRow->addChild(rule, 11);
   if (g_currentfubentype == LevelType::Daily) {
-    for (int b = 1; b <= rules::kDailyBeasts; ++b) {
-      _cleared[b - 1] = rules::dailyClearedCount(b, playerId());
-      _selected[b - 1] = std::min(_cleared[b - 1] + 1, rules::kDailyDifficulties);
+    for (int b = 1; b <= GameDataHelper::kDailyBeasts; ++b) {
+      _cleared[b - 1] = GameDataHelper::dailyClearedCount(b, playerId());
+      _selected[b - 1] = std::min(_cleared[b - 1] + 1, GameDataHelper::kDailyDifficulties);
     }
     updateRiChangFuBen();
   } else {
@@ -117,11 +116,11 @@ void JiangHuScene::setUpFuBenTab() {
 
 void JiangHuScene::updateChapterFuBenList() {
   _chapterList->removeAllChildren();
-  const rules::ChapterList list = rules::getChapterList(g_currentfubentype, playerId());
+  const GameDataHelper::ChapterList list = GameDataHelper::getChapterList(g_currentfubentype, playerId());
   const eng::Size v = visibleSize();
   const bool elite = list.line.levelType == LevelType::Elite;
   for (size_t i = 0; i < list.rows.size(); ++i) {
-    const rules::ChapterRow& row = list.rows[i];
+    const GameDataHelper::ChapterRow& row = list.rows[i];
     eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(textf("jingfutu%i.png", static_cast<int>(i % 17) + 1));
     picture->setName("chapterpicture");
     picture->setTag(row.chapter);
@@ -158,7 +157,7 @@ void JiangHuScene::updateChapterFuBenList() {
     levels->setPosition(s.width / 2, s.height / 3);
     picture->addChild(levels, 3);
 
-    const bool locked = row.lock == rules::ChapterRow::Lock::PreviousChapter;
+    const bool locked = row.lock == GameDataHelper::ChapterRow::Lock::PreviousChapter;
     eng::Sprite* go = locked ? eng::Sprite::createWithSpriteFrameName("quedingbtn3.png")
                              : goldButton("xingzoujianghubutton", "行走江湖");
     go->setTag(row.chapter);
@@ -171,7 +170,7 @@ void JiangHuScene::updateChapterFuBenList() {
       caption->enableOutline({194, 194, 194, 255}, 3);
       caption->setPosition(go->getContentSize().width / 2, go->getContentSize().height / 2);
       go->addChild(caption, 2);
-    } else if (row.lock == rules::ChapterRow::Lock::PlayerLevel) {
+    } else if (row.lock == GameDataHelper::ChapterRow::Lock::PlayerLevel) {
       const eng::Vec2 centre(go->getContentSize().width / 2, go->getContentSize().height / 2);
       eng::Sprite* lock = eng::Sprite::createWithSpriteFrameName("xiaosuo.png");
       lock->setPosition(centre);

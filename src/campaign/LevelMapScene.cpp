@@ -22,7 +22,6 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -73,14 +72,14 @@ eng::Action* forever(const char* format, int frames, float delay) {
 
 bool LevelMapScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
-  g_currentchapter = rules::campaignChapterShown(g_currentchapter);
+  g_currentchapter = GameDataHelper::campaignChapterShown(g_currentchapter);
   g_currentfubentype = _levelType;
   observe(Notify::kStartLevelTiaoZhan, [this](const eng::Value*) { go::battleLayer(this); });
   return true;
 }
 
 void LevelMapScene::build() {
-  _map = rules::getChapterMap(_levelType, g_currentchapter, playerId());
+  _map = GameDataHelper::getChapterMap(_levelType, g_currentchapter, playerId());
   _levels.clear();
   _chestPanel = nullptr;
   // A drag anywhere moves the path.
@@ -97,7 +96,7 @@ void LevelMapScene::build() {
 }
 
 void LevelMapScene::buildLevel(int i) {
-  const rules::MapLevel& level = _map.levels[i];
+  const GameDataHelper::MapLevel& level = _map.levels[i];
   const Style& st = style();
   eng::Sprite* button = levelButton(level);
   button->setName("guankaicon");
@@ -219,21 +218,21 @@ void LevelMapScene::openLevel(int indexInChapter) {
 }
 
 void LevelMapScene::guidedFight() {
-  rules::playerGetTiLi(-6, playerId());
+  GameDataHelper::playerGetTiLi(-6, playerId());
   if (soundOn()) SoundHelper::playKaiZhanSound();
   go::battleLayer(this);
 }
 
 void LevelMapScene::tenSweep(int indexInChapter) {
   g_currentlevel = _map.line.levelsPerChapter * (_map.chapter - 1) + indexInChapter;
-  const rules::SweepGate gate = rules::tenSweepGate(_levelType, g_currentlevel, playerId());
+  const GameDataHelper::SweepGate gate = GameDataHelper::tenSweepGate(_levelType, g_currentlevel, playerId());
   switch (gate.kind) {
-    case rules::SweepGate::Kind::NoAttempts: alert("今日剩余挑战次数不足"); return;
-    case rules::SweepGate::Kind::Allowed:
+    case GameDataHelper::SweepGate::Kind::NoAttempts: alert("今日剩余挑战次数不足"); return;
+    case GameDataHelper::SweepGate::Kind::Allowed:
       g_levelsaodang = true;
       go::battleResultLayer(this, true, 3, sweepKind());
       return;
-    case rules::SweepGate::Kind::VipTooLow:
+    case GameDataHelper::SweepGate::Kind::VipTooLow:
       alert(gate.lowestVip >= 0 ? textf(sweepVipText(), gate.lowestVip) : std::string(sweepNoVipText()));
       runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
                                       eng::CallFunc::create([this] { go::vipTeQuanLayer(this); })));
@@ -248,13 +247,13 @@ void LevelMapScene::updateBaoXiang() {
     _chestPanel = eng::Node::create();
     root()->addChild(_chestPanel, 10);
   }
-  _map = rules::getChapterMap(_levelType, _map.chapter, playerId());
+  _map = GameDataHelper::getChapterMap(_levelType, _map.chapter, playerId());
   Laid n = lay(_chestPanel, kStarPanel, visibleSize());
   scaleToWidth(n["star"], 40);
   n.text("stars", textf("%i/%i", _map.stars, _map.line.chapterStars));
   const eng::Size v = visibleSize();
   for (size_t j = 0; j < _map.chests.size(); ++j) {
-    const rules::MapChest& c = _map.chests[j];
+    const GameDataHelper::MapChest& c = _map.chests[j];
     eng::Sprite* chest = eng::Sprite::createWithSpriteFrameName(textf("baoxiang%iclose.png", c.rank));
     chest->setTag(c.id);
     chest->setPosition(60, v.height - 220 - 130.f * j);
@@ -275,11 +274,11 @@ void LevelMapScene::updateBaoXiang() {
       chest->addChild(arrow);
     }
     switch (c.state) {
-      case rules::MapChest::State::Claimed:
+      case GameDataHelper::MapChest::State::Claimed:
         chest->setSpriteFrame(textf("baoxiang%iopen.png", c.rank));
         chest->setName("baoxiangyilingqu");
         break;
-      case rules::MapChest::State::Claimable: {
+      case GameDataHelper::MapChest::State::Claimable: {
         chest->setSpriteFrame(textf("baoxiang%ishine.png", c.rank));
         chest->setName("baoxianglingqu");
         eng::Sprite* halo = eng::Sprite::createWithSpriteFrameName("shengliguangquan.png");
@@ -290,7 +289,7 @@ void LevelMapScene::updateBaoXiang() {
         _chestPanel->addChild(halo, 9);
         break;
       }
-      case rules::MapChest::State::NotReached:
+      case GameDataHelper::MapChest::State::NotReached:
         chest->setSpriteFrame(textf("baoxiang%iclose.png", c.rank));
         chest->setName("baoxiangweidacheng");
         break;
@@ -299,16 +298,16 @@ void LevelMapScene::updateBaoXiang() {
 }
 
 void LevelMapScene::showBaoXiangJiangLi(int chestId, bool anyStars) {
-  const rules::ChestOutcome out = rules::claimChapterChest(_levelType, chestId, playerId(), anyStars);
+  const GameDataHelper::ChestOutcome out = GameDataHelper::claimChapterChest(_levelType, chestId, playerId(), anyStars);
   switch (out.result) {
-    case rules::ChestClaim::Claimed: go::getBonusLayer(this, campaign::bonusRecords(out.grants)); break;
-    case rules::ChestClaim::AlreadyClaimed:
+    case GameDataHelper::ChestClaim::Claimed: go::getBonusLayer(this, campaign::bonusRecords(out.grants)); break;
+    case GameDataHelper::ChestClaim::AlreadyClaimed:
       // The guide's chest, claimed before a restart of its guide: just redraw.
       if (!anyStars) alert("奖励已经领取");
       break;
-    case rules::ChestClaim::NotEnoughStars: alert("获得星数不足，不能领取"); break;
-    case rules::ChestClaim::NoSuchChest:
-    case rules::ChestClaim::NotSaved: break;
+    case GameDataHelper::ChestClaim::NotEnoughStars: alert("获得星数不足，不能领取"); break;
+    case GameDataHelper::ChestClaim::NoSuchChest:
+    case GameDataHelper::ChestClaim::NotSaved: break;
   }
   updateBaoXiang();
 }

@@ -17,7 +17,6 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 using namespace drawlook;
 
 namespace {
@@ -84,10 +83,10 @@ void QiYuYuLanScene::build() {
 void QiYuYuLanScene::updateXiaKeList() {
   _list->removeAllChildrenWithCleanup(true);
   const eng::Size v = visibleSize();
-  const eng::Color4B nameColour = rules::getCardNameColorByPinJie(0);
+  const eng::Color4B nameColour = GameDataHelper::getCardNameColorByPinJie(0);
   int rows = 0;
   int section = 0;
-  for (const rules::PoolPreviewSection& s : rules::getDrawPoolPreview(playerId())) {
+  for (const GameDataHelper::PoolPreviewSection& s : GameDataHelper::getDrawPoolPreview(playerId())) {
     const float y = v.height - 180 - kRowHeight * rows - 100.f * section;
     eng::Node* header = eng::Node::create();
     header->setPosition(0, y);
@@ -98,18 +97,18 @@ void QiYuYuLanScene::updateXiaKeList() {
     h["title"]->setName(textf("yulanheader%i", section + 1));
 
     for (size_t j = 0; j < s.cards.size(); ++j) {
-      const rules::PoolPreviewCard& c = s.cards[j];
+      const GameDataHelper::PoolPreviewCard& c = s.cards[j];
       eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName("xiakedikuang.png");
       frame->setName("xiakehead");
       frame->setTag(c.cardId);
       frame->setPosition(v.width * (2 * (j % 2) + 1) / 4, y - 120 - kRowHeight * (j / 2));
       _list->addChild(frame, 1);
       const float fh = frame->getContentSize().height;
-      eng::Sprite* head = rules::getCardIconImage(c.cardId, 0, 1, false, true, false, playerId());
+      eng::Sprite* head = GameDataHelper::getCardIconImage(c.cardId, 0, 1, false, true, false, playerId());
       head->setPosition(60, fh - 60);
       frame->addChild(head, 2);
       Laid card = lay(frame, kCard, v);
-      card.text("power", rules::getWanFormatedNumberString(c.zhanli));
+      card.text("power", GameDataHelper::getWanFormatedNumberString(c.zhanli));
       card.text("name", c.name);
       card.label("name")->setTextColor(nameColour);
       if (j % 2 == 0) ++rows;

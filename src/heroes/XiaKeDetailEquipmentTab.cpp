@@ -19,7 +19,6 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -52,7 +51,7 @@ void XiaKeDetailScene::updateZhuangBeiContent() {
   freshDots();
   buildWornSlots();
   buildEquipmentPieces();
-  if (_piece == rules::kArtifactKind || _piece == rules::kManualKind) {
+  if (_piece == GameDataHelper::kArtifactKind || _piece == GameDataHelper::kManualKind) {
     buildWornDetail();
   } else {
     buildEquipmentDetail();
@@ -63,13 +62,13 @@ void XiaKeDetailScene::buildEquipmentPieces() {
   const eng::Size v = visibleSize();
   const eng::Vec2 at[5] = {{}, {100, v.height - 320}, {v.width - 100, v.height - 320}, {100, v.height - 440},
                            {v.width - 100, v.height - 440}};
-  for (int s = 1; s <= rules::kEquipmentSlots; ++s) {
-    const rules::EquipmentPiece p = rules::getEquipmentPiece(currentcardid, s, playerId());
-    eng::Sprite* board = addSprite(_equipment, rules::getIconBackBoardFileNameByPinJie(p.grade), at[s].x, at[s].y, 2,
+  for (int s = 1; s <= GameDataHelper::kEquipmentSlots; ++s) {
+    const GameDataHelper::EquipmentPiece p = GameDataHelper::getEquipmentPiece(currentcardid, s, playerId());
+    eng::Sprite* board = addSprite(_equipment, GameDataHelper::getIconBackBoardFileNameByPinJie(p.grade), at[s].x, at[s].y, 2,
                                    "zhuangbeiicon");
     board->setTag(s);
     const eng::Size bs = board->getContentSize();
-    addSprite(board, std::string(rules::equipmentStem(s)) + pieceBand(p.grade) + ".png", bs.width / 2, bs.height / 2, 2);
+    addSprite(board, std::string(GameDataHelper::equipmentStem(s)) + pieceBand(p.grade) + ".png", bs.width / 2, bs.height / 2, 2);
     eng::Label* level = heroes::outlinedLabel(textf("LV%i", p.level), 20, {0, 255, 0, 255});
     level->setName("zhuangbeilevel");
     level->setPosition(bs.width / 2, 25);
@@ -86,7 +85,7 @@ void XiaKeDetailScene::buildEquipmentPieces() {
 
 void XiaKeDetailScene::buildEquipmentDetail() {
   const eng::Size v = visibleSize();
-  const rules::EquipmentPiece p = rules::getEquipmentPiece(currentcardid, _piece, playerId());
+  const GameDataHelper::EquipmentPiece p = GameDataHelper::getEquipmentPiece(currentcardid, _piece, playerId());
   const char* tabs[2] = {"强化", "升品"};
   const bool enhanceDot = heroDots().enhancement(currentcardid, _piece);
   const bool gradeDot = heroDots().equipmentGradeUp(currentcardid, _piece);
@@ -102,7 +101,7 @@ void XiaKeDetailScene::buildEquipmentDetail() {
     });
   }
   addSprite(_equipment, "fubenfengexian.png", v.width / 2, v.height - 700, 4);
-  eng::Label* stat = heroes::outlinedLabel(textf(rules::equipmentStatFormat(_piece), p.stat), 28, {255, 255, 0, 255});
+  eng::Label* stat = heroes::outlinedLabel(textf(GameDataHelper::equipmentStatFormat(_piece), p.stat), 28, {255, 255, 0, 255});
   stat->setName("zhuangbeistat");
   stat->setAnchorPoint(kLeftMiddle);
   stat->setPosition(20, v.height - 725);
@@ -112,7 +111,7 @@ void XiaKeDetailScene::buildEquipmentDetail() {
     b->setTag(_piece);
     b->setPosition(x, v.height - 785);
     _equipment->addChild(b, 5);
-    eng::Label* c = ui::label(rules::getWanFormatedNumberString(cost), 30);
+    eng::Label* c = ui::label(GameDataHelper::getWanFormatedNumberString(cost), 30);
     c->setName(textf("%scost", name));
     c->setPosition(x, v.height - 785 - b->getContentSize().height / 2 - 20);
     _equipment->addChild(c, 5);
@@ -122,15 +121,15 @@ void XiaKeDetailScene::buildEquipmentDetail() {
   };
   auto gated = [this](std::function<void()> action) {
     return [this, action] {
-      if (!rules::getStatusAccordingToPlayerLevel(rules::kEquipmentOpens, playerId()))
+      if (!GameDataHelper::getStatusAccordingToPlayerLevel(GameDataHelper::kEquipmentOpens, playerId()))
         return alert("主角6级开放侠客装备强化功能");
       action();
     };
   };
   if (_equipmentPage == 1) {
     int64_t all = 0;
-    for (int s = 1; s <= rules::kEquipmentSlots; ++s)
-      all += rules::getEquipmentPiece(currentcardid, s, playerId()).costToTarget;
+    for (int s = 1; s <= GameDataHelper::kEquipmentSlots; ++s)
+      all += GameDataHelper::getEquipmentPiece(currentcardid, s, playerId()).costToTarget;
     eng::Sprite* one =
         withCost("zhuangbeishengjibutton", "强化一件", v.width / 4, p.costToTarget, gated([this] { enhanceOnePiece(); }));
     if (enhanceDot) dot(one);
@@ -141,8 +140,8 @@ void XiaKeDetailScene::buildEquipmentDetail() {
   }
   _materialsReady = p.gradingReady;
   for (int i = 0; i < 2; ++i) {
-    const rules::Material& m = p.grading[i];
-    eng::Sprite* board = addSprite(_equipment, rules::getIconBackBoardFileNameByPinJie(p.grade + 1), 80 + 130.f * i,
+    const GameDataHelper::Material& m = p.grading[i];
+    eng::Sprite* board = addSprite(_equipment, GameDataHelper::getIconBackBoardFileNameByPinJie(p.grade + 1), 80 + 130.f * i,
                                    v.height - 800, 2, "zbshengjiecailiaobutton");
     board->setTag(i + 1);
     const eng::Size bs = board->getContentSize();
@@ -165,27 +164,27 @@ void XiaKeDetailScene::buildEquipmentDetail() {
 }
 
 void XiaKeDetailScene::enhanceOnePiece() {
-  const rules::Enhance e = rules::enhanceEquipment(currentcardid, _piece, playerId());
+  const GameDataHelper::Enhance e = GameDataHelper::enhanceEquipment(currentcardid, _piece, playerId());
   switch (e) {
-    case rules::Enhance::Raised:
+    case GameDataHelper::Enhance::Raised:
       if (soundOn()) SoundHelper::playZhuangBeiLevelUpSound();
       break;
-    case rules::Enhance::AtHeroLevel: alert("装备最高等级不能超过侠客等级"); break;
-    case rules::Enhance::AtGradeLimit: alert("装备最高等级不能超过装备下一品阶10倍"); break;
-    case rules::Enhance::NotEnoughSilver: silverShort(); break;
+    case GameDataHelper::Enhance::AtHeroLevel: alert("装备最高等级不能超过侠客等级"); break;
+    case GameDataHelper::Enhance::AtGradeLimit: alert("装备最高等级不能超过装备下一品阶10倍"); break;
+    case GameDataHelper::Enhance::NotEnoughSilver: silverShort(); break;
     default: break;
   }
   afterChange();
 }
 
 void XiaKeDetailScene::yijianshengjiZhuangBei() {
-  switch (rules::enhanceAllEquipment(currentcardid, playerId())) {
-    case rules::Enhance::Raised:
+  switch (GameDataHelper::enhanceAllEquipment(currentcardid, playerId())) {
+    case GameDataHelper::Enhance::Raised:
       if (soundOn()) SoundHelper::playZhuangBeiLevelUpSound();
       afterChange();
       break;
-    case rules::Enhance::AllAtTarget: alert("所有装备皆已升至最高级别"); break;
-    case rules::Enhance::NotEnoughSilver: silverShort(); break;
+    case GameDataHelper::Enhance::AllAtTarget: alert("所有装备皆已升至最高级别"); break;
+    case GameDataHelper::Enhance::NotEnoughSilver: silverShort(); break;
     default: break;
   }
 }
@@ -193,29 +192,29 @@ void XiaKeDetailScene::yijianshengjiZhuangBei() {
 void XiaKeDetailScene::gradeSelectedPiece(eng::Node* button) {
   if (!_materialsReady) return alert("材料不足，点击材料图标查看获取途径");
   button->setName("zhuangbeishengpinbuttondone");
-  switch (rules::gradeEquipment(currentcardid, _piece, playerId())) {
-    case rules::EquipmentGradeUp::Raised:
+  switch (GameDataHelper::gradeEquipment(currentcardid, _piece, playerId())) {
+    case GameDataHelper::EquipmentGradeUp::Raised:
       if (soundOn()) SoundHelper::playZhuangBeiLevelUpSound();
       afterChange();
       break;
-    case rules::EquipmentGradeUp::MaterialsShort: alert("材料不足，点击材料图标查看获取途径"); break;
-    case rules::EquipmentGradeUp::NotEnoughSilver: silverShort(); break;
+    case GameDataHelper::EquipmentGradeUp::MaterialsShort: alert("材料不足，点击材料图标查看获取途径"); break;
+    case GameDataHelper::EquipmentGradeUp::NotEnoughSilver: silverShort(); break;
     default: break;
   }
 }
 
 void XiaKeDetailScene::buildWornSlots() {
   const eng::Size v = visibleSize();
-  for (int kind : {rules::kArtifactKind, rules::kManualKind}) {
-    const bool artifact = kind == rules::kArtifactKind;
+  for (int kind : {GameDataHelper::kArtifactKind, GameDataHelper::kManualKind}) {
+    const bool artifact = kind == GameDataHelper::kArtifactKind;
     const int id = valueOf(_current, artifact ? "shenqiid" : "mijiid");
     const char* stem = artifact ? "shenqi" : "miji";
     const int type = artifact ? ResourceKind::Artifact : ResourceKind::Manual;
     eng::Sprite* board = addSprite(_equipment, "baidaojunkuang.png", artifact ? 100 : v.width - 100, v.height - 560, 2);
     const eng::Size bs = board->getContentSize();
     if (id >= 1) {
-      const auto [item, level] = rules::getWornShenQiMiJi(id);
-      eng::Sprite* icon = rules::getShenQiMiJiIconImage(item, artifact, true, level, true);
+      const auto [item, level] = GameDataHelper::getWornShenQiMiJi(id);
+      eng::Sprite* icon = GameDataHelper::getShenQiMiJiIconImage(item, artifact, true, level, true);
       icon->setPosition(bs.width / 2, bs.height / 2);
       board->addChild(icon, 2);
       board->setName(textf("%siconhas", stem));
@@ -252,7 +251,7 @@ void XiaKeDetailScene::buildWornSlots() {
 
 void XiaKeDetailScene::buildWornDetail() {
   const eng::Size v = visibleSize();
-  const bool artifact = _piece == rules::kArtifactKind;
+  const bool artifact = _piece == GameDataHelper::kArtifactKind;
   const int id = valueOf(_current, artifact ? "shenqiid" : "mijiid");
   const char* tabs[2] = {"升星", "合成"};
   const int type = artifact ? ResourceKind::Artifact : ResourceKind::Manual;
@@ -287,17 +286,17 @@ void XiaKeDetailScene::buildWornDetail() {
   add(goldButton("shenqigenghuanbutton", "更换", 30, "shangzhenbtn.png"), 560, v.height - 740,
       [this, kind] { go::shenQiMiJiListLayer(this, kind, 2, currentcardid); });
   add(goldButton("shenqixiexiabutton", "卸下", 30, "shangzhenbtn.png"), 440, v.height - 740, [this, kind] {
-    if (rules::takeOffShenQiMiJi(kind, currentcardid, playerId())) afterChange();
+    if (GameDataHelper::takeOffShenQiMiJi(kind, currentcardid, playerId())) afterChange();
   });
   eng::Sprite* star = add(goldButton("shenqishengxingbutton", "升星"), 500, v.height - 815,
                           [this, kind] { go::shenQiMiJiListLayer(this, kind, 3, currentcardid); });
   if (starDot) dot(star);
-  const auto [item, level] = rules::getWornShenQiMiJi(id);
-  eng::Sprite* icon = rules::getShenQiMiJiIconImage(item, artifact, false, level, true);
+  const auto [item, level] = GameDataHelper::getWornShenQiMiJi(id);
+  eng::Sprite* icon = GameDataHelper::getShenQiMiJiIconImage(item, artifact, false, level, true);
   icon->setPosition(70, v.height - 780);
   _equipment->addChild(icon, 5);
   CSVHelper* table = artifact ? g_shenqicsvhelper : g_mijicsvhelper;
-  const eng::Color4B colour = rules::getZhuangBeiMiJiNameColor(table->getIntDataByIDandTitle(item, "Color"));
+  const eng::Color4B colour = GameDataHelper::getZhuangBeiMiJiNameColor(table->getIntDataByIDandTitle(item, "Color"));
   eng::Label* name = ui::label(table->getDataByIDandTitle(item, "Name"), 30);
   name->setTextColor(colour);
   name->setName("shenqiname");
@@ -306,7 +305,7 @@ void XiaKeDetailScene::buildWornDetail() {
   _equipment->addChild(name, 5);
   std::vector<std::string> lines;
   if (artifact) {
-    lines = rules::getZhuangBeiDescription(item, level);
+    lines = GameDataHelper::getZhuangBeiDescription(item, level);
   } else {
     lines.push_back(core::fillTableText(table->getDataByIDandTitle(item, "SkillDes0"),
                                         static_cast<double>(table->getFloatDataByIDandTitle(item, "ChuFaBu")) +

@@ -14,15 +14,14 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 void XiaKeDetailScene::updateQiYuanContent() {
   _fortune->removeAllChildren();
   const eng::Size v = visibleSize();
-  const rules::HeroRecord hero = rules::getHeroRecord(currentcardid, playerId());
+  const GameDataHelper::HeroRecord hero = GameDataHelper::getHeroRecord(currentcardid, playerId());
   freshDots();
   const bool upgradeDot = heroDots().spareFortune();
-  for (int s = 1; s <= rules::kFortuneSlots; ++s) {
+  for (int s = 1; s <= GameDataHelper::kFortuneSlots; ++s) {
     const float x = s <= 4 ? 100 : v.width - 100, y = v.height - 260 - 100.f * ((s - 1) % 4);
     eng::Sprite* slot = addSprite(_fortune, "qiyuaniconback.png", x, y, 2, "qiyuaniconbutton");
     slot->setTag(s);
@@ -33,11 +32,11 @@ void XiaKeDetailScene::updateQiYuanContent() {
       ring->setScale(1.2f);
       ring->runAction(eng::RepeatForever::create(eng::RotateBy::create(5.f, 360)));
     }
-    const bool open = rules::isQiYuanSlotOpen(s, playerId());
+    const bool open = GameDataHelper::isQiYuanSlotOpen(s, playerId());
     const int worn = hero.qiyuan[s];
     if (worn > 0) {
-      const rules::WornItem fortune = rules::getWornQiYuan(worn);
-      eng::Sprite* icon = rules::getQiYuanIcon(fortune.id, true, fortune.level, true, true);
+      const GameDataHelper::WornItem fortune = GameDataHelper::getWornQiYuan(worn);
+      eng::Sprite* icon = GameDataHelper::getQiYuanIcon(fortune.id, true, fortune.level, true, true);
       icon->setPosition(ss.width / 2, ss.height / 2);
       slot->addChild(icon, 2);
       if (upgradeDot) dot(slot);
@@ -46,7 +45,7 @@ void XiaKeDetailScene::updateQiYuanContent() {
       if (heroDots().fortuneSlot(s)) dot(slot);
     } else {
       eng::Sprite* lock = addSprite(slot, "xiaosuo.png", ss.width / 2, ss.height / 2, 2, "qiyuanlock");
-      eng::Label* l = heroes::outlinedLabel(textf("%i级解锁", rules::qiYuanSlotUnlockLevel(s)), 20, {255, 255, 255, 255});
+      eng::Label* l = heroes::outlinedLabel(textf("%i级解锁", GameDataHelper::qiYuanSlotUnlockLevel(s)), 20, {255, 255, 255, 255});
       l->setName("qiyuanlocklabel");
       l->setPosition(lock->getContentSize().width / 2, lock->getContentSize().height / 2);
       lock->addChild(l, 3);
@@ -88,18 +87,18 @@ void XiaKeDetailScene::updateQiYuanContent() {
   add(goldButton("qiyuangenghuanbutton", "更换", 30, "shangzhenbtn.png"), 560, v.height - 740,
       [this] { go::qiYuanListLayer(this, 2, currentcardid, _fortuneSlot); });
   add(goldButton("qiyuanxiexiabutton", "卸下", 30, "shangzhenbtn.png"), 440, v.height - 740, [this] {
-    if (!rules::takeOffQiYuan(_fortuneSlot, currentcardid, playerId())) return;
+    if (!GameDataHelper::takeOffQiYuan(_fortuneSlot, currentcardid, playerId())) return;
     _fortuneSlot = 0;
     afterChange();
   });
   eng::Sprite* up = goldButton("qiyuanshengjibutton", "升级");
   if (upgradeDot) dot(up);
   add(up, 500, v.height - 815, [this] { go::qiYuanListLayer(this, 3, currentcardid, _fortuneSlot); });
-  const auto [id, level] = rules::getWornQiYuan(worn);
-  eng::Sprite* icon = rules::getQiYuanIcon(id, true, level, true, true);
+  const auto [id, level] = GameDataHelper::getWornQiYuan(worn);
+  eng::Sprite* icon = GameDataHelper::getQiYuanIcon(id, true, level, true, true);
   icon->setPosition(70, v.height - 780);
   _fortune->addChild(icon, 5);
-  eng::Label* effect = ui::label(rules::getQiYuanXiaoGuoDesString(id, level), 20);
+  eng::Label* effect = ui::label(GameDataHelper::getQiYuanXiaoGuoDesString(id, level), 20);
   effect->setName("qiyuaneffect");
   effect->setWidth(250);
   effect->setAnchorPoint(kTopLeft);

@@ -18,7 +18,6 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -41,16 +40,16 @@ void costLine(eng::Node* parent, const std::string& text, float x, float y, bool
 
 void XiaKeDetailScene::buildGradeTab() {
   const eng::Size v = visibleSize();
-  const rules::GradeStep step = rules::getGradeStep(_hero, playerId());
+  const GameDataHelper::GradeStep step = GameDataHelper::getGradeStep(_hero, playerId());
   for (int i = 0; i < 4; ++i) {
-    const rules::Material& m = step.materials[i];
+    const GameDataHelper::Material& m = step.materials[i];
     eng::Sprite* board = addSprite(_content, "chengdaojunkuang.png", (v.width - 280) * i / 3 + 140, v.height - 700, 2,
                                    "shengjiecailiaobutton");
     board->setTag(i + 1);
     const eng::Size bs = board->getContentSize();
     addSprite(board, kMaterialIcons[i], bs.width / 2, bs.height / 2, 2);
     if (i > 0) {
-      board->setSpriteFrame(rules::getIconBackBoardFileNameByPinJie(step.row));
+      board->setSpriteFrame(GameDataHelper::getIconBackBoardFileNameByPinJie(step.row));
       ui::addGradeGems(board, step.row, bs.width / 2, bs.height - 10, 4);
     }
     eng::Label* count = heroes::outlinedLabel(textf("%i/%i", m.held, m.needed), 26,
@@ -69,7 +68,7 @@ void XiaKeDetailScene::buildGradeTab() {
     });
   }
   const bool maxed = step.materialsReady && step.atTop;
-  costLine(_content, maxed ? "已是最高品阶" : rules::getWanFormatedNumberString(step.silver), v.width / 2,
+  costLine(_content, maxed ? "已是最高品阶" : GameDataHelper::getWanFormatedNumberString(step.silver), v.width / 2,
            v.height - 845, !maxed);
   const char* name = !step.materialsReady ? "shengpindisablebutton" : maxed ? "shengpinmaxpinjiebutton" : "shengpinbutton";
   eng::Sprite* up = goldButton(name, "升品");
@@ -86,32 +85,32 @@ void XiaKeDetailScene::buildGradeTab() {
 }
 
 void XiaKeDetailScene::xiakeShengPin(bool guided) {
-  switch (rules::raiseHeroGrade(currentcardid, playerId(), guided)) {
-    case rules::GradeUp::Raised:
+  switch (GameDataHelper::raiseHeroGrade(currentcardid, playerId(), guided)) {
+    case GameDataHelper::GradeUp::Raised:
       if (soundOn()) SoundHelper::playXiaKeLevelUpSound();
       _attributesChanged = true;
       updateTabContent();
       runQiangHuaAni();
       updateCardShuXingChanges();
       break;
-    case rules::GradeUp::FeatureClosed: alert("主角5级开放侠客升品功能"); break;
-    case rules::GradeUp::AtTop: alert("已是最高品阶"); break;
-    case rules::GradeUp::MaterialsShort: alert("材料不足，点击材料图标查看获取途径"); break;
-    case rules::GradeUp::NotEnoughSilver: silverShort(); break;
-    case rules::GradeUp::NotSaved: break;
+    case GameDataHelper::GradeUp::FeatureClosed: alert("主角5级开放侠客升品功能"); break;
+    case GameDataHelper::GradeUp::AtTop: alert("已是最高品阶"); break;
+    case GameDataHelper::GradeUp::MaterialsShort: alert("材料不足，点击材料图标查看获取途径"); break;
+    case GameDataHelper::GradeUp::NotEnoughSilver: silverShort(); break;
+    case GameDataHelper::GradeUp::NotSaved: break;
   }
 }
 
 void XiaKeDetailScene::buildStarTab() {
   const eng::Size v = visibleSize();
-  const rules::StarStep step = rules::getStarStep(_hero);
+  const GameDataHelper::StarStep step = GameDataHelper::getStarStep(_hero);
   const std::string text = step.atTop ? "侠客已升至最高星级"
                                       : textf("%i（侠客）+%i（万能）/%i", _hero.suipian, _hero.universal, step.need);
   heroes::bar(_content, {0, v.height - 700}, 2, "碎片", step.fill, text, "suipian");
   eng::Label* hint = ui::label("优先使用侠客碎片，后自动使用万能碎片", 24);
   hint->setPosition(v.width / 2, v.height - 730);
   _content->addChild(hint, 2);
-  costLine(_content, rules::getWanFormatedNumberString(step.silver), v.width / 2, v.height - 845, true);
+  costLine(_content, GameDataHelper::getWanFormatedNumberString(step.silver), v.width / 2, v.height - 845, true);
   eng::Sprite* up = goldButton(step.enough ? "shengxingbutton" : "shengxingdisablebutton", "升星");
   up->setPosition(v.width / 2, v.height - 790);
   _content->addChild(up, 2);
@@ -124,17 +123,17 @@ void XiaKeDetailScene::buildStarTab() {
 }
 
 void XiaKeDetailScene::xiakeShengXing(bool guided) {
-  switch (rules::raiseHeroStar(currentcardid, playerId(), guided)) {
-    case rules::StarUp::Raised:
+  switch (GameDataHelper::raiseHeroStar(currentcardid, playerId(), guided)) {
+    case GameDataHelper::StarUp::Raised:
       if (soundOn()) SoundHelper::playXiaKeLevelUpSound();
       runQiangHuaAni();
       afterChange();
       break;
-    case rules::StarUp::FeatureClosed: alert("主角11级开放侠客升星功能"); break;
-    case rules::StarUp::AtTop: alert("侠客已升至最高星级"); break;
-    case rules::StarUp::FragmentsShort: alert("碎片不足"); break;
-    case rules::StarUp::NotEnoughSilver: silverShort(); break;
-    case rules::StarUp::NotSaved: break;
+    case GameDataHelper::StarUp::FeatureClosed: alert("主角11级开放侠客升星功能"); break;
+    case GameDataHelper::StarUp::AtTop: alert("侠客已升至最高星级"); break;
+    case GameDataHelper::StarUp::FragmentsShort: alert("碎片不足"); break;
+    case GameDataHelper::StarUp::NotEnoughSilver: silverShort(); break;
+    case GameDataHelper::StarUp::NotSaved: break;
   }
 }
 
@@ -142,22 +141,22 @@ void XiaKeDetailScene::buildLineupButtons(float plateY) {
   const int zhenrong = g_currentzhenrong >= 1 && g_currentzhenrong <= 4 ? g_currentzhenrong : 1;
   if (_hero.lineup[zhenrong] > 0) {
     button(addSprite(_content, "genghuanbtn1.png", 470, plateY, 5, "genghuanbutton"),
-           [] { go::allXiaKeScene(rules::kReplaceInLineup, currentcardid); });
+           [] { go::allXiaKeScene(GameDataHelper::kReplaceInLineup, currentcardid); });
     button(addSprite(_content, "xiazhenbutton.png", 470, plateY + 80, 5, "xiazhenbutton"), [this, zhenrong] {
-      if (rules::leaveLineup(currentcardid, zhenrong, playerId())) go::xiaKeDetailScene(currentcardid);
+      if (GameDataHelper::leaveLineup(currentcardid, zhenrong, playerId())) go::xiaKeDetailScene(currentcardid);
     });
     return;
   }
-  if (rules::getCanShangZhenZhenWei(zhenrong, playerId()) <= 0) return;
+  if (GameDataHelper::getCanShangZhenZhenWei(zhenrong, playerId()) <= 0) return;
   if (zhenrong == 4 && _hero.qijudead == 1) {
     addSprite(_content, "yizhenwang.png", 470, plateY, 5, "xiakefallen");
     return;
   }
   button(addSprite(_content, "shangzhenbtn1.png", 470, plateY, 5, "shangzhenbutton"), [this, zhenrong] {
-    switch (rules::joinLineup(currentcardid, zhenrong, playerId())) {
-      case rules::Join::Joined: go::xiaKeDetailScene(currentcardid); break;
-      case rules::Join::NoRoom: alert("已达到当前等级阵容最大侠客数量"); break;
-      case rules::Join::NotSaved: break;
+    switch (GameDataHelper::joinLineup(currentcardid, zhenrong, playerId())) {
+      case GameDataHelper::Join::Joined: go::xiaKeDetailScene(currentcardid); break;
+      case GameDataHelper::Join::NoRoom: alert("已达到当前等级阵容最大侠客数量"); break;
+      case GameDataHelper::Join::NotSaved: break;
     }
   });
 }

@@ -9,7 +9,6 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -26,7 +25,7 @@ void XiaKeDetailScene::buildLevelTab() {
     eng::Sprite* board = addSprite(_content, kPillBoards[level], 140 + (v.width - 280) * i / 3, v.height - 700, 2);
     board->setTag(level);
     const eng::Size bs = board->getContentSize();
-    const int count = rules::heldPills(level, playerId());
+    const int count = GameDataHelper::heldPills(level, playerId());
     addSprite(board, count > 0 ? "expdan.png" : "daojujia.png", bs.width / 2, bs.height / 2, 2);
     if (dotted) dot(board);
     if (count > 0) {
@@ -48,7 +47,7 @@ void XiaKeDetailScene::buildLevelTab() {
   eng::Label* hint = ui::label("点击使用经验丹升级，下方“MAX”一键升级", 24);
   hint->setPosition(v.width / 2, v.height - 775);
   _content->addChild(hint, 2);
-  const rules::HeroExperienceBar exp = rules::getExperienceBar(_hero, playerId());
+  const GameDataHelper::HeroExperienceBar exp = GameDataHelper::getExperienceBar(_hero, playerId());
   heroes::bar(_content, {0, v.height - 830}, 2, textf("%i", _hero.level), exp.fill, exp.text, "jingyan");
   eng::Sprite* max = eng::Sprite::createWithSpriteFrameName("tongyongzuida.png");
   max->setName("explevelupmaxbutton");
@@ -59,20 +58,20 @@ void XiaKeDetailScene::buildLevelTab() {
 }
 
 void XiaKeDetailScene::levelButtonTapped(bool max, int pillLevel) {
-  switch (rules::heroLevelGate(_hero, playerId())) {
-    case rules::LevelGate::FeatureClosed: return alert("主角4级开放侠客升级功能");
-    case rules::LevelGate::AtPlayerLevel: return alert("侠客等级不能超过主角等级");
-    case rules::LevelGate::AtCap: return alert("侠客已升值最高等级");
-    case rules::LevelGate::Open: break;
+  switch (GameDataHelper::heroLevelGate(_hero, playerId())) {
+    case GameDataHelper::LevelGate::FeatureClosed: return alert("主角4级开放侠客升级功能");
+    case GameDataHelper::LevelGate::AtPlayerLevel: return alert("侠客等级不能超过主角等级");
+    case GameDataHelper::LevelGate::AtCap: return alert("侠客已升值最高等级");
+    case GameDataHelper::LevelGate::Open: break;
   }
   if (max) return maxLevelUp();
   useJingYanDan(pillLevel);
 }
 
 void XiaKeDetailScene::useJingYanDan(int pillLevel) {
-  const rules::PillUse use = rules::useExperiencePill(pillLevel, currentcardid, playerId());
-  if (use == rules::PillUse::NotSaved) return;
-  if (use == rules::PillUse::Levelled) {
+  const GameDataHelper::PillUse use = GameDataHelper::useExperiencePill(pillLevel, currentcardid, playerId());
+  if (use == GameDataHelper::PillUse::NotSaved) return;
+  if (use == GameDataHelper::PillUse::Levelled) {
     runShengJiAni();
     return afterChange();
   }
@@ -80,14 +79,14 @@ void XiaKeDetailScene::useJingYanDan(int pillLevel) {
 }
 
 void XiaKeDetailScene::maxLevelUp() {
-  switch (rules::useExperiencePillsToCap(currentcardid, playerId())) {
-    case rules::PillUse::Levelled:
+  switch (GameDataHelper::useExperiencePillsToCap(currentcardid, playerId())) {
+    case GameDataHelper::PillUse::Levelled:
       runShengJiAni();
       afterChange();
       break;
-    case rules::PillUse::Gained: updateTabContent(); break;
-    case rules::PillUse::NoPills: alert("没有可用的经验丹，不能升级"); break;
-    case rules::PillUse::NotSaved: break;
+    case GameDataHelper::PillUse::Gained: updateTabContent(); break;
+    case GameDataHelper::PillUse::NoPills: alert("没有可用的经验丹，不能升级"); break;
+    case GameDataHelper::PillUse::NotSaved: break;
   }
 }
 
@@ -101,7 +100,7 @@ void XiaKeDetailScene::updateBuyExpDan() {
   button(shade, [] {});
   eng::Sprite* panel = addSprite(_pillDialog, "tongyongpopupback.png", v.width / 2, v.height / 2, 2, "buyexpdanpanel");
   const eng::Size p = panel->getContentSize();
-  const int price = rules::pillPrice(_pillLevel);
+  const int price = GameDataHelper::pillPrice(_pillLevel);
   eng::Label* title = heroes::outlinedLabel("购买经验丹", 36, {255, 255, 255, 255});
   title->setPosition(p.width / 2, p.height - 35);
   panel->addChild(title, 2);
@@ -123,7 +122,7 @@ void XiaKeDetailScene::updateBuyExpDan() {
     if (name) l->setName(name);
     panel->addChild(l, 2);
   };
-  line(textf("%i级经验丹  Exp+%i", _pillLevel, rules::pillExperience(_pillLevel)), {255, 255, 255}, 160,
+  line(textf("%i级经验丹  Exp+%i", _pillLevel, GameDataHelper::pillExperience(_pillLevel)), {255, 255, 255}, 160,
        p.height - 150, "buyexpdanname");
   line("购买价格:", {255, 255, 0}, 160, p.height - 210, nullptr);
   addSprite(panel, "yuanbao.png", 320, p.height - 210, 2);
@@ -146,7 +145,7 @@ void XiaKeDetailScene::updateBuyExpDan() {
     updateBuyExpDan();
   });
   dialogButton("tongyongzuida.png", "buyexpdanmaxbutton", 515, y, kCentre, [this] {
-    _quantity = rules::affordablePills(_pillLevel, playerId());
+    _quantity = GameDataHelper::affordablePills(_pillLevel, playerId());
     updateBuyExpDan();
     if (_quantity == 0) alert("元宝不足");
   });
@@ -154,14 +153,14 @@ void XiaKeDetailScene::updateBuyExpDan() {
   yes->setPosition(p.width / 2, p.height - 390);
   panel->addChild(yes, 2);
   button(yes, [this] {
-    switch (rules::buyExperiencePills(_pillLevel, _quantity, playerId())) {
-      case rules::PillPurchase::Bought:
+    switch (GameDataHelper::buyExperiencePills(_pillLevel, _quantity, playerId())) {
+      case GameDataHelper::PillPurchase::Bought:
         _pillDialog->removeAllChildren();
         updateTabContent();
         break;
-      case rules::PillPurchase::NotEnoughYuanbao: alert("元宝不足"); break;
-      case rules::PillPurchase::NothingToBuy: alert("最少购买1颗经验丹"); break;
-      case rules::PillPurchase::NotSaved: break;
+      case GameDataHelper::PillPurchase::NotEnoughYuanbao: alert("元宝不足"); break;
+      case GameDataHelper::PillPurchase::NothingToBuy: alert("最少购买1颗经验丹"); break;
+      case GameDataHelper::PillPurchase::NotSaved: break;
     }
   });
 }

@@ -12,14 +12,13 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 void XiaKeDetailScene::updateSkillTabContent() {
   _scroll->removeAllChildren();
   freshDots();
   const eng::Size v = visibleSize();
-  const std::vector<rules::StarSkillRow> rows = rules::getStarSkillRows(_hero, playerId(), _skillCosts);
-  for (const rules::StarSkillRow& r : rows) {
+  const std::vector<GameDataHelper::StarSkillRow> rows = GameDataHelper::getStarSkillRows(_hero, playerId(), _skillCosts);
+  for (const GameDataHelper::StarSkillRow& r : rows) {
     const int i = r.slot - 1;
     eng::Sprite* board = addSprite(_scroll, "skilldikuang.png", v.width / 2, v.height - 340 - 170.f * i, 2, "skillrow");
     if (_jumpIn) {
@@ -49,7 +48,7 @@ void XiaKeDetailScene::updateSkillTabContent() {
     board->addChild(up, 2);
     const eng::Size us = up->getContentSize();
     const bool showCost = r.unlocked && !r.atMax;
-    eng::Label* cost = ui::label(showCost ? rules::getWanFormatedNumberString(r.costToHeroLevel) : "", 26);
+    eng::Label* cost = ui::label(showCost ? GameDataHelper::getWanFormatedNumberString(r.costToHeroLevel) : "", 26);
     cost->setName("skillcost");
     cost->setPosition(us.width / 2, -15);
     up->addChild(cost, 2);
@@ -66,7 +65,7 @@ void XiaKeDetailScene::updateSkillTabContent() {
       button(up, [] { alert("已经是最高等级"); });
     } else {
       button(up, [this, slot] {
-        if (!rules::getStatusAccordingToPlayerLevel(rules::kSkillsOpen, playerId()))
+        if (!GameDataHelper::getStatusAccordingToPlayerLevel(GameDataHelper::kSkillsOpen, playerId()))
           return alert("主角8级开放侠客技能升级功能");
         shengjiJiNeng(slot);
       });
@@ -76,17 +75,17 @@ void XiaKeDetailScene::updateSkillTabContent() {
 }
 
 void XiaKeDetailScene::shengjiJiNeng(int slot) {
-  switch (rules::raiseStarSkill(currentcardid, slot, playerId(), _skillCosts)) {
-    case rules::SkillStep::Raised:
+  switch (GameDataHelper::raiseStarSkill(currentcardid, slot, playerId(), _skillCosts)) {
+    case GameDataHelper::SkillStep::Raised:
       if (soundOn()) SoundHelper::playXiaKeLevelUpSound();
       updateTabContent();
-      if (rules::isPassiveSkill(slot)) {
+      if (GameDataHelper::isPassiveSkill(slot)) {
         _attributesChanged = true;
         updateCardShuXingChanges();
       }
       break;
-    case rules::SkillStep::AtHeroLevel: alert("技能等级不能超过侠客等级"); break;
-    case rules::SkillStep::NotEnoughSilver: silverShort(); break;
-    case rules::SkillStep::NotSaved: break;
+    case GameDataHelper::SkillStep::AtHeroLevel: alert("技能等级不能超过侠客等级"); break;
+    case GameDataHelper::SkillStep::NotEnoughSilver: silverShort(); break;
+    case GameDataHelper::SkillStep::NotSaved: break;
   }
 }

@@ -21,7 +21,6 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -77,7 +76,7 @@ void TianShuScene::build() {
   Laid n = lay(root(), kFrame, visibleSize());
   _titles = n["titles"];
   _content = n["content"];
-  n.sprite("role")->setSpriteFrame(textf("menpairole%i.png", rules::getMeridianFigures(playerId()).sect));
+  n.sprite("role")->setSpriteFrame(textf("menpairole%i.png", GameDataHelper::getMeridianFigures(playerId()).sect));
   n["role"]->runAction(eng::RepeatForever::create(
       eng::Sequence::create(eng::ScaleTo::create(2.f, 1.05f), eng::ScaleTo::create(2.f, 1.f))));
   // A touch that no button takes drags the strip.
@@ -126,7 +125,7 @@ void TianShuScene::releaseStrip() {
 
 void TianShuScene::updateChenHaoList() {
   _titles->removeAllChildren();
-  const rules::MeridianFigures f = rules::getMeridianFigures(playerId());
+  const GameDataHelper::MeridianFigures f = GameDataHelper::getMeridianFigures(playerId());
   _next = f.nextTitle;
   const eng::Size v = visibleSize();
   Laid n = lay(_titles, kTitlePanel, v);
@@ -143,7 +142,7 @@ void TianShuScene::updateChenHaoList() {
   _strip->setName("chenghaostrip");
   window->addChild(_strip);
   for (int j = 0; j <= f.nextTitle; ++j) {
-    eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(rules::getChengHaoIconFrame(j));
+    eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(GameDataHelper::getChengHaoIconFrame(j));
     icon->setName("chenghaoicon");
     icon->setTag(j);
     icon->setPosition(100.f * (j + 1), v.height - 230);
@@ -167,10 +166,10 @@ void TianShuScene::updateChenHaoList() {
 
 void TianShuScene::updateJingMaiContent() {
   _content->removeAllChildren();
-  const rules::MeridianFigures f = rules::getMeridianFigures(playerId());
+  const GameDataHelper::MeridianFigures f = GameDataHelper::getMeridianFigures(playerId());
   Laid n = lay(_content, kContent, visibleSize());
   for (int k = 1; k <= f.dots; ++k) {
-    eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName(rules::getChengHaoIconFrame(f.nextTitle));
+    eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName(GameDataHelper::getChengHaoIconFrame(f.nextTitle));
     dot->setName("jingmaidot");
     dot->setPosition(getJingMaiDotPos(k));
     n["figure"]->addChild(dot, 2);
@@ -183,7 +182,7 @@ void TianShuScene::updateJingMaiContent() {
   train->setPosition(visibleSize().width / 2, visibleSize().height - 880);
   _content->addChild(train, 2);
   stripButton(train, [this] {
-    if (rules::getMeridianFigures(playerId()).title <= rules::kTopTitle - 1) {
+    if (GameDataHelper::getMeridianFigures(playerId()).title <= GameDataHelper::kTopTitle - 1) {
       xiulianTianShu();
     } else {
       alert("少侠，您已经获得武林最高称号！");
@@ -192,18 +191,18 @@ void TianShuScene::updateJingMaiContent() {
 }
 
 void TianShuScene::xiulianTianShu(bool guided) {
-  switch (rules::trainMeridian(playerId(), guided)) {
-    case rules::Training::Trained:
+  switch (GameDataHelper::trainMeridian(playerId(), guided)) {
+    case GameDataHelper::Training::Trained:
       alert("恭喜少侠，经脉修炼成功");
       updateChenHaoList();
       updateJingMaiContent();
       break;
-    case rules::Training::NotEnoughPieces: alert("天书残卷数量不足"); break;
-    case rules::Training::NotEnoughSilver:
+    case GameDataHelper::Training::NotEnoughPieces: alert("天书残卷数量不足"); break;
+    case GameDataHelper::Training::NotEnoughSilver:
       alert("银两不足，正在跳转至奇遇立即获取");
       runAction(eng::Sequence::create(eng::DelayTime::create(2.f), eng::CallFunc::create([] { go::qiYuScene(2); })));
       break;
-    case rules::Training::HighestTitle: alert("少侠，您已经获得武林最高称号！"); break;
-    case rules::Training::NotSaved: break;
+    case GameDataHelper::Training::HighestTitle: alert("少侠，您已经获得武林最高称号！"); break;
+    case GameDataHelper::Training::NotSaved: break;
   }
 }

@@ -17,7 +17,6 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -64,7 +63,7 @@ void ZhuJueScene::build() {
   _list = n["list"];
   onTap(n["rebirth"], [this] { showZhuanSheng(); });
   onTap(n["sect"], [this] { showZhuanZhi(); });
-  if (rules::getZhuJueFigures(playerId()).rebirthDue) {
+  if (GameDataHelper::getZhuJueFigures(playerId()).rebirthDue) {
     eng::Node* item = n["rebirth"];
     eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
     dot->setName("zhuanshenghongdian");
@@ -113,12 +112,12 @@ void ZhuJueScene::updateJiNengContent() {
   // The point panel stays; the rows are built afresh.
   for (eng::Node* c : _list->getChildren())
     if (c->getTag() >= 1 && c->getTag() <= 5) c->removeFromParent();
-  const rules::ZhuJueFigures f = rules::getZhuJueFigures(playerId());
+  const GameDataHelper::ZhuJueFigures f = GameDataHelper::getZhuJueFigures(playerId());
   if (auto* points = dynamic_cast<eng::Label*>(_list->getChildByName("skillpointtext")))
     points->setString(textf("拥有%i技能点（主角每升1级可得10技能点）", f.points));
 
   const eng::Size v = visibleSize();
-  for (const rules::SectSkillRow& s : f.skills) {
+  for (const GameDataHelper::SectSkillRow& s : f.skills) {
     const int i = s.slot - 1;
     eng::Sprite* board = eng::Sprite::createWithSpriteFrameName("skilldikuang.png");
     board->setName(textf("skillrow%i", s.slot));
@@ -166,23 +165,23 @@ void ZhuJueScene::updateJiNengContent() {
 }
 
 void ZhuJueScene::raise(int slot, int levels) {
-  switch (rules::raiseSectSkill(slot, levels, playerId())) {
-    case rules::SkillRaise::Raised:
+  switch (GameDataHelper::raiseSectSkill(slot, levels, playerId())) {
+    case GameDataHelper::SkillRaise::Raised:
       if (soundOn()) SoundHelper::playMenPaiTianFuLevelUpSound();
       updateJiNengContent();
       break;
-    case rules::SkillRaise::AtTop: alert("已达到最高技能等级"); break;
-    case rules::SkillRaise::WouldPassTop: alert("升10级将超过最高技能等级"); break;
-    case rules::SkillRaise::NotEnoughPoints:
+    case GameDataHelper::SkillRaise::AtTop: alert("已达到最高技能等级"); break;
+    case GameDataHelper::SkillRaise::WouldPassTop: alert("升10级将超过最高技能等级"); break;
+    case GameDataHelper::SkillRaise::NotEnoughPoints:
       alert("拥有技能点不足");
       showBuySkillPoint();
       break;
-    case rules::SkillRaise::NotSaved: break;
+    case GameDataHelper::SkillRaise::NotSaved: break;
   }
 }
 
 void ZhuJueScene::showBuySkillPoint() {
-  const rules::PointOffer offer = rules::getPointOffer(playerId());
+  const GameDataHelper::PointOffer offer = GameDataHelper::getPointOffer(playerId());
   const bool used = offer.allowanceUsed();
   auto action = [this, used](bool all) {
     if (used) {
@@ -198,14 +197,14 @@ void ZhuJueScene::showBuySkillPoint() {
                      [action] { action(true); }, true});
   buttons.push_back({used ? "buyjinengdianbuttoncishubuzu" : "buyjinengdianbutton", "购买", 30,
                      [action] { action(false); }, true});
-  showPrompt(this, "buypointdialog", Depth::kListDialog, rules::pointOfferText(offer), std::move(buttons),
+  showPrompt(this, "buypointdialog", Depth::kListDialog, GameDataHelper::pointOfferText(offer), std::move(buttons),
              "buyclosebutton");
 }
 
 void ZhuJueScene::buy(bool asManyAsAffordable) {
-  const rules::PointPurchaseResult r = rules::buySkillPoints(asManyAsAffordable, playerId());
-  if (r.outcome == rules::PointPurchase::NotEnoughYuanbao && !asManyAsAffordable) return alert("元宝不足");
-  if (r.outcome == rules::PointPurchase::NotSaved) return;
+  const GameDataHelper::PointPurchaseResult r = GameDataHelper::buySkillPoints(asManyAsAffordable, playerId());
+  if (r.outcome == GameDataHelper::PointPurchase::NotEnoughYuanbao && !asManyAsAffordable) return alert("元宝不足");
+  if (r.outcome == GameDataHelper::PointPurchase::NotSaved) return;
   // A completed purchase closes the dialog; so does a one-click purchase that
   // could pay for nothing.
   clearPrompt(this, "buypointdialog");
@@ -216,11 +215,11 @@ void ZhuJueScene::showZhuanSheng() {
   std::vector<PromptButton> buttons;
   buttons.push_back({"zhuanshengyesbutton", "确定转生", 30,
                      [this] {
-                       switch (rules::rebirth(playerId())) {
-                         case rules::Rebirth::Done: clearPrompt(this, "rebirthdialog"); break;
-                         case rules::Rebirth::NoMoreRebirths: alert("已经达到主角最大转生数"); break;
-                         case rules::Rebirth::BelowCap: alert("主角满级才可以转生"); break;
-                         case rules::Rebirth::NotSaved: break;
+                       switch (GameDataHelper::rebirth(playerId())) {
+                         case GameDataHelper::Rebirth::Done: clearPrompt(this, "rebirthdialog"); break;
+                         case GameDataHelper::Rebirth::NoMoreRebirths: alert("已经达到主角最大转生数"); break;
+                         case GameDataHelper::Rebirth::BelowCap: alert("主角满级才可以转生"); break;
+                         case GameDataHelper::Rebirth::NotSaved: break;
                        }
                      },
                      true});
@@ -234,10 +233,10 @@ void ZhuJueScene::showZhuanZhi() {
   std::vector<PromptButton> buttons;
   buttons.push_back({"zhuanzhiyesbutton", "转换门派", 30,
                      [this] {
-                       switch (rules::payForSectChange(playerId())) {
-                         case rules::SectChange::Charged: go::menPaiSelectScene(); break;
-                         case rules::SectChange::NotEnoughYuanbao: alert("元宝不足"); break;
-                         case rules::SectChange::NotSaved: break;
+                       switch (GameDataHelper::payForSectChange(playerId())) {
+                         case GameDataHelper::SectChange::Charged: go::menPaiSelectScene(); break;
+                         case GameDataHelper::SectChange::NotEnoughYuanbao: alert("元宝不足"); break;
+                         case GameDataHelper::SectChange::NotSaved: break;
                        }
                      },
                      true});
