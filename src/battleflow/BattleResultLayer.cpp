@@ -23,6 +23,12 @@ bool currentiswin = false;
 int currentstargot = 0;
 int currentresulttype = 1;
 
+void resetBattleResultArguments() {
+  currentiswin = false;
+  currentstargot = 0;
+  currentresulttype = 1;
+}
+
 namespace {
 
 constexpr int kToastDepth = 1000;

@@ -17,6 +17,10 @@
 
 int currentselectcardid = 0;
 
+void resetTopZhenRongArguments() {
+  currentselectcardid = 0;
+}
+
 namespace {
 
 constexpr int kSlots = 6;

@@ -11,6 +11,8 @@
 
 // The card shown as selected; 0 selects none.
 extern int currentselectcardid;
+// Puts the arguments above back as a fresh start has them.
+void resetTopZhenRongArguments();
 
 class TopZhenRongLayer : public ui::Screen {
  public:

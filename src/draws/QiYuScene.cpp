@@ -17,6 +17,10 @@ using namespace ui;
 
 int currentqytab = QiYuTab::HeroDraw;
 
+void resetQiYuArguments() {
+  currentqytab = QiYuTab::HeroDraw;
+}
+
 namespace {
 
 const Element kFrame[] = {

@@ -16,6 +16,8 @@ class Scene;
 
 // The QiYuTab the draw screen shows; written by createScene and by a tab tap.
 extern int currentqytab;
+// Puts the arguments above back as a fresh start has them.
+void resetQiYuArguments();
 
 // The draw screen: hero draws (ten-fold, single and free), the essentials
 // shop and the points shop on three tabs, and the reveal of a draw's

@@ -21,10 +21,14 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
-int currentpagestatus = rules::kBrowseHeroes;
+int currentpagestatus = GameDataHelper::kBrowseHeroes;
 int currentpassdata = 0;
+
+void resetAllXiaKeArguments() {
+  currentpagestatus = GameDataHelper::kBrowseHeroes;
+  currentpassdata = 0;
+}
 
 namespace {
 
@@ -89,7 +93,7 @@ void AllXiaKeScene::build() {
 void AllXiaKeScene::updateXiaKeList() {
   _list->removeAllChildren();
   const eng::Size v = visibleSize();
-  const rules::HeroList list = rules::getHeroList(currentpagestatus, lineupInUse(), playerId());
+  const GameDataHelper::HeroList list = GameDataHelper::getHeroList(currentpagestatus, lineupInUse(), playerId());
   for (bool& b : _inLineup) b = false;
   for (int id : list.lineupIds)
     if (id > 0 && id < 100) _inLineup[id] = true;
@@ -110,7 +114,7 @@ void AllXiaKeScene::updateXiaKeList() {
   _taps.setLimit(std::max(0.f, 170.f * lines - 700));
 }
 
-float AllXiaKeScene::addRows(const std::vector<rules::HeroListRow>& rows, float top, int section, int& lines) {
+float AllXiaKeScene::addRows(const std::vector<GameDataHelper::HeroListRow>& rows, float top, int section, int& lines) {
   const eng::Size v = visibleSize();
   static const char* kTitles[3] = {"已获得侠客", "已阵亡侠客", "未获得侠客"};
   eng::Sprite* header = eng::Sprite::createWithSpriteFrameName("xiakehuodedi.png");
@@ -128,7 +132,7 @@ float AllXiaKeScene::addRows(const std::vector<rules::HeroListRow>& rows, float 
   return top;
 }
 
-void AllXiaKeScene::addRow(const rules::HeroListRow& row, const eng::Vec2& at, int section) {
+void AllXiaKeScene::addRow(const GameDataHelper::HeroListRow& row, const eng::Vec2& at, int section) {
   eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName("xiakedikuang.png");
   frame->setName("xiakehead");
   frame->setTag(row.cardId);
@@ -137,7 +141,7 @@ void AllXiaKeScene::addRow(const rules::HeroListRow& row, const eng::Vec2& at, i
   const int cardId = row.cardId;
   _taps.button(frame, [this, cardId] { go::xiaKeDetailLayer(this, cardId); });
   const float h = frame->getContentSize().height;
-  eng::Sprite* portrait = rules::getCardIconImage(row.cardId, row.pinjie, row.starlevel, false, true, false, playerId());
+  eng::Sprite* portrait = GameDataHelper::getCardIconImage(row.cardId, row.pinjie, row.starlevel, false, true, false, playerId());
   portrait->setPosition(60, h - 60);
   frame->addChild(portrait, 2);
   auto pic = [&](const char* name, float x, float y, int depth, eng::Vec2 anchor) {
@@ -149,13 +153,13 @@ void AllXiaKeScene::addRow(const rules::HeroListRow& row, const eng::Vec2& at, i
   };
   pic("zhantubiao.png", 20, h - 140, 3, kCentre);
   pic("yuanbaodi.png", 20, h - 140, 2, kLeftMiddle);
-  rowText(frame, rules::getWanFormatedNumberString(row.zhanli), 20, {255, 255, 255, 255}, 40, h - 140)
+  rowText(frame, GameDataHelper::getWanFormatedNumberString(row.zhanli), 20, {255, 255, 255, 255}, 40, h - 140)
       ->setName("xiakerowpower");
   pic(heroes::classIcon(row.cardId), 110, h - 30, 2, kLeftMiddle)->setScale(0.6f);
   pic("lv.png", 160, h - 30, 2, kLeftMiddle);
   rowText(frame, textf("%i", row.level), 26, {255, 255, 0, 255}, 210, h - 30);
-  rowText(frame, row.name, 20, rules::getCardNameColorByPinJie(row.pinjie), 110, h - 65)->setName("xiakerowname");
-  rowText(frame, textf("资质：%i", row.colourId), 20, rules::getCardZiZhiColorByColorID(row.colourId), 110, h - 100);
+  rowText(frame, row.name, 20, GameDataHelper::getCardNameColorByPinJie(row.pinjie), 110, h - 65)->setName("xiakerowname");
+  rowText(frame, textf("资质：%i", row.colourId), 20, GameDataHelper::getCardZiZhiColorByColorID(row.colourId), 110, h - 100);
   if (section == kFallen) {
     pic("yizhenwang.png", 250, h / 2, 10, kCentre)->setName("xiakefallenmark");
     return;
@@ -165,10 +169,10 @@ void AllXiaKeScene::addRow(const rules::HeroListRow& row, const eng::Vec2& at, i
   if (section == kMissing) {
     name = row.canRecruit() ? "xiakezhaomubutton" : "xiakezhaomubuttondisable";
     caption = "招募";
-  } else if (currentpagestatus == rules::kFillLineup) {
+  } else if (currentpagestatus == GameDataHelper::kFillLineup) {
     name = "xiakeshangzhenbutton";
     caption = "上阵";
-  } else if (currentpagestatus == rules::kReplaceInLineup) {
+  } else if (currentpagestatus == GameDataHelper::kReplaceInLineup) {
     name = "xiaketihuanbutton";
     caption = "替换";
   }
@@ -186,21 +190,21 @@ void AllXiaKeScene::addRow(const rules::HeroListRow& row, const eng::Vec2& at, i
     if (row.canRecruit()) heroes::redDot(b);
     _taps.button(b, [this, cardId, ok = row.canRecruit()] {
       if (!ok) return alert("碎片不足");
-      if (rules::recruitHero(cardId, playerId()) == rules::Recruit::Recruited) go::xiaKeDetailScene(cardId);
+      if (GameDataHelper::recruitHero(cardId, playerId()) == GameDataHelper::Recruit::Recruited) go::xiaKeDetailScene(cardId);
     });
     return;
   }
-  if (section == kOwned && currentpagestatus == rules::kBrowseHeroes && _inLineup[row.cardId % 100]) {
+  if (section == kOwned && currentpagestatus == GameDataHelper::kBrowseHeroes && _inLineup[row.cardId % 100]) {
     pic("yishangzhen.png", 30, h - 30, 10, kCentre)->setName("xiakeinlineup");
-    if (rules::cardShouldHasHongDian(row.cardId, playerId())) heroes::redDot(b);
+    if (GameDataHelper::cardShouldHasHongDian(row.cardId, playerId())) heroes::redDot(b);
   }
   _taps.button(b, [this, cardId] {
-    if (currentpagestatus == rules::kFillLineup) {
+    if (currentpagestatus == GameDataHelper::kFillLineup) {
       if (currentpassdata == 0) return alert("阵容已满，不能上阵");
       return shangZhenXiaKe(cardId, currentpassdata);
     }
-    if (currentpagestatus == rules::kReplaceInLineup) {
-      if (rules::replaceInLineup(cardId, currentpassdata, lineupInUse(), playerId())) go::xiaKeDetailScene(cardId);
+    if (currentpagestatus == GameDataHelper::kReplaceInLineup) {
+      if (GameDataHelper::replaceInLineup(cardId, currentpassdata, lineupInUse(), playerId())) go::xiaKeDetailScene(cardId);
       return;
     }
     go::xiaKeDetailScene(cardId);
@@ -208,8 +212,8 @@ void AllXiaKeScene::addRow(const rules::HeroListRow& row, const eng::Vec2& at, i
 }
 
 void AllXiaKeScene::shangZhenXiaKe(int cardId, int position) {
-  if (!rules::placeInLineup(cardId, position, lineupInUse(), playerId())) return;
-  currentpassdata = rules::getCanShangZhenZhenWei(lineupInUse(), playerId());
+  if (!GameDataHelper::placeInLineup(cardId, position, lineupInUse(), playerId())) return;
+  currentpassdata = GameDataHelper::getCanShangZhenZhenWei(lineupInUse(), playerId());
   updateXiaKeList();
   eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateTopZhenRong);
 }

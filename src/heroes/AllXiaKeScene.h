@@ -16,6 +16,8 @@ struct HeroListRow;
 // or the card id of the hero to replace.
 extern int currentpagestatus;
 extern int currentpassdata;
+// Puts the arguments above back as a fresh start has them.
+void resetAllXiaKeArguments();
 
 // Every hero of the player: owned (by power), fallen in the chess tower
 // (when filling that line-up) and not yet recruited; scrolled by drags.

@@ -25,9 +25,12 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 int currentcardid = 0;
+
+void resetXiaKeDetailArguments() {
+  currentcardid = 0;
+}
 
 namespace {
 
@@ -68,11 +71,11 @@ bool XiaKeDetailScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
   if (soundOn()) SoundHelper::playXiaKeSound(currentcardid);
   _skillCosts.openAndResolveFile("SkillLevelUpCost.csv");
-  _fortuneSlot = rules::getHeroRecord(currentcardid, playerId()).qiyuan[1] > 0 ? 1 : 0;
+  _fortuneSlot = GameDataHelper::getHeroRecord(currentcardid, playerId()).qiyuan[1] > 0 ? 1 : 0;
   observe(Notify::kXinShouGuideTapped, [this](const eng::Value*) { guideTapped(); });
   observe(Notify::kShenQiListClosed, [this](const eng::Value* object) {
     const int kind = object ? std::atoi(object->asString().c_str()) : 0;
-    if (kind == rules::kArtifactKind || kind == rules::kManualKind) {
+    if (kind == GameDataHelper::kArtifactKind || kind == GameDataHelper::kManualKind) {
       _piece = kind;
       _wornPage = 7;
     }
@@ -80,7 +83,7 @@ bool XiaKeDetailScene::prepare() {
   });
   observe(Notify::kQiYuanListClosed, [this](const eng::Value*) {
     _fortunePage = 9;
-    if (_fortuneSlot > 0 && rules::getHeroRecord(currentcardid, playerId()).qiyuan[_fortuneSlot] <= 0) _fortuneSlot = 0;
+    if (_fortuneSlot > 0 && GameDataHelper::getHeroRecord(currentcardid, playerId()).qiyuan[_fortuneSlot] <= 0) _fortuneSlot = 0;
     afterChange();
   });
   return true;
@@ -123,18 +126,18 @@ void XiaKeDetailScene::showTab(int tab) {
 }
 
 void XiaKeDetailScene::updateTabContent() {
-  _current = rules::getCardDataMap(currentcardid, playerId());
+  _current = GameDataHelper::getCardDataMap(currentcardid, playerId());
   _stripRefresh = true;
   freshDots();
   _rebuilding = true;
   for (eng::Node* n : {_content, _scroll, _equipment, _fortune}) n->removeAllChildren();
-  _hero = rules::getHeroRecord(currentcardid, playerId());
+  _hero = GameDataHelper::getHeroRecord(currentcardid, playerId());
   const eng::Size v = visibleSize();
   buildTabBar();
   addSprite(_content, "fubenfengexian.png", v.width / 2, v.height - 190, 4);
   addSprite(_content, "renmingbiaotidi.png", v.width / 2, v.height - 215, 5);
   eng::Label* name = heroes::outlinedLabel(heroes::heroNameLine(_hero.level, currentcardid, _hero.pinjie), 28,
-                                           rules::getCardNameColorByPinJie(_hero.pinjie));
+                                           GameDataHelper::getCardNameColorByPinJie(_hero.pinjie));
   name->setName("xiakename");
   name->setPosition(v.width / 2, v.height - 215);
   _content->addChild(name, 6);
@@ -190,7 +193,7 @@ bool XiaKeDetailScene::tabHasDot(int tab) {
 }
 
 bool XiaKeDetailScene::anyPieceHasDot() {
-  for (int s = 1; s <= rules::kEquipmentSlots; ++s)
+  for (int s = 1; s <= GameDataHelper::kEquipmentSlots; ++s)
     if (heroDots().equipment(currentcardid, s)) return true;
   return false;
 }
@@ -209,7 +212,7 @@ void XiaKeDetailScene::buildHeader() {
   addSprite(_content, "kapaizhanlidi.png", v.width / 2, v.height - 620, 4)->setScale(1.5f);
   eng::Sprite* caption = addSprite(_content, "zhanlizi.png", 200, plateY, 5);
   caption->setAnchorPoint(kLeftMiddle);
-  eng::Label* power = heroes::outlinedLabel(rules::getWanFormatedNumberString(heroes::powerOf(_current)), 30,
+  eng::Label* power = heroes::outlinedLabel(GameDataHelper::getWanFormatedNumberString(heroes::powerOf(_current)), 30,
                                             {242, 255, 29, 255});
   power->setName("xiakepower");
   power->setAnchorPoint(kLeftMiddle);
@@ -261,7 +264,7 @@ void XiaKeDetailScene::buildAttributePanel() {
     eng::Label* value = ui::label(aptitude ? textf("%i", _hero.colourId)
                                            : textf(kAdvanced[n].format, valueOf(_current, kAdvanced[n].key)),
                                   20);
-    if (aptitude) value->setTextColor(rules::getCardZiZhiColorByColorID(_hero.colourId));
+    if (aptitude) value->setTextColor(GameDataHelper::getCardZiZhiColorByColorID(_hero.colourId));
     value->setName(aptitude ? "xiakeattrzizhi" : textf("xiakeattr%s", kAdvanced[n].key));
     value->setAnchorPoint(kLeftMiddle);
     value->setPosition(x + 95, y);
@@ -319,7 +322,7 @@ void XiaKeDetailScene::afterChange() {
 void XiaKeDetailScene::updateCardShuXingChanges() {
   _labels->removeAllChildren();
   const eng::Size v = visibleSize();
-  const auto changes = rules::attributeChanges(_previous, _current);
+  const auto changes = GameDataHelper::attributeChanges(_previous, _current);
   for (int i = 0; i < 10; ++i) {
     eng::Label* l = heroes::outlinedLabel(changes[i].text, 32,
                                           changes[i].loss ? eng::Color4B{255, 40, 40, 255} : eng::Color4B{0, 255, 0, 255});

@@ -17,6 +17,8 @@ class Sprite;
 
 // The hero shown by the hero screen; only createScene writes it.
 extern int currentcardid;
+// Puts the arguments above back as a fresh start has them.
+void resetXiaKeDetailArguments();
 
 // The hero screen: one hero's header and attributes over six tabs (level,
 // grade, stars, skills, equipment, fortunes), each action a rule call whose

@@ -18,6 +18,12 @@ int currenttype = 0;
 int currentitemlevel = 0;
 int currentitemid = 0;
 
+void resetGetResourceArguments() {
+  currenttype = 0;
+  currentitemlevel = 0;
+  currentitemid = 0;
+}
+
 namespace {
 
 using ui::Element;

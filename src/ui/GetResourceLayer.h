@@ -15,6 +15,8 @@ class ClippingNode;
 extern int currenttype;
 extern int currentitemlevel;
 extern int currentitemid;
+// Puts the arguments above back as a fresh start has them.
+void resetGetResourceArguments();
 
 // "获取途径": one item described, and the places it can be got, each row
 // with a "前往" button ("qianwangbutton", tagged with the row) that opens
