@@ -53,9 +53,6 @@ class ScriptedRolls {
 inline int intAt(const char* table, const char* column, const std::string& condition) {
   return DataBaseHelper::getCellIntDataByConditionString(table, column, condition);
 }
-inline int stock(int playerId, int kind, int level = 0) {
-  return intAt("TDddD", "count", core::textf("playerid=%i and itemid=%i and level=%i", playerId, kind, level));
-}
 inline int task(int playerId, int type) {
   return intAt("TGggG", "finishnumber", core::textf("playerid=%i and type=%i", playerId, type));
 }

@@ -38,26 +38,21 @@
 
 namespace support {
 
+namespace {
+
+// Every screen's arguments, one reset each.
+constexpr void (*kArgumentResets[])() = {
+    resetGameGlobals,           resetBattleResultArguments, resetTopZhenRongArguments, resetBackgroundMusicChoice,
+    resetZhuJueLevelUpArguments, resetGetResourceArguments, resetGetBonusArguments,    resetBottomMenuArguments,
+    resetXiaKeDetailArguments,  resetXiaKeDetailLayerArguments, resetAllXiaKeArguments, resetQiYuArguments,
+};
+
+}  // namespace
+
 void resetEverything() {
-  // The game's parameter globals, each subsystem's with its own reset.
-  resetGameGlobals();
-  currentiswin = false;
-  currentstargot = 0;
-  currentresulttype = 1;
-  currentselectcardid = 0;
-  g_bgno = 0;
-  currentfromlevel = 1;
-  currenttolevel = 1;
-  currenttype = 0;
-  currentitemlevel = 0;
-  currentitemid = 0;
-  currentbonusmapvector.clear();
-  currentshowpage = 0;
-  currentcardid = 0;
-  currentlayercardid = 0;
-  currentpagestatus = 1;
-  currentpassdata = 0;
-  currentqytab = QiYuTab::HeroDraw;
+  // The parameter globals, each put back by the function beside its
+  // definition; a new screen with arguments adds its reset here.
+  for (void (*reset)() : kArgumentResets) reset();
   // Process-wide services.
   eng::NotificationCenter::getInstance()->removeAll();
   GameTimeData::getInstance()->reset();
@@ -85,8 +80,22 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
+  eng::NotificationCenter::getInstance()->removeAllObservers(this);
+  _heard.clear();
   host.reset();
   resetEverything();
+}
+
+// The whole fixture's tear-down and set-up, a derived one's included, so a
+// case of a table starts exactly where a test starts.
+void GameTest::freshState() {
+  TearDown();
+  SetUp();
+}
+
+void GameTest::listen(const std::string& name) {
+  eng::NotificationCenter::getInstance()->addObserver(
+      this, [this, name](const eng::Value* v) { _heard[name].push_back(v ? v->asString() : ""); }, name);
 }
 
 void GameTest::open(const std::function<void()>& destination) {
