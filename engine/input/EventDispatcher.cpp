@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/input/TouchBinding.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -132,6 +133,22 @@ bool EventDispatcher::handleTouchBegan(const Vec2& location, int id) {
   const bool any = !active.claimed.empty();
   if (any) _touches[id] = std::move(active);
   return any;
+}
+
+bool EventDispatcher::handleWheel(const Vec2& location, float dy) {
+  if (!_enabled || Director::getInstance()->isPaused()) return false;
+  for (auto* l : listenersInDispatchOrder()) {
+    if (!l->_node || !l->_enabled || !l->_node->isRunning()) continue;
+    if (!l->onWheel && !l->_stopsWheel) continue;
+    if (!touchInside(l->_node, location)) continue;
+    if (!l->onWheel) return false;
+    RefPtr<EventListenerTouchOneByOne> keep(l);
+    RefPtr<Node> node(l->_node);
+    auto wheel = l->onWheel;
+    wheel(location, dy);
+    return true;
+  }
+  return false;
 }
 
 void EventDispatcher::deliver(ActiveTouch& active, Phase phase) {

@@ -14,6 +14,9 @@ namespace eng {
 
 class Node;
 
+// How far one notch of the mouse wheel drags, in design points.
+inline constexpr float kWheelNotch = 60;
+
 // Delivers touches to listeners in the order the user sees the nodes: the
 // front-most drawn first (reverse drawing order, the parents' z included).
 // A node that is invisible (itself or an ancestor), scaled to 0 on either
@@ -43,6 +46,10 @@ class EventDispatcher {
   void handleTouchMoved(const Vec2& location, int id = 0);
   void handleTouchEnded(const Vec2& location, int id = 0);
   void handleTouchCancelled(const Vec2& location, int id = 0);
+  // The mouse wheel at a point: the front-most listener with a wheel handler
+  // whose node holds the point hears it, unless a cover that stops the wheel
+  // lies in front.  Returns whether one heard it.
+  bool handleWheel(const Vec2& location, float dy);
   bool isTouchDown(int id = 0) const { return _touches.count(id) != 0; }
 
   // The listeners a touch would visit now, front-most first (for tests and

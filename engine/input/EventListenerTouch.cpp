@@ -13,7 +13,9 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::clone() const {
   c->onTouchMoved = onTouchMoved;
   c->onTouchEnded = onTouchEnded;
   c->onTouchCancelled = onTouchCancelled;
+  c->onWheel = onWheel;
   c->_swallow = _swallow;
+  c->_stopsWheel = _stopsWheel;
   c->_enabled = _enabled;
   return c;
 }

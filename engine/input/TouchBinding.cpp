@@ -36,7 +36,9 @@ EventListenerTouchOneByOne* bindTouch(Node* node, TouchHandlers handlers, bool s
 }
 
 EventListenerTouchOneByOne* blockTouches(Node* node) {
-  return bindTouch(node, {[](const Vec2&) { return true; }, nullptr, nullptr});
+  auto* listener = bindTouch(node, {[](const Vec2&) { return true; }, nullptr, nullptr});
+  if (listener) listener->setStopsWheel(true);
+  return listener;
 }
 
 }  // namespace eng

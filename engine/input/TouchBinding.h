@@ -25,7 +25,8 @@ bool touchInside(const Node* node, const Vec2& world);
 // listener behind it.  The listener goes with the node.
 EventListenerTouchOneByOne* bindTouch(Node* node, TouchHandlers handlers, bool swallow = true);
 
-// A cover that claims every touch reaching it and does nothing with it.
+// A cover that claims every touch reaching it and does nothing with it (the
+// wheel included).
 EventListenerTouchOneByOne* blockTouches(Node* node);
 
 }  // namespace eng

@@ -158,6 +158,16 @@ int runDesktopWindow(const DesktopOptions& options) {
                 }
               }
               break;
+            case SDL_MOUSEWHEEL: {
+              // A desktop player reaches for the wheel before dragging: it
+              // scrolls the list under the pointer as a drag would.
+              int x = 0, y = 0;
+              SDL_GetMouseState(&x, &y);
+              const float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+              if (!pressed && notches != 0)
+                touches()->handleWheel(toDesign(window, *renderer, x, y), -notches * eng::kWheelNotch);
+              break;
+            }
             case SDL_MOUSEBUTTONUP:
               if (e.button.button == SDL_BUTTON_LEFT && pressed) {
                 pressed = false;

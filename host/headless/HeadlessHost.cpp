@@ -162,6 +162,10 @@ void HeadlessHost::drag(const Vec2& from, const Vec2& to, int steps) {
   touchUp(to);
 }
 
+bool HeadlessHost::wheel(const Vec2& p, float notches) {
+  return Director::getInstance()->getEventDispatcher()->handleWheel(p, -notches * kWheelNotch);
+}
+
 bool HeadlessHost::touchDown(const Vec2& p) { return Director::getInstance()->getEventDispatcher()->handleTouchBegan(p); }
 void HeadlessHost::touchMove(const Vec2& p) { Director::getInstance()->getEventDispatcher()->handleTouchMoved(p); }
 void HeadlessHost::touchUp(const Vec2& p) { Director::getInstance()->getEventDispatcher()->handleTouchEnded(p); }

@@ -70,6 +70,9 @@ class HeadlessHost {
   bool tapPoint(const Vec2& p);
   // Press at `from`, `steps` moves along the line, release at `to`.
   void drag(const Vec2& from, const Vec2& to, int steps = 8);
+  // The mouse wheel at p, as the window sends it: `notches` up (negative:
+  // down).  Returns whether something scrolled.
+  bool wheel(const Vec2& p, float notches);
   bool touchDown(const Vec2& p);
   void touchMove(const Vec2& p);
   void touchUp(const Vec2& p);

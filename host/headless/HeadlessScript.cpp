@@ -87,6 +87,12 @@ HeadlessScript::Result HeadlessScript::runLine(const std::string& line, int line
     _host.drag(Vec2(v[0], v[1]), Vec2(v[2], v[3]), moves);
     return r;
   }
+  if (cmd == "wheel" && args == 3) {
+    float x = 0, y = 0, notches = 0;
+    if (!toFloat(w[1], x) || !toFloat(w[2], y) || !toFloat(w[3], notches)) return fail("wheel needs three numbers");
+    _host.wheel(Vec2(x, y), notches);
+    return r;
+  }
   if (cmd == "screenshot" && args == 1) {
     if (!_host.screenshot(w[1])) return fail("screenshot: could not write '" + w[1] + "'");
     return r;

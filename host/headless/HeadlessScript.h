@@ -16,6 +16,7 @@ namespace eng::headless {
 //   tap <name> [tag]           press and release on the front-most node so named
 //   tap-point <x> <y>          press and release at a design point
 //   drag <x1> <y1> <x2> <y2> [moves]
+//   wheel <x> <y> <notches>    the mouse wheel at a design point (up > 0)
 //   screenshot <file.png>      draw the current frame and save it
 //   wait <name> <seconds>      run frames until a node so named shows up
 //   wait-gone <name> <seconds> run frames until no node so named is left;

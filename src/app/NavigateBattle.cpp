@@ -7,9 +7,37 @@
 #include "src/battleflow/TopZhenRongLayer.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
+#include "src/rules/GameGlobals.h"
 #include "src/ui/Depths.h"
 
 namespace go {
+
+namespace {
+
+// The parameter globals the battle flow's screens read; only the fight
+// destinations write them for another screen.
+void aim(const Fight& fight) {
+  g_currentfubentype = fight.levelType;
+  if (fight.chapter > 0) g_currentchapter = fight.chapter;
+  if (fight.level > 0) g_currentlevel = fight.level;
+}
+
+}  // namespace
+
+eng::Node* startLevelGameLayer(eng::Node* parent, const Fight& fight) {
+  aim(fight);
+  return startLevelGameLayer(parent);
+}
+
+eng::Node* battleLayer(eng::Node* parent, const Fight& fight) {
+  aim(fight);
+  return battleLayer(parent);
+}
+
+eng::Node* sweepResultLayer(eng::Node* parent, const Fight& fight, int resultKind, int value) {
+  aim(fight);
+  return battleResultLayer(parent, true, value, resultKind);
+}
 
 eng::Node* startLevelGameLayer(eng::Node* parent) {
   return app::addPopup(parent, StartLevelGameLayer::createStartLevelGameLayer(), Depth::kPreBattle);

@@ -38,12 +38,6 @@ const BeastLook kBeasts[GameDataHelper::kDailyBeasts] = {
 const char* const kDifficulties[GameDataHelper::kDailyDifficulties] = {"入门弟子", "初入门径", "略有小成", "一流好手",
                                                               "武林高手", "武林大侠", "一代宗师"};
 
-eng::Label* outlinedLabel(const std::string& text, float size, eng::Color3B colour) {
-  eng::Label* l = label(text, size, colour);
-  l->enableOutline({0, 0, 0, 255}, 3);
-  return l;
-}
-
 void scaleToWidth(eng::Node* node, float width) {
   const float w = node->getContentSize().width;
   if (w > 0) node->setScale(width / w);

@@ -28,12 +28,6 @@ namespace {
 constexpr eng::Color3B kYellow{255, 255, 0};
 constexpr eng::Color4B kBlack{0, 0, 0, 255};
 
-eng::Label* outlinedLabel(const std::string& text, float size, eng::Color3B colour, int outline = 3) {
-  eng::Label* l = label(text, size, colour);
-  l->enableOutline(kBlack, outline);
-  return l;
-}
-
 }  // namespace
 
 eng::Scene* JiangHuScene::createScene() { return eng::sceneWith<JiangHuScene>(); }

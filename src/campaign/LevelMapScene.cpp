@@ -43,12 +43,6 @@ const Element kStarPanel[] = {
      "chapterstars"},
 };
 
-eng::Label* outlinedLabel(const std::string& text, float size, eng::Color3B colour, int outline) {
-  eng::Label* l = label(text, size, colour);
-  l->enableOutline(kBlack, outline);
-  return l;
-}
-
 void scaleToWidth(eng::Node* node, float width) {
   const float w = node->getContentSize().width;
   if (w > 0) node->setScale(width / w);

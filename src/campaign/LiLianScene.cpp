@@ -35,12 +35,6 @@ const Entry kEntries[] = {
     {4, "一统江湖", 480, 300, 60, LevelType::SectConquest, &go::yiTongJiangHuScene, &GameDataHelper::yitongjianghuShouldHasHongDian},
 };
 
-eng::Label* outlinedLabel(const std::string& text, float size) {
-  eng::Label* l = label(text, size, {255, 255, 255});
-  l->enableOutline({0, 0, 0, 255}, 3);
-  return l;
-}
-
 }  // namespace
 
 eng::Scene* LiLianScene::createScene() { return eng::sceneWith<LiLianScene>(); }

@@ -38,6 +38,20 @@ void jingYingFuBenListScene();
 void liLianScene();
 
 // ---- battle flow
+// What a fight or a sweep is of: the level type (LevelType), the chapter (or
+// dungeon city) and the level (or wave, floor, sect).  A chapter or level of
+// 0 keeps the one the last screen named, for kinds that have none.
+struct Fight {
+  int levelType = 0;
+  int chapter = 0;
+  int level = 0;
+};
+// The pre-battle screen for that fight.
+eng::Node* startLevelGameLayer(eng::Node* parent, const Fight& fight);
+// The battle of that fight, at once (the kinds with no pre-battle screen).
+eng::Node* battleLayer(eng::Node* parent, const Fight& fight);
+// A sweep's result of that fight, over a screen (resultKind: ResultKind).
+eng::Node* sweepResultLayer(eng::Node* parent, const Fight& fight, int resultKind, int value);
 // The pre-battle screen for the level the globals describe.
 eng::Node* startLevelGameLayer(eng::Node* parent);
 // The quick formation of g_currentzhenrong.

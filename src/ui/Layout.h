@@ -111,6 +111,10 @@ void layMore(Laid& laid, const Element (&rows)[N], const eng::Size& visible) {
 eng::Node* make(const Look& look);
 // A TTF label in the game's font.
 eng::Label* label(const std::string& text, float size, eng::Color3B color = {255, 255, 255});
+// The same with an outline (black, 3 points unless told otherwise): captions
+// over pictures, which must read on any art.
+eng::Label* outlinedLabel(const std::string& text, float size, eng::Color3B color = {255, 255, 255}, int width = 3,
+                          eng::Color3B outline = {0, 0, 0});
 
 inline constexpr const char* kFont = "chinesefont.ttf";
 

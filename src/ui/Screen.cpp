@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/input/EventListenerTouch.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Sprite.h"
@@ -48,6 +49,15 @@ eng::Node* Screen::findNamed(const std::string& name) const {
     return true;
   });
   return found;
+}
+
+void Screen::after(float seconds, std::function<void()> action) {
+  // On the screen itself, so the delay goes with it: a screen replaced in
+  // the meantime never runs the action.
+  runAction(eng::Sequence::create(eng::DelayTime::create(seconds),
+                                  eng::CallFunc::create([action = std::move(action)] {
+                                    if (action) action();
+                                  })));
 }
 
 void Screen::playButtonSound() const {
@@ -107,9 +117,11 @@ bool Popup::init() {
   }
   cover->setName("popupshade");
   addChild(cover, -1);
-  onTouch(cover, {[](const eng::Vec2&) { return true; }, nullptr, [this](const eng::Vec2&, bool) {
-                    if (!isClosing()) shadeTapped();
-                  }});
+  auto* shade = eng::bindTouch(cover, {[](const eng::Vec2&) { return true; }, nullptr, [this](const eng::Vec2&, bool) {
+                                   if (!isClosing()) shadeTapped();
+                                 }});
+  // Nor is a list beneath scrolled by the wheel.
+  shade->setStopsWheel(true);
   return true;
 }
 

@@ -60,12 +60,18 @@ class Screen : public eng::Layer {
   // Shows a short message through the app-wide toast.
   static void alert(const std::string& text);
 
+  // Runs `action` after that many seconds, unless the screen has gone by
+  // then (a toast, then a move elsewhere).
+  void after(float seconds, std::function<void()> action);
+
+  // The button sound, when sound is on (lists that bind their own buttons).
+  void playButtonSound() const;
+
  protected:
   // Fills the root.  Called by init and by rebuild.
   virtual void build() {}
   // Runs before build() in init, for screens that read their arguments.
   virtual bool prepare() { return true; }
-  void playButtonSound() const;
   // For a screen that turns sound on or off itself (the home settings).
   void setSoundFlag(bool on) { _soundOn = on; }
 

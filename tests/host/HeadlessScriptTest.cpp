@@ -72,6 +72,7 @@ TEST_F(HeadlessScriptTest, TheFirstBadLineStopsTheScriptWithItsNumber) {
       {"advance soon\n", 1, "advance needs a number"},
       {"step -2\n", 1, "step needs a number"},
       {"drag 1 2 3\n", 1, "unknown command or wrong number"},
+      {"wheel 1 2 up\n", 1, "wheel needs three numbers"},
       {"\n\njump 3\n", 3, "unknown command"},
       {"tap okbutton abc\n", 1, "tag must be a number"},
   };

@@ -119,3 +119,24 @@ TEST_F(ScreenTest, APopupTakesEveryTouchBeneathItAndClosesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenTest, AfterRunsOnceItsDelayHasPassedAndNeverOnceTheScreenHasGone) {
+  ProbeScreen* s = show<ProbeScreen>();
+  int runs = 0;
+  s->after(1.0f, [&] { ++runs; });
+  host->stepSeconds(0.9f);
+  EXPECT_EQ(runs, 0);
+  host->stepSeconds(0.2f);
+  EXPECT_EQ(runs, 1);
+  host->stepSeconds(2);
+  EXPECT_EQ(runs, 1);
+
+  s->after(1.0f, [&] { ++runs; });
+  show<ProbeScreen>();  // the first screen is replaced before its delay ends
+  host->stepSeconds(2);
+  EXPECT_EQ(runs, 1);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "src/ui/ScrollArea.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/ActionInterval.h"
+#include "engine/input/EventListenerTouch.h"
+#include "engine/input/TouchBinding.h"
+#include "engine/scene/ClippingNode.h"
+#include "src/ui/Screen.h"
+
+namespace ui {
+
+namespace {
+
+// The rows' parent: every move of it (a drag, the spring-back's steps, the
+// wheel) builds the rows that came near the view, so rows appear on the same
+// frame as the content that uncovers them.
+class ScrollContent : public eng::Node {
+ public:
+  bool init(ScrollArea* area) {
+    _area = area;
+    return eng::Node::init();
+  }
+  void setPosition(const eng::Vec2& p) override {
+    eng::Node::setPosition(p);
+    if (_area) _area->contentMoved();
+  }
+
+ private:
+  ScrollArea* _area = nullptr;  // the parent, which outlives its child
+};
+
+bool intersects(const eng::Rect& a, float lo, float hi, bool vertical) {
+  const float a0 = vertical ? a.getMinY() : a.getMinX();
+  const float a1 = vertical ? a.getMaxY() : a.getMaxX();
+  return a1 > lo && a0 < hi;
+}
+
+}  // namespace
+
+ScrollArea* ScrollArea::create(Screen& screen, const eng::Rect& view, ScrollSpec spec) {
+  return eng::createAutoreleased<ScrollArea>(screen, view, std::move(spec));
+}
+
+bool ScrollArea::init(Screen& screen, const eng::Rect& view, ScrollSpec spec) {
+  if (!eng::Node::init()) return false;
+  _screen = &screen;
+  _spec = std::move(spec);
+  setAnchorPoint({0, 0});
+  setPosition(view.origin);
+  setContentSize(view.size);
+  eng::Node* holder = this;
+  if (_spec.clip) {
+    eng::Node* stencil = eng::Node::create();
+    stencil->setContentSize(view.size);
+    eng::ClippingNode* clip = eng::ClippingNode::create(stencil);
+    clip->setContentSize(view.size);
+    addChild(clip);
+    holder = clip;
+  }
+  _content = eng::createAutoreleased<ScrollContent>(this);
+  holder->addChild(_content);
+  // The pane: stray drags anywhere in the view move the list; the wheel too.
+  auto* pane = eng::bindTouch(this, {[this](const eng::Vec2& at) { return began(this, at); },
+                                     [this](const eng::Vec2& at) { moved(at); },
+                                     [this](const eng::Vec2&, bool inside) { ended(inside); }});
+  pane->onWheel = [this](const eng::Vec2&, float dy) { wheel(dy); };
+  return true;
+}
+
+eng::Node* ScrollArea::button(eng::Node* node, std::function<void()> action) {
+  if (!node) return nullptr;
+  eng::TouchHandlers h{[this, node](const eng::Vec2& at) { return began(node, at); },
+                       [this](const eng::Vec2& at) { moved(at); },
+                       [this, action = std::move(action)](const eng::Vec2&, bool inside) {
+                         if (!ended(inside) || !action || !_screen->tapsEnabled()) return;
+                         _screen->playButtonSound();
+                         action();
+                       }};
+  eng::bindTouch(node, std::move(h));
+  return node;
+}
+
+bool ScrollArea::began(eng::Node* node, const eng::Vec2& at) {
+  if (!_screen->tapsEnabled() || !inView(at) || !eng::touchInside(node, at)) return false;
+  _content->stopAllActions();
+  _moved = false;
+  _start = _last = at;
+  return true;
+}
+
+void ScrollArea::moved(const eng::Vec2& at) {
+  if (at == _last) return;
+  _moved = true;
+  if (_spec.swipe <= 0) scrollTo(offset() + along(at - _last));
+  _last = at;
+}
+
+bool ScrollArea::ended(bool inside) {
+  if (!_moved) return inside;
+  if (_spec.swipe > 0) {
+    const float d = along(_last - _start);
+    if (std::fabs(d) >= _spec.swipe && _onSwipe) _onSwipe(d > 0 ? 1 : -1);
+  } else {
+    release();
+  }
+  return inside && _spec.taps == TapPolicy::EndInsideTaps;
+}
+
+void ScrollArea::wheel(float dy) {
+  if (!_screen->tapsEnabled()) return;
+  // A turn of the wheel is a finger drag along y; a horizontal list takes a
+  // drag to the left for a turn toward the player (further along the row).
+  const float d = _spec.axis == ScrollAxis::Vertical ? dy : -dy;
+  if (_spec.swipe > 0) {
+    if (std::fabs(d) >= _spec.swipe && _onSwipe) _onSwipe(d > 0 ? 1 : -1);
+    return;
+  }
+  _content->stopAllActions();
+  // The wheel never overshoots, so it never needs the spring.
+  scrollTo(std::clamp(offset() + d, 0.f, limit()));
+}
+
+void ScrollArea::release() {
+  const float o = offset();
+  const float target = std::clamp(o, 0.f, limit());
+  if (target == o) return;
+  const eng::Vec2 to = _spec.axis == ScrollAxis::Vertical ? eng::Vec2(_content->getPositionX(), target)
+                                                           : eng::Vec2(-target, _content->getPositionY());
+  _content->runAction(eng::MoveTo::create(_spec.springBack, to));
+}
+
+float ScrollArea::along(const eng::Vec2& v) const {
+  // The offset grows as the finger moves up (vertical) or left (horizontal).
+  return _spec.axis == ScrollAxis::Vertical ? v.y : -v.x;
+}
+
+bool ScrollArea::inView(const eng::Vec2& world) const { return eng::touchInside(this, world); }
+
+float ScrollArea::limit() const { return std::max(0.f, _spec.limit ? _spec.limit() : _fixedLimit); }
+
+float ScrollArea::offset() const {
+  return _spec.axis == ScrollAxis::Vertical ? _content->getPositionY() : -_content->getPositionX();
+}
+
+void ScrollArea::scrollTo(float o) {
+  if (o == offset()) return;
+  if (_spec.axis == ScrollAxis::Vertical) {
+    _content->setPosition(_content->getPositionX(), o);
+  } else {
+    _content->setPosition(-o, _content->getPositionY());
+  }
+}
+
+void ScrollArea::contentMoved() {
+  realise();
+  if (_onScrolled) _onScrolled(offset());
+}
+
+void ScrollArea::reveal(const eng::Rect& b) {
+  const bool vertical = _spec.axis == ScrollAxis::Vertical;
+  const float extent = vertical ? getContentSize().height : getContentSize().width;
+  const float o = offset();
+  if (vertical) {
+    // Content y + offset is where a point shows; the view spans 0 .. extent.
+    if (b.getMinY() + o < 0) scrollTo(-b.getMinY());
+    else if (b.getMaxY() + o > extent) scrollTo(extent - b.getMaxY());
+  } else {
+    if (b.getMinX() - o < 0) scrollTo(b.getMinX());
+    else if (b.getMaxX() - o > extent) scrollTo(b.getMaxX() - extent);
+  }
+}
+
+void ScrollArea::addRow(const eng::Rect& bounds, std::function<void(eng::Node* row)> build) {
+  _rows.push_back({bounds, std::move(build), nullptr});
+  realise();
+}
+
+void ScrollArea::clearRows() {
+  _rows.clear();
+  _content->removeAllChildrenWithCleanup(true);
+}
+
+std::size_t ScrollArea::builtRowCount() const {
+  return static_cast<std::size_t>(std::count_if(_rows.begin(), _rows.end(), [](const Row& r) { return r.node; }));
+}
+
+void ScrollArea::realise() {
+  if (!_content) return;
+  const bool vertical = _spec.axis == ScrollAxis::Vertical;
+  const float extent = vertical ? getContentSize().height : getContentSize().width;
+  // The part of the content that the view shows, in content coordinates.
+  const float o = offset();
+  const float lo = (vertical ? -o : o) - _spec.margin;
+  const float hi = (vertical ? -o : o) + extent + _spec.margin;
+  // By index: a row's build may add rows (a section that grows).
+  for (std::size_t i = 0; i < _rows.size(); ++i) {
+    if (_rows[i].node || !intersects(_rows[i].bounds, lo, hi, vertical)) continue;
+    eng::Node* row = eng::Node::create();
+    _rows[i].node = row;
+    _content->addChild(row);
+    auto build = _rows[i].build;
+    if (build) build(row);
+  }
+}
+
+}  // namespace ui

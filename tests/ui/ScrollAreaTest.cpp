@@ -1,0 +1,179 @@
+// The scroll area: the one drag-versus-tap rule, the spring back, paging,
+// the wheel, and rows built only as they come into view.
+#include <gtest/gtest.h>
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Layer.h"
+#include "src/ui/ScrollArea.h"
+#include "src/ui/Screen.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+constexpr float kRowHeight = 100;
+
+// A screen with a vertical list over (0, 200)-(640, 800): `rows` rows of 100
+// points from the top of the view down, each a button "row" tagged with its
+// index; the list rests within 0 .. rows * 100 - 600.
+class ListScreen : public ui::Screen {
+ public:
+  static ListScreen* create() { return eng::createAutoreleased<ListScreen>(); }
+  static inline int rows = 20;
+  static inline ui::ScrollSpec spec{};
+  ui::ScrollArea* list = nullptr;
+  std::vector<int> tapped;
+  int paneTaps = 0;
+
+ protected:
+  void build() override {
+    ui::ScrollSpec s = spec;
+    s.limit = [] { return rows * kRowHeight - 600; };
+    list = ui::ScrollArea::create(*this, {0, 200, 640, 600}, s);
+    root()->addChild(list, 1);
+    for (int i = 0; i < rows; ++i) {
+      const eng::Rect bounds(0, 600 - kRowHeight * (i + 1), 640, kRowHeight);
+      list->addRow(bounds, [this, i, bounds](eng::Node* row) {
+        auto* b = eng::LayerColor::create(eng::Color4B(0, 0, 200, 255), 600, 90);
+        b->setName("row");
+        b->setTag(i);
+        b->setPosition(20, bounds.getMinY() + 5);
+        row->addChild(b);
+        list->button(b, [this, i] { tapped.push_back(i); });
+      });
+    }
+  }
+};
+
+class ScrollAreaTest : public support::GameTest {
+ protected:
+  void SetUp() override {
+    support::GameTest::SetUp();
+    ListScreen::rows = 20;
+    ListScreen::spec = {};
+  }
+  ListScreen* showList() { return show<ListScreen>(); }
+};
+
+TEST_F(ScrollAreaTest, ATouchThatDidNotMoveTapsTheRowUnderIt) {
+  ListScreen* s = showList();
+  tap("row", 2);
+  EXPECT_EQ(s->tapped, std::vector<int>{2});
+}
+
+TEST_F(ScrollAreaTest, ADragMovesTheListAndIsNoTapUnlessThePolicySaysSo) {
+  struct Case {
+    ui::TapPolicy policy;
+    size_t taps;
+  } cases[] = {{ui::TapPolicy::MovedIsNoTap, 0}, {ui::TapPolicy::EndInsideTaps, 1}};
+  for (const Case& c : cases) {
+    ListScreen::spec.taps = c.policy;
+    ListScreen* s = showList();
+    // Up by 40 on the first row: the list follows the finger and the touch
+    // still ends inside the row.
+    host->drag({320, 750}, {320, 790});
+    EXPECT_FLOAT_EQ(s->list->offset(), 40);
+    EXPECT_EQ(s->tapped.size(), c.taps);
+  }
+}
+
+TEST_F(ScrollAreaTest, AReleasedListSpringsBackIntoItsLimits) {
+  struct Case {
+    float dragBy, restsAt;
+  } cases[] = {
+      {-150, 0},        // pulled down past the top
+      {300, 300},       // within the limits: stays
+      {2000, 1400},     // pushed up past the end: 20 rows * 100 - 600
+  };
+  for (const Case& c : cases) {
+    ListScreen* s = showList();
+    host->drag({320, 300}, {320, 300 + c.dragBy}, 20);
+    host->stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(s->list->offset(), c.restsAt) << "dragged by " << c.dragBy;
+  }
+}
+
+TEST_F(ScrollAreaTest, AShortListRestsAtTheTop) {
+  ListScreen::rows = 3;  // its limit would be negative
+  ListScreen* s = showList();
+  host->drag({320, 300}, {320, 500});
+  host->stepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(s->list->offset(), 0);
+}
+
+TEST_F(ScrollAreaTest, RowsAreBuiltOnlyNearTheViewAndAppearWhenScrolledTo) {
+  ListScreen::rows = 500;
+  ListScreen* s = showList();
+  // Six rows in the view and two within the margin below it.
+  EXPECT_EQ(s->list->builtRowCount(), 8u);
+  EXPECT_EQ(host->find("row", 40), nullptr);
+  s->list->scrollTo(40 * kRowHeight);
+  ASSERT_NE(host->find("row", 40), nullptr);
+  tap("row", 40);
+  EXPECT_EQ(s->tapped, std::vector<int>{40});
+}
+
+TEST_F(ScrollAreaTest, ARowOutsideTheViewCannotBeTapped) {
+  ListScreen* s = showList();
+  // Row 6 is built (within the margin) but lies below the view.
+  ASSERT_NE(host->find("row", 6), nullptr);
+  tap("row", 6);
+  EXPECT_TRUE(s->tapped.empty());
+}
+
+TEST_F(ScrollAreaTest, TapsAreOffWhileTheScreenHasThemOff) {
+  ListScreen* s = showList();
+  s->setTapsEnabled(false);
+  tap("row", 1);
+  host->drag({320, 300}, {320, 400});
+  EXPECT_TRUE(s->tapped.empty());
+  EXPECT_FLOAT_EQ(s->list->offset(), 0);
+}
+
+TEST_F(ScrollAreaTest, TheWheelScrollsTheListUnderThePointerWithinItsLimits) {
+  ListScreen* s = showList();
+  EXPECT_TRUE(host->wheel({320, 500}, -2));  // down two notches: further along
+  EXPECT_FLOAT_EQ(s->list->offset(), 2 * eng::kWheelNotch);
+  host->wheel({320, 500}, 5);  // back up, past the top: stops at it
+  EXPECT_FLOAT_EQ(s->list->offset(), 0);
+  EXPECT_FALSE(host->wheel({320, 100}, -2)) << "below the view nothing scrolls";
+  EXPECT_FLOAT_EQ(s->list->offset(), 0);
+}
+
+TEST_F(ScrollAreaTest, APopUpKeepsTheWheelFromTheListBehindIt) {
+  ListScreen* s = showList();
+  auto* popup = eng::createAutoreleased<ui::Popup>();
+  s->addChild(popup, 100);
+  EXPECT_FALSE(host->wheel({320, 500}, -2));
+  EXPECT_FLOAT_EQ(s->list->offset(), 0);
+}
+
+TEST_F(ScrollAreaTest, APagedAreaSwipesByItsThresholdWithoutMoving) {
+  ListScreen::spec.swipe = 50;
+  ListScreen* s = showList();
+  std::vector<int> swipes;
+  s->list->setOnSwipe([&](int d) { swipes.push_back(d); });
+  host->drag({320, 300}, {320, 330});  // too short
+  host->drag({320, 300}, {320, 400});  // up: next
+  host->drag({320, 500}, {320, 380});  // down: previous
+  EXPECT_EQ(swipes, (std::vector<int>{1, -1}));
+  EXPECT_FLOAT_EQ(s->list->offset(), 0);
+}
+
+TEST_F(ScrollAreaTest, AHorizontalListMovesLeftAsItsOffsetGrows) {
+  ListScreen::spec.axis = ui::ScrollAxis::Horizontal;
+  ListScreen* s = showList();
+  host->drag({500, 500}, {300, 500});
+  EXPECT_FLOAT_EQ(s->list->offset(), 200);
+  EXPECT_FLOAT_EQ(s->list->content()->getPositionX(), -200);
+}
+
+TEST_F(ScrollAreaTest, RevealScrollsTheLeastThatShowsARow) {
+  ListScreen::rows = 50;
+  ListScreen* s = showList();
+  s->list->reveal({0, 600 - kRowHeight * 10, 640, kRowHeight});  // row 9
+  EXPECT_FLOAT_EQ(s->list->offset(), 400);
+  s->list->reveal({0, 600 - kRowHeight * 8, 640, kRowHeight});  // row 7: in view already
+  EXPECT_FLOAT_EQ(s->list->offset(), 400);
+}
+
+}  // namespace
