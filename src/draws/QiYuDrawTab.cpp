@@ -9,6 +9,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
+#include "src/rules/GuideSteps.h"
 
 using namespace ui;
 using core::textf;
@@ -130,7 +131,7 @@ void QiYuScene::startQiYu(int drawKind) {
 }
 
 void QiYuScene::xinShouGuideTapped() {
-  if (g_guideindex != 11 || g_guidedetailindex != 2 || _resultShowing) return;
+  if (!guide::isNow(guide::kGuidedDraw) || _resultShowing) return;
   GameDataHelper::DrawOutcome out = GameDataHelper::takeGuidedFirstDraw(playerId());
   if (out.outcome != GameDataHelper::DrawStart::Drawn) return;
   _drawKind = DrawKind::Single;

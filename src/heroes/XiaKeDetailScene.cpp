@@ -18,6 +18,7 @@
 #include "src/heroes/HeroDisplay.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
+#include "src/rules/GuideSteps.h"
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
@@ -337,14 +338,13 @@ void XiaKeDetailScene::updateCardShuXingChanges() {
 }
 
 void XiaKeDetailScene::guideTapped() {
-  const int g = g_guideindex, s = g_guidedetailindex;
-  if (g == 2 && s == 3) useJingYanDan(1);
-  if (g == 3 && s == 5) showTab(kGrade);
-  if (g == 3 && s == 6) xiakeShengPin(true);
-  if (g == 4 && s == 3) showTab(kEquipment);
-  if (g == 4 && s == 4) yijianshengjiZhuangBei();
-  if (g == 5 && s == 3) showTab(kSkills);
-  if (g == 5 && s == 4) shengjiJiNeng(1);
-  if (g == 7 && s == 4) showTab(kStar);
-  if (g == 7 && s == 5) xiakeShengXing(true);
+  if (guide::isNow(guide::kUseFirstPill)) useJingYanDan(1);
+  if (guide::isNow(guide::kOpenGradeTab)) showTab(kGrade);
+  if (guide::isNow(guide::kRaiseGrade)) xiakeShengPin(true);
+  if (guide::isNow(guide::kOpenEquipmentTab)) showTab(kEquipment);
+  if (guide::isNow(guide::kStrengthenAllEquipment)) yijianshengjiZhuangBei();
+  if (guide::isNow(guide::kOpenSkillsTab)) showTab(kSkills);
+  if (guide::isNow(guide::kRaiseFirstSkill)) shengjiJiNeng(1);
+  if (guide::isNow(guide::kOpenStarTab)) showTab(kStar);
+  if (guide::isNow(guide::kRaiseStar)) xiakeShengXing(true);
 }

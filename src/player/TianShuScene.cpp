@@ -12,6 +12,7 @@
 #include "src/core/TextFormat.h"
 #include "src/player/TianShuRules.h"
 #include "src/rules/GameGlobals.h"
+#include "src/rules/GuideSteps.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/BottomMenuLayer.h"
@@ -67,7 +68,7 @@ bool TianShuScene::prepare() {
   addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
   addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Meridians), Depth::kBars);
   observe(Notify::kXinShouGuideTapped, [this](const eng::Value*) {
-    if (g_guideindex == 6 && g_guidedetailindex == 3) xiulianTianShu(true);
+    if (guide::isNow(guide::kTrainMeridians)) xiulianTianShu(true);
   });
   return true;
 }
