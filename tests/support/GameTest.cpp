@@ -34,6 +34,7 @@
 #include "src/ui/GetResourceLayer.h"
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Screen.h"
+#include "src/ui/ScrollArea.h"
 #include "src/ui/Toast.h"
 
 namespace support {
@@ -101,6 +102,36 @@ void GameTest::listen(const std::string& name) {
 void GameTest::open(const std::function<void()>& destination) {
   destination();
   host->step();
+}
+
+eng::Node* GameTest::scrollToShow(const std::string& name, int tag) {
+  // How far inside its list a node must show: past the bars that lie over
+  // a list's ends.
+  constexpr float kClear = 150;
+  constexpr float kStep = 10;
+  std::vector<ui::ScrollArea*> areas;
+  if (eng::Scene* scene = host->runningScene())
+    scene->walk([&](eng::Node* n) {
+      if (auto* area = dynamic_cast<ui::ScrollArea*>(n)) areas.push_back(area);
+      return true;
+    });
+  const auto shown = [&](ui::ScrollArea* area) -> eng::Node* {
+    for (eng::Node* n : host->findAll(name, tag)) {
+      const eng::Vec2 at = area->convertToNodeSpace(eng::headless::HeadlessHost::worldCentre(n));
+      const eng::Size view = area->getContentSize();
+      if (at.x >= 0 && at.x <= view.width && at.y >= kClear && at.y <= view.height - kClear) return n;
+    }
+    return nullptr;
+  };
+  for (ui::ScrollArea* area : areas) {
+    for (float o = area->offset(); o <= area->limit(); o += kStep) {
+      area->scrollTo(o);
+      if (eng::Node* n = shown(area)) return n;
+    }
+    area->scrollTo(0);
+  }
+  ADD_FAILURE() << "no list shows a node named " << name << " with tag " << tag;
+  return nullptr;
 }
 
 void GameTest::tap(const std::string& name) { EXPECT_TRUE(host->tap(name)) << "no node named " << name; }

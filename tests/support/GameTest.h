@@ -65,6 +65,12 @@ class GameTest : public ::testing::Test {
   // Calls a navigation function and lets its scene switch happen.
   void open(const std::function<void()>& destination);
 
+  // Scrolls the lists of the running screen as a player would, a little at
+  // a time from where they stand, until a node of that name (and tag) is
+  // built and shows well inside its list, clear of the bars at its edges.
+  // Returns the node, or null (and a failure) when no scrolling shows one.
+  eng::Node* scrollToShow(const std::string& name, int tag = eng::Node::INVALID_TAG);
+
   // Taps the front-most node of that name; fails the test when there is none.
   void tap(const std::string& name);
   // The same for the node of that name and tag.
