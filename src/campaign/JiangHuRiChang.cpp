@@ -1,5 +1,7 @@
 // The hub's daily beast panel: four beast icons, the chosen beast with its
 // seven difficulties, the attempts left today and the top reward.
+#include <algorithm>
+
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animation.h"
@@ -15,6 +17,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDot.h"
 #include "src/ui/RedDots.h"
 
 using namespace ui;
@@ -66,7 +69,10 @@ void JiangHuScene::updateRiChangFuBen() {
     icon->setTag(i + 1);
     icon->setPosition((v.width - 200) * i / 3 + 100, v.height - 250);
     _dailyPanel->addChild(icon, 2);
-    bindButton(icon);
+    onTap(icon, [this, b = i + 1] {
+      g_currentrichangflag = b;
+      updateRiChangFuBen();
+    });
     if (_animateBeasts) {
       icon->setScale(0);
       icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.2f * static_cast<float>(i)),
@@ -80,13 +86,7 @@ void JiangHuScene::updateRiChangFuBen() {
     eng::Label* name = outlinedLabel(kBeasts[i].name, 24, {255, 255, 255});
     name->setPosition(s.width / 2, -20);
     icon->addChild(name, 2);
-    if (GameDataHelper::shenshouShoudHasHongDian(i + 1, playerId())) {
-      eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
-      dot->setName("hongdian");
-      dot->setPosition(s.width - 15, s.height - 15);
-      icon->addChild(dot, 4);
-      _noRedDot = false;
-    }
+    redDot(icon, GameDataHelper::shenshouShoudHasHongDian(i + 1, playerId()));
     if (i + 1 == beast) {
       eng::Sprite* frame = GameDataHelper::getBoardSelectTeXiao();
       frame->setName("shenshouselected");
@@ -111,13 +111,22 @@ void JiangHuScene::updateRiChangFuBen() {
   fightButton->setTag(beast);
   fightButton->setPosition(c.x, c.y - 350);
   picture->addChild(fightButton, 2);
-  bindButton(fightButton);
   if (p.levelLocked) {
     addLock(picture, c, textf("%i级解锁", GameDataHelper::dailyBeastUnlockLevel(beast)));
     fightButton->setName("shenshoutiaozhanbuttonlevellocked");
+    onTap(fightButton, [] { alert("不满足等级条件，不能挑战"); });
   } else if (p.difficultyLocked) {
     addLock(picture, c, "通关前一难度解锁");
     fightButton->setName("shenshoutiaozhanbuttonnandulocked");
+    onTap(fightButton, [] { alert("通关前一难度才可以挑战"); });
+  } else if (p.refusal == GameDataHelper::DailyPanel::Refusal::NoAttempts) {
+    fightButton->setName("shenshoutiaozhanbuttoncishubuzu");
+    onTap(fightButton, [this] {
+      alert("今日剩余挑战次数不足，请升级VIP等级");
+      after(0.5f, [this] { go::vipTeQuanLayer(this); });
+    });
+  } else {
+    onTap(fightButton, [this, beast] { fight(beast); });
   }
   eng::Label* heading = outlinedLabel("难度等级", 30, {255, 255, 0});
   heading->setPosition(c.x, c.y - 200);
@@ -128,7 +137,7 @@ void JiangHuScene::updateRiChangFuBen() {
     d->setTag((beast - 1) * 10 + j);
     d->setPosition(c.x - 210 + 70.f * (j - 1), c.y - 260);
     picture->addChild(d, 2);
-    bindButton(d);
+    onTap(d, [this, beast, j] { selectDifficulty(beast, j); });
     eng::Label* n = outlinedLabel(textf("%i", j), 30, j == p.selected ? eng::Color3B{0, 255, 0} : eng::Color3B{255, 255, 255});
     n->setPosition(d->getContentSize().width / 2, d->getContentSize().height / 2);
     d->addChild(n);
@@ -153,7 +162,6 @@ void JiangHuScene::updateRiChangFuBen() {
   attempts->setName("shenshoucishu");
   attempts->setPosition(c.x, c.y - 410);
   picture->addChild(attempts, 2);
-  if (p.refusal == GameDataHelper::DailyPanel::Refusal::NoAttempts) fightButton->setName("shenshoutiaozhanbuttoncishubuzu");
 
   eng::Label* best = outlinedLabel("最高奖励", 24, {255, 255, 255});
   best->setPosition(c.x - 240, c.y + 70);
@@ -172,36 +180,15 @@ void JiangHuScene::updateRiChangFuBen() {
   frame->addChild(count, 3);
 }
 
-void JiangHuScene::dailyTapped(const std::string& name, int tag) {
-  if (name == "shenshoutiaozhanbutton") return fight(tag);
-  static const char* const kKnown[] = {"shenshouheadicon", "nandubutton", "shenshoutiaozhanbuttoncishubuzu",
-                                       "shenshoutiaozhanbuttonnandulocked", "shenshoutiaozhanbuttonlevellocked"};
-  if (std::find(std::begin(kKnown), std::end(kKnown), name) == std::end(kKnown)) return;
-  playButtonSound();
-  if (name == "shenshouheadicon") {
-    g_currentrichangflag = tag;
-    updateRiChangFuBen();
-  } else if (name == "nandubutton") {
-    const int beast = std::clamp(tag / 10 + 1, 1, GameDataHelper::kDailyBeasts);
-    _selected[beast - 1] = std::clamp(tag - (beast - 1) * 10, 1, GameDataHelper::kDailyDifficulties);
-    updateRiChangFuBen();
-  } else if (name == "shenshoutiaozhanbuttoncishubuzu") {
-    alert("今日剩余挑战次数不足，请升级VIP等级");
-    runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
-                                    eng::CallFunc::create([this] { go::vipTeQuanLayer(this); })));
-  } else if (name == "shenshoutiaozhanbuttonnandulocked") {
-    alert("通关前一难度才可以挑战");
-  } else if (name == "shenshoutiaozhanbuttonlevellocked") {
-    alert("不满足等级条件，不能挑战");
-  }
+void JiangHuScene::selectDifficulty(int beast, int difficulty) {
+  _selected[beast - 1] = std::clamp(difficulty, 1, GameDataHelper::kDailyDifficulties);
+  updateRiChangFuBen();
 }
 
 void JiangHuScene::fight(int beast) {
   if (soundOn()) SoundHelper::playKaiZhanSound();
   beast = GameDataHelper::dailyBeastShown(beast);
   g_currentrichangflag = beast;
-  g_currentlevel = GameDataHelper::dailyLevel(beast, _selected[beast - 1]);
-  g_currentfubentype = LevelType::Daily;
   GameDataHelper::startDailyFight(playerId());
-  go::battleLayer(this);
+  go::battleLayer(this, go::Fight{LevelType::Daily, 0, GameDataHelper::dailyLevel(beast, _selected[beast - 1])});
 }

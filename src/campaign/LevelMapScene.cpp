@@ -1,4 +1,3 @@
-#include "src/campaign/CampaignBars.h"
 #include "src/campaign/LevelMapScene.h"
 
 #include <algorithm>
@@ -18,7 +17,9 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GoldButton.h"
+#include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
+#include "src/ui/ScrollArea.h"
 
 using namespace ui;
 using core::textf;
@@ -26,6 +27,9 @@ using core::textf;
 namespace {
 
 constexpr int kFirstLevelTag = 991;
+// Where the path's offset starts, half its range: a drag of a whole chapter
+// either way stays inside, and the float steps stay exact.
+constexpr float kPathOrigin = 4096;
 constexpr eng::Color3B kYellow{255, 255, 0};
 constexpr eng::Color4B kBlack{0, 0, 0, 255};
 
@@ -76,15 +80,25 @@ void LevelMapScene::build() {
   _map = GameDataHelper::getChapterMap(_levelType, g_currentchapter, playerId());
   _levels.clear();
   _chestPanel = nullptr;
-  // A drag anywhere moves the path.
-  eng::Node* pane = eng::Node::create();
-  pane->setContentSize(visibleSize());
-  root()->addChild(pane, 0);
-  bindButton(pane);
-  Laid n = lay(root(), kFrame, visibleSize());
+  // A drag anywhere, on a button too, moves the path: the area's offset
+  // stands for how far, and the buttons follow it along their curve.  The
+  // path has no ends of its own, so the range is wider than any chapter;
+  // and the buttons that have left the screen still take a touch, as the
+  // area reaches as far beyond the screen as the range does.
+  const eng::Size v = visibleSize();
+  _path = ScrollArea::create(*this, {-kPathOrigin, -kPathOrigin, v.width + 2 * kPathOrigin, v.height + 2 * kPathOrigin});
+  _path->setLimit(2 * kPathOrigin);
+  _path->scrollTo(kPathOrigin);
+  _pathOffset = kPathOrigin;
+  _path->setOnScrolled([this](float offset) {
+    dragBy(offset - _pathOffset);
+    _pathOffset = offset;
+  });
+  root()->addChild(_path, 0);
+  Laid n = lay(root(), kFrame, v);
   n.text("title", textf(style().title, _map.chapter, _map.name.c_str()));
-  bindButton(n["home"]);
-  campaign::addBars(this, 1);
+  _path->button(n["home"], [] { go::jiangHuScene(); });
+  addBars(*this, BottomPage::Campaign);
   updateBaoXiang();
   for (int i = 0; i < static_cast<int>(_map.levels.size()); ++i) buildLevel(i);
 }
@@ -100,7 +114,6 @@ void LevelMapScene::buildLevel(int i) {
   button->setPosition(visibleSize().width / 2,
                       campaign::levelStartHeight(i, _map.progress, _map.complete, e, swept));
   root()->addChild(button, 2);
-  bindButton(button);
   const eng::Size s = button->getContentSize();
   const auto at = [&](float y) { return st.fromTop ? s.height + y : y; };
 
@@ -134,14 +147,26 @@ void LevelMapScene::buildLevel(int i) {
     sweep->setScale(st.sweepScale);
     sweep->setPosition(s.width / 2, 60);
     button->addChild(sweep, 10);
-    bindButton(sweep);
+    if (level.exhausted) {
+      _path->button(sweep, [] { alert("今日剩余挑战次数不足"); });
+    } else {
+      _path->button(sweep, [this, i] { tenSweep(i + 1); });
+    }
   }
   updateSpriteScaleAndPos(button);
   if (level.locked) {
     lockLook(button);
     button->setName("guankaicondisable");
+    _path->button(button, [] { alert("前置关卡未通关"); });
+  } else if (level.exhausted) {
+    button->setName("guankaiconcishubuzu");
+    _path->button(button, [] { alert("今日剩余挑战次数不足"); });
+  } else {
+    _path->button(button, [this, i] {
+      g_levelsaodang = false;
+      openLevel(i + 1);
+    });
   }
-  if (level.exhausted) button->setName("guankaiconcishubuzu");
   _levels.push_back(button);
 }
 
@@ -151,58 +176,10 @@ void LevelMapScene::updateSpriteScaleAndPos(eng::Node* button) const {
   button->setPositionX(campaign::pathX(visibleSize().width, button->getTag(), k));
 }
 
-void LevelMapScene::bindButton(eng::Node* node) {
-  onTouch(node, {[this, node](const eng::Vec2& at) {
-                   if (!tapsEnabled() || !eng::touchInside(node, at)) return false;
-                   _touchMoved = false;
-                   _last = at;
-                   return true;
-                 },
-                 [this](const eng::Vec2& at) {
-                   if (at == _last) return;
-                   _touchMoved = true;
-                   _dragDelta = at.y - _last.y;
-                   _last = at;
-                   dragBy(_dragDelta);
-                 },
-                 [this, node](const eng::Vec2&, bool inside) {
-                   if (_touchMoved || !inside) return;
-                   tapped(node);
-                 }});
-}
-
 void LevelMapScene::dragBy(float dy) {
   for (eng::Node* button : _levels) {
     button->setPositionY(button->getPositionY() + dy);
     updateSpriteScaleAndPos(button);
-  }
-}
-
-void LevelMapScene::tapped(eng::Node* node) {
-  const std::string& name = node->getName();
-  const int tag = node->getTag();
-  static const char* const kKnown[] = {"guankaicon",        "guankaicondisable",  "guankaiconcishubuzu",
-                                       "saodangshicibutton", "saodangshicibuttonbuzu", "baoxianglingqu",
-                                       "baoxiangyilingqu",  "baoxiangweidacheng", "fanhuibutton"};
-  if (std::find(std::begin(kKnown), std::end(kKnown), name) == std::end(kKnown)) return;
-  playButtonSound();
-  if (name == "guankaicon") {
-    g_levelsaodang = false;
-    openLevel(tag - kFirstLevelTag + 1);
-  } else if (name == "guankaicondisable") {
-    alert("前置关卡未通关");
-  } else if (name == "guankaiconcishubuzu" || name == "saodangshicibuttonbuzu") {
-    alert("今日剩余挑战次数不足");
-  } else if (name == "fanhuibutton") {
-    go::jiangHuScene();
-  } else if (name == "baoxianglingqu") {
-    showBaoXiangJiangLi(tag);
-  } else if (name == "baoxiangyilingqu") {
-    alert("奖励已经领取");
-  } else if (name == "baoxiangweidacheng") {
-    alert("获得星数不足，不能领取");
-  } else if (name == "saodangshicibutton") {
-    tenSweep(tag);
   }
 }
 
@@ -252,7 +229,6 @@ void LevelMapScene::updateBaoXiang() {
     chest->setTag(c.id);
     chest->setPosition(60, v.height - 220 - 130.f * j);
     _chestPanel->addChild(chest, 10);
-    bindButton(chest);
     const eng::Size s = chest->getContentSize();
     eng::Sprite* mark = star(40);
     mark->setPosition(10, -10);
@@ -271,10 +247,12 @@ void LevelMapScene::updateBaoXiang() {
       case GameDataHelper::MapChest::State::Claimed:
         chest->setSpriteFrame(textf("baoxiang%iopen.png", c.rank));
         chest->setName("baoxiangyilingqu");
+        _path->button(chest, [] { alert("奖励已经领取"); });
         break;
       case GameDataHelper::MapChest::State::Claimable: {
         chest->setSpriteFrame(textf("baoxiang%ishine.png", c.rank));
         chest->setName("baoxianglingqu");
+        _path->button(chest, [this, id = c.id] { showBaoXiangJiangLi(id); });
         eng::Sprite* halo = eng::Sprite::createWithSpriteFrameName("shengliguangquan.png");
         halo->setName("chesthalo");
         halo->setScale(0.5f);
@@ -286,6 +264,7 @@ void LevelMapScene::updateBaoXiang() {
       case GameDataHelper::MapChest::State::NotReached:
         chest->setSpriteFrame(textf("baoxiang%iclose.png", c.rank));
         chest->setName("baoxiangweidacheng");
+        _path->button(chest, [] { alert("获得星数不足，不能领取"); });
         break;
     }
   }

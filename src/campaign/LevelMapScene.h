@@ -9,6 +9,9 @@ namespace eng {
 class Scene;
 class Sprite;
 }
+namespace ui {
+class ScrollArea;
+}
 
 // What the main-line and elite level maps share: a chapter's levels on a
 // winding path dragged up and down, their stars and attempts, the star
@@ -54,16 +57,13 @@ class LevelMapScene : public ui::Screen {
 
  private:
   void buildLevel(int index);
-  void bindButton(eng::Node* node);
   void dragBy(float dy);
-  void tapped(eng::Node* node);
   void tenSweep(int indexInChapter);
 
   int _levelType;
   GameDataHelper::ChapterMap _map;
   std::vector<eng::Node*> _levels;
   eng::Node* _chestPanel = nullptr;
-  eng::Vec2 _last;
-  float _dragDelta = 0;
-  bool _touchMoved = false;
+  ui::ScrollArea* _path = nullptr;
+  float _pathOffset = 0;
 };
