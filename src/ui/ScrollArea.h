@@ -97,6 +97,8 @@ class ScrollArea : public eng::Node {
     eng::Node* node = nullptr;
   };
 
+  // Builds row i when it has come near the view.
+  void realiseRow(std::size_t i);
   bool began(eng::Node* node, const eng::Vec2& at);
   void moved(const eng::Vec2& at);
   // Whether the touch tapped (under the tap policy).
