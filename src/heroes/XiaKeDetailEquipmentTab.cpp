@@ -109,11 +109,14 @@ void XiaKeDetailScene::buildEquipmentDetail() {
   auto withCost = [&](const char* name, const char* caption, float x, int64_t cost, std::function<void()> action) {
     eng::Sprite* b = goldButton(name, caption);
     b->setTag(_piece);
-    b->setPosition(x, v.height - 785);
+    // Between the stat line and the attribute panel: the button a little
+    // smaller, its cost just under it.
+    b->setScale(0.8f);
+    b->setPosition(x, v.height - 772);
     _equipment->addChild(b, 5);
-    eng::Label* c = ui::label(GameDataHelper::getWanFormatedNumberString(cost), 30);
+    eng::Label* c = ui::label(GameDataHelper::getWanFormatedNumberString(cost), 26);
     c->setName(textf("%scost", name));
-    c->setPosition(x, v.height - 785 - b->getContentSize().height / 2 - 20);
+    c->setPosition(x, v.height - 772 - b->getContentSize().height * 0.8f / 2 - 18);
     _equipment->addChild(c, 5);
     addSprite(_equipment, "yinbi.png", x - c->getContentSize().width / 2 - 30, c->getPositionY(), 5);
     if (action) button(b, std::move(action));

@@ -48,11 +48,14 @@ void XiaKeDetailScene::buildLevelTab() {
   hint->setPosition(v.width / 2, v.height - 775);
   _content->addChild(hint, 2);
   const GameDataHelper::HeroExperienceBar exp = GameDataHelper::getExperienceBar(_hero, playerId());
-  heroes::bar(_content, {0, v.height - 830}, 2, textf("%i", _hero.level), exp.fill, exp.text, "jingyan");
+  // The bar and MAX sit between the hint and the attribute panel's titles.
+  heroes::bar(_content, {0, v.height - 815}, 2, textf("%i", _hero.level), exp.fill, exp.text, "jingyan");
   eng::Sprite* max = eng::Sprite::createWithSpriteFrameName("tongyongzuida.png");
   max->setName("explevelupmaxbutton");
+  max->setScale(0.8f);
   eng::Sprite* back = eng::Sprite::createWithSpriteFrameName("jingyandi.png");
-  max->setPosition(back->getContentSize().width, v.height - 830);
+  // Short of the bar's end, clear of the right panel's title below it.
+  max->setPosition(back->getContentSize().width - 40, v.height - 815);
   _content->addChild(max, 3);
   button(max, [this] { levelButtonTapped(true, 0); });
 }

@@ -234,7 +234,7 @@ void XiaKeDetailScene::buildAttributePanel() {
   const char* titles[2] = {"基础属性", "高级属性"};
   eng::Sprite* boards[2];
   for (int b = 0; b < 2; ++b) {
-    boards[b] = addSprite(_content, "shuxingkuangdi.png", (1 + 2 * b) * v.width / 4, v.height - 945, 2);
+    boards[b] = addSprite(_content, "shuxingkuangdi.png", (1 + 2 * b) * v.width / 4, v.height - 945, 2, "xiakeattrboard");
     const eng::Size bs = boards[b]->getContentSize();
     eng::Label* t = heroes::outlinedLabel(titles[b], 30, {255, 255, 255, 255});
     t->setPosition(bs.width / 2, bs.height - 15);
@@ -256,7 +256,7 @@ void XiaKeDetailScene::buildAttributePanel() {
   }
   const eng::Size as = boards[1]->getContentSize();
   for (int n = 0; n < 8; ++n) {
-    const float x = 20 + 140.f * (n % 2), y = as.height - 50 - 30.f * (n / 2);
+    const float x = 20 + 130.f * (n % 2), y = as.height - 50 - 30.f * (n / 2);
     eng::Label* caption = ui::label(n < 7 ? kAdvanced[n].caption : "资质：", 20, {0, 0, 0});
     caption->setAnchorPoint(kLeftMiddle);
     caption->setPosition(x, y);
@@ -268,7 +268,7 @@ void XiaKeDetailScene::buildAttributePanel() {
     if (aptitude) value->setTextColor(GameDataHelper::getCardZiZhiColorByColorID(_hero.colourId));
     value->setName(aptitude ? "xiakeattrzizhi" : textf("xiakeattr%s", kAdvanced[n].key));
     value->setAnchorPoint(kLeftMiddle);
-    value->setPosition(x + 95, y);
+    value->setPosition(x + 100, y);
     boards[1]->addChild(value, 2);
   }
 }

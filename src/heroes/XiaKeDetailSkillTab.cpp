@@ -39,8 +39,13 @@ void XiaKeDetailScene::updateSkillTabContent() {
     };
     text(r.name, 30, {255, 255, 0}, 140, bs.height - 30, "skillname");
     eng::Label* level = text(textf("Lv %i", r.level), 30, {255, 255, 255}, 350, bs.height - 30, "skilllevel");
-    text(r.description, 20, {255, 255, 255}, 140, bs.height / 2 - 10, "skilldes")->setWidth(320);
-    text(textf("侠客升星级到%i星可获得", r.slot), 20, {0, 255, 0}, 140, 20, "skillhint");
+    // The description hangs from under the name, so a long one grows down
+    // toward the hint instead of over the name; the hint tells how to get a
+    // skill and shows only on one not got yet.
+    eng::Label* des = text(r.description, 18, {255, 255, 255}, 140, bs.height - 52, "skilldes");
+    des->setAnchorPoint(kTopLeft);
+    des->setWidth(330);
+    if (!r.unlocked) text(textf("侠客升星级到%i星可获得", r.slot), 20, {0, 255, 0}, 140, 16, "skillhint");
     const char* name = !r.unlocked ? "skilllevelupbuttondisable" : r.atMax ? "skilllevelupbuttonmax" : "skilllevelupbutton";
     eng::Sprite* up = goldButton(name, r.unlocked ? "升级" : "", 26, r.unlocked ? "tongyongbutton1.png" : "weihuode.png");
     up->setTag(r.slot);

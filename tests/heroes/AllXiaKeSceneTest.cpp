@@ -130,11 +130,7 @@ TEST_F(AllXiaKeSceneTest, EveryCardKeepsItsTextsWholeInsideItsFrameAndClearOfIts
   player().card(1).card(2);
   setCard("suipian", 12, 5);
   open([] { go::allXiaKeScene(1, 0); });
-  const auto world = [](const eng::Node* n) {
-    const eng::Vec2 lo = n->convertToWorldSpace({0, 0});
-    const eng::Vec2 hi = n->convertToWorldSpace({n->getContentSize().width, n->getContentSize().height});
-    return eng::Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
-  };
+  const auto world = [](const eng::Node* n) { return worldBox(n); };
   const float screenWidth = screen<AllXiaKeScene>()->visibleSize().width;
   int checked = 0;
   for (eng::Node* card : host->findAll("xiakehead")) {

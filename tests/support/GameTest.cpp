@@ -104,6 +104,12 @@ void GameTest::open(const std::function<void()>& destination) {
   host->step();
 }
 
+eng::Rect GameTest::worldBox(const eng::Node* node) {
+  const eng::Vec2 lo = node->convertToWorldSpace({0, 0});
+  const eng::Vec2 hi = node->convertToWorldSpace({node->getContentSize().width, node->getContentSize().height});
+  return eng::Rect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y));
+}
+
 eng::Node* GameTest::scrollToShow(const std::string& name, int tag) {
   // How far inside its list a node must show: past the bars that lie over
   // a list's ends.

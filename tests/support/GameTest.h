@@ -71,6 +71,10 @@ class GameTest : public ::testing::Test {
   // Returns the node, or null (and a failure) when no scrolling shows one.
   eng::Node* scrollToShow(const std::string& name, int tag = eng::Node::INVALID_TAG);
 
+  // The node's content rectangle in world coordinates (for checks that one
+  // thing on screen lies inside or clear of another).
+  static eng::Rect worldBox(const eng::Node* node);
+
   // Taps the front-most node of that name; fails the test when there is none.
   void tap(const std::string& name);
   // The same for the node of that name and tag.
