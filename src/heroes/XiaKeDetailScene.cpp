@@ -23,6 +23,7 @@
 #include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
+#include "src/ui/ScrollArea.h"
 
 using namespace ui;
 using core::textf;
@@ -93,23 +94,23 @@ bool XiaKeDetailScene::prepare() {
 void XiaKeDetailScene::build() {
   const eng::Size v = visibleSize();
   addSprite(root(), "darkpageback.png", v.width / 2, v.height / 2, 1);
-  // A touch that no button takes drags the skill list.
-  eng::Node* pane = eng::Node::create();
-  pane->setContentSize(v);
-  root()->addChild(pane, 0);
-  button(pane, nullptr);
+  // A touch that no button takes drags the skill list.  The rows slide in
+  // from the left, and take a touch on the way: the list reaches a screen's
+  // width beyond either side.
+  _skillList = ui::ScrollArea::create(*this, {-v.width, 0, 3 * v.width, v.height});
+  root()->addChild(_skillList, 2);
   auto layer = [this](int depth) {
     eng::Node* n = eng::Node::create();
     root()->addChild(n, depth);
     return n;
   };
-  _scroll = layer(2);
+  _scroll = _skillList->content();
+  _scroll->setPositionX(v.width);  // rows in the screen's own coordinates
   _content = layer(5);
   _equipment = layer(6);
   _fortune = layer(6);
   _pillDialog = layer(600);
   _labels = layer(2000);
-  _taps.setScrolled(_scroll);
   // The line-up strip across the top (under the bottom menu, whose guide overlay
   // must lie above it), this hero marked.
   go::topZhenRongLayer(this, currentcardid);
@@ -145,7 +146,8 @@ void XiaKeDetailScene::updateTabContent() {
   if (_tab == kSkills) {
     updateSkillTabContent();
   } else {
-    _scroll->setPositionY(0);
+    _skillList->setLimit(0);
+    _skillList->scrollTo(0);
     buildHeader();
     addSprite(_content, "daojufengexian.png", v.width / 2, v.height - 640, 2);
     buildAttributePanel();
@@ -271,6 +273,10 @@ void XiaKeDetailScene::buildAttributePanel() {
     value->setPosition(x + 100, y);
     boards[1]->addChild(value, 2);
   }
+}
+
+eng::Node* XiaKeDetailScene::button(eng::Node* node, std::function<void()> action) {
+  return _skillList->button(node, std::move(action));
 }
 
 eng::Sprite* XiaKeDetailScene::addSprite(eng::Node* parent, const std::string& frame, float x, float y, int depth,

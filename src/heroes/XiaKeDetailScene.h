@@ -5,7 +5,6 @@
 #include <string>
 
 #include "src/core/CSVHelper.h"
-#include "src/heroes/DragTaps.h"
 #include "src/heroes/HeroRules.h"
 #include "src/ui/HeroDots.h"
 #include "src/ui/Screen.h"
@@ -14,6 +13,9 @@ namespace eng {
 class Scene;
 class Sprite;
 }  // namespace eng
+namespace ui {
+class ScrollArea;
+}
 
 // The hero shown by the hero screen; only createScene writes it.
 extern int currentcardid;
@@ -75,7 +77,8 @@ class XiaKeDetailScene : public ui::Screen {
   void gradeSelectedPiece(eng::Node* button);
 
   // Shared behaviours.
-  eng::Node* button(eng::Node* node, std::function<void()> action) { return _taps.button(node, std::move(action)); }
+  // Every button of the screen may also drag the skill list.
+  eng::Node* button(eng::Node* node, std::function<void()> action);
   eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, float x, float y, int depth,
                          const char* name = nullptr);
   // A red dot on a button; a rebuild that places one leaves the line-up
@@ -95,7 +98,8 @@ class XiaKeDetailScene : public ui::Screen {
   void afterChange();  // flag, rebuild, labels
   void guideTapped();
 
-  DragTaps _taps{*this};
+  // The skill list, which every touch of the screen may drag.
+  ui::ScrollArea* _skillList = nullptr;
   GameDataHelper::HeroRecord _hero;
   CardDataMap _current, _previous;
   CSVHelper _skillCosts;

@@ -9,6 +9,7 @@
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
+#include "src/ui/ScrollArea.h"
 
 using namespace ui;
 using core::textf;
@@ -20,7 +21,10 @@ void XiaKeDetailScene::updateSkillTabContent() {
   const std::vector<GameDataHelper::StarSkillRow> rows = GameDataHelper::getStarSkillRows(_hero, playerId(), _skillCosts);
   for (const GameDataHelper::StarSkillRow& r : rows) {
     const int i = r.slot - 1;
-    eng::Sprite* board = addSprite(_scroll, "skilldikuang.png", v.width / 2, v.height - 340 - 170.f * i, 2, "skillrow");
+    // Earlier rows lie in front, so the first of several alike is the one
+    // a touch finds first.
+    eng::Sprite* board =
+        addSprite(_scroll, "skilldikuang.png", v.width / 2, v.height - 340 - 170.f * i, 20 - i, "skillrow");
     if (_jumpIn) {
       board->setPositionX(-v.width / 2);
       board->runAction(eng::Sequence::create(eng::DelayTime::create(0.02f * i),
@@ -76,7 +80,7 @@ void XiaKeDetailScene::updateSkillTabContent() {
       });
     }
   }
-  _taps.setLimit(460);
+  _skillList->setLimit(460);
 }
 
 void XiaKeDetailScene::shengjiJiNeng(int slot) {
