@@ -9,11 +9,11 @@
 #include "src/core/TextFormat.h"
 #include "src/draws/DrawLook.h"
 #include "src/draws/DrawPools.h"
-#include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
+#include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
-#include "src/ui/TopInfoSimpleLayer.h"
+#include "src/ui/ScrollArea.h"
 
 using namespace ui;
 using core::textf;
@@ -24,7 +24,6 @@ namespace {
 const Element kFrame[] = {
     // key        parent  look                                            at                            anchor       depth button
     {"background", "root", pic("qiyudi.png"), {kHalf, kHalf}, kCentre, 1},
-    {"list", "root", kGroup, {px(0), px(0)}, kBottomLeft, 10, "qiyuyulanlist"},
     {"back", "root", pic("fanhuibtn1.png"), {fromEnd(60), fromEnd(120)}, kCentre, 100, "fanhuibutton"},
     {"hint", "root", outlined(22, kYellow, kBlack, 2, "点击列表中头像可查看侠客满星满品满级属性"),
      {px(10), fromEnd(120)}, kLeftMiddle, 1000},
@@ -59,23 +58,20 @@ bool QiYuYuLanScene::prepare() {
 }
 
 eng::Node* QiYuYuLanScene::button(eng::Node* node, std::function<void()> action) {
-  return onTouch(node, _drag.handlers(node, [this] { return tapsEnabled(); }, [this, action] {
-    if (!action) return;
-    playButtonSound();
-    action();
-  }));
+  return _area->button(node, std::move(action));
 }
 
 void QiYuYuLanScene::build() {
   Laid n = lay(root(), kFrame, visibleSize());
-  _list = n["list"];
-  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Draws), Depth::kBars);
   // A drag may start anywhere.
-  eng::Node* pane = eng::Node::create();
-  pane->setContentSize(visibleSize());
-  root()->addChild(pane, 0);
-  button(pane, nullptr);
+  const eng::Size v = visibleSize();
+  ScrollSpec spec{ScrollAxis::Vertical, [this] { return _scrollLimit; }};
+  spec.restBelowTop = true;
+  _area = ScrollArea::create(*this, {0, 0, v.width, v.height}, std::move(spec));
+  _list = _area->content();
+  _list->setName("qiyuyulanlist");
+  root()->addChild(_area, 10);
+  addBars(*this, BottomPage::Draws);
   button(n["back"], [] { go::qiYuScene(QiYuTab::HeroDraw); });
   updateXiaKeList();
 }

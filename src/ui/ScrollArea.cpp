@@ -124,7 +124,11 @@ void ScrollArea::wheel(float dy) {
 
 void ScrollArea::release() {
   const float o = offset();
-  const float target = std::clamp(o, 0.f, limit());
+  float target = std::clamp(o, 0.f, limit());
+  if (_spec.restBelowTop) {
+    const float raw = _spec.limit ? _spec.limit() : _fixedLimit;
+    target = o < 0 ? 0 : std::min(o, raw);
+  }
   if (target == o) return;
   const eng::Vec2 to = _spec.axis == ScrollAxis::Vertical ? eng::Vec2(_content->getPositionX(), target)
                                                            : eng::Vec2(-target, _content->getPositionY());

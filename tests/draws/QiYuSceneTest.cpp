@@ -300,6 +300,7 @@ TEST_F(QiYuSceneTest, ThePointsShopExchangesAndItsHeadsOpenThePreview) {
   EXPECT_EQ(textOf("jifenbalance"), "少侠共拥有积分：0");
   EXPECT_EQ(drawtest::cardColumn(playerId, 9, "suipian"), 15);
   EXPECT_NE(screen<GetBonusLayer>(), nullptr);
+  scrollToShow("xiakehead", 61);  // the row lies below the screen until scrolled to
   ASSERT_TRUE(host->tap("xiakehead", 61));
   ASSERT_NE(screen<XiaKeDetailLayer>(), nullptr);
   EXPECT_EQ(currentlayercardid, 61);
