@@ -11,7 +11,10 @@
 #include "src/player/ZhuJueRules.h"
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
+#include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDot.h"
+#include "src/ui/ScrollArea.h"
 #include "src/ui/TopInfoSimpleLayer.h"
 #include "src/ui/Prompt.h"
 
@@ -30,11 +33,14 @@ const Element kFrame[] = {
     {"tab", "root", pic("jinengtab1.png"), {px(70), fromEnd(100)}, kCentre, 3, "tabbutton"},
     {"tabtext", "tab", outlined(30, {255, 255, 255}, {0, 0, 0}, 3, "技能"), {kHalf, kHalf}, kCentre, 2},
     {"divider", "root", pic("fubenfengexian.png"), {kHalf, fromEnd(130)}, kCentre, 3},
-    {"list", "root", kGroup, {px(0), px(0)}, kBottomLeft, 2, "skilllist"},
-    {"pointback", "list", pic("skillpointback.png"), {px(5), fromEnd(160)}, kLeftMiddle, 2},
-    {"points", "list", outlined(24, {255, 255, 0}, {0, 0, 0}, 3), {px(20), fromEnd(160)}, kLeftMiddle, 3,
+};
+
+// On the dragged list, above its rows.
+const Element kList[] = {
+    {"pointback", "root", pic("skillpointback.png"), {px(5), fromEnd(160)}, kLeftMiddle, 2},
+    {"points", "root", outlined(24, {255, 255, 0}, {0, 0, 0}, 3), {px(20), fromEnd(160)}, kLeftMiddle, 3,
      "skillpointtext"},
-    {"addpoints", "list", pic("jiabtn1.png"), {fromEnd(50), fromEnd(157)}, kCentre, 3, "addskillpointbutton"},
+    {"addpoints", "root", pic("jiabtn1.png"), {fromEnd(50), fromEnd(157)}, kCentre, 3, "addskillpointbutton"},
 };
 
 const Element kRow[] = {
@@ -53,59 +59,34 @@ ZhuJueScene* ZhuJueScene::create() { return eng::createAutoreleased<ZhuJueScene>
 
 bool ZhuJueScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
-  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Protagonist), Depth::kBars);
+  addBars(*this, BottomPage::Protagonist);
   return true;
 }
 
 void ZhuJueScene::build() {
-  Laid n = lay(root(), kFrame, visibleSize());
-  _list = n["list"];
+  const eng::Size v = visibleSize();
+  Laid n = lay(root(), kFrame, v);
+  // A touch that no button takes still drags the list, and a touch that
+  // ends on its button acts even after a drag.  The rows fly in from the
+  // left and take a touch on the way: the area reaches a screen's width
+  // beyond either side, the rows in the screen's own coordinates.
+  _area = ScrollArea::create(*this, {-v.width, 0, 3 * v.width, v.height},
+                             ScrollSpec{ScrollAxis::Vertical, nullptr, 0.2f, TapPolicy::EndInsideTaps});
+  _list = _area->content();
+  _list->setName("skilllist");
+  _list->setPositionX(v.width);
+  // Under the frame's buttons, which its pane must not cover.
+  root()->addChild(_area, 1);
+  Laid l = lay(_list, kList, v);
   onTap(n["rebirth"], [this] { showZhuanSheng(); });
   onTap(n["sect"], [this] { showZhuanZhi(); });
-  if (GameDataHelper::getZhuJueFigures(playerId()).rebirthDue) {
-    eng::Node* item = n["rebirth"];
-    eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
-    dot->setName("zhuanshenghongdian");
-    dot->setPosition(item->getContentSize().width - 15, item->getContentSize().height - 15);
-    item->addChild(dot, 2);
-  }
-  // A touch that no button takes still drags the list.
-  eng::Node* pane = eng::Node::create();
-  pane->setContentSize(visibleSize());
-  root()->addChild(pane, 0);
-  listButton(pane, nullptr);
-  listButton(n["addpoints"], [this] { showBuySkillPoint(); });
+  if (GameDataHelper::getZhuJueFigures(playerId()).rebirthDue) redDot(n["rebirth"])->setName("zhuanshenghongdian");
+  listButton(l["addpoints"], [this] { showBuySkillPoint(); });
   updateJiNengContent();
   _firstBuild = false;
 }
 
-void ZhuJueScene::listButton(eng::Node* node, std::function<void()> action) {
-  onTouch(node, {[this, node](const eng::Vec2& at) {
-                   if (!tapsEnabled() || !eng::touchInside(node, at)) return false;
-                   _dragged = false;
-                   _last = at;
-                   return true;
-                 },
-                 [this](const eng::Vec2& at) { dragList(at); },
-                 [this, action](const eng::Vec2&, bool inside) {
-                   releaseList();
-                   if (!inside || !action) return;
-                   playButtonSound();
-                   action();
-                 }});
-}
-
-void ZhuJueScene::dragList(const eng::Vec2& at) {
-  if (at == _last) return;
-  _dragged = true;
-  if (_list) _list->setPositionY(_list->getPositionY() + at.y - _last.y);
-  _last = at;
-}
-
-void ZhuJueScene::releaseList() {
-  if (_dragged && _list && _list->getPositionY() != 0) _list->runAction(eng::MoveTo::create(0.2f, {0, 0}));
-}
+void ZhuJueScene::listButton(eng::Node* node, std::function<void()> action) { _area->button(node, std::move(action)); }
 
 void ZhuJueScene::updateJiNengContent() {
   if (!_list) return;
