@@ -150,6 +150,43 @@ TEST(Layering, ScreenFilesLeaveTheDatabaseToTheRules) {
   EXPECT_GT(checked, 20) << "the scan found the screens";
 }
 
+// The one drag-versus-tap rule lives in the scroll area of src/ui, and a
+// button acts through the action bound where it is made: no screen file
+// moves a node by a touch's own steps, and none picks its action by
+// comparing node names.
+TEST(Layering, NoScreenFileHoldsItsOwnDragRuleOrANameChain) {
+  const fs::path root = WUXIA_SOURCE_DIR;
+  // A node moved by the difference of a touch and the one before it.
+  const std::regex dragStep(R"(\bat\.[xy]\s*-\s*_?\w*[lL]ast\w*\.[xy]\b|\bat\s*-\s*_\w*[lL]ast\b)");
+  // An action chosen by a node's name.
+  const std::regex nameTest(R"((\bname\b|getName\(\))\s*==\s*")");
+  // Screens whose drags still await the scroll area; the list only shrinks.
+  const std::set<std::string> pending = {"src/player/TianShuScene.cpp", "src/home/HomeCarousel.cpp",
+                                         "src/home/XinShouHelpLayer.cpp", "src/battleflow/TopZhenRongLayer.cpp"};
+  int checked = 0;
+  for (const fs::path& file : screenFiles(root)) {
+    const std::string where = fs::relative(file, root).string();
+    ++checked;
+    std::ifstream in(file);
+    std::string line;
+    int lineNo = 0, nameTests = 0, drags = 0;
+    while (std::getline(in, line)) {
+      ++lineNo;
+      if (std::regex_search(line, dragStep)) ++drags;
+      if (std::regex_search(line, nameTest)) ++nameTests;
+    }
+    EXPECT_LT(nameTests, 2) << where << " picks actions by node names";
+    // The quick formation carries a hero's icon to a position: a drop, not a list.
+    if (where == "src/battleflow/RapidBuZhenLayer.cpp") continue;
+    if (pending.count(where)) {
+      EXPECT_GT(drags, 0) << where << " no longer drags by itself: take it off the pending list";
+    } else {
+      EXPECT_EQ(drags, 0) << where << " holds its own drag rule";
+    }
+  }
+  EXPECT_GT(checked, 20) << "the scan found the screens";
+}
+
 // Two headers that define a type of one name in one namespace break the
 // one-definition rule without a word from the compiler: each file builds
 // alone, and the program then mixes two layouts.  Types of the game keep
