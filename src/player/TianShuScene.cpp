@@ -1,5 +1,7 @@
 #include "src/player/TianShuScene.h"
 
+#include <algorithm>
+
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/ClippingNode.h"
@@ -17,7 +19,9 @@
 #include "src/ui/GoldButton.h"
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
+#include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
+#include "src/ui/ScrollArea.h"
 #include "src/ui/TopInfoSimpleLayer.h"
 
 using namespace ui;
@@ -65,8 +69,7 @@ eng::Vec2 TianShuScene::getJingMaiDotPos(int k) {
 
 bool TianShuScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
-  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Meridians), Depth::kBars);
+  addBars(*this, BottomPage::Meridians);
   observe(Notify::kXinShouGuideTapped, [this](const eng::Value*) {
     if (guide::isNow(guide::kTrainMeridians)) xiulianTianShu(true);
   });
@@ -80,48 +83,24 @@ void TianShuScene::build() {
   n.sprite("role")->setSpriteFrame(textf("menpairole%i.png", GameDataHelper::getMeridianFigures(playerId()).sect));
   n["role"]->runAction(eng::RepeatForever::create(
       eng::Sequence::create(eng::ScaleTo::create(2.f, 1.05f), eng::ScaleTo::create(2.f, 1.f))));
-  // A touch that no button takes drags the strip.
-  eng::Node* pane = eng::Node::create();
-  pane->setContentSize(visibleSize());
-  root()->addChild(pane, 0);
-  stripButton(pane, nullptr);
+  // A touch that no button takes drags the strip; the area lies under
+  // everything and the strip, clipped to its window, follows its offset.
+  const eng::Size v = visibleSize();
+  _stripArea = ScrollArea::create(*this, {0, 0, v.width, v.height},
+                                  ScrollSpec{ScrollAxis::Horizontal, [this] {
+                                               return std::max(0.f, 100.f * static_cast<float>(_next) - 400.f);
+                                             }});
+  _stripArea->setOnScrolled([this](float offset) {
+    if (_strip) _strip->setPositionX(-offset);
+  });
+  root()->addChild(_stripArea, 0);
   stripButton(n["home"], [] { go::homeScene(); });
   updateChenHaoList();
   updateJingMaiContent();
 }
 
 void TianShuScene::stripButton(eng::Node* node, std::function<void()> action) {
-  onTouch(node, {[this, node](const eng::Vec2& at) {
-                   if (!tapsEnabled() || !eng::touchInside(node, at)) return false;
-                   _dragged = false;
-                   _last = at;
-                   return true;
-                 },
-                 [this](const eng::Vec2& at) { dragStrip(at); },
-                 [this, action](const eng::Vec2&, bool inside) {
-                   if (_dragged) return releaseStrip();
-                   if (!inside || !action) return;
-                   playButtonSound();
-                   action();
-                 }});
-}
-
-void TianShuScene::dragStrip(const eng::Vec2& at) {
-  if (at == _last) return;
-  _dragged = true;
-  if (_strip) _strip->setPositionX(_strip->getPositionX() + at.x - _last.x);
-  _last = at;
-}
-
-void TianShuScene::releaseStrip() {
-  if (!_strip) return;
-  const float m = std::max(0.f, 100.f * static_cast<float>(_next) - 400.f);
-  const float x = _strip->getPositionX();
-  if (x > 0) {
-    _strip->runAction(eng::MoveTo::create(0.2f, {0, _strip->getPositionY()}));
-  } else if (x < -m) {
-    _strip->runAction(eng::MoveTo::create(0.2f, {-m, _strip->getPositionY()}));
-  }
+  _stripArea->button(node, std::move(action));
 }
 
 void TianShuScene::updateChenHaoList() {
@@ -162,7 +141,8 @@ void TianShuScene::updateChenHaoList() {
       _strip->addChild(halo, 2);
     }
   }
-  if (f.nextTitle > 4) _strip->setPositionX(400.f - 100.f * f.nextTitle);
+  _stripArea->scrollTo(f.nextTitle > 4 ? 100.f * f.nextTitle - 400.f : 0);
+  _strip->setPositionX(-_stripArea->offset());
 }
 
 void TianShuScene::updateJingMaiContent() {
