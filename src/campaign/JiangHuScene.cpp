@@ -73,7 +73,7 @@ void JiangHuScene::build() {
   Laid n = lay(root(), kFrame, v);
   addBars(*this, BottomPage::Campaign);
   // A drag anywhere scrolls the chapter list.
-  _chapters = ScrollArea::create(*this, {0, 0, v.width, v.height}, ScrollSpec{ScrollAxis::Vertical, nullptr});
+  _chapters = ScrollArea::create(*this, {0, 0, v.width, v.height});
   _chapters->content()->setName("chapterlist");
   _chapters->setLimit(campaign::kChapterScrollLimit);
   root()->addChild(_chapters, 2);

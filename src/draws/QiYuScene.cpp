@@ -70,7 +70,9 @@ void QiYuScene::build() {
     root()->addChild(a, 9);
     return a;
   };
-  _drawArea = area(ScrollSpec{ScrollAxis::Vertical, nullptr, 0.2f, TapPolicy::EndInsideTaps}, "qiyudrawarea");
+  ScrollSpec drawSpec;
+  drawSpec.taps = TapPolicy::EndInsideTaps;
+  _drawArea = area(drawSpec, "qiyudrawarea");
   _bibeiArea = area(ScrollSpec{}, "bibeilist");
   _bibeiArea->setLimit(kEssentialsScroll);
   _jifenArea = area(ScrollSpec{}, "jifenlist");

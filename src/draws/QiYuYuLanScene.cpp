@@ -65,7 +65,8 @@ void QiYuYuLanScene::build() {
   Laid n = lay(root(), kFrame, visibleSize());
   // A drag may start anywhere.
   const eng::Size v = visibleSize();
-  ScrollSpec spec{ScrollAxis::Vertical, [this] { return _scrollLimit; }};
+  ScrollSpec spec;
+  spec.limit = [this] { return _scrollLimit; };
   spec.restBelowTop = true;
   _area = ScrollArea::create(*this, {0, 0, v.width, v.height}, std::move(spec));
   _list = _area->content();

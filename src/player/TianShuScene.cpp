@@ -86,10 +86,10 @@ void TianShuScene::build() {
   // A touch that no button takes drags the strip; the area lies under
   // everything and the strip, clipped to its window, follows its offset.
   const eng::Size v = visibleSize();
-  _stripArea = ScrollArea::create(*this, {0, 0, v.width, v.height},
-                                  ScrollSpec{ScrollAxis::Horizontal, [this] {
-                                               return std::max(0.f, 100.f * static_cast<float>(_next) - 400.f);
-                                             }});
+  ScrollSpec spec;
+  spec.axis = ScrollAxis::Horizontal;
+  spec.limit = [this] { return std::max(0.f, 100.f * static_cast<float>(_next) - 400.f); };
+  _stripArea = ScrollArea::create(*this, {0, 0, v.width, v.height}, std::move(spec));
   _stripArea->setOnScrolled([this](float offset) {
     if (_strip) _strip->setPositionX(-offset);
   });

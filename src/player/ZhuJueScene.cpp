@@ -70,8 +70,9 @@ void ZhuJueScene::build() {
   // ends on its button acts even after a drag.  The rows fly in from the
   // left and take a touch on the way: the area reaches a screen's width
   // beyond either side, the rows in the screen's own coordinates.
-  _area = ScrollArea::create(*this, {-v.width, 0, 3 * v.width, v.height},
-                             ScrollSpec{ScrollAxis::Vertical, nullptr, 0.2f, TapPolicy::EndInsideTaps});
+  ScrollSpec spec;
+  spec.taps = TapPolicy::EndInsideTaps;
+  _area = ScrollArea::create(*this, {-v.width, 0, 3 * v.width, v.height}, spec);
   _list = _area->content();
   _list->setName("skilllist");
   _list->setPositionX(v.width);
