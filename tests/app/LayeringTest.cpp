@@ -161,7 +161,7 @@ TEST(Layering, NoScreenFileHoldsItsOwnDragRuleOrANameChain) {
   // An action chosen by a node's name.
   const std::regex nameTest(R"((\bname\b|getName\(\))\s*==\s*")");
   // Screens whose drags still await the scroll area; the list only shrinks.
-  const std::set<std::string> pending = {"src/home/HomeCarousel.cpp", "src/home/XinShouHelpLayer.cpp"};
+  const std::set<std::string> pending = {"src/home/HomeCarousel.cpp"};
   int checked = 0;
   for (const fs::path& file : screenFiles(root)) {
     const std::string where = fs::relative(file, root).string();
