@@ -160,8 +160,6 @@ TEST(Layering, NoScreenFileHoldsItsOwnDragRuleOrANameChain) {
   const std::regex dragStep(R"(\bat\.[xy]\s*-\s*_?\w*[lL]ast\w*\.[xy]\b|\bat\s*-\s*_\w*[lL]ast\b)");
   // An action chosen by a node's name.
   const std::regex nameTest(R"((\bname\b|getName\(\))\s*==\s*")");
-  // Screens whose drags still await the scroll area; the list only shrinks.
-  const std::set<std::string> pending = {"src/home/HomeCarousel.cpp"};
   int checked = 0;
   for (const fs::path& file : screenFiles(root)) {
     const std::string where = fs::relative(file, root).string();
@@ -177,11 +175,7 @@ TEST(Layering, NoScreenFileHoldsItsOwnDragRuleOrANameChain) {
     EXPECT_LT(nameTests, 2) << where << " picks actions by node names";
     // The quick formation carries a hero's icon to a position: a drop, not a list.
     if (where == "src/battleflow/RapidBuZhenLayer.cpp") continue;
-    if (pending.count(where)) {
-      EXPECT_GT(drags, 0) << where << " no longer drags by itself: take it off the pending list";
-    } else {
-      EXPECT_EQ(drags, 0) << where << " holds its own drag rule";
-    }
+    EXPECT_EQ(drags, 0) << where << " holds its own drag rule";
   }
   EXPECT_GT(checked, 20) << "the scan found the screens";
 }
