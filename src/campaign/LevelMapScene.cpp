@@ -162,10 +162,7 @@ void LevelMapScene::buildLevel(int i) {
     button->setName("guankaiconcishubuzu");
     _path->button(button, [] { alert("今日剩余挑战次数不足"); });
   } else {
-    _path->button(button, [this, i] {
-      g_levelsaodang = false;
-      openLevel(i + 1);
-    });
+    _path->button(button, [this, i] { openLevel(i + 1); });
   }
   _levels.push_back(button);
 }
@@ -184,8 +181,11 @@ void LevelMapScene::dragBy(float dy) {
 }
 
 void LevelMapScene::openLevel(int indexInChapter) {
-  g_currentlevel = _map.line.levelsPerChapter * (_map.chapter - 1) + indexInChapter;
-  go::startLevelGameLayer(this);
+  go::startLevelGameLayer(this, go::Fight{_levelType, _map.chapter, levelNumber(indexInChapter)});
+}
+
+int LevelMapScene::levelNumber(int indexInChapter) const {
+  return _map.line.levelsPerChapter * (_map.chapter - 1) + indexInChapter;
 }
 
 void LevelMapScene::guidedFight() {
@@ -195,18 +195,16 @@ void LevelMapScene::guidedFight() {
 }
 
 void LevelMapScene::tenSweep(int indexInChapter) {
-  g_currentlevel = _map.line.levelsPerChapter * (_map.chapter - 1) + indexInChapter;
-  const GameDataHelper::SweepGate gate = GameDataHelper::tenSweepGate(_levelType, g_currentlevel, playerId());
+  const go::Fight fight{_levelType, _map.chapter, levelNumber(indexInChapter)};
+  const GameDataHelper::SweepGate gate = GameDataHelper::tenSweepGate(_levelType, fight.level, playerId());
   switch (gate.kind) {
     case GameDataHelper::SweepGate::Kind::NoAttempts: alert("今日剩余挑战次数不足"); return;
     case GameDataHelper::SweepGate::Kind::Allowed:
-      g_levelsaodang = true;
-      go::battleResultLayer(this, true, 3, sweepKind());
+      go::sweepResultLayer(this, fight, sweepKind(), 3);
       return;
     case GameDataHelper::SweepGate::Kind::VipTooLow:
       alert(gate.lowestVip >= 0 ? textf(sweepVipText(), gate.lowestVip) : std::string(sweepNoVipText()));
-      runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
-                                      eng::CallFunc::create([this] { go::vipTeQuanLayer(this); })));
+      after(0.5f, [this] { go::vipTeQuanLayer(this); });
       return;
   }
 }

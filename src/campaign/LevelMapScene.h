@@ -52,6 +52,8 @@ class LevelMapScene : public ui::Screen {
 
   // The pre-battle screen for a level of this chapter (1-based within it).
   void openLevel(int indexInChapter);
+  // The level's number along its line.
+  int levelNumber(int indexInChapter) const;
   void guidedFight();
   int levelType() const { return _levelType; }
 

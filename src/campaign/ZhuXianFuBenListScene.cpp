@@ -46,8 +46,7 @@ void ZhuXianFuBenListScene::xinShouGuideTapped() {
     } else if (s.level < 0) {
       showBaoXiangJiangLi(1, true);
     } else {
-      g_currentlevel = s.level > 0 ? s.level : won + 1;
-      go::startLevelGameLayer(this);
+      go::startLevelGameLayer(this, go::Fight{LevelType::MainLine, 0, s.level > 0 ? s.level : won + 1});
     }
     return;
   }
