@@ -9,6 +9,7 @@
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
+#include "src/core/GameKinds.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/Layout.h"
@@ -110,7 +111,7 @@ void TopZhenRongLayer::build() {
     empty->addChild(plus, 2);
     _content->addChild(empty, 1);
     bindSlot(empty, [this] {
-      go::allXiaKeScene(2, GameDataHelper::getCanShangZhenZhenWei(g_currentzhenrong, playerId()));
+      go::allXiaKeScene(HeroListMode::ChooseForPosition, GameDataHelper::getCanShangZhenZhenWei(g_currentzhenrong, playerId()));
     });
   }
   for (int k = std::max(n, strip.usableSlots); k < kSlots; ++k) {

@@ -304,7 +304,7 @@ void XiaKeDetailScene::cornerDot(eng::Node* parent, eng::Node* board, int depth)
 void XiaKeDetailScene::silverShort() {
   alert("银两不足，正在跳转至奇遇立即获取");
   setTapsEnabled(false);
-  runAction(eng::Sequence::create(eng::DelayTime::create(2.f), eng::CallFunc::create([] { go::qiYuScene(2); })));
+  after(2.f, [] { go::qiYuScene(QiYuTab::Essentials); });
 }
 
 void XiaKeDetailScene::materialSource(int kind, int level) { go::getResourceLayer(this, kind, level, 0); }

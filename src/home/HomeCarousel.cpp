@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
+#include "src/core/GameKinds.h"
 #include "src/home/HomeRules.h"
 #include "src/home/HomeScene.h"
 #include "src/rules/GameDataHelper.h"
@@ -159,7 +160,7 @@ void HomeScene::addEmptySlot(int slot, bool open) {
   plate->addChild(icon, 2);
   if (open) {
     bindHubTouch(icon, [this] {
-      go::allXiaKeScene(2, GameDataHelper::getCanShangZhenZhenWei(g_currentzhenrong, playerId()));
+      go::allXiaKeScene(HeroListMode::ChooseForPosition, GameDataHelper::getCanShangZhenZhenWei(g_currentzhenrong, playerId()));
     });
   } else {
     eng::Label* text = ui::label(kLockTexts[slot - 1], 20);

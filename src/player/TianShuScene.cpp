@@ -8,6 +8,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/core/SoundHelper.h"
@@ -181,7 +182,7 @@ void TianShuScene::xiulianTianShu(bool guided) {
     case GameDataHelper::Training::NotEnoughPieces: alert("天书残卷数量不足"); break;
     case GameDataHelper::Training::NotEnoughSilver:
       alert("银两不足，正在跳转至奇遇立即获取");
-      runAction(eng::Sequence::create(eng::DelayTime::create(2.f), eng::CallFunc::create([] { go::qiYuScene(2); })));
+      after(2.f, [] { go::qiYuScene(QiYuTab::Essentials); });
       break;
     case GameDataHelper::Training::HighestTitle: alert("少侠，您已经获得武林最高称号！"); break;
     case GameDataHelper::Training::NotSaved: break;
