@@ -58,16 +58,10 @@ void BM_CampaignHubOpen(benchmark::State& state) {
   game.setPlayer("level", "100");
   DataBaseHelper::executeStatement("update TCccC set stargot=3 where leveltype=2 and level<=" + std::to_string(won));
   for (int g = 1; g <= 17; ++g) DataBaseHelper::insertData("TKkkK", "guidenumber", std::to_string(g));
-  for (auto _ : state) {
+  game.measureOpens(state, [] {
     g_currentfubentype = LevelType::MainLine;
-    game.host.runScene(JiangHuScene::createScene());
-    game.host.step();
-    state.PauseTiming();
-    game.host.runScene(eng::Scene::create());
-    game.host.step();
-    eng::AutoreleasePool::getInstance()->clear();
-    state.ResumeTiming();
-  }
+    return JiangHuScene::createScene();
+  });
 }
 BENCHMARK(BM_CampaignHubOpen)->Arg(1)->Arg(750)->Unit(benchmark::kMillisecond);
 

@@ -66,18 +66,7 @@ void BM_HeroListOpen(benchmark::State& state) {
         "cardid,level,starlevel,levelexpsum,pinjie,zhanli,suipian,osts from TBbbB where " + mine + " limit " +
         std::to_string(heroes - DataBaseHelper::getRowCountByConditionString("TBbbB", mine)));
   }
-  currentpagestatus = 1;
-  for (auto _ : state) {
-    eng::Scene* scene = eng::Scene::create();
-    scene->addChild(AllXiaKeScene::create());
-    game.host.runScene(scene);
-    game.host.step();
-    state.PauseTiming();
-    game.host.runScene(eng::Scene::create());
-    game.host.step();
-    eng::AutoreleasePool::getInstance()->clear();
-    state.ResumeTiming();
-  }
+  game.measureOpens(state, [] { return AllXiaKeScene::createScene(HeroListMode::Browse, 0); });
 }
 BENCHMARK(BM_HeroListOpen)->Arg(5)->Arg(500)->Unit(benchmark::kMillisecond);
 

@@ -77,6 +77,7 @@ struct ListLook {
   float cardWidth = 290;
   float cardHeight = 160;
   float headerHeight = 60;
+  float margin = 100;          // rows are built this far beyond the screen
 };
 // clang-format on
 constexpr ListLook kList{};
@@ -104,7 +105,10 @@ bool AllXiaKeScene::prepare() {
 void AllXiaKeScene::build() {
   const eng::Size v = visibleSize();
   lay(root(), kFrame, v);
-  _list = ScrollArea::create(*this, {0, 0, v.width, v.height});
+  // Rows appear on the frame that uncovers them, so a short margin does.
+  ScrollSpec spec;
+  spec.margin = kList.margin;
+  _list = ScrollArea::create(*this, {0, 0, v.width, v.height}, spec);
   _list->content()->setName("xiakelist");
   root()->addChild(_list, 10);
   // The line-up strip across the top (under the bottom menu, whose guide overlay
