@@ -28,6 +28,28 @@ inline int heroListPlacement() {
   return 0;
 }
 
+// ---- The main-line map ----
+// What the main-line map does at a guide step it answers.
+struct MapAnswer {
+  enum Kind { None, OpenLevel, Fight, FirstChest } kind = None;
+  int level = 0;  // for OpenLevel: the level, 0 for the next one to play
+};
+inline MapAnswer mainMapAnswer() {
+  struct Step {
+    StepOf step;
+    MapAnswer answer;
+  };
+  static const Step kSteps[] = {
+      {{1, 7}, {MapAnswer::OpenLevel, 1}},  {{1, 8}, {MapAnswer::Fight}},      {{11, 10}, {MapAnswer::OpenLevel, 2}},
+      {{11, 11}, {MapAnswer::Fight}},       {{2, 7}, {MapAnswer::OpenLevel}},  {{2, 8}, {MapAnswer::Fight}},
+      {{3, 1}, {MapAnswer::FirstChest}},    {{3, 10}, {MapAnswer::OpenLevel}}, {{3, 11}, {MapAnswer::Fight}},
+      {{4, 8}, {MapAnswer::OpenLevel}},     {{4, 9}, {MapAnswer::Fight}},
+  };
+  for (const Step& s : kSteps)
+    if (isNow(s.step)) return s.answer;
+  return {};
+}
+
 // ---- The hero's screen ----
 inline constexpr StepOf kUseFirstPill{2, 3};
 inline constexpr StepOf kOpenGradeTab{3, 5};
