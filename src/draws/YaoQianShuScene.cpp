@@ -17,6 +17,7 @@
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
+#include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
 #include "src/ui/TopInfoSimpleLayer.h"
 
@@ -68,8 +69,7 @@ void YaoQianShuScene::build() {
   eng::Sprite* back = eng::Sprite::create("yaoqianshuback.png");
   back->setPosition(v.width / 2, v.height / 2);
   root()->addChild(back, 1);
-  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::MoneyTree), Depth::kBars);
+  addBars(*this, BottomPage::MoneyTree);
   Laid n = lay(root(), kTree, v);
   _yieldLabel = n.label("yield");
   _shakesLeftLabel = n.label("shakesleft");

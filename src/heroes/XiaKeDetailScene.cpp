@@ -22,6 +22,7 @@
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
+#include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
 #include "src/ui/ScrollArea.h"
 
@@ -114,7 +115,7 @@ void XiaKeDetailScene::build() {
   // The line-up strip across the top (under the bottom menu, whose guide overlay
   // must lie above it), this hero marked.
   go::topZhenRongLayer(this, currentcardid);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Heroes), Depth::kBars);
+  addBars(*this, BottomPage::Heroes, TopBar::None);
   _jumpIn = true;
   _attributesChanged = false;
   updateTabContent();
