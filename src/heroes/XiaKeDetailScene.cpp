@@ -2,6 +2,10 @@
 // behaviours the tabs share, the list refreshes and the guide's steps.
 #include "src/heroes/XiaKeDetailScene.h"
 
+#include <memory>
+
+#include "src/heroes/XiaKeLevelPart.h"
+
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animation.h"
@@ -71,6 +75,7 @@ eng::Scene* XiaKeDetailScene::createScene(int cardId) {
 XiaKeDetailScene* XiaKeDetailScene::create() { return eng::createAutoreleased<XiaKeDetailScene>(); }
 
 bool XiaKeDetailScene::prepare() {
+  _parts.add(kLevel, std::make_unique<XiaKeLevelPart>(*this));
   SoundHelper::playScreenTrack(soundOn(), 2);
   if (soundOn()) SoundHelper::playXiaKeSound(currentcardid);
   _skillCosts.openAndResolveFile("SkillLevelUpCost.csv");
@@ -153,7 +158,7 @@ void XiaKeDetailScene::updateTabContent() {
     addSprite(_content, "daojufengexian.png", v.width / 2, v.height - 640, 2);
     buildAttributePanel();
     switch (_tab) {
-      case kLevel: buildLevelTab(); break;
+      case kLevel: levelPart().build(_content); break;
       case kGrade: buildGradeTab(); break;
       case kStar: buildStarTab(); break;
       case kEquipment: updateZhuangBeiContent(); break;
@@ -275,6 +280,13 @@ void XiaKeDetailScene::buildAttributePanel() {
     boards[1]->addChild(value, 2);
   }
 }
+
+XiaKeLevelPart& XiaKeDetailScene::levelPart() const { return *static_cast<XiaKeLevelPart*>(_parts.of(kLevel)); }
+
+void XiaKeDetailScene::updateBuyExpDan() { levelPart().showPillDialog(); }
+void XiaKeDetailScene::useJingYanDan(int pillLevel) { levelPart().usePill(pillLevel); }
+void XiaKeDetailScene::maxLevelUp() { levelPart().maxLevelUp(); }
+void XiaKeDetailScene::levelButtonTapped(bool max, int pillLevel) { levelPart().tapped(max, pillLevel); }
 
 eng::Node* XiaKeDetailScene::button(eng::Node* node, std::function<void()> action) {
   return _skillList->button(node, std::move(action));

@@ -8,6 +8,7 @@
 #include "src/heroes/HeroRules.h"
 #include "src/ui/HeroDots.h"
 #include "src/ui/Screen.h"
+#include "src/ui/Tabs.h"
 
 namespace eng {
 class Scene;
@@ -16,6 +17,7 @@ class Sprite;
 namespace ui {
 class ScrollArea;
 }
+class XiaKeLevelPart;
 
 // The hero shown by the hero screen; only createScene writes it.
 extern int currentcardid;
@@ -37,7 +39,7 @@ class XiaKeDetailScene : public ui::Screen {
   void updateSkillTabContent();
   void updateZhuangBeiContent();
   void updateQiYuanContent();
-  void updateBuyExpDan();
+  void updateBuyExpDan();  // the level tab's pill dialog
   // The floating labels of what changed since the last run.
   void updateCardShuXingChanges();
 
@@ -62,7 +64,6 @@ class XiaKeDetailScene : public ui::Screen {
   bool anyPieceHasDot();
   void buildHeader();
   void buildAttributePanel();
-  void buildLevelTab();
   void buildGradeTab();
   void buildStarTab();
   void buildLineupButtons(float plateY);
@@ -73,6 +74,7 @@ class XiaKeDetailScene : public ui::Screen {
 
   void maxLevelUp();
   void levelButtonTapped(bool max, int pillLevel);
+  friend class XiaKeLevelPart;
   void enhanceOnePiece();
   void gradeSelectedPiece(eng::Node* button);
 
@@ -119,6 +121,7 @@ class XiaKeDetailScene : public ui::Screen {
   bool _materialsReady = false;
   // Fortune tab: sub-page 9 upgrade, 10 seek; the selected slot (0 none).
   int _fortunePage = 9, _fortuneSlot = 0;
-  // Pill purchase dialog.
-  int _quantity = 0, _pillLevel = 1;
+  // The tabs that are parts of their own.
+  ui::Parts _parts;
+  XiaKeLevelPart& levelPart() const;
 };
