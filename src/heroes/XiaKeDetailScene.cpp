@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "src/heroes/XiaKeFortunePart.h"
 #include "src/heroes/XiaKeLevelPart.h"
 
 #include "engine/actions/ActionInstant.h"
@@ -76,10 +77,10 @@ XiaKeDetailScene* XiaKeDetailScene::create() { return eng::createAutoreleased<Xi
 
 bool XiaKeDetailScene::prepare() {
   _parts.add(kLevel, std::make_unique<XiaKeLevelPart>(*this));
+  _parts.add(kFortune, std::make_unique<XiaKeFortunePart>(*this));
   SoundHelper::playScreenTrack(soundOn(), 2);
   if (soundOn()) SoundHelper::playXiaKeSound(currentcardid);
   _skillCosts.openAndResolveFile("SkillLevelUpCost.csv");
-  _fortuneSlot = GameDataHelper::getHeroRecord(currentcardid, playerId()).qiyuan[1] > 0 ? 1 : 0;
   observe(Notify::kXinShouGuideTapped, [this](const eng::Value*) { guideTapped(); });
   observe(Notify::kShenQiListClosed, [this](const eng::Value* object) {
     const int kind = object ? std::atoi(object->asString().c_str()) : 0;
@@ -90,8 +91,7 @@ bool XiaKeDetailScene::prepare() {
     afterChange();
   });
   observe(Notify::kQiYuanListClosed, [this](const eng::Value*) {
-    _fortunePage = 9;
-    if (_fortuneSlot > 0 && GameDataHelper::getHeroRecord(currentcardid, playerId()).qiyuan[_fortuneSlot] <= 0) _fortuneSlot = 0;
+    static_cast<XiaKeFortunePart*>(_parts.of(kFortune))->listClosed();
     afterChange();
   });
   return true;
@@ -162,7 +162,7 @@ void XiaKeDetailScene::updateTabContent() {
       case kGrade: buildGradeTab(); break;
       case kStar: buildStarTab(); break;
       case kEquipment: updateZhuangBeiContent(); break;
-      case kFortune: updateQiYuanContent(); break;
+      case kFortune: updateQiYuanContent(); break;  // into its own layer
       default: break;
     }
   }
@@ -283,6 +283,7 @@ void XiaKeDetailScene::buildAttributePanel() {
 
 XiaKeLevelPart& XiaKeDetailScene::levelPart() const { return *static_cast<XiaKeLevelPart*>(_parts.of(kLevel)); }
 
+void XiaKeDetailScene::updateQiYuanContent() { _parts.of(kFortune)->build(_fortune); }
 void XiaKeDetailScene::updateBuyExpDan() { levelPart().showPillDialog(); }
 void XiaKeDetailScene::useJingYanDan(int pillLevel) { levelPart().usePill(pillLevel); }
 void XiaKeDetailScene::maxLevelUp() { levelPart().maxLevelUp(); }

@@ -75,6 +75,7 @@ class XiaKeDetailScene : public ui::Screen {
   void maxLevelUp();
   void levelButtonTapped(bool max, int pillLevel);
   friend class XiaKeLevelPart;
+  friend class XiaKeFortunePart;
   void enhanceOnePiece();
   void gradeSelectedPiece(eng::Node* button);
 
@@ -119,8 +120,6 @@ class XiaKeDetailScene : public ui::Screen {
   // Equipment tab: piece 1..4, or 5 the artifact, 6 the manual.
   int _piece = 1, _equipmentPage = 1, _wornPage = 7;
   bool _materialsReady = false;
-  // Fortune tab: sub-page 9 upgrade, 10 seek; the selected slot (0 none).
-  int _fortunePage = 9, _fortuneSlot = 0;
   // The tabs that are parts of their own.
   ui::Parts _parts;
   XiaKeLevelPart& levelPart() const;
