@@ -6,6 +6,7 @@
 
 #include "src/heroes/XiaKeFortunePart.h"
 #include "src/heroes/XiaKeLevelPart.h"
+#include "src/heroes/XiaKeSkillPart.h"
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -78,9 +79,9 @@ XiaKeDetailScene* XiaKeDetailScene::create() { return eng::createAutoreleased<Xi
 bool XiaKeDetailScene::prepare() {
   _parts.add(kLevel, std::make_unique<XiaKeLevelPart>(*this));
   _parts.add(kFortune, std::make_unique<XiaKeFortunePart>(*this));
+  _parts.add(kSkills, std::make_unique<XiaKeSkillPart>(*this));
   SoundHelper::playScreenTrack(soundOn(), 2);
   if (soundOn()) SoundHelper::playXiaKeSound(currentcardid);
-  _skillCosts.openAndResolveFile("SkillLevelUpCost.csv");
   observe(Notify::kXinShouGuideTapped, [this](const eng::Value*) { guideTapped(); });
   observe(Notify::kShenQiListClosed, [this](const eng::Value* object) {
     const int kind = object ? std::atoi(object->asString().c_str()) : 0;
@@ -283,6 +284,8 @@ void XiaKeDetailScene::buildAttributePanel() {
 
 XiaKeLevelPart& XiaKeDetailScene::levelPart() const { return *static_cast<XiaKeLevelPart*>(_parts.of(kLevel)); }
 
+void XiaKeDetailScene::updateSkillTabContent() { _parts.of(kSkills)->build(_scroll); }
+void XiaKeDetailScene::shengjiJiNeng(int slot) { static_cast<XiaKeSkillPart*>(_parts.of(kSkills))->raise(slot); }
 void XiaKeDetailScene::updateQiYuanContent() { _parts.of(kFortune)->build(_fortune); }
 void XiaKeDetailScene::updateBuyExpDan() { levelPart().showPillDialog(); }
 void XiaKeDetailScene::useJingYanDan(int pillLevel) { levelPart().usePill(pillLevel); }

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "src/core/CSVHelper.h"
 #include "src/heroes/HeroRules.h"
 #include "src/ui/HeroDots.h"
 #include "src/ui/Screen.h"
@@ -76,6 +75,7 @@ class XiaKeDetailScene : public ui::Screen {
   void levelButtonTapped(bool max, int pillLevel);
   friend class XiaKeLevelPart;
   friend class XiaKeFortunePart;
+  friend class XiaKeSkillPart;
   void enhanceOnePiece();
   void gradeSelectedPiece(eng::Node* button);
 
@@ -105,7 +105,6 @@ class XiaKeDetailScene : public ui::Screen {
   ui::ScrollArea* _skillList = nullptr;
   GameDataHelper::HeroRecord _hero;
   CardDataMap _current, _previous;
-  CSVHelper _skillCosts;
   int _tab = kLevel;
   eng::Node* _content = nullptr;
   eng::Node* _scroll = nullptr;

@@ -1,4 +1,6 @@
 // The skills tab: the seven star skills, scrolled, each raised with silver.
+#include "src/heroes/XiaKeSkillPart.h"
+
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -14,25 +16,29 @@
 using namespace ui;
 using core::textf;
 
-void XiaKeDetailScene::updateSkillTabContent() {
-  _scroll->removeAllChildren();
-  freshDots();
-  const eng::Size v = visibleSize();
-  const std::vector<GameDataHelper::StarSkillRow> rows = GameDataHelper::getStarSkillRows(_hero, playerId(), _skillCosts);
+XiaKeSkillPart::XiaKeSkillPart(XiaKeDetailScene& owner) : ui::Part(owner), _owner(owner) {
+  _costs.openAndResolveFile("SkillLevelUpCost.csv");
+}
+
+void XiaKeSkillPart::build(eng::Node* into) {
+  into->removeAllChildren();
+  _owner.freshDots();
+  const eng::Size v = _owner.visibleSize();
+  const std::vector<GameDataHelper::StarSkillRow> rows = GameDataHelper::getStarSkillRows(_owner._hero, _owner.playerId(), _costs);
   for (const GameDataHelper::StarSkillRow& r : rows) {
     const int i = r.slot - 1;
     // Earlier rows lie in front, so the first of several alike is the one
     // a touch finds first.
     eng::Sprite* board =
-        addSprite(_scroll, "skilldikuang.png", v.width / 2, v.height - 340 - 170.f * i, 20 - i, "skillrow");
-    if (_jumpIn) {
+        _owner.addSprite(into, "skilldikuang.png", v.width / 2, v.height - 340 - 170.f * i, 20 - i, "skillrow");
+    if (_owner._jumpIn) {
       board->setPositionX(-v.width / 2);
       board->runAction(eng::Sequence::create(eng::DelayTime::create(0.02f * i),
                                              eng::MoveTo::create(0.2f, {v.width / 2, board->getPositionY()})));
     }
     const eng::Size bs = board->getContentSize();
-    addSprite(board, r.icon, 70, bs.height / 2, 2);
-    addSprite(board, "skilliconboard.png", 70, bs.height / 2, 3);
+    _owner.addSprite(board, r.icon, 70, bs.height / 2, 2);
+    _owner.addSprite(board, "skilliconboard.png", 70, bs.height / 2, 3);
     auto text = [&](const std::string& t, float size, eng::Color3B colour, float x, float y, const char* name) {
       eng::Label* l = ui::label(t, size, colour);
       l->setAnchorPoint(kLeftMiddle);
@@ -65,36 +71,36 @@ void XiaKeDetailScene::updateSkillTabContent() {
     silver->setPosition(us.width / 2 - cost->getContentSize().width / 2 - 30, -15);
     if (!showCost) silver->setScale(0);
     up->addChild(silver, 2);
-    if (heroDots().skill(currentcardid, r.slot)) dot(up);
+    if (_owner.heroDots().skill(currentcardid, r.slot)) _owner.dot(up);
     if (r.unlocked && r.atMax) level->setString(textf("Lv %i(Max)", r.maxLevel));
     const int slot = r.slot;
     if (!r.unlocked) {
-      button(up, [] { alert("侠客星级不足，尚未获得此技能"); });
+      _owner.button(up, [] { ui::Screen::alert("侠客星级不足，尚未获得此技能"); });
     } else if (r.atMax) {
-      button(up, [] { alert("已经是最高等级"); });
+      _owner.button(up, [] { ui::Screen::alert("已经是最高等级"); });
     } else {
-      button(up, [this, slot] {
-        if (!GameDataHelper::getStatusAccordingToPlayerLevel(GameDataHelper::kSkillsOpen, playerId()))
-          return alert("主角8级开放侠客技能升级功能");
-        shengjiJiNeng(slot);
+      _owner.button(up, [this, slot] {
+        if (!GameDataHelper::getStatusAccordingToPlayerLevel(GameDataHelper::kSkillsOpen, _owner.playerId()))
+          return ui::Screen::alert("主角8级开放侠客技能升级功能");
+        raise(slot);
       });
     }
   }
-  _skillList->setLimit(460);
+  _owner._skillList->setLimit(460);
 }
 
-void XiaKeDetailScene::shengjiJiNeng(int slot) {
-  switch (GameDataHelper::raiseStarSkill(currentcardid, slot, playerId(), _skillCosts)) {
+void XiaKeSkillPart::raise(int slot) {
+  switch (GameDataHelper::raiseStarSkill(currentcardid, slot, _owner.playerId(), _costs)) {
     case GameDataHelper::SkillStep::Raised:
-      if (soundOn()) SoundHelper::playXiaKeLevelUpSound();
-      updateTabContent();
+      if (_owner.soundOn()) SoundHelper::playXiaKeLevelUpSound();
+      _owner.updateTabContent();
       if (GameDataHelper::isPassiveSkill(slot)) {
-        _attributesChanged = true;
-        updateCardShuXingChanges();
+        _owner._attributesChanged = true;
+        _owner.updateCardShuXingChanges();
       }
       break;
-    case GameDataHelper::SkillStep::AtHeroLevel: alert("技能等级不能超过侠客等级"); break;
-    case GameDataHelper::SkillStep::NotEnoughSilver: silverShort(); break;
+    case GameDataHelper::SkillStep::AtHeroLevel: ui::Screen::alert("技能等级不能超过侠客等级"); break;
+    case GameDataHelper::SkillStep::NotEnoughSilver: _owner.silverShort(); break;
     case GameDataHelper::SkillStep::NotSaved: break;
   }
 }
