@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "src/heroes/XiaKeFortunePart.h"
+#include "src/heroes/XiaKeGradePart.h"
 #include "src/heroes/XiaKeLevelPart.h"
+#include "src/heroes/XiaKePart.h"
 #include "src/heroes/XiaKeSkillPart.h"
+#include "src/heroes/XiaKeStarPart.h"
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -80,6 +83,8 @@ bool XiaKeDetailScene::prepare() {
   _parts.add(kLevel, std::make_unique<XiaKeLevelPart>(*this));
   _parts.add(kFortune, std::make_unique<XiaKeFortunePart>(*this));
   _parts.add(kSkills, std::make_unique<XiaKeSkillPart>(*this));
+  _parts.add(kGrade, std::make_unique<XiaKeGradePart>(*this));
+  _parts.add(kStar, std::make_unique<XiaKeStarPart>(*this));
   SoundHelper::playScreenTrack(soundOn(), 2);
   if (soundOn()) SoundHelper::playXiaKeSound(currentcardid);
   observe(Notify::kXinShouGuideTapped, [this](const eng::Value*) { guideTapped(); });
@@ -160,8 +165,8 @@ void XiaKeDetailScene::updateTabContent() {
     buildAttributePanel();
     switch (_tab) {
       case kLevel: levelPart().build(_content); break;
-      case kGrade: buildGradeTab(); break;
-      case kStar: buildStarTab(); break;
+      case kGrade:
+      case kStar: _parts.of(_tab)->build(_content); break;
       case kEquipment: updateZhuangBeiContent(); break;
       case kFortune: updateQiYuanContent(); break;  // into its own layer
       default: break;
@@ -282,8 +287,12 @@ void XiaKeDetailScene::buildAttributePanel() {
   }
 }
 
+XiaKePart::XiaKePart(XiaKeDetailScene& owner) : ui::Part(owner), _owner(owner) {}
+
 XiaKeLevelPart& XiaKeDetailScene::levelPart() const { return *static_cast<XiaKeLevelPart*>(_parts.of(kLevel)); }
 
+void XiaKeDetailScene::xiakeShengPin(bool guided) { static_cast<XiaKeGradePart*>(_parts.of(kGrade))->raise(guided); }
+void XiaKeDetailScene::xiakeShengXing(bool guided) { static_cast<XiaKeStarPart*>(_parts.of(kStar))->raise(guided); }
 void XiaKeDetailScene::updateSkillTabContent() { _parts.of(kSkills)->build(_scroll); }
 void XiaKeDetailScene::shengjiJiNeng(int slot) { static_cast<XiaKeSkillPart*>(_parts.of(kSkills))->raise(slot); }
 void XiaKeDetailScene::updateQiYuanContent() { _parts.of(kFortune)->build(_fortune); }

@@ -63,8 +63,6 @@ class XiaKeDetailScene : public ui::Screen {
   bool anyPieceHasDot();
   void buildHeader();
   void buildAttributePanel();
-  void buildGradeTab();
-  void buildStarTab();
   void buildLineupButtons(float plateY);
   void buildEquipmentPieces();
   void buildEquipmentDetail();
@@ -76,6 +74,8 @@ class XiaKeDetailScene : public ui::Screen {
   friend class XiaKeLevelPart;
   friend class XiaKeFortunePart;
   friend class XiaKeSkillPart;
+  friend class XiaKeGradePart;
+  friend class XiaKeStarPart;
   void enhanceOnePiece();
   void gradeSelectedPiece(eng::Node* button);
 

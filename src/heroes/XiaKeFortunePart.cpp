@@ -17,7 +17,7 @@
 using namespace ui;
 using core::textf;
 
-XiaKeFortunePart::XiaKeFortunePart(XiaKeDetailScene& owner) : ui::Part(owner), _owner(owner) {
+XiaKeFortunePart::XiaKeFortunePart(XiaKeDetailScene& owner) : XiaKePart(owner) {
   _slot = GameDataHelper::getHeroRecord(currentcardid, owner.playerId()).qiyuan[1] > 0 ? 1 : 0;
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "src/ui/Tabs.h"
-
-class XiaKeDetailScene;
+#include "src/heroes/XiaKePart.h"
 
 // The hero screen's fortune tab: the eight slots, the upgrade and seek
 // pages, and the worn fortune chosen, which it keeps across rebuilds.
-class XiaKeFortunePart : public ui::Part {
+class XiaKeFortunePart : public XiaKePart {
  public:
   explicit XiaKeFortunePart(XiaKeDetailScene& owner);
   void build(eng::Node* into) override;
@@ -15,7 +13,6 @@ class XiaKeFortunePart : public ui::Part {
   void listClosed();
 
  private:
-  XiaKeDetailScene& _owner;
   eng::Node* _into = nullptr;
   int _page = 9;  // 9 upgrade, 10 seek
   int _slot = 0;  // the slot chosen, 0 none

@@ -19,8 +19,6 @@ const char* const kPillBoards[5] = {"", "lvdaojunkuang.png", "landaojunkuang.png
 
 }  // namespace
 
-XiaKeLevelPart::XiaKeLevelPart(XiaKeDetailScene& owner) : ui::Part(owner), _owner(owner) {}
-
 void XiaKeLevelPart::build(eng::Node* into) {
   XiaKeDetailScene& s = _owner;
   const eng::Size v = s.visibleSize();

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "src/ui/Tabs.h"
-
-class XiaKeDetailScene;
+#include "src/heroes/XiaKePart.h"
 
 // The hero screen's level tab: the four pill boards, the experience bar
 // with MAX, and the pill purchase dialog with its own choice of pill and
 // quantity.
-class XiaKeLevelPart : public ui::Part {
+class XiaKeLevelPart : public XiaKePart {
  public:
-  explicit XiaKeLevelPart(XiaKeDetailScene& owner);
+  using XiaKePart::XiaKePart;
   void build(eng::Node* into) override;
 
   // A pill board or MAX tapped: the gates first, then the pill or the cap.
@@ -20,6 +18,5 @@ class XiaKeLevelPart : public ui::Part {
   void showPillDialog();
 
  private:
-  XiaKeDetailScene& _owner;
   int _quantity = 0, _pillLevel = 1;
 };

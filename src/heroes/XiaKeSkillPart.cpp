@@ -16,7 +16,7 @@
 using namespace ui;
 using core::textf;
 
-XiaKeSkillPart::XiaKeSkillPart(XiaKeDetailScene& owner) : ui::Part(owner), _owner(owner) {
+XiaKeSkillPart::XiaKeSkillPart(XiaKeDetailScene& owner) : XiaKePart(owner) {
   _costs.openAndResolveFile("SkillLevelUpCost.csv");
 }
 

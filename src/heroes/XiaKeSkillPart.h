@@ -1,13 +1,11 @@
 #pragma once
 
 #include "src/core/CSVHelper.h"
-#include "src/ui/Tabs.h"
-
-class XiaKeDetailScene;
+#include "src/heroes/XiaKePart.h"
 
 // The hero screen's skills tab: the seven star skills in the dragged list,
 // each raised with silver by the costs table it keeps.
-class XiaKeSkillPart : public ui::Part {
+class XiaKeSkillPart : public XiaKePart {
  public:
   explicit XiaKeSkillPart(XiaKeDetailScene& owner);
   // Lays the rows into the skill list's content.
@@ -16,6 +14,5 @@ class XiaKeSkillPart : public ui::Part {
   void raise(int slot);
 
  private:
-  XiaKeDetailScene& _owner;
   CSVHelper _costs;  // "SkillLevelUpCost.csv"
 };
