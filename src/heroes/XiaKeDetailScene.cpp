@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "src/heroes/XiaKeEquipmentPart.h"
 #include "src/heroes/XiaKeFortunePart.h"
 #include "src/heroes/XiaKeGradePart.h"
 #include "src/heroes/XiaKeLevelPart.h"
@@ -85,15 +86,12 @@ bool XiaKeDetailScene::prepare() {
   _parts.add(kSkills, std::make_unique<XiaKeSkillPart>(*this));
   _parts.add(kGrade, std::make_unique<XiaKeGradePart>(*this));
   _parts.add(kStar, std::make_unique<XiaKeStarPart>(*this));
+  _parts.add(kEquipment, std::make_unique<XiaKeEquipmentPart>(*this));
   SoundHelper::playScreenTrack(soundOn(), 2);
   if (soundOn()) SoundHelper::playXiaKeSound(currentcardid);
   observe(Notify::kXinShouGuideTapped, [this](const eng::Value*) { guideTapped(); });
   observe(Notify::kShenQiListClosed, [this](const eng::Value* object) {
-    const int kind = object ? std::atoi(object->asString().c_str()) : 0;
-    if (kind == GameDataHelper::kArtifactKind || kind == GameDataHelper::kManualKind) {
-      _piece = kind;
-      _wornPage = 7;
-    }
+    equipmentPart().listClosed(object ? std::atoi(object->asString().c_str()) : 0);
     afterChange();
   });
   observe(Notify::kQiYuanListClosed, [this](const eng::Value*) {
@@ -291,6 +289,11 @@ XiaKePart::XiaKePart(XiaKeDetailScene& owner) : ui::Part(owner), _owner(owner) {
 
 XiaKeLevelPart& XiaKeDetailScene::levelPart() const { return *static_cast<XiaKeLevelPart*>(_parts.of(kLevel)); }
 
+XiaKeEquipmentPart& XiaKeDetailScene::equipmentPart() const {
+  return *static_cast<XiaKeEquipmentPart*>(_parts.of(kEquipment));
+}
+void XiaKeDetailScene::updateZhuangBeiContent() { equipmentPart().build(_equipment); }
+void XiaKeDetailScene::yijianshengjiZhuangBei() { equipmentPart().enhanceAll(); }
 void XiaKeDetailScene::xiakeShengPin(bool guided) { static_cast<XiaKeGradePart*>(_parts.of(kGrade))->raise(guided); }
 void XiaKeDetailScene::xiakeShengXing(bool guided) { static_cast<XiaKeStarPart*>(_parts.of(kStar))->raise(guided); }
 void XiaKeDetailScene::updateSkillTabContent() { _parts.of(kSkills)->build(_scroll); }

@@ -17,6 +17,7 @@ namespace ui {
 class ScrollArea;
 }
 class XiaKeLevelPart;
+class XiaKeEquipmentPart;
 
 // The hero shown by the hero screen; only createScene writes it.
 extern int currentcardid;
@@ -64,10 +65,6 @@ class XiaKeDetailScene : public ui::Screen {
   void buildHeader();
   void buildAttributePanel();
   void buildLineupButtons(float plateY);
-  void buildEquipmentPieces();
-  void buildEquipmentDetail();
-  void buildWornSlots();
-  void buildWornDetail();
 
   void maxLevelUp();
   void levelButtonTapped(bool max, int pillLevel);
@@ -76,8 +73,7 @@ class XiaKeDetailScene : public ui::Screen {
   friend class XiaKeSkillPart;
   friend class XiaKeGradePart;
   friend class XiaKeStarPart;
-  void enhanceOnePiece();
-  void gradeSelectedPiece(eng::Node* button);
+  friend class XiaKeEquipmentPart;
 
   // Shared behaviours.
   // Every button of the screen may also drag the skill list.
@@ -116,10 +112,8 @@ class XiaKeDetailScene : public ui::Screen {
   bool _leaving = false;
   std::optional<reddots::HeroDots> _dots;
   bool _rebuilding = false;
-  // Equipment tab: piece 1..4, or 5 the artifact, 6 the manual.
-  int _piece = 1, _equipmentPage = 1, _wornPage = 7;
-  bool _materialsReady = false;
   // The tabs that are parts of their own.
   ui::Parts _parts;
   XiaKeLevelPart& levelPart() const;
+  XiaKeEquipmentPart& equipmentPart() const;
 };
