@@ -27,6 +27,7 @@
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"
+#include "src/core/Navigation.h"
 #include "src/rules/GameGlobals.h"
 
 namespace {
@@ -160,6 +161,31 @@ void BM_BattleFrameHeadless(benchmark::State& state) {
   playFramed(state, game, [&] { game.host.step(); }, true);
 }
 BENCHMARK(BM_BattleFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The opening story's battle, headless, from the tap that starts it: the
+// battle with the most effects, its conversations tapped through as a player
+// would, each frame's CPU time and the resident size at its end.
+void BM_StoryBattleFrameHeadless(benchmark::State& state) {
+  BattleGame game;
+  eng::headless::HeadlessCanvas canvas;
+  std::vector<double> thread;
+  for (auto _ : state) {
+    eng::Random::seedAll(11);
+    go::storyScene();
+    game.host.stepSeconds(5.5f);
+    game.host.tapPoint({320, 568});
+    for (int n = 1; n <= kMaxFrames && game.host.find("storybattle"); ++n) {
+      const double t0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+      game.host.step();
+      thread.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - t0);
+      if (n % 30 == 0) game.host.tapPoint({320, 300});
+    }
+  }
+  state.counters["frames"] = static_cast<double>(thread.size()) / static_cast<double>(state.iterations());
+  reportFrames(state, thread, "");
+  state.counters["rss_mb"] = bench::residentMb();
+}
+BENCHMARK(BM_StoryBattleFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same in a window of the size the desktop host opens on an 800 x 1200
 // display (run it under xvfb-run), presented as the desktop host does.

@@ -33,6 +33,7 @@ void Director::runWithScene(Scene* scene) {
   _ended = false;
   _running = scene;
   scene->onEnter();
+  markSceneChanged();
 }
 
 void Director::replaceScene(Scene* scene) {
@@ -58,6 +59,7 @@ void Director::applyPendingScene() {
     old->cleanup();
   }
   next->onEnter();
+  markSceneChanged();
   // `old` goes out of scope here: the last reference of a scene nobody else
   // holds, so its destructors run now.
 }
@@ -73,7 +75,7 @@ void Director::mainLoop(float dt) {
   _scheduler->update(dt);
   _actions->update(dt);
   applyPendingScene();
-  drawScene();
+  drawSceneIfChanged();
   AutoreleasePool::getInstance()->clear();
 }
 
@@ -82,6 +84,20 @@ void Director::drawScene() {
   _renderer->beginFrame(_clearColor);
   if (_running) _running->visit(*_renderer, AffineTransform::IDENTITY, 255, Color3B::WHITE);
   _renderer->endFrame();
+  // Taken after the drawing: what a draw itself settles (a label's letter
+  // pictures) is in this picture.
+  _drawnRevision = sceneRevision();
+  _frameValid = true;
+  ++_drawnFrames;
+}
+
+void Director::drawSceneIfChanged() {
+  if (!_renderer) return;
+  if (_frameValid && _drawnRevision == sceneRevision() && _renderer->keepsLastFrame()) {
+    ++_keptFrames;
+    return;
+  }
+  drawScene();
 }
 
 void Director::end() {
@@ -91,6 +107,7 @@ void Director::end() {
     _running = nullptr;
     old->onExit();
     old->cleanup();
+    markSceneChanged();
   }
   _ended = true;
 }
@@ -108,6 +125,9 @@ void Director::resetForTests() {
   _animating = true;
   _ended = false;
   _renderer = nullptr;
+  _frameValid = false;
+  _drawnFrames = 0;
+  _keptFrames = 0;
   _frames = 0;
   _totalTime = 0;
   _lastDt = 0;

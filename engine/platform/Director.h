@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/SceneRevision.h"
 
 namespace eng {
 
@@ -27,8 +28,8 @@ class Director {
 
   // Design size, stretched to the screen: visible size = design size,
   // visible origin (0, 0).
-  void setDesignSize(const Size& size) { _designSize = size; }
-  void setDesignResolutionSize(float w, float h) { _designSize = Size(w, h); }
+  void setDesignSize(const Size& size) { assignMarking(_designSize, size); }
+  void setDesignResolutionSize(float w, float h) { setDesignSize(Size(w, h)); }
   const Size& getVisibleSize() const { return _designSize; }
   const Size& getWinSize() const { return _designSize; }
   Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
@@ -60,12 +61,29 @@ class Director {
   void mainLoop(float dt);
   void mainLoop() { mainLoop(static_cast<float>(_animationInterval)); }
   void step(float dt) { mainLoop(dt); }
-  // Draws the running scene with the renderer, if there is one.
+  // Draws the running scene with the renderer, if there is one, whatever
+  // changed.
   void drawScene();
+  // What a frame does: draws only when something changed since the
+  // renderer's last frame, or when the renderer cannot keep its picture.
+  void drawSceneIfChanged();
+  // The host's picture was lost (an exposed or resized window): the next
+  // frame draws in full.
+  void invalidateFrame() { _frameValid = false; }
+  // Frames that drew and frames that kept the last picture (for tests and
+  // benchmarks).
+  uint64_t getDrawnFrames() const { return _drawnFrames; }
+  uint64_t getKeptFrames() const { return _keptFrames; }
 
-  void setRenderer(Renderer* renderer) { _renderer = renderer; }
+  void setRenderer(Renderer* renderer) {
+    _renderer = renderer;
+    _frameValid = false;
+  }
   Renderer* getRenderer() const { return _renderer; }
-  void setClearColor(const Color4B& c) { _clearColor = c; }
+  void setClearColor(const Color4B& c) {
+    if (!(c == _clearColor)) markSceneChanged();
+    _clearColor = c;
+  }
 
   EventDispatcher* getEventDispatcher() const { return _dispatcher.get(); }
   ActionManager* getActionManager() const { return _actions.get(); }
@@ -102,6 +120,12 @@ class Director {
   uint64_t _frames = 0;
   double _totalTime = 0;
   float _lastDt = 0;
+  // What the renderer's picture shows: the scene at this revision, when
+  // valid.
+  bool _frameValid = false;
+  uint64_t _drawnRevision = 0;
+  uint64_t _drawnFrames = 0;
+  uint64_t _keptFrames = 0;
 };
 
 }  // namespace eng

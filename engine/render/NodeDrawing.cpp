@@ -9,6 +9,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextPictureCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Label.h"
@@ -56,11 +57,13 @@ Texture2D* charMapTexture(const std::string& file) {
 }
 
 std::string styleKey(const TextLayoutRequest& q, const Color4B& text, const Color4B& outline) {
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "%s|%g|%g|%gx%g|%d|%d|%d|%02x%02x%02x%02x|%02x%02x%02x%02x|",
-                q.font.fontFilePath.c_str(), q.font.fontSize, q.maxLineWidth, q.dimensions.width,
-                q.dimensions.height, static_cast<int>(q.hAlign), static_cast<int>(q.vAlign), q.outlineWidth, text.r,
-                text.g, text.b, text.a, outline.r, outline.g, outline.b, outline.a);
+  // The measurer lays the text out: another one draws it otherwise.
+  char buf[192];
+  std::snprintf(buf, sizeof buf, "%p|%s|%g|%g|%gx%g|%d|%d|%d|%02x%02x%02x%02x|%02x%02x%02x%02x|",
+                static_cast<void*>(Label::getTextMeasurer()), q.font.fontFilePath.c_str(), q.font.fontSize,
+                q.maxLineWidth, q.dimensions.width, q.dimensions.height, static_cast<int>(q.hAlign),
+                static_cast<int>(q.vAlign), q.outlineWidth, text.r, text.g, text.b, text.a, outline.r, outline.g,
+                outline.b, outline.a);
   return buf + q.text;
 }
 
@@ -81,7 +84,13 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t alpha
   const std::string key = styleKey(_request, _textColor, _outlineColor);
   if (key != _renderedKey) {
     _renderedKey = key;
-    _rendered = renderTextTexture(_request, _layout, _textColor, _outlineColor);
+    TextPictureCache& pictures = TextPictureCache::instance();
+    Texture2D* drawn = pictures.find(key);
+    if (!drawn) {
+      drawn = renderTextTexture(_request, _layout, _textColor, _outlineColor);
+      pictures.keep(key, drawn);
+    }
+    _rendered = drawn;
     _letterFramesKey.clear();
   }
   Texture2D* tex = _rendered.get();

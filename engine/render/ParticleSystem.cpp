@@ -218,6 +218,7 @@ bool ParticleSystemQuad::initWithSettings(const ParticleSettings& settings, Text
   _settings = settings;
   clampParticleSettings(_settings);
   _texture = texture ? texture : softDot();
+  markSceneChanged();
   _particles.reserve(static_cast<std::size_t>(_settings.maxParticles));
   _active = _settings.maxParticles > 0;
   return true;
@@ -229,6 +230,7 @@ void ParticleSystemQuad::onEnter() {
 }
 
 void ParticleSystemQuad::resetSystem() {
+  if (!_particles.empty()) markSceneChanged();
   _particles.clear();
   _elapsed = 0;
   _emitCarry = 0;
@@ -275,6 +277,9 @@ void ParticleSystemQuad::emitOne() {
 void ParticleSystemQuad::update(float dt) {
   if (dt <= 0) return;
   const ParticleSettings& s = _settings;
+  // Living particles move every frame; an emitter with none left draws
+  // nothing new.
+  const bool hadParticles = !_particles.empty();
   if (_active) {
     const float rate = s.life > 0 ? s.maxParticles / s.life : 0;
     _emitCarry += rate * dt;
@@ -314,6 +319,7 @@ void ParticleSystemQuad::update(float dt) {
     for (int k = 0; k < 4; ++k) p.color[k] = std::clamp(p.color[k] + p.colorDelta[k] * dt, 0.f, 1.f);
     ++i;
   }
+  if (hadParticles || !_particles.empty()) markSceneChanged();
 }
 
 void ParticleSystemQuad::draw(Renderer& renderer, const AffineTransform& world, uint8_t alpha) {

@@ -54,6 +54,7 @@ PlaceholderArt& PlaceholderArt::instance() {
 void PlaceholderArt::loadManifestText(const std::string& text) {
   _entries.clear();
   _textures.clear();
+  _bytesHeld = 0;
   _loaded = true;
   std::istringstream in(text);
   std::string line;
@@ -74,6 +75,11 @@ void PlaceholderArt::loadManifestText(const std::string& text) {
     std::string extra;
     while (fields >> extra) {
       if (extra.rfind("glyphs=", 0) == 0) e.glyphs = extra.substr(7);
+      if (extra.rfind("caption=", 0) == 0) {
+        e.caption = extra.substr(8);
+        std::replace(e.caption.begin(), e.caption.end(), '_', ' ');
+      }
+      if (extra == "locked") e.locked = true;
       if (extra.rfind("tint=", 0) == 0) {
         e.tinted = parseTint(extra.substr(5), e.tint);
         if (!e.tinted) logTagged(LogLevel::Warn, "render", "placeholder manifest line %d: tint is not RRGGBB", lineNo);
@@ -120,10 +126,13 @@ bool PlaceholderArt::isKnown(const std::string& name) {
 
 Color4B PlaceholderArt::tintOf(const std::string& kind) {
   static const std::unordered_map<std::string, Color4B> tints = {
-      {"background", {38, 48, 66, 255}}, {"board", {112, 84, 56, 235}},   {"button", {204, 122, 40, 255}},
-      {"icon", {52, 128, 168, 255}},     {"portrait", {128, 64, 136, 255}}, {"frame", {214, 182, 70, 255}},
-      {"bar", {64, 190, 72, 255}},       {"barback", {36, 30, 28, 255}},   {"cover", {232, 212, 150, 255}},
-      {"shade", {0, 0, 0, 255}},         {"mark", {220, 36, 36, 255}},     {"effect", {236, 150, 60, 110}},   {"text", {150, 40, 40, 255}},     {"charmap", {0, 0, 0, 0}},
+      // clang-format off
+      {"background", { 38,  48,  66, 255}}, {"board",    { 74,  64,  56, 255}}, {"button",     {204, 122,  40, 255}},
+      {"icon",       { 52, 104, 132, 255}}, {"portrait", {150, 130, 160, 255}}, {"frame",      {214, 182,  70, 255}},
+      {"bar",        { 64, 190,  72, 255}}, {"barback",  { 36,  30,  28, 255}}, {"cover",      {232, 212, 150, 255}},
+      {"shade",      {  0,   0,   0, 255}}, {"mark",     {220,  36,  36, 255}}, {"effect",     {236, 150,  60, 110}},
+      {"text",       {255, 226, 140, 255}}, {"charmap",  {  0,   0,   0,   0}}, {"decoration", {236, 200, 120, 255}},
+      // clang-format on
   };
   auto it = tints.find(kind);
   return it == tints.end() ? Color4B{128, 128, 128, 255} : it->second;
@@ -134,7 +143,23 @@ Texture2D* PlaceholderArt::textureFor(const std::string& name) {
   if (it != _textures.end()) return it->second.get();
   Texture2D* t = draw(name, lookup(name));
   _textures[name] = t;
+  if (t) _bytesHeld += static_cast<std::size_t>(t->getPixelsWide() * t->getPixelsHigh()) * 4;
   return t;
+}
+
+void PlaceholderArt::releaseUnheld() {
+  for (auto it = _textures.begin(); it != _textures.end();) {
+    Texture2D* t = it->second.get();
+    if (!t || t->getReferenceCount() > 1) {
+      ++it;
+      continue;
+    }
+    _bytesHeld -= static_cast<std::size_t>(t->getPixelsWide() * t->getPixelsHigh()) * 4;
+    // A caller may still have the bare pointer from earlier in this frame.
+    t->retain();
+    t->autorelease();
+    it = _textures.erase(it);
+  }
 }
 
 namespace {
@@ -167,6 +192,88 @@ void drawText(SDL_Surface* dst, const std::string& text, const SDL_Rect& box, co
 
 }  // namespace
 
+namespace {
+
+uint32_t mapped(SDL_Surface* s, const Color4B& c) { return SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a); }
+
+void rim(SDL_Surface* s, int w, int h, int t, const Color4B& c) {
+  fill(s, 0, 0, w, t, c);
+  fill(s, 0, h - t, w, t, c);
+  fill(s, 0, 0, t, h, c);
+  fill(s, w - t, 0, t, h, c);
+}
+
+// Sets every pixel for which `inside(x, y)` holds (pixel centres).
+template <class Inside>
+void paint(SDL_Surface* s, const Color4B& c, Inside inside) {
+  const uint32_t px = mapped(s, c);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (inside(x + 0.5f, y + 0.5f)) row[x] = px;
+  }
+}
+
+void disc(SDL_Surface* s, float cx, float cy, float r, const Color4B& c) {
+  paint(s, c, [&](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; });
+}
+
+// A padlock of height `size` centred at (cx, cy): a body and a shackle.
+void padlock(SDL_Surface* s, float cx, float cy, float size, const Color4B& body, const Color4B& edge) {
+  const float bw = size * 0.8f, bh = size * 0.55f, top = cy + size / 2 - bh;
+  const float ro = bw * 0.36f, ri = ro - std::max(1.5f, size / 9), sy = top;
+  auto shackle = [&](float x, float y, float grow) {
+    const float d2 = (x - cx) * (x - cx) + (y - sy) * (y - sy);
+    return y <= sy && d2 <= (ro + grow) * (ro + grow) && d2 >= (ri - grow) * (ri - grow);
+  };
+  auto inBody = [&](float x, float y, float grow) {
+    return std::fabs(x - cx) <= bw / 2 + grow && y >= top - grow && y <= top + bh + grow;
+  };
+  paint(s, edge, [&](float x, float y) { return shackle(x, y, 1.5f) || inBody(x, y, 1.5f); });
+  paint(s, body, [&](float x, float y) { return shackle(x, y, 0) || inBody(x, y, 0); });
+  disc(s, cx, top + bh * 0.45f, std::max(1.f, size / 12), edge);
+}
+
+// Head and shoulders, as a hero's picture would frame them.
+void silhouette(SDL_Surface* s, int w, int h, const Color4B& c) {
+  const float cx = w / 2.f, headR = std::min(w, h) * 0.2f, headY = h * 0.38f;
+  const float shoulderY = headY + headR * 2.6f, sw = w * 0.36f, sh = headR * 1.6f;
+  paint(s, c, [&](float x, float y) {
+    const bool head = (x - cx) * (x - cx) + (y - headY) * (y - headY) <= headR * headR;
+    const float dx = (x - cx) / sw, dy = (y - shoulderY) / sh;
+    const bool shoulders = y <= h && dx * dx + dy * dy <= 1;
+    return head || shoulders;
+  });
+}
+
+// Greys the picture, as locked or disabled art looks.
+void greyOut(SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      uint8_t* p = row + x * 4;  // blue, green, red, alpha
+      const auto g = static_cast<uint8_t>((p[2] * 30 + p[1] * 59 + p[0] * 11) / 100 * 6 / 10 + 30);
+      p[0] = p[1] = p[2] = g;
+    }
+  }
+}
+
+// Caption text with a dark edge, so it reads on the plate and on whatever
+// shows through around it.
+void drawOutlinedText(SDL_Surface* s, const std::string& text, const SDL_Rect& box, const Color4B& colour,
+                      int startSize) {
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if (dx || dy) drawText(s, text, {box.x + dx, box.y + dy, box.w, box.h}, {20, 14, 10, 255}, startSize);
+  drawText(s, text, box, colour, startSize);
+}
+
+Color4B darker(const Color4B& c) {
+  return {static_cast<uint8_t>(c.r / 2), static_cast<uint8_t>(c.g / 2), static_cast<uint8_t>(c.b / 2), 255};
+}
+
+}  // namespace
+
 Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
   const int w = std::max(1, static_cast<int>(std::lround(e.size.width)));
   const int h = std::max(1, static_cast<int>(std::lround(e.size.height)));
@@ -174,11 +281,17 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
   if (!s) return nullptr;
   SDL_FillRect(s, nullptr, 0);
   const Color4B tint = e.tinted ? e.tint : tintOf(e.kind);
-  const Color4B edge{static_cast<uint8_t>(tint.r / 2), static_cast<uint8_t>(tint.g / 2),
-                     static_cast<uint8_t>(tint.b / 2), 255};
+  const Color4B edge = darker(tint);
   const int border = std::max(1, std::min({w, h, 24}) / 12);
+  const int small = std::min(w, h);
+  const bool captioned = !e.caption.empty();
+  bool solid = false;  // every pixel opaque, drawn as a copy like opaque art
+  // Where the file name goes: small, in a corner, clear of the caption.
+  bool named = w >= 24 && h >= 12;
+  bool nameAtBottom = captioned;
 
   if (e.kind == "charmap") {
+    named = false;
     // One cell per character, drawn large and outlined so numbers read over
     // any background, as real digit art would.
     const int n = std::max<int>(1, static_cast<int>(e.glyphs.size()));
@@ -192,34 +305,101 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
       drawText(s, ch, box, {255, 236, 120, 255}, h * 3 / 4);
     }
   } else if (e.kind == "frame" || e.kind == "cover") {
-    // Frames sit over icons and covers over bar fills: only the rim is drawn.
-    const int rim = e.kind == "cover" ? 1 : std::max(2, std::min(w, h) / 14);
-    fill(s, 0, 0, w, rim, tint);
-    fill(s, 0, h - rim, w, rim, tint);
-    fill(s, 0, 0, rim, h, tint);
-    fill(s, w - rim, 0, rim, h, tint);
+    // Frames sit over icons and covers over bar fills: only the rim is drawn,
+    // and no name on a cover, which would hide the fill beneath.
+    rim(s, w, h, e.kind == "cover" ? 1 : std::max(2, small / 14), tint);
+    named = named && e.kind == "frame";
   } else if (e.kind == "shade") {
     fill(s, 0, 0, w, h, tint);
+    named = false;
+  } else if (e.kind == "bar" || e.kind == "barback") {
+    // No name on bars: a fill is stretched as it moves.
+    fill(s, 0, 0, w, h, edge);
+    fill(s, border, border, w - 2 * border, h - 2 * border, tint);
+    named = false;
+    solid = true;
+  } else if (e.kind == "decoration") {
+    // Laid over boards and text: an outline, never a fill.
+    rim(s, w, h, 2, tint);
+    if (captioned) drawOutlinedText(s, e.caption, {4, 4, w - 8, h - 8}, tint, std::clamp(h / 2, 10, 40));
+  } else if (e.kind == "text") {
+    // Title art is lettering on nothing.
+    drawOutlinedText(s, captioned ? e.caption : name.substr(0, name.rfind('.')), {2, 2, w - 4, h - 4}, tint,
+                     std::clamp(h * 2 / 3, 10, 60));
+    named = false;
+  } else if (e.kind == "portrait") {
+    // A frame around a head and shoulders; the screen's own label names the
+    // hero, and what lies beneath still shows through.
+    fill(s, 0, 0, w, h, {40, 34, 44, 90});
+    silhouette(s, w, h, {tint.r, tint.g, tint.b, 150});
+    rim(s, w, h, std::max(2, small / 25), tint);
+    if (captioned) {
+      const int band = std::clamp(h / 4, 14, 60);
+      fill(s, 2, h - band - 2, w - 4, band, {30, 24, 34, 255});
+      drawOutlinedText(s, e.caption, {2, h - band - 2, w - 4, band}, {255, 240, 200, 255}, band * 3 / 4);
+      named = false;
+    }
+    nameAtBottom = false;
+  } else if (e.kind == "mark") {
+    named = false;
+    if (!e.locked) {
+      disc(s, w / 2.f, h / 2.f, small / 2.f - 1, edge);
+      disc(s, w / 2.f, h / 2.f, small / 2.f - 2.5f, tint);
+      if (captioned) drawOutlinedText(s, e.caption, {0, 0, w, h}, {255, 255, 255, 255}, h / 2);
+    }
   } else {
     fill(s, 0, 0, w, h, edge);
     fill(s, border, border, w - 2 * border, h - 2 * border, tint);
+    solid = tint.a == 255;
+    if (e.kind == "background" && captioned) {
+      // A picture page: what it shows, large and muted, in its middle.
+      drawText(s, e.caption, {border, h / 4, w - 2 * border, h / 8}, {150, 160, 180, 255}, std::clamp(h / 12, 12, 56));
+    } else if (e.kind == "button" && captioned) {
+      // A raised plate with the lettering its art would carry.
+      fill(s, border, border, w - 2 * border, std::max(1, h / 8), {255, 255, 255, 60});
+      const int foot = h >= 40 ? std::clamp(h / 6, 8, 12) : 0;
+      drawOutlinedText(s, e.caption, {border + 2, border, w - 2 * border - 4, h - 2 * border - foot},
+                       {255, 248, 224, 255}, std::clamp(h / 2, 10, 32));
+      named = foot > 0;
+    } else if (e.kind == "icon") {
+      // A small round mark of the icon's kind at its top left and a short
+      // caption beside it, above the foot where screens lay a count.
+      const float r = std::max(2.f, small / 10.f);
+      disc(s, border + r + 2, border + r + 2, r, {255, 255, 255, 170});
+      if (captioned) {
+        const int band = std::max(10, h * 2 / 5), left = static_cast<int>(border + 2 * r + 3);
+        drawOutlinedText(s, e.caption, {left, h / 5, w - left - border - 1, band}, {255, 255, 255, 255},
+                         std::clamp(band * 3 / 4, 9, 24));
+        named = false;
+      }
+    }
   }
-  const bool panel = e.kind != "charmap" && e.kind != "frame" && e.kind != "cover" && e.kind != "shade";
-  // No name on bars: a fill is stretched as it moves, and a cover's name
-  // would hide the fill beneath.
-  const bool named = e.kind != "charmap" && e.kind != "shade" && e.kind != "bar" && e.kind != "barback" &&
-                     e.kind != "cover";
-  if (named && w >= 24 && h >= 12) {
+  if (named) {
     std::string label = name;
     const auto dot = label.rfind('.');
     if (dot != std::string::npos) label.erase(dot);
-    // Small, in the top-left corner: the game's own captions go in the
-    // middle of buttons and boards and must stay readable.
-    const int inset = e.kind == "frame" ? std::max(2, std::min(w, h) / 14) + 1 : border + 2;
-    drawText(s, label, {inset, inset, w - 2 * inset, h - 2 * inset}, {255, 255, 255, 200}, std::clamp(h / 4, 8, 14),
-             false);
+    // Small, in a corner: the game's own captions go in the middle of
+    // buttons and boards and must stay readable.
+    const int inset = e.kind == "frame" ? std::max(2, small / 14) + 1 : border + 2;
+    // A frame's name goes to its foot, clear of the name of the picture it
+    // frames.
+    if (nameAtBottom || e.kind == "frame") {
+      const int size = std::clamp(h / 6, 8, 12);
+      drawText(s, label, {inset, h - inset - size - 2, w - 2 * inset, size + 2}, {255, 255, 255, 150}, size, false);
+    } else {
+      drawText(s, label, {inset, inset, w - 2 * inset, h - 2 * inset}, {255, 255, 255, 200}, std::clamp(h / 4, 8, 14),
+               false);
+    }
   }
-  if (panel && named && tint.a == 255) {
+  if (e.locked) {
+    greyOut(s);
+    // On a wide picture the padlock keeps to the left, clear of a caption
+    // the screen centres over it.
+    const float size = std::max(8.f, small * 0.5f);
+    const float cx = w >= 2 * h ? border + size * 0.6f : w / 2.f;
+    padlock(s, cx, h / 2.f, size, {200, 200, 200, 255}, {40, 40, 40, 255});
+  }
+  if (solid) {
     // Blending the caption can leave an alpha of 254 under it; a solid panel
     // stays solid, so it is drawn as a copy like opaque art.
     auto* px = static_cast<uint32_t*>(s->pixels);
@@ -234,6 +414,7 @@ void PlaceholderArt::reset() {
   _loaded = false;
   _entries.clear();
   _textures.clear();
+  _bytesHeld = 0;
   _reportedUnknown.clear();
 }
 

@@ -18,6 +18,11 @@ class Renderer {
 
   virtual void beginFrame(const Color4B& clear) { (void)clear; }
   virtual void endFrame() {}
+  // Whether the picture of the last frame stays shown, and readable, when a
+  // frame draws nothing; then a frame that would draw the same picture again
+  // is skipped.  A renderer that loses its picture (a resized output) says
+  // no until it has drawn a whole frame again.
+  virtual bool keepsLastFrame() const { return false; }
 
   // Draws the part `src` (texels) of `texture` over the local rectangle
   // (0,0)-size, tinted by color (alpha included), mirrored on request.

@@ -163,6 +163,7 @@ void fit(const Size& design, int w, int h, float& scale, float& offX, float& off
 }  // namespace
 
 void SDLRenderer::outputResized() {
+  _frameLost = true;
   int drawW = 0, drawH = 0;
   if (_target) {
     drawW = _target->w;
@@ -203,30 +204,117 @@ void SDLRenderer::beginFrame(const Color4B& clear) {
                       static_cast<int>(std::lround(_designSize.width * _scale)),
                       static_cast<int>(std::lround(_designSize.height * _scale))};
   _clipStack.assign(1, {area});
-  _clearColor = clear;
   _clearPending = true;
+  _damage = {0, 0, _drawW, _drawH};
+  _recording = _redrawOnlyChanges && _software && _target;
+  if (_recording) {
+    // A new clear colour repaints everything.
+    if (!(clear == _clearColor)) _frameLost = true;
+    _list.clear();
+    _clipIds.clear();
+  }
+  _clearColor = clear;
+}
+
+void SDLRenderer::record(DrawCommand c) {
+  // Where its four corners land, a pixel wider for rounding, cut to its clip.
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  const float corners[4][2] = {{0, 0}, {c.size.width, 0}, {c.size.width, c.size.height}, {0, c.size.height}};
+  for (int i = 0; i < 4; ++i) {
+    const SDL_FPoint p = toPixel(c.world, corners[i][0], corners[i][1]);
+    x0 = i == 0 ? p.x : std::min(x0, p.x);
+    y0 = i == 0 ? p.y : std::min(y0, p.y);
+    x1 = i == 0 ? p.x : std::max(x1, p.x);
+    y1 = i == 0 ? p.y : std::max(y1, p.y);
+  }
+  // Far off the output, the box is cut before it is turned into whole pixels.
+  const float limit = 4.0f * static_cast<float>(std::max(_drawW, _drawH)) + 16;
+  auto clampPx = [&](float v) { return std::clamp(v, -limit, limit); };
+  const int ix0 = static_cast<int>(std::floor(clampPx(x0))) - 2, iy0 = static_cast<int>(std::floor(clampPx(y0))) - 2;
+  const int ix1 = static_cast<int>(std::ceil(clampPx(x1))) + 2, iy1 = static_cast<int>(std::ceil(clampPx(y1))) + 2;
+  const SDL_Rect box{ix0, iy0, ix1 - ix0, iy1 - iy0};
+  SDL_Rect reach{0, 0, 0, 0};
+  for (const SDL_Rect& piece : _clipStack.back()) reach = unionOf(reach, intersect(box, piece));
+  c.bounds = reach;
+  c.clip = _clipIds.empty() ? -1 : _clipIds.back();
+  c.additive = _additive;
+  _list.add(std::move(c));
+}
+
+void SDLRenderer::replay(const SDL_Rect& damage) {
+  _damage = damage;
+  _clearPending = true;
+  const std::vector<SDL_Rect> area = _clipStack.front();
+  const bool additive = _additive;
+  _replaying = true;
+  for (const DrawCommand& c : _list.commands()) {
+    const std::vector<SDL_Rect>& region = c.clip < 0 ? area : _list.clip(c.clip);
+    _clipStack.resize(1);
+    _clipStack[0].clear();
+    for (const SDL_Rect& piece : region) {
+      const SDL_Rect cut = intersect(piece, damage);
+      if (cut.w > 0 && cut.h > 0) _clipStack[0].push_back(cut);
+    }
+    _replayClipped = c.clip >= 0;
+    _additive = c.additive;
+    if (c.fill) {
+      fillNow(c.world, c.size, c.color);
+    } else {
+      drawQuadNow(c.texture.get(), c.src, c.srcRotated, c.world, c.size, c.color, c.flipX, c.flipY);
+    }
+  }
+  _replaying = false;
+  _replayClipped = false;
+  _additive = additive;
+  _clipStack.assign(1, area);
+  clearUnlessCovered(nullptr);
 }
 
 void SDLRenderer::clearUnlessCovered(const SDL_Rect* opaqueCover) {
   if (!_clearPending) return;
   _clearPending = false;
-  // Only a drawing that reaches every pixel of the output, bars included,
+  // Only a drawing that reaches every pixel being drawn, bars included,
   // makes the clear pointless.
-  if (opaqueCover && _clipStack.size() == 1 && opaqueCover->x <= 0 && opaqueCover->y <= 0 &&
-      opaqueCover->x + opaqueCover->w >= _drawW && opaqueCover->y + opaqueCover->h >= _drawH) {
+  const bool unclipped = _replaying ? !_replayClipped : _clipStack.size() == 1;
+  if (opaqueCover && unclipped && opaqueCover->x <= _damage.x && opaqueCover->y <= _damage.y &&
+      opaqueCover->x + opaqueCover->w >= _damage.x + _damage.w &&
+      opaqueCover->y + opaqueCover->h >= _damage.y + _damage.h) {
     return;
   }
-  SDL_RenderSetClipRect(_renderer, nullptr);
+  const bool whole = _damage.x <= 0 && _damage.y <= 0 && _damage.w >= _drawW && _damage.h >= _drawH;
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-  SDL_RenderClear(_renderer);
+  if (whole) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderClear(_renderer);
+  } else {
+    SDL_RenderSetClipRect(_renderer, &_damage);
+    SDL_RenderFillRect(_renderer, &_damage);
+  }
   SDL_SetRenderDrawColor(_renderer, _clearColor.r, _clearColor.g, _clearColor.b, 255);
-  SDL_RenderFillRect(_renderer, &_clipStack.front().front());
+  const SDL_Rect area = _replaying ? _designArea : _clipStack.front().front();
+  SDL_RenderFillRect(_renderer, &area);
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SDLRenderer::endFrame() {
+  if (_recording) {
+    _recording = false;
+    const SDL_Rect whole{0, 0, _drawW, _drawH};
+    SDL_Rect damage = _frameLost ? whole : _list.damageSince(_lastList);
+    // Most of the frame changed: one whole pass costs no more.
+    if (static_cast<int64_t>(damage.w) * damage.h * 2 > static_cast<int64_t>(_drawW) * _drawH) damage = whole;
+    _designArea = _clipStack.front().front();
+    if (damage.w > 0 && damage.h > 0) {
+      replay(damage);
+    } else {
+      _clearPending = false;
+    }
+    _lastDamage = damage;
+    std::swap(_list, _lastList);
+  }
   clearUnlessCovered(nullptr);
+  _frameLost = false;
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_RenderPresent(_renderer);
   if (_window && _target) presentToWindow();
@@ -321,6 +409,38 @@ void SDLRenderer::drawTexturedQuad(Texture2D* texture, const Rect& src, bool src
   if (!texture || !texture->hasPixels() || color.a == 0 || size.width == 0 || size.height == 0) return;
   const float tw = texture->getPixelsWide(), th = texture->getPixelsHigh();
   if (tw <= 0 || th <= 0) return;
+  if (!_recording) {
+    drawQuadNow(texture, src, srcRotated, world, size, color, flipX, flipY);
+    return;
+  }
+  DrawCommand c;
+  c.texture = texture;
+  c.serial = texture->serial();
+  c.src = src;
+  c.srcRotated = srcRotated;
+  c.world = world;
+  c.size = size;
+  c.color = color;
+  c.flipX = flipX;
+  c.flipY = flipY;
+  // The one-to-one blit of the software frame is exact however it is cut;
+  // the rest goes through SDL's own stretching and turning.
+  c.exactWhenCut = false;
+  if (world.b == 0 && world.c == 0 && !srcRotated) {
+    // The same test as the drawing's own, below.
+    const SDL_FPoint p0 = toPixel(world, 0, 0), p1 = toPixel(world, size.width, size.height);
+    const int dw = static_cast<int>(std::fabs(p1.x - p0.x)), dh = static_cast<int>(std::fabs(p1.y - p0.y));
+    const int sx = static_cast<int>(std::lround(src.origin.x)), sy = static_cast<int>(std::lround(src.origin.y));
+    const int sw = static_cast<int>(std::lround(src.size.width)), sh = static_cast<int>(std::lround(src.size.height));
+    c.exactWhenCut = sx >= 0 && sy >= 0 && sx + sw <= static_cast<int>(tw) && sy + sh <= static_cast<int>(th) &&
+                     dw > 0 && dh > 0;
+  }
+  record(std::move(c));
+}
+
+void SDLRenderer::drawQuadNow(Texture2D* texture, const Rect& src, bool srcRotated, const AffineTransform& world,
+                              const Size& size, const Color4B& color, bool flipX, bool flipY) {
+  const float tw = texture->getPixelsWide(), th = texture->getPixelsHigh();
   // An opaque picture drawn at full strength covers what is below: a copy,
   // not a blend.
   const bool opaque = !_additive && color.a == 255 && texture->isOpaque();
@@ -408,6 +528,20 @@ void SDLRenderer::drawTexturedQuad(Texture2D* texture, const Rect& src, bool src
 
 void SDLRenderer::fillRect(const AffineTransform& world, const Size& size, const Color4B& color) {
   if (color.a == 0 || size.width == 0 || size.height == 0) return;
+  if (!_recording) {
+    fillNow(world, size, color);
+    return;
+  }
+  DrawCommand c;
+  c.fill = true;
+  c.world = world;
+  c.size = size;
+  c.color = color;
+  c.exactWhenCut = world.b == 0 && world.c == 0;
+  record(std::move(c));
+}
+
+void SDLRenderer::fillNow(const AffineTransform& world, const Size& size, const Color4B& color) {
   if (world.b == 0 && world.c == 0) {
     const SDL_FPoint p0 = toPixel(world, 0, 0), p1 = toPixel(world, size.width, size.height);
     const SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
@@ -471,11 +605,15 @@ void SDLRenderer::pushClipRegion(const std::vector<Rect>& worldRects, bool inver
     }
     region.swap(next);
   }
+  if (_recording) _clipIds.push_back(_list.addClip(region));
   _clipStack.push_back(std::move(region));
 }
 
 void SDLRenderer::popClip() {
-  if (_clipStack.size() > 1) _clipStack.pop_back();
+  if (_clipStack.size() > 1) {
+    _clipStack.pop_back();
+    if (_recording && !_clipIds.empty()) _clipIds.pop_back();
+  }
 }
 
 Color4B SDLRenderer::pixelAt(int px, int py) const {

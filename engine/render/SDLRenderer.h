@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/base/Geometry.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScaledCopyCache.h"
 #include "engine/render/SoftwareBlit.h"
@@ -36,6 +37,7 @@ class SDLRenderer : public Renderer {
 
   void beginFrame(const Color4B& clear) override;
   void endFrame() override;
+  bool keepsLastFrame() const override { return _software && !_frameLost; }
   void drawTexturedQuad(Texture2D* texture, const Rect& src, bool srcRotated, const AffineTransform& world,
                         const Size& size, const Color4B& color, bool flipX, bool flipY) override;
   void fillRect(const AffineTransform& world, const Size& size, const Color4B& color) override;
@@ -47,6 +49,17 @@ class SDLRenderer : public Renderer {
   // The output changed size (a resized window): the letterbox is worked out
   // again.
   void outputResized();
+  // Software drawing: each frame draws only the pixels where its drawings
+  // differ from the last frame's (the rest of the picture is kept), and the
+  // same picture a full frame would give.  Off by default.
+  void setRedrawOnlyChanges(bool on) {
+    _redrawOnlyChanges = on;
+    _frameLost = true;
+  }
+  // The next frame draws everything again.
+  void forgetLastFrame() { _frameLost = true; }
+  // The pixels the last frame drew (all of them without the setting above).
+  SDL_Rect lastDamage() const { return _lastDamage; }
   int outputWidth() const { return _outW; }
   int outputHeight() const { return _outH; }
   // Pixels per design unit, and where the design area sits in the output.
@@ -87,6 +100,13 @@ class SDLRenderer : public Renderer {
   void drawPixels(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& to, const Color4B& color,
                   BlitMode mode);
   SDL_Rect toPixelRect(const Rect& worldRect) const;
+  void drawQuadNow(Texture2D* texture, const Rect& src, bool srcRotated, const AffineTransform& world,
+                   const Size& size, const Color4B& color, bool flipX, bool flipY);
+  void fillNow(const AffineTransform& world, const Size& size, const Color4B& color);
+  // Keeps a drawing of the frame being recorded, with the pixels it may reach.
+  void record(DrawCommand c);
+  // Draws the recorded frame within `damage` only, over the kept picture.
+  void replay(const SDL_Rect& damage);
   // Runs draw once per piece of the current clip region.
   template <class Fn>
   void forEachClipPiece(Fn&& draw);
@@ -113,9 +133,22 @@ class SDLRenderer : public Renderer {
   bool _additive = false;
   bool _software = false;
   bool _clearPending = false;
+  // The output changed since the last whole frame: the kept picture no
+  // longer fits it.
+  bool _frameLost = true;
+  bool _redrawOnlyChanges = false;
+  bool _recording = false;
+  bool _replaying = false;
+  bool _replayClipped = false;  // the drawing being replayed lies in a clip of its own
+  DrawList _list, _lastList;
+  std::vector<int> _clipIds;  // the recorded clip regions pushed and not yet popped
+  SDL_Rect _damage{0, 0, 0, 0};  // what the frame being drawn repaints
+  SDL_Rect _lastDamage{0, 0, 0, 0};
+  SDL_Rect _designArea{0, 0, 0, 0};
   Color4B _clearColor{0, 0, 0, 255};
-  // 24 MB: a battle's figures at a few sizes each.
-  ScaledCopyCache _scaled{24u << 20};
+  // 12 MB: a battle's figures at a few sizes each, and what a long battle's
+  // effects leave is let go before it weighs on the process.
+  ScaledCopyCache _scaled{12u << 20};
 };
 
 }  // namespace eng

@@ -72,9 +72,33 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     return f;
   }
   logTagged(LogLevel::Debug, "render", "no frame %s; drawing a placeholder", name.c_str());
-  SpriteFrame* f = SpriteFrame::createPlaceholder(name, Size::ZERO);
+  SpriteFrame* f = newPlaceholder(name);
   _placeholders[name] = f;
   return f;
+}
+
+SpriteFrame* SpriteFrameCache::newPlaceholder(const std::string& name) {
+  PlaceholderArt& art = PlaceholderArt::instance();
+  if (art.bytesHeld() > kPlaceholderBudget) {
+    auto dropUnheld = [](std::unordered_map<std::string, RefPtr<SpriteFrame>>& frames) {
+      for (auto it = frames.begin(); it != frames.end();) {
+        SpriteFrame* f = it->second.get();
+        if (!f || !f->isPlaceholder() || f->getReferenceCount() > 1) {
+          ++it;
+          continue;
+        }
+        // A caller may still have the bare pointer from earlier in this
+        // frame.
+        f->retain();
+        f->autorelease();
+        it = frames.erase(it);
+      }
+    };
+    dropUnheld(_placeholders);
+    dropUnheld(_fileFrames);
+    art.releaseUnheld();
+  }
+  return SpriteFrame::createPlaceholder(name, Size::ZERO);
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameForImageFile(const std::string& file) {
@@ -85,7 +109,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameForImageFile(const std::string& fil
     f = SpriteFrame::create(t, Rect(Vec2::ZERO, t->getContentSize()));
     if (f) f->setName(file);
   } else {
-    f = SpriteFrame::createPlaceholder(file, Size::ZERO);
+    f = newPlaceholder(file);
   }
   _fileFrames[file] = f;
   return f;

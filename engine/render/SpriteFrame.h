@@ -61,7 +61,13 @@ class SpriteFrameCache {
   std::size_t frameCount() const { return _frames.size(); }
   void removeAll();
 
+  // Past this many bytes of placeholder pictures, the placeholders nothing
+  // shows are let go before another is made: a long battle asks for
+  // hundreds of effect frames, each once.  Made again, the same, on demand.
+  static constexpr std::size_t kPlaceholderBudget = 16u << 20;
+
  private:
+  SpriteFrame* newPlaceholder(const std::string& name);
   std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
   std::unordered_map<std::string, RefPtr<SpriteFrame>> _placeholders;
   std::unordered_map<std::string, RefPtr<SpriteFrame>> _fileFrames;

@@ -18,6 +18,7 @@ ClippingNode::~ClippingNode() {
 
 void ClippingNode::setStencil(Node* stencil) {
   if (_stencil && _stencil->isRunning()) _stencil->onExit();
+  if (_stencil.get() != stencil) markSceneChanged();
   _stencil = stencil;
   if (_stencil && isRunning()) _stencil->onEnter();
 }

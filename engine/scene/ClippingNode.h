@@ -19,11 +19,11 @@ class ClippingNode : public Node {
 
   void setStencil(Node* stencil);
   Node* getStencil() const { return _stencil.get(); }
-  void setInverted(bool inverted) { _inverted = inverted; }
+  void setInverted(bool inverted) { assignMarking(_inverted, inverted); }
   bool isInverted() const { return _inverted; }
   // Stencil pixels with alpha above the threshold clip; 1 means the
   // stencil's whole rectangle does.
-  void setAlphaThreshold(float t) { _alphaThreshold = t; }
+  void setAlphaThreshold(float t) { assignMarking(_alphaThreshold, t); }
   float getAlphaThreshold() const { return _alphaThreshold; }
 
   // The stencil's bounding rectangle in world space.

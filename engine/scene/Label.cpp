@@ -174,6 +174,7 @@ void Label::disableEffect() {
 }
 
 void Label::relayout() {
+  markSceneChanged();
   _layout = g_measurer->layout(_request);
   setContentSize(_layout.size);
   // Letter nodes follow their cells; those past the new end go.

@@ -86,7 +86,7 @@ class Label : public Node {
   void setVerticalAlignment(TextVAlignment v) { setAlignment(_request.hAlign, v); }
   TextHAlignment getHorizontalAlignment() const { return _request.hAlign; }
 
-  void setTextColor(const Color4B& c) { _textColor = c; }
+  void setTextColor(const Color4B& c) { assignMarking(_textColor, c); }
   const Color4B& getTextColor() const { return _textColor; }
   void enableOutline(const Color4B& color, int width = -1);
   void disableEffect();

@@ -21,12 +21,12 @@ bool LabelAtlas::init(const std::string& text, const std::string& charMapFile, i
 }
 
 void LabelAtlas::setString(const std::string& text) {
-  _text = text;
+  assignMarking(_text, text);
   updateSize();
 }
 
 void LabelAtlas::setAdditionalKerning(float kerning) {
-  _kerning = kerning;
+  assignMarking(_kerning, kerning);
   updateSize();
 }
 

@@ -40,15 +40,15 @@ Node::~Node() {
 
 bool Node::init() { return true; }
 
-void Node::setPosition(const Vec2& p) { _position = p; }
-void Node::setAnchorPoint(const Vec2& a) { _anchorPoint = a; }
+void Node::setPosition(const Vec2& p) { assignMarking(_position, p); }
+void Node::setAnchorPoint(const Vec2& a) { assignMarking(_anchorPoint, a); }
 Vec2 Node::getAnchorPointInPoints() const {
   return Vec2(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
 }
-void Node::setContentSize(const Size& s) { _contentSize = s; }
-void Node::setScaleX(float sx) { _scaleX = sx; }
-void Node::setScaleY(float sy) { _scaleY = sy; }
-void Node::setRotation(float degrees) { _rotation = degrees; }
+void Node::setContentSize(const Size& s) { assignMarking(_contentSize, s); }
+void Node::setScaleX(float sx) { assignMarking(_scaleX, sx); }
+void Node::setScaleY(float sy) { assignMarking(_scaleY, sy); }
+void Node::setRotation(float degrees) { assignMarking(_rotation, degrees); }
 
 uint8_t Node::getDisplayedOpacity() const {
   unsigned inherited = 255;
@@ -106,6 +106,7 @@ void Node::insertChild(Node* child, int z) {
     if (last->_localZOrder > z) _childrenDirty = true;
   }
   _children.push_back(child);
+  markSceneChanged();
   if (_running) child->onEnter();
 }
 
@@ -141,6 +142,7 @@ void Node::setLocalZOrder(int z) {
   if (z == _localZOrder) return;
   _localZOrder = z;
   if (_parent) _parent->_childrenDirty = true;
+  markSceneChanged();
 }
 
 void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
@@ -155,6 +157,7 @@ void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
   if (it != _children.end() && child->_parent == this) {
     child->_parent = nullptr;
     _children.erase(it);
+    markSceneChanged();
     child->release();  // the parent's reference
   }
   child->release();  // ours

@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/SceneRevision.h"
 
 namespace eng {
 
@@ -68,20 +69,20 @@ class Node : public Ref {
   float getRotation() const { return _rotation; }
 
   // --- look
-  virtual void setVisible(bool v) { _visible = v; }
+  virtual void setVisible(bool v) { assignMarking(_visible, v); }
   bool isVisible() const { return _visible; }
 
-  virtual void setOpacity(uint8_t o) { _opacity = o; }
+  virtual void setOpacity(uint8_t o) { assignMarking(_opacity, o); }
   uint8_t getOpacity() const { return _opacity; }
   // Own opacity times what the ancestors cascade down.
   uint8_t getDisplayedOpacity() const;
-  void setCascadeOpacityEnabled(bool on) { _cascadeOpacity = on; }
+  void setCascadeOpacityEnabled(bool on) { assignMarking(_cascadeOpacity, on); }
   bool isCascadeOpacityEnabled() const { return _cascadeOpacity; }
 
-  virtual void setColor(const Color3B& c) { _color = c; }
+  virtual void setColor(const Color3B& c) { assignMarking(_color, c); }
   const Color3B& getColor() const { return _color; }
   Color3B getDisplayedColor() const;
-  void setCascadeColorEnabled(bool on) { _cascadeColor = on; }
+  void setCascadeColorEnabled(bool on) { assignMarking(_cascadeColor, on); }
   bool isCascadeColorEnabled() const { return _cascadeColor; }
 
   // --- identity

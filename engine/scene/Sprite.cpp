@@ -41,6 +41,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
+  if (_frame.get() != frame) markSceneChanged();
   _frame = frame;
   setContentSize(frame ? frame->getOriginalSize() : Size::ZERO);
 }

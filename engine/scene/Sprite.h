@@ -30,8 +30,8 @@ class Sprite : public Node {
   // Whether the picture was loaded from a whole file (for the drawing side).
   const std::string& getFileName() const { return _fileName; }
 
-  void setFlippedX(bool f) { _flippedX = f; }
-  void setFlippedY(bool f) { _flippedY = f; }
+  void setFlippedX(bool f) { assignMarking(_flippedX, f); }
+  void setFlippedY(bool f) { assignMarking(_flippedY, f); }
   bool isFlippedX() const { return _flippedX; }
   bool isFlippedY() const { return _flippedY; }
 

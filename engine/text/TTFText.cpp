@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string_view>
 
 #include "engine/text/FontCache.h"
 
@@ -20,6 +21,17 @@ bool isWideCodepoint(char32_t cp) {
 namespace {
 
 bool isSpace(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == 0x3000; }
+
+// Punctuation that closes (never starts a line) and that opens (never ends
+// one), full width and ASCII.
+bool isClosing(char32_t cp) {
+  static constexpr std::u32string_view kClosing = U"，。、；：！？）》」』】〕〉”’…·,.;:!?)]}%～—";
+  return kClosing.find(cp) != std::u32string_view::npos;
+}
+bool isOpening(char32_t cp) {
+  static constexpr std::u32string_view kOpening = U"（《「『【〔〈“‘([{";
+  return kOpening.find(cp) != std::u32string_view::npos;
+}
 
 int pixelSize(const TextLayoutRequest& r) { return std::max(1, static_cast<int>(std::lround(r.font.fontSize))); }
 
@@ -59,6 +71,7 @@ TextLayout TTFTextMeasurer::layout(const TextLayoutRequest& r) {
     return w;
   };
   auto canBreakBefore = [&](std::size_t k) {
+    if (isClosing(cps[k]) || isOpening(cps[k - 1])) return false;
     return isSpace(cps[k - 1]) || isWideCodepoint(cps[k]) || isWideCodepoint(cps[k - 1]);
   };
   std::size_t begin = 0;

@@ -73,6 +73,8 @@ int runDesktopWindow(const DesktopOptions& options) {
       SDL_Quit();
       return 1;
     }
+    // Drawn in software, a frame repaints only what changed.
+    renderer->setRedrawOnlyChanges(true);
     if (!options.writableDir.empty()) eng::FileUtils::getInstance()->setWritablePath(options.writableDir);
     eng::TTFTextMeasurer::install();
     eng::AudioEngine::getInstance()->setBackend(eng::createMixerAudioBackend());
@@ -116,7 +118,11 @@ int runDesktopWindow(const DesktopOptions& options) {
               running = false;
               break;
             case SDL_WINDOWEVENT:
-              if (e.window.event == SDL_WINDOWEVENT_EXPOSED) shown = true;
+              if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                shown = true;
+                // What the window showed may be gone: the next frame draws.
+                director->invalidateFrame();
+              }
               // A window being mapped reports itself shown, hidden and shown
               // again before it is first exposed; only a window the player
               // has seen can go to the background.

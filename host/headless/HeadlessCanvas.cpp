@@ -15,6 +15,8 @@ HeadlessCanvas::HeadlessCanvas(float scale, bool everyFrame) : _everyFrame(every
   _renderer = SDLRenderer::createOffscreen(static_cast<int>(std::lround(design.width * scale)),
                                            static_cast<int>(std::lround(design.height * scale)), design);
   if (!_renderer) return;
+  // Frame after frame, only what changed is drawn again.
+  _renderer->setRedrawOnlyChanges(true);
   if (_everyFrame) d->setRenderer(_renderer.get());
   HeadlessHost::setScreenshotHook([this](const std::string& path) {
     draw();
@@ -32,6 +34,9 @@ void HeadlessCanvas::draw() {
   if (!_renderer) return;
   Renderer* before = d->getRenderer();
   d->setRenderer(_renderer.get());
+  // Asked for, a frame is drawn whole: a screenshot never rests on what the
+  // frames before it left.
+  _renderer->forgetLastFrame();
   d->drawScene();
   d->setRenderer(before);
 }

@@ -11,7 +11,8 @@ namespace eng::headless {
 // Gives the headless host eyes: the software renderer draws into an
 // in-memory image of the design size times `scale`, and
 // HeadlessHost::screenshot writes that image as PNG.  With `everyFrame`,
-// each stepped frame is drawn (tests read pixels after stepping); without,
+// each stepped frame is drawn (tests read pixels after stepping), repainting
+// only what changed since the frame before; without,
 // only a screenshot draws, so long scripted runs do not pay for frames no
 // one looks at.  Without a canvas, headless frames draw nothing.
 class HeadlessCanvas {
@@ -22,7 +23,7 @@ class HeadlessCanvas {
   HeadlessCanvas& operator=(const HeadlessCanvas&) = delete;
 
   bool ok() const { return _renderer != nullptr; }
-  // Draws the running scene now (without running a frame).
+  // Draws the running scene now (without running a frame), all of it.
   void draw();
   // The pixel at a design point of the last drawn frame.
   Color4B pixelAt(float x, float y) const;

@@ -1,20 +1,20 @@
 // The dungeon city list and its floors.
-#include "src/app/StandIn.h"
-#include "src/app/StandInLevels.h"
-#include "src/core/GameKinds.h"
-#include "src/core/TextFormat.h"
-#include "src/rules/GameGlobals.h"
+#include "src/app/AppScreens.h"
 #include "src/core/Navigation.h"
+#include "src/dungeon/DiXiaChengLevelScene.h"
+#include "src/dungeon/DiXiaChengScene.h"
+#include "src/rules/GameGlobals.h"
 
 namespace go {
 
-void diXiaChengScene() {
-  app::standInLevels("DiXiaChengScene", core::textf("city=%i floor=%i", g_currentchapter, g_currentlevel),
-                     {LevelType::Dungeon, true, 0});
+void diXiaChengScene() { app::replaceWith<DiXiaChengScene>(); }
+
+void diXiaChengScene(int city) {
+  g_currentchapter = city;
+  g_currentlevel = 1;
+  diXiaChengScene();
 }
-void diXiaChengLevelScene() {
-  app::standInLevels("DiXiaChengLevelScene", core::textf("city=%i", g_currentchapter),
-                     {LevelType::Dungeon, false, ResultKind::DungeonSweep, false});
-}
+
+void diXiaChengLevelScene() { app::replaceWith<DiXiaChengLevelScene>(); }
 
 }  // namespace go

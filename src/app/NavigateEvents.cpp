@@ -1,11 +1,12 @@
 // Events and quests.
-#include "src/app/StandIn.h"
+#include "src/app/AppScreens.h"
+#include "src/events/RenWuScene.h"
 #include "src/core/Navigation.h"
-#include "src/core/TextFormat.h"
+#include "src/events/HuoDongScene.h"
 
 namespace go {
 
-void huoDongScene(int page) { app::standIn("HuoDongScene", core::textf("page=%i", page)); }
-void renWuScene() { app::standIn("RenWuScene"); }
+void huoDongScene(int page) { app::replaceWithScene(HuoDongScene::createScene(page)); }
+void renWuScene() { app::replaceWithScene(RenWuScene::createScene()); }
 
 }  // namespace go

@@ -73,6 +73,12 @@ void BattleResultLayer::build() {
   root()->addChild(page, 0);
   bindTouch(page, [this] { pageTapped(); });
   if (fought()) {
+    // The result lies over the battle's figures and their names: a dark
+    // page under it keeps them from showing through its rows.
+    eng::Sprite* dark = eng::Sprite::createWithSpriteFrameName("darkpageback.png");
+    dark->setName("resultpage");
+    dark->setPosition(visibleSize().width / 2, visibleSize().height / 2);
+    root()->addChild(dark, -1);
     showLevelBattleResult();
   } else {
     showSaoDangResult();

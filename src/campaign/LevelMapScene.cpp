@@ -171,6 +171,35 @@ void LevelMapScene::updateSpriteScaleAndPos(eng::Node* button) const {
   const float k = campaign::pathScale(button->getPositionY(), style().peak);
   button->setScale(k);
   button->setPositionX(campaign::pathX(visibleSize().width, button->getTag(), k));
+  keepCaptionsClear(button);
+}
+
+void LevelMapScene::keepCaptionsClear(eng::Node* button) const {
+  // A level near the left edge would put its name and attempts under the
+  // chest column: they move just far enough right.  A level going up into
+  // the distance would run them into the chapter title: they show again as
+  // it comes down.  Both hold on any art.
+  constexpr float kColumnRight = 116, kBelowTitle = 172;
+  const Style& st = style();
+  const eng::Size s = button->getContentSize();
+  const float k = button->getScaleX();
+  if (k <= 0) return;
+  const float top = visibleSize().height - kBelowTitle;
+  bool clear = true;
+  std::vector<eng::Node*> captions;
+  for (const auto& [name, y] : {std::pair{"levelname", st.nameY}, std::pair{"levelattempts", st.attemptsY}}) {
+    eng::Node* caption = button->getChildByName(name);
+    if (!caption) continue;
+    eng::Vec2 at(s.width / 2, st.fromTop ? s.height + y : y);
+    const eng::Vec2 world = button->getNodeToWorldTransform().apply(at);
+    const eng::Size c = caption->getContentSize();
+    const float left = world.x - c.width * k / 2;
+    if (left < kColumnRight) at.x += (kColumnRight - left) / k;
+    caption->setPosition(at);
+    clear = clear && world.y + c.height * k / 2 <= top;
+    captions.push_back(caption);
+  }
+  for (eng::Node* caption : captions) caption->setVisible(clear);
 }
 
 void LevelMapScene::dragBy(float dy) {

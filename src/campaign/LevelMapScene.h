@@ -23,6 +23,7 @@ class LevelMapScene : public ui::Screen {
   void updateBaoXiang();
   // Puts one level button where the path rule says for its height.
   void updateSpriteScaleAndPos(eng::Node* button) const;
+  void keepCaptionsClear(eng::Node* button) const;
   // Grants and records a chest, and shows what it paid.
   void showBaoXiangJiangLi(int chestId, bool anyStars = false);
   const GameDataHelper::ChapterMap& chapterMap() const { return _map; }

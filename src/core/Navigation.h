@@ -32,6 +32,8 @@ eng::Node* xinShouGuideLayer(eng::Node* bottomMenu);
 
 // ---- campaign
 void jiangHuScene();
+// The campaign hub on the tab of that LevelType (2 main line, 1 elite, 3 daily dungeons).
+void jiangHuSceneAt(int levelType);
 // The level maps of the main line and the elite line, at g_currentchapter.
 void zhuXianFuBenListScene();
 void jingYingFuBenListScene();
@@ -93,6 +95,8 @@ void leadboardScene(int board);
 
 // ---- dungeon
 void diXiaChengScene();
+// A run of that dungeon city from its first floor (its attempt already spent).
+void diXiaChengScene(int city);
 void diXiaChengLevelScene();
 
 // ---- draws and shops

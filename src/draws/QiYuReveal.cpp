@@ -11,6 +11,7 @@
 #include "src/draws/DrawLook.h"
 #include "src/draws/QiYuScene.h"
 #include "src/rules/GameGlobals.h"
+#include "src/ui/ChestReveal.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
 #include "src/ui/ScreenShade.h"
@@ -32,33 +33,6 @@ void popIn(eng::Node* node, float delay) {
                                         eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.1f, 1)));
 }
 
-// Flies from the chest to the upper middle, spinning once, growing to `scale`.
-eng::FiniteTimeAction* flyOut(const eng::Size& v, float scale) {
-  return eng::Spawn::create(eng::FadeIn::create(0.2f), eng::ScaleTo::create(0.2f, scale),
-                            eng::MoveTo::create(0.2f, {v.width / 2, 2 * v.height / 3 - 40}),
-                            eng::RotateBy::create(0.2f, 360));
-}
-
-struct GoodLook {
-  const char* frame;
-  const char* icon;
-  const char* name;
-};
-GoodLook goodLook(int kind, int level) {
-  switch (kind) {
-    case ResourceKind::Silver: return {"chengdaojunkuang.png", "yinbibig.png", "银两"};
-    case ResourceKind::Yuanbao: return {"chengdaojunkuang.png", "yuanbaobig.png", "元宝"};
-    case ResourceKind::GradePill: return {"chengdaojunkuang.png", "shenjiedan.png", "升阶丹"};
-    case ResourceKind::ExpPill:
-      if (level == 1) return {"lvdaojunkuang.png", "expdan.png", "一级经验丹"};
-      if (level == 2) return {"landaojunkuang.png", "expdan.png", "二级经验丹"};
-      if (level == 3) return {"zidaojunkuang.png", "expdan.png", "三级经验丹"};
-      break;
-    default: break;
-  }
-  return {"chengdaojunkuang.png", "yinbibig.png", ""};
-}
-
 }  // namespace
 
 void QiYuScene::showQiYuResultNode() {
@@ -78,49 +52,14 @@ void QiYuScene::showQiYuResultNode() {
 }
 
 void QiYuScene::runOpenBaoXiangAni() {
-  const eng::Size v = visibleSize();
-  eng::Sprite* chest = eng::Sprite::createWithSpriteFrameName("baoxianganiclose.png");
-  chest->setName("baoxiang");
-  chest->setPosition(v.width / 2, v.height / 4);
-  chest->setOpacity(0);
-  chest->setScale(0.5f);
-  _resultNode->addChild(chest, 2);
-  eng::Animation* opening = eng::Animation::createWithFrameNames({"baoxianganiopen.png"}, 0.1f);
-  opening->setRestoreOriginalFrame(false);
-  chest->runAction(eng::Sequence::create(
-      eng::Spawn::create(eng::FadeIn::create(0.2f), eng::ScaleTo::create(0.2f, 1),
-                         eng::MoveTo::create(0.2f, {v.width / 2, v.height / 2})),
-      eng::MoveTo::create(0.1f, {v.width / 2, v.height / 3}), eng::MoveBy::create(0.05f, {0, -15}),
-      eng::MoveBy::create(0.1f, {0, 20}), eng::MoveBy::create(0.05f, {0, -5}), eng::DelayTime::create(0.2f),
-      eng::Animate::create(opening)));
-
-  const eng::Size c = chest->getContentSize();
-  eng::Sprite* badge = eng::Sprite::createWithSpriteFrameName("baoxianganicountback.png");
-  badge->setPosition(c.width - 60, c.height - 110);
-  badge->setOpacity(0);
-  badge->setScale(0);
-  chest->addChild(badge, 2);
-  badge->runAction(eng::Spawn::create(eng::FadeIn::create(0.2f), eng::ScaleTo::create(0.2f, 1)));
-  _resultCount = static_cast<eng::Label*>(make(outlined(40, kWhite, kBlack, 3)));
-  _resultCount->setName("qiyuresultcount");
-  _resultCount->setString(textf("%i", _resultsLeft));
-  _resultCount->setPosition(c.width - 50, c.height - 105);
-  chest->addChild(_resultCount, 3);
+  _resultCount = dropRevealChest(_resultNode, visibleSize(), _resultsLeft, "qiyu");
 }
 
 void QiYuScene::getOneResult() {
   if (soundOn()) SoundHelper::playOpenBaoXiangSound();
   _tapReady = false;
   runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([this] { _tapReady = true; })));
-  if (eng::Node* chest = _resultNode->getChildByName("baoxiang"))
-    chest->runAction(eng::Sequence::create(eng::MoveBy::create(0.05f, {0, -10}), eng::MoveBy::create(0.1f, {0, 40}),
-                                           eng::MoveBy::create(0.05f, {0, -30})));
-  for (const char* shown : {"cardsprite", "resourcesprite"}) {
-    if (eng::Node* old = _resultNode->getChildByName(shown)) {
-      old->setName("qiyuleaving");
-      old->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 0), eng::RemoveSelf::create()));
-    }
-  }
+  hopRevealChest(_resultNode, "qiyu");
   --_resultsLeft;
   if (_resultCount) _resultCount->setString(textf("%i", _resultsLeft));
   runAction(eng::Sequence::create(eng::DelayTime::create(0.1f), eng::CallFunc::create([this] {
@@ -190,41 +129,11 @@ void QiYuScene::showGetCard(const GameDataHelper::DrawResult& r) {
     card->addChild(note, 4);
     popIn(note, 0.2f);
   }
-  card->runAction(flyOut(v, 1.8f));
+  card->runAction(revealFlyOut(v, 1.8f));
 }
 
 void QiYuScene::showGetResource(int kind, int level, int count) {
-  const eng::Size v = visibleSize();
-  const GoodLook look = goodLook(kind, level);
-  eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName(look.frame);
-  frame->setName("resourcesprite");
-  frame->setTag(kind);
-  frame->setPosition(v.width / 2, v.height / 3);
-  frame->setCascadeOpacityEnabled(true);
-  frame->setOpacity(0);
-  frame->setScale(0);
-  _resultNode->addChild(frame, 10);
-  const eng::Size f = frame->getContentSize();
-
-  eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(look.icon);
-  icon->setPosition(f.width / 2, f.height / 2);
-  if (icon->getContentSize().width > 0) icon->setScale((f.width - 20) / icon->getContentSize().width);
-  frame->addChild(icon, 3);
-  eng::Node* amount = make(outlined(20, kGreen, kBlack, 3));
-  static_cast<eng::Label*>(amount)->setString("x" + GameDataHelper::getWanFormatedNumberString(count));
-  amount->setName("qiyuresourcecount");
-  amount->setPosition(f.width / 2, 20);
-  frame->addChild(amount, 4);
-  eng::Node* name = make(outlined(20, kWhite, kBlack, 3, look.name));
-  name->setName("qiyuresourcename");
-  name->setPosition(f.width / 2, -15);
-  name->setScale(0);
-  name->runAction(eng::Sequence::create(eng::DelayTime::create(0.2f), eng::ScaleTo::create(0.2f, 1)));
-  frame->addChild(name, 2);
-
-  frame->runAction(eng::Sequence::create(flyOut(v, 2), eng::ScaleTo::create(0.1f, 2.6f),
-                                         eng::ScaleTo::create(0.1f, 2.5f), eng::ScaleTo::create(0.1f, 2.6f),
-                                         eng::ScaleTo::create(0.1f, 2.5f)));
+  showRevealResource(_resultNode, visibleSize(), kind, level, count, "qiyu");
 }
 
 void QiYuScene::revealTapped() {

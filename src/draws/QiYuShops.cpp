@@ -28,6 +28,8 @@ const Element kShopRow[] = {
     {"caption", "buy", outlined(30, {44, 10, 3}, {250, 210, 117}, 3), {kHalf, kHalf}, kCentre, 2},
     {"price", "buy", text(30), {kHalf, px(-20)}, kCentre, 2},
 };
+constexpr float kDescriptionHeight = 52;
+
 const Element kCountLine[] = {
     {"count", "root", text(20, kYellow), {px(140), px(30)}, kLeftMiddle, 2},
 };
@@ -53,6 +55,8 @@ eng::Node* QiYuScene::shopRow(eng::Node* list, int i, float top, const std::stri
   Laid n = lay(board, kShopRow, v);
   n.text("title", title);
   n.text("description", description);
+  // Two lines fit between the title and the count line.
+  shrinkToHeight(static_cast<eng::Label*>(n["description"]), kDescriptionHeight, 14);
   n.text("caption", caption);
   n["title"]->setName(textf("shoptitle%i", i + 1));
   n["price"]->setName(textf("shopprice%i", i + 1));

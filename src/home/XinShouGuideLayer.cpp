@@ -19,6 +19,7 @@
 #include "src/rules/GuideRules.h"
 #include "src/ui/DialogLayer.h"
 #include "src/ui/Layout.h"
+#include "src/ui/Prompt.h"
 #include "src/ui/ScreenShade.h"
 
 using guide::Tap;
@@ -159,13 +160,7 @@ void XinShouGuideLayer::showGuide(const eng::Vec2& target, const eng::Vec2& assi
   helper->setName("guideassistant");
   helper->setPosition(assistant);
   root()->addChild(helper, 2);
-  eng::Label* words = eng::Label::createWithTTF(text, ui::kFont, 28);
-  words->setName("guidehint");
-  words->setAnchorPoint({0, 0.5f});
-  words->setAlignment(eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP);
-  words->setMaxLineWidth(280);
-  words->setPosition(280, helper->getContentSize().height - 170);
-  helper->addChild(words, 2);
+  ui::assistantWords(helper, text)->setName("guidehint");
 }
 
 void XinShouGuideLayer::tapped(eng::Node* area) {

@@ -16,6 +16,9 @@ int currenttoindex = 0;
 
 namespace {
 
+// Room kept clear above the continue hint, from its centre.
+constexpr float kHintRoom = 24;
+
 eng::Sprite* frame(const std::string& n) { return eng::Sprite::createWithSpriteFrameName(n); }
 
 // A speaker's portrait: a hero's, or for id 0 the protagonist's sect figure.
@@ -68,7 +71,12 @@ void DialogLayer::build() {
   content->addChild(left, 2);
   content->addChild(right, 2);
 
-  for (int i = currentfromindex; i <= r; ++i) {
+  // Earlier rows stack down the screen, 200 points each; those that would
+  // reach the continue hint at the foot make room by leaving the stack.
+  const float boardHeight = frame("diaboardleft.png")->getContentSize().height;
+  int first = currentfromindex;
+  while (first < r && h - 440 - 200.f * static_cast<float>(r - first) - boardHeight < h - 1080 + kHintRoom) ++first;
+  for (int i = first; i <= r; ++i) {
     const bool rightBoard = _table->getDataByIDandTitle(i, "LorR") == "R";
     eng::Sprite* board = frame(rightBoard ? "diaboardright.png" : "diaboardleft.png");
     board->setAnchorPoint({0.5f, 1.f});

@@ -36,6 +36,12 @@ eng::Label* label(const std::string& text, float size, eng::Color3B color) {
   return l;
 }
 
+void shrinkToHeight(eng::Label* label, float height, float smallest) {
+  for (float size = label->getSystemFontSize() - 2; label->getContentSize().height > height && size >= smallest;
+       size -= 2)
+    label->setSystemFontSize(size);
+}
+
 eng::Label* outlinedLabel(const std::string& text, float size, eng::Color3B color, int width, eng::Color3B outline) {
   eng::Label* l = label(text, size, color);
   l->enableOutline(eng::Color4B(outline.r, outline.g, outline.b, 255), width);

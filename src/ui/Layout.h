@@ -115,6 +115,10 @@ eng::Label* label(const std::string& text, float size, eng::Color3B color = {255
 // over pictures, which must read on any art.
 eng::Label* outlinedLabel(const std::string& text, float size, eng::Color3B color = {255, 255, 255}, int width = 3,
                           eng::Color3B outline = {0, 0, 0});
+// Steps a wrapped label's font down, two points at a time and not below
+// `smallest`, until its lines fit `height`: a text longer than its box
+// stays in it.
+void shrinkToHeight(eng::Label* label, float height, float smallest);
 
 inline constexpr const char* kFont = "chinesefont.ttf";
 

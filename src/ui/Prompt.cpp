@@ -1,8 +1,11 @@
 #include "src/ui/Prompt.h"
 
+#include <algorithm>
+
 #include "engine/actions/ActionInterval.h"
 #include "engine/input/TouchBinding.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
@@ -13,6 +16,31 @@ namespace ui {
 
 void clearPrompt(Screen* owner, const char* holder) {
   if (eng::Node* h = owner->getChildByName(holder)) h->removeAllChildren();
+}
+
+eng::Label* assistantWords(eng::Node* panel, const std::string& text, const eng::Node* close) {
+  constexpr float kLeft = 280, kWidth = 280, kMargin = 8, kSmallest = 18, kPad = 4;
+  constexpr eng::Color4B kPlate{46, 40, 36, 255};
+  const eng::Size ps = panel->getContentSize();
+  float right = std::min(kLeft + kWidth, ps.width - kMargin);
+  if (close) right = std::min(right, close->getPositionX() - close->getContentSize().width / 2 - kMargin);
+  const float width = std::max(right - kLeft, 1.f), room = std::max(ps.height - 2 * kMargin, 1.f);
+  eng::Label* words = label(text, 28);
+  words->setAnchorPoint({0.f, 0.5f});
+  words->setMaxLineWidth(width);
+  shrinkToHeight(words, room, kSmallest);
+  const float half = words->getContentSize().height / 2;
+  const float y = std::clamp(ps.height - 170, kMargin + half, std::max(kMargin + half, ps.height - kMargin - half));
+  words->setPosition(kLeft, y);
+  panel->addChild(words, 2);
+  // The words lie over whatever screen asked: an opaque plate over the
+  // panel's part that holds them keeps that screen's labels from showing
+  // through.
+  auto* plate = eng::LayerColor::create(kPlate, width + 2 * kPad, room + 2 * kPad);
+  plate->setName("assistantplate");
+  plate->setPosition(kLeft - kPad, kMargin - kPad);
+  panel->addChild(plate, 1);
+  return words;
 }
 
 eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::string& question, PromptButton left,
@@ -43,20 +71,15 @@ eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::s
   panel->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.1f, 1.f)));
   node->addChild(panel, 2);
   const eng::Size ps = panel->getContentSize();
-  eng::Label* text = label(question, 28);
-  text->setName("prompttext");
-  text->setAnchorPoint({0.f, 0.5f});
-  text->setPosition(280, ps.height - 170);
-  text->setMaxLineWidth(280);
-  panel->addChild(text, 2);
-
+  eng::Sprite* close = nullptr;
   if (closeName) {
-    eng::Sprite* close = eng::Sprite::createWithSpriteFrameName("guanbi.png");
+    close = eng::Sprite::createWithSpriteFrameName("guanbi.png");
     close->setName(closeName);
     close->setPosition(ps.width - 40, ps.height - 80);
     panel->addChild(close, 2);
     owner->onTap(close, [owner, holder] { clearPrompt(owner, holder); });
   }
+  assistantWords(panel, question, close)->setName("prompttext");
   const float n = static_cast<float>(buttons.size());
   for (size_t i = 0; i < buttons.size(); ++i) {
     PromptButton& b = buttons[i];

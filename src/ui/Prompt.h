@@ -6,6 +6,7 @@
 
 namespace eng {
 class Node;
+class Label;
 }
 
 namespace ui {
@@ -34,6 +35,11 @@ eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::s
 // when `closeName` is given; closing clears the prompt.
 eng::Node* showPrompt(Screen* owner, const char* holder, int depth, const std::string& question,
                       std::vector<PromptButton> buttons, const char* closeName = nullptr);
+// The assistant's words on its panel: anchored at their left middle at
+// (280, panel height - 170), 28 points, wrapped at 280.  Where the panel
+// cannot hold them there, they wrap and shrink (to 18 points at least) to
+// stay inside it, clear of a close button at its top right.
+eng::Label* assistantWords(eng::Node* panel, const std::string& text, const eng::Node* close = nullptr);
 // Removes what the holder shows; the holder stays for the next prompt.
 void clearPrompt(Screen* owner, const char* holder);
 

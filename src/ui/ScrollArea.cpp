@@ -93,8 +93,18 @@ bool ScrollArea::began(eng::Node* node, const eng::Vec2& at) {
 void ScrollArea::moved(const eng::Vec2& at) {
   if (at == _last) return;
   _moved = true;
-  if (_spec.swipe <= 0) scrollTo(offset() + along(at - _last));
+  const eng::Vec2 d = at - _last;
+  const bool vertical = std::fabs(d.y) > std::fabs(d.x);
+  ScrollArea* mover = this;
+  if (_crossed && vertical != (_spec.axis == ScrollAxis::Vertical)) mover = _crossed;
+  if (mover->_spec.swipe <= 0) mover->scrollTo(mover->offset() + mover->along(d));
   _last = at;
+}
+
+void ScrollArea::lockAxesWith(ScrollArea* other) {
+  if (!other || other == this || other->_spec.axis == _spec.axis) return;
+  _crossed = other;
+  other->_crossed = this;
 }
 
 bool ScrollArea::ended(bool inside) {
@@ -104,6 +114,7 @@ bool ScrollArea::ended(bool inside) {
     if (std::fabs(d) >= _spec.swipe && _onSwipe) _onSwipe(d > 0 ? 1 : -1);
   } else {
     release();
+    if (_crossed) _crossed->release();
   }
   return inside && _spec.taps == TapPolicy::EndInsideTaps;
 }

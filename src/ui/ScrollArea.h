@@ -89,6 +89,12 @@ class ScrollArea : public eng::Node {
   // Called whenever the offset changed (a drag, the spring, the wheel).
   void setOnScrolled(std::function<void(float offset)> onScrolled) { _onScrolled = std::move(onScrolled); }
 
+  // Locks the axes of two areas of crossed axes (a vertical list under a
+  // horizontal strip): each move of a touch that either took goes to the
+  // area of the axis it moved more along (the horizontal one when equal),
+  // and a release springs both back.
+  void lockAxesWith(ScrollArea* other);
+
   // Builds the rows that have come near the view.
   void realise();
   // The content calls this whenever it moves.
@@ -121,6 +127,7 @@ class ScrollArea : public eng::Node {
   bool _moved = false;
   std::function<void(int)> _onSwipe;
   std::function<void(float)> _onScrolled;
+  ScrollArea* _crossed = nullptr;  // a sibling whose life is the screen's, as this area's
 };
 
 }  // namespace ui

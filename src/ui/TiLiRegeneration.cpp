@@ -23,12 +23,14 @@ bool writeStamp(int playerId, const std::string& when) {
 int GameDataHelper::applyTiLiRegeneration(int playerId) {
   const int stored = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "tili");
   const std::string now = TimeHelper::getnowtimeToStringEX();
+  const std::string stamp = DataBaseHelper::getCellDataByIDAndColName(GameSchema::kPlayer, playerId, kStamp);
   if (stored >= kTiLiCeiling) {
-    writeStamp(playerId, now);
+    // Several bars refreshing within one second store nothing new: no
+    // commit for an equal stamp.
+    if (stamp != now) writeStamp(playerId, now);
     return stored;
   }
   // A stamp that is no date reads as lying far back: a full bar is due.
-  const std::string stamp = DataBaseHelper::getCellDataByIDAndColName(GameSchema::kPlayer, playerId, kStamp);
   const double elapsed = std::min(TimeHelper::getTimeIntervalFromNow(stamp), double(kTiLiMostSecondsCredited));
   const int points = static_cast<int>(std::trunc(elapsed / kTiLiSecondsPerPoint));
   if (points < 1) return stored;  // a stamp in the future credits nothing until the clock passes it

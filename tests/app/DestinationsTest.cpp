@@ -2,7 +2,15 @@
 // new player's game, without an error in the log.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/render/SDLRenderer.h"
+#include "host/headless/HeadlessCanvas.h"
+#include "src/app/StandIn.h"
 #include "src/core/Navigation.h"
+#include "src/ui/Depths.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -23,9 +31,9 @@ TEST_F(DestinationsTest, EveryDestinationOpensWithoutAnError) {
 }
 
 TEST_F(DestinationsTest, AStandInNamesItsScreenAndLeadsBackHome) {
-  open([] { go::huoDongScene(5); });
-  EXPECT_EQ(textOf("standintitle"), "HuoDongScene");
-  EXPECT_NE(textOf("standinarguments").find("page=5"), std::string::npos);
+  open([] { go::leadboardScene(2); });
+  EXPECT_EQ(textOf("standintitle"), "LeadboardScene");
+  EXPECT_NE(textOf("standinarguments").find("board=2"), std::string::npos);
   tap("standinback");
   host->step();
   EXPECT_FALSE(has("standinback"));
@@ -34,7 +42,8 @@ TEST_F(DestinationsTest, AStandInNamesItsScreenAndLeadsBackHome) {
 
 TEST_F(DestinationsTest, AStandInPopupCoversTheScreenAndClosesInAFifthOfASecond) {
   open([] { go::homeScene(); });
-  ASSERT_NE(go::qiYuanXunFangLayer(host->runningScene()), nullptr);
+  // Every pop-up destination is built now; the stand-in stays for the next one.
+  ASSERT_NE(app::standInPopup(host->runningScene(), Depth::kListDialog, "QiYuanXunFangLayer"), nullptr);
   host->step();
   EXPECT_EQ(textOf("standintitle"), "QiYuanXunFangLayer");
   tap("standinclose");
@@ -43,6 +52,45 @@ TEST_F(DestinationsTest, AStandInPopupCoversTheScreenAndClosesInAFifthOfASecond)
   EXPECT_TRUE(has("standinpopup"));
   host->stepSeconds(0.2f);
   EXPECT_FALSE(has("standinpopup"));
+}
+
+// The pixels of the renderer's last frame, row by row.
+std::vector<uint32_t> framePixels(const eng::SDLRenderer& r) {
+  SDL_Surface* s = r.captureSurface();
+  std::vector<uint32_t> out;
+  if (!s) return out;
+  out.resize(static_cast<std::size_t>(s->w) * s->h);
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(&out[static_cast<std::size_t>(y) * s->w], static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+                static_cast<std::size_t>(s->w) * 4);
+  SDL_FreeSurface(s);
+  return out;
+}
+
+TEST_F(DestinationsTest, WhatTheFrameLoopKeepsOrRepaintsOnEveryScreenIsWhatAFullRedrawDraws) {
+  eng::headless::HeadlessCanvas canvas(1.0f, true);
+  ASSERT_TRUE(canvas.ok());
+  eng::Director* d = eng::Director::getInstance();
+  const uint64_t keptBefore = d->getKeptFrames();
+  int repaintedInPart = 0;
+  for (const go::Destination& dest : go::allDestinations()) {
+    SCOPED_TRACE(dest.name);
+    open(dest.open);
+    // Openings, fades and counters settle; most of these frames keep the
+    // last picture, and those with something moving repaint only around it.
+    host->step(40);
+    const SDL_Rect damage = canvas.renderer()->lastDamage();
+    repaintedInPart += damage.w > 0 && damage.h > 0 && damage.w * damage.h < 640 * 1136;
+    const std::vector<uint32_t> kept = framePixels(*canvas.renderer());
+    canvas.draw();
+    const std::vector<uint32_t> full = framePixels(*canvas.renderer());
+    ASSERT_EQ(kept.size(), full.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) differing += kept[i] != full[i];
+    EXPECT_EQ(differing, 0u) << "pixels that a full redraw draws otherwise";
+  }
+  EXPECT_GT(d->getKeptFrames(), keptBefore) << "no frame kept its picture: nothing was compared";
+  EXPECT_GT(repaintedInPart, 0) << "no screen was repainted in part: nothing was compared";
 }
 
 }  // namespace

@@ -118,12 +118,24 @@ TEST_F(GuideFlowsTest, GuideTenOpensTheChessTowerWithLineUpOneAsItsLineUp) {
             2);
 }
 
+TEST_F(GuideFlowsTest, GuideFifteenOpensTheDungeonCityList) {
+  for (int guide : {1, 2, 4, 5, 8}) player().finishedGuide(guide);
+  player().set("level", "18").card(17).field(17, 1);
+  ASSERT_EQ(GameDataHelper::startLevelTriggeredGuide(18), 15);
+  open([] { go::homeScene(); });
+  play("guide-fifteen-dungeon.txt");
+  EXPECT_TRUE(GameDataHelper::isGuideFinished(15));
+  EXPECT_FALSE(g_guideinprocess);
+  EXPECT_EQ(screenName(), "DiXiaChengLevelScene");
+  EXPECT_TRUE(errorLines().empty()) << errorLines().front();
+}
+
 TEST_F(GuideFlowsTest, AStepTheScriptDoesNotListEndsTheGuideCleanly) {
   player().finishedGuide(1);
   g_guideindex = 4;
   g_guidedetailindex = 30;
   g_guideinprocess = true;
-  open([] { go::beiBaoScene(); });  // a screen not built yet: its stand-in
+  open([] { go::beiBaoScene(); });
   play("unlisted-step.txt");
   EXPECT_FALSE(g_guideinprocess);
   EXPECT_TRUE(host->logContains("guide 4 has no step 30"));
@@ -136,10 +148,29 @@ TEST_F(GuideFlowsTest, ThePlayerPastTheGuidesWalksEveryPageOfTheBottomMenu) {
   play("menu-pages.txt");
 }
 
+TEST_F(GuideFlowsTest, ThePlayerPastTheGuidesLooksThroughTheBagAndItsSynthesis) {
+  for (int guide : {1, 2, 3, 4, 5, 6, 7, 11}) player().finishedGuide(guide);
+  open([] { go::homeScene(); });
+  play("bag-tabs-and-synthesis.txt");
+  EXPECT_TRUE(errorLines().empty());
+}
+
 TEST_F(GuideFlowsTest, AMainLineLevelIsFoughtFromItsMapAndSweptTenTimes) {
   for (int guide : {1, 2, 3, 4, 5, 6, 7, 11}) player().finishedGuide(guide);
   open([] { go::homeScene(); });
   play("main-line-level-fight-and-sweep.txt");
+}
+
+TEST_F(GuideFlowsTest, ANewPlayersFirstDayOfSignInGiftQuestsAndTheFirstChest) {
+  for (int guide : {1, 2, 3, 4, 5, 6, 7, 11}) player().finishedGuide(guide);
+  open([] { go::homeScene(); });
+  const int silver0 = silver();
+  play("first-day-events-and-quests.txt");
+  // Sign-in day 1, the gift, VIP 0 welfare, three quests and the first chest.
+  EXPECT_GE(silver() - silver0, 100000 + 10000 + 10000 + 3000 + 3000 + 5000 + 50000);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TGggG", "bonusnumber",
+                                                            textf("playerid=%i and type=11", playerId)),
+            100);
 }
 
 }  // namespace

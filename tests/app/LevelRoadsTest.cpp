@@ -3,9 +3,12 @@
 // to its real result, and back where that result leads.
 #include <gtest/gtest.h>
 
+#include "engine/base/Random.h"
+
 #include "src/battleflow/BattleResultLayer.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
+#include "src/dungeon/DiXiaChengScene.h"
 #include "src/rules/GameGlobals.h"
 #include "tests/support/GameTest.h"
 
@@ -29,7 +32,8 @@ TEST_F(LevelRoadsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResultLea
       {"ZhenLongQiJuLevelScene", go::zhenLongQiJuLevelScene, "standinfight", -1, true, "ZhenLongQiJuLevelScene"},
       {"ZhanXiangYangScene", go::zhanXiangYangScene, "standinfight", -1, false, "ZhanXiangYangScene"},
       {"YiTongJiangHuScene", go::yiTongJiangHuScene, "standinfight", -1, true, "YiTongJiangHuScene"},
-      {"DiXiaChengScene", go::diXiaChengScene, "standinfight", -1, true, nullptr},
+      // A lost dungeon fight ends the run: back to the city list.
+      {"DiXiaChengScene", go::diXiaChengScene, "enemy", -1, true, "DiXiaChengLevelScene"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
@@ -38,13 +42,28 @@ TEST_F(LevelRoadsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResultLea
     // fights from level 25.
     if (c.open == go::jiangHuScene) g_currentfubentype = LevelType::Daily;
     player().set("level", "30");
+    eng::Random::seedAll(7);  // one dungeon floor every run
     open(c.open);
     ASSERT_EQ(screenName(), c.screen);
     eng::Scene* opener = host->runningScene();
-    ASSERT_TRUE(host->tap(c.start, c.startTag));
+    if (DiXiaChengScene* floor = screen<DiXiaChengScene>()) {
+      // A floor's enemy is met by walking up to it.
+      host->stepSeconds(0.5f);
+      bool met = false;
+      for (const auto& [key, kind] : floor->floor().objects)
+        if (kind == dungeon::kEnemy && dungeon::planWalk(floor->floor(), floor->figureTile(), dungeon::tileOfKey(key)).outcome ==
+                                           dungeon::WalkStart::Walking) {
+          floor->tapTile(dungeon::tileOfKey(key));
+          met = true;
+          break;
+        }
+      ASSERT_TRUE(met) << "a reachable enemy";
+    } else {
+      ASSERT_TRUE(host->tap(c.start, c.startTag));
+    }
     host->step();
     if (c.preBattle) {
-      ASSERT_TRUE(has("tiaozhanbutton")) << "the pre-battle screen comes first";
+      ASSERT_TRUE(waitFor("tiaozhanbutton", 20)) << "the pre-battle screen comes first";
       tap("tiaozhanbutton");
       host->step();
     }
@@ -73,8 +92,8 @@ TEST_F(LevelRoadsTest, TheSweepingStandInsOpenTheirSweeps) {
     void (*open)();
     int kind;
   };
+  // The dungeon city list is built: its sweep is tested with the list.
   const Case cases[] = {{go::zhenLongQiJuLevelScene, ResultKind::ChessSweep},
-                        {go::diXiaChengLevelScene, ResultKind::DungeonSweep},
                         {go::zhanXiangYangScene, ResultKind::CityDefenceSweep}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

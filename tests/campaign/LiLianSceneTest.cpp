@@ -1,7 +1,6 @@
 // The trials hub's locks and entries.
 #include <gtest/gtest.h>
 
-#include "src/app/StandIn.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
@@ -48,9 +47,8 @@ TEST_F(LiLianSceneTest, ALockedEntryRefusesAndAnOpenOneSetsItsLevelType) {
     host->step();
     EXPECT_EQ(g_currentfubentype, c.type) << c.tag;
     EXPECT_EQ(g_levelsaodang, !c.clearsSweep) << c.tag;
-    auto* standIn = screen<app::StandInScene>();
-    ASSERT_NE(standIn, nullptr) << c.tag;
-    EXPECT_EQ(standIn->destination(), c.scene);
+    // The built screens and the stand-ins of the rest, by name.
+    EXPECT_EQ(screenName(), c.scene) << c.tag;
   }
 }
 

@@ -371,35 +371,16 @@ constexpr unsigned kKillSeed = 20171101;
 class DrawKillTest : public DrawRulesTest {
  protected:
   // Everything a draw may change, as text.
-  static std::string state() {
-    std::string out;
-    for (const char* table : {"TAaaA", "TBbbB", "TDddD", "TEeeE", "TGggG", "TKkkK"}) {
-      for (const auto& row : DataBaseHelper::getTableDataInfo(table, "1=1 order by id")) {
-        out += table;
-        for (const auto& cell : row) out += "|" + cell;
-        out += "\n";
-      }
-    }
-    return out;
-  }
+  static std::string state() { return support::tablesText(kTables); }
   // The database after a child ran the draw in `dir` (killed or not).
-  static std::string stateIn(const std::string& dir) {
-    DataBaseHelper::closeDB();
-    EXPECT_TRUE(DataBaseHelper::openDataBase(dir + "/gamedata.db", support::kDatabaseKey));
-    const std::string s = state();
-    DataBaseHelper::closeDB();
-    return s;
-  }
+  static std::string stateIn(const std::string& dir) { return support::tablesTextIn(dir, kTables); }
   // Runs the draw in a child on a copy of `db` in `dir`, killed at write
   // `killAt` (1 for the first), at the commit ("commit"), or not ("").
   static int drawInChild(const std::string& db, const std::string& dir, const std::string& killAt) {
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(db, dir + "/gamedata.db", std::filesystem::copy_options::overwrite_existing);
-    support::ChildRun child = support::spawnTestChild(
-        "DrawKillChild.RunsOneTenFoldDraw", {"WUXIA_DRAW_CHILD_DIR=" + dir, "WUXIA_DRAW_KILL_AT=" + killAt});
-    EXPECT_GT(child.pid, 0);
-    return child.pid > 0 ? support::waitForChild(child) : -1;
+    return support::runChildOnCopy(db, dir, "DrawKillChild.RunsOneTenFoldDraw",
+                                   {"WUXIA_DRAW_CHILD_DIR=" + dir, "WUXIA_DRAW_KILL_AT=" + killAt});
   }
+  static inline const std::vector<std::string> kTables = {"TAaaA", "TBbbB", "TDddD", "TEeeE", "TGggG", "TKkkK"};
 };
 
 TEST_F(DrawKillTest, ATenFoldDrawLandsWholeOrNotAtAll) {
@@ -447,37 +428,16 @@ TEST_F(DrawKillTest, ATenFoldDrawLandsWholeOrNotAtAll) {
 // draw made to writes.txt when it was not killed.
 class DrawKillChild : public support::GameTest {};
 
-struct KillPoint {
-  int changes = 0;
-  int killAt = 0;  // 0: never at a change
-  bool atCommit = false;
-};
-
 TEST_F(DrawKillChild, RunsOneTenFoldDraw) {
   const char* where = std::getenv("WUXIA_DRAW_CHILD_DIR");
   if (!where) GTEST_SKIP() << "runs only as the child of the kill test";
   const std::string at = std::getenv("WUXIA_DRAW_KILL_AT") ? std::getenv("WUXIA_DRAW_KILL_AT") : "";
   DataBaseHelper::closeDB();
   ASSERT_TRUE(DataBaseHelper::openDataBase(std::string(where) + "/gamedata.db", support::kDatabaseKey));
-  static KillPoint point;
-  point.atCommit = at == "commit";
-  point.killAt = point.atCommit ? 0 : std::atoi(at.c_str());
-  sqlite3_update_hook(
-      g_sqlpDB,
-      [](void*, int, const char*, const char*, sqlite3_int64) {
-        if (++point.changes == point.killAt) raise(SIGKILL);
-      },
-      nullptr);
-  sqlite3_commit_hook(
-      g_sqlpDB,
-      [](void*) {
-        if (point.atCommit) raise(SIGKILL);
-        return 0;
-      },
-      nullptr);
+  support::killAtWrite(at);
   eng::Random::seedAll(kKillSeed);
   const bool drawn = startDraw(DrawKind::TenFold, 1).outcome == DrawStart::Drawn;
-  std::ofstream(std::string(where) + "/writes.txt") << point.changes;
+  std::ofstream(std::string(where) + "/writes.txt") << support::rowChangesSoFar();
   _exit(drawn ? 0 : 3);
 }
 

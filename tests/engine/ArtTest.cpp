@@ -2,6 +2,8 @@
 // missing art and how frames are drawn.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -262,6 +264,45 @@ TEST_F(ArtTest, AsyncLoadsCompleteOnTheFrameThreadInOrderAndAlwaysEnd) {
   EXPECT_EQ(done, (std::vector<std::string>{"one:8", "missing:null", "two:16"}));
   EXPECT_FALSE(offThread);
   EXPECT_EQ(tc->getTextureForKey("two.png")->getPixelsHigh(), 8);
+}
+
+// The pixels of a frame's picture, row by row.
+std::vector<uint32_t> picturePixels(eng::SpriteFrame* f) {
+  std::vector<uint32_t> out;
+  SDL_Surface* s = f && f->getTexture() ? f->getTexture()->getSurface() : nullptr;
+  if (!s) return out;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    out.insert(out.end(), row, row + s->w);
+  }
+  return out;
+}
+
+TEST_F(ArtTest, PlaceholdersNothingShowsAreLetGoPastTheBudgetAndComeBackTheSame) {
+  PlaceholderArt& art = PlaceholderArt::instance();
+  art.loadManifestText("fx*.png effect 512 512\n");  // a megabyte each
+  eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
+  eng::Sprite* shown = eng::Sprite::createWithSpriteFrameName("fxshown.png");
+  shown->retain();
+  const std::vector<uint32_t> first = picturePixels(cache->getSpriteFrameByName("fx0.png"));
+  ASSERT_FALSE(first.empty());
+  constexpr std::size_t kMegabyte = 512 * 512 * 4;
+  for (int i = 1; i <= 40; ++i) {
+    cache->getSpriteFrameByName("fx" + std::to_string(i) + ".png");
+    eng::AutoreleasePool::getInstance()->clear();  // the frame ends
+    EXPECT_LE(art.bytesHeld(), eng::SpriteFrameCache::kPlaceholderBudget + 2 * kMegabyte) << "after " << i;
+  }
+  EXPECT_EQ(cache->getSpriteFrameByName("fxshown.png"), shown->getSpriteFrame()) << "a shown placeholder stays";
+  EXPECT_NE(shown->getSpriteFrame()->getTexture()->getSurface(), nullptr);
+  EXPECT_EQ(picturePixels(cache->getSpriteFrameByName("fx0.png")), first) << "made again, the same picture";
+
+  // Asked for twice in one frame, past the budget, the first one asked for
+  // is still there when the second is made.
+  eng::SpriteFrame* a = cache->getSpriteFrameByName("fx1.png");
+  eng::SpriteFrame* b = cache->getSpriteFrameByName("fx2.png");
+  EXPECT_EQ(picturePixels(a).size(), first.size());
+  EXPECT_EQ(picturePixels(b).size(), first.size());
+  shown->release();
 }
 
 }  // namespace

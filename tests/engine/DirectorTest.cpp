@@ -151,4 +151,106 @@ TEST_F(DirectorTest, FrameThreadWorkRunsAtTheStartOfTheNextFrame) {
   EXPECT_EQ(ran, 1);
 }
 
+// A renderer whose picture stays shown between frames, as the software one.
+struct KeepingRenderer : CountingRenderer {
+  bool keeps = true;
+  bool keepsLastFrame() const override { return keeps; }
+};
+
+TEST_F(DirectorTest, AFrameThatWouldDrawTheSamePictureIsSkippedAndEveryKindOfChangeDrawsAgain) {
+  KeepingRenderer r;
+  Director* d = Director::getInstance();
+  d->setRenderer(&r);
+  auto* back = LayerColor::create(Color4B(10, 20, 30, 255));
+  scene->addChild(back);
+  auto* sprite = Sprite::createWithSpriteFrame(SpriteFrame::createPlaceholder("probe.png", Size(40, 40)));
+  scene->addChild(sprite);
+  auto* label = Label::createWithTTF("one", "", 20);
+  scene->addChild(label);
+  auto* digits = LabelAtlas::create("12", "digits.png", 10, 10, '0');
+  scene->addChild(digits);
+  auto* clip = ClippingNode::create(Node::create());
+  scene->addChild(clip);
+  Node* extra = Node::create();
+  extra->retain();
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool draws;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, false},
+      {"the same position again", [&] { sprite->setPosition(sprite->getPosition()); }, false},
+      {"the same text again", [&] { label->setString("one"); }, false},
+      {"a position", [&] { sprite->setPosition(5, 6); }, true},
+      {"a scale", [&] { sprite->setScale(2); }, true},
+      {"a turn", [&] { sprite->setRotation(30); }, true},
+      {"the anchor", [&] { sprite->setAnchorPoint(Vec2(0, 0)); }, true},
+      {"hidden", [&] { sprite->setVisible(false); }, true},
+      {"an opacity", [&] { back->setOpacity(100); }, true},
+      {"a colour", [&] { back->setColor(Color3B(1, 2, 3)); }, true},
+      {"opacity cascading", [&] { back->setCascadeOpacityEnabled(false); }, true},
+      {"the drawing order", [&] { sprite->setLocalZOrder(-3); }, true},
+      {"a child added", [&] { scene->addChild(extra); }, true},
+      {"a child removed", [&] { extra->removeFromParent(); }, true},
+      {"another picture", [&] { sprite->setSpriteFrame(SpriteFrame::createPlaceholder("other.png", Size(8, 8))); }, true},
+      {"mirrored", [&] { sprite->setFlippedX(true); }, true},
+      {"a text", [&] { label->setString("two"); }, true},
+      {"a text colour", [&] { label->setTextColor(Color4B(9, 9, 9, 255)); }, true},
+      {"a letter's opacity", [&] { label->getLetter(0)->setOpacity(10); }, true},
+      {"digits", [&] { digits->setString("34"); }, true},
+      {"a clip turned inside out", [&] { clip->setInverted(true); }, true},
+      {"a clip's stencil moved", [&] { clip->getStencil()->setPosition(3, 3); }, true},
+      {"the clear colour", [&] { d->setClearColor(Color4B(1, 1, 1, 255)); }, true},
+      {"the picture lost by the host", [&] { d->invalidateFrame(); }, true},
+  };
+  host.step(2);
+  for (const Case& c : cases) {
+    const int before = r.frames;
+    c.change();
+    host.step();
+    EXPECT_EQ(r.frames - before, c.draws ? 1 : 0) << c.what;
+    host.step();
+    EXPECT_EQ(r.frames - before, c.draws ? 1 : 0) << c.what << ": the frame after it";
+  }
+  extra->release();
+  d->setClearColor(Color4B(0, 0, 0, 255));
+  d->setRenderer(nullptr);
+}
+
+TEST_F(DirectorTest, MotionDrawsEveryFrameUntilItStopsAndARendererThatCannotKeepItsPictureDrawsAlways) {
+  KeepingRenderer r;
+  Director* d = Director::getInstance();
+  d->setRenderer(&r);
+  auto* box = LayerColor::create(Color4B(200, 0, 0, 255), 10, 10);
+  scene->addChild(box);
+  host.step();
+  box->runAction(MoveBy::create(0.1f, Vec2(50, 0)));
+  const int before = r.frames;
+  host.stepSeconds(0.1f);
+  const int moving = r.frames - before;
+  EXPECT_GE(moving, 5) << "a moving node is drawn each frame";
+  host.step(10);
+  EXPECT_LE(r.frames - before, moving + 1) << "once it stands, the picture is kept";
+
+  ParticleSettings burst;
+  burst.maxParticles = 5;
+  burst.life = 0.05f;
+  burst.duration = 0.05f;
+  scene->addChild(ParticleSystemQuad::createWithSettings(burst));
+  const int beforeBurst = r.frames;
+  host.step(3);
+  EXPECT_EQ(r.frames - beforeBurst, 3) << "living particles move";
+  host.stepSeconds(0.2f);
+  const int afterBurst = r.frames;
+  host.step(5);
+  EXPECT_EQ(r.frames, afterBurst) << "a spent emitter draws nothing new";
+
+  r.keeps = false;
+  host.step(3);
+  EXPECT_EQ(r.frames, afterBurst + 3);
+  d->setRenderer(nullptr);
+}
+
 }  // namespace

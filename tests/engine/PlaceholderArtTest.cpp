@@ -3,7 +3,9 @@
 // over others let what lies beneath show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -94,6 +96,9 @@ TEST_F(PlaceholderArtTest, PicturesLaidOverOthersLetWhatIsBeneathShow) {
       {"hpbartop.png", true},        {"nuqibartop.png", true},    {"skilliconboard.png", true},
       {"lvdaojunkuang.png", true},   {"xiakeheadboardred.png", true}, {"bigshiye.png", true},
       {"texiao3-1.png", false},      {"buffbaoji.png", false},    {"deadani5.png", false},
+      // Decorations and stamps: an outline, never a fill over text.
+      {"xiaozhushou.png", true},     {"shengliguangquan.png", true}, {"guanqiajiantou.png", true},
+      {"zhenxingqipan.png", true},
   };
   const Color4B under[2] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
   pictures.solid("under0.png", 640, 1136, under[0]);
@@ -116,6 +121,60 @@ TEST_F(PlaceholderArtTest, PicturesLaidOverOthersLetWhatIsBeneathShow) {
       EXPECT_GT(distance(seen[0], under[0]), 40) << c.name << " is not drawn at all";
     }
   }
+}
+
+// What a newcomer reads off a picture with no art: a board is an opaque,
+// muted panel; a button carries its caption; a locked picture is grey with
+// a padlock; the sect heads differ by their names.
+TEST_F(PlaceholderArtTest, EachPictureShowsItsPart) {
+  struct Probe {
+    int bright = 0, light = 0, coloured = 0, opaque = 0, total = 0;
+  };
+  // Counts over the picture's box, drawn alone over the ground.
+  auto probe = [&](const char* name) {
+    scene->removeAllChildren();
+    scene->addChild(eng::LayerColor::create(kGround), -10);
+    Sprite* s = add(name, 320, 568, 1);
+    canvas.draw();
+    const eng::Size z = s->getContentSize();
+    Probe p;
+    for (float y = 568 - z.height / 2 + 1; y < 568 + z.height / 2 - 1; y += 1)
+      for (float x = 320 - z.width / 2 + 1; x < 320 + z.width / 2 - 1; x += 1) {
+        const Color4B c = canvas.pixelAt(x, y);
+        ++p.total;
+        if (c.r > 230 && c.g > 220 && c.b > 190) ++p.bright;
+        if (c.r > 180 && c.g > 180 && c.b > 180) ++p.light;
+        if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 40) ++p.coloured;
+        if (distance(c, kGround) > 60) ++p.opaque;
+      }
+    return p;
+  };
+  const Probe board = probe("tongyongpopupback.png");
+  EXPECT_EQ(board.opaque, board.total) << "a board hides what lies beneath";
+  EXPECT_LT(board.coloured, board.total / 20) << "a board is muted";
+  const Probe fight = probe("tiaozhanbtn1.png"), plain = probe("tongyongbutton1.png");
+  EXPECT_GT(fight.bright, plain.bright + 200) << "挑战 carries its caption; a plain button leaves its middle to the screen";
+  const Probe locked = probe("guanqia2.png"), open = probe("guanqia.png");
+  EXPECT_LT(locked.coloured, locked.total / 50) << "a locked picture is grey";
+  EXPECT_GT(open.coloured, open.total / 2);
+  EXPECT_GT(locked.light, open.light + 100) << "a padlock on it";
+  // The four sect heads: drawn alike but for their names.
+  std::vector<std::vector<Color4B>> heads;
+  for (int sect = 1; sect <= 4; ++sect) {
+    const std::string name = "menpaiheadicon" + std::to_string(sect) + "-1.png";
+    scene->removeAllChildren();
+    add(name.c_str(), 320, 568, 1);
+    canvas.draw();
+    std::vector<Color4B> band;
+    for (float x = 275; x < 365; x += 1) band.push_back(canvas.pixelAt(x, 530));
+    heads.push_back(band);
+  }
+  for (int a = 0; a < 4; ++a)
+    for (int b = a + 1; b < 4; ++b) {
+      int differ = 0;
+      for (std::size_t i = 0; i < heads[a].size(); ++i) differ += distance(heads[a][i], heads[b][i]) > 100;
+      EXPECT_GT(differ, 5) << "sects " << a + 1 << " and " << b + 1 << " carry different names";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -189,6 +190,92 @@ TEST(RendererTest, AnOpaquePictureIsCopiedAndOnlyAFullCoverSkipsTheClear) {
       EXPECT_TRUE(near(got, p.want, 4)) << f.what << ": " << int(got.r) << "," << int(got.g) << "," << int(got.b);
     }
   }
+}
+
+// A scene drawn straight to a renderer: a backdrop, a translucent picture,
+// a stretched one, one turned, a fill, additive glow and a clip with a hole.
+struct Scene {
+  float x = 100, y = 200, turn = 0, clipX = 300;
+  Color4B fill{20, 30, 200, 255};
+  bool glow = true;
+};
+
+void drawScene(SDLRenderer& r, const Scene& sc, eng::Texture2D* back, eng::Texture2D* faint, eng::Texture2D* mark) {
+  using eng::AffineTransform;
+  r.beginFrame(kClear);
+  draw(r, back, 0, 600, 1, 1);
+  draw(r, faint, sc.x, sc.y, 3, 2);
+  const float c = std::cos(sc.turn), s = std::sin(sc.turn);
+  const eng::Size ms(mark->getPixelsWide(), mark->getPixelsHigh());
+  r.drawTexturedQuad(mark, eng::Rect(eng::Vec2::ZERO, ms), false, AffineTransform{c, -s, s, c, 400, 400}, ms,
+                     Color4B(255, 255, 255, 255), false, false);
+  r.fillRect(AffineTransform{1, 0, 0, 1, 50, 900}, eng::Size(120, 40), sc.fill);
+  r.setAdditiveBlending(sc.glow);
+  draw(r, faint, 60, 880, 1, 1);
+  r.setAdditiveBlending(false);
+  r.pushClipRect(eng::Rect(sc.clipX, 700, 200, 200), false);
+  r.pushClipRect(eng::Rect(sc.clipX + 50, 750, 40, 40), true);
+  draw(r, back, 250, 650, 1, 1);
+  r.popClip();
+  r.popClip();
+  r.endFrame();
+}
+
+std::vector<Color4B> allPixels(const SDLRenderer& r) {
+  std::vector<Color4B> out;
+  for (int y = 0; y < r.outputHeight(); ++y)
+    for (int x = 0; x < r.outputWidth(); ++x) out.push_back(r.pixelAt(x, y));
+  return out;
+}
+
+TEST(RendererTest, RepaintingOnlyWhatChangedGivesTheFullFramesPictureAndRepaintsLittle) {
+  auto back = picture(300, 300, [](int x, int y) { return Color4B(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90, 255); });
+  auto faint = picture(30, 30, [](int x, int) { return Color4B(255, 255, 255, static_cast<uint8_t>(4 * x)); });
+  auto mark = picture(60, 20, [](int x, int) { return x < 30 ? kRed : Color4B(250, 250, 0, 255); });
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> change;
+    bool small;  // repaints well under half of the frame
+  };
+  const Case cases[] = {
+      {"nothing", [](Scene&) {}, true},
+      {"a picture moved", [](Scene& s) { s.x += 7; }, true},
+      {"a turned picture turned further", [](Scene& s) { s.turn += 0.3f; }, true},
+      {"a fill's colour", [](Scene& s) { s.fill = Color4B(200, 0, 0, 128); }, true},
+      {"the glow switched off", [](Scene& s) { s.glow = false; }, true},
+      {"a clip moved", [](Scene& s) { s.clipX -= 30; }, true},
+  };
+  // The design as it is, and shrunk between bars.
+  const std::pair<int, int> outputs[] = {{640, 1136}, {700, 900}};
+  for (const auto& [outW, outH] : outputs)
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(outW);
+    auto partial = SDLRenderer::createOffscreen(outW, outH, kDesign);
+    auto whole = SDLRenderer::createOffscreen(outW, outH, kDesign);
+    partial->setRedrawOnlyChanges(true);
+    Scene sc;
+    drawScene(*partial, sc, back.get(), faint.get(), mark.get());
+    c.change(sc);
+    drawScene(*partial, sc, back.get(), faint.get(), mark.get());
+    drawScene(*whole, sc, back.get(), faint.get(), mark.get());
+    const SDL_Rect d = partial->lastDamage();
+    if (c.small) {
+      EXPECT_LT(d.w * d.h, outW * outH / 2) << "repainted " << d.w << "x" << d.h;
+    }
+    const auto got = allPixels(*partial), want = allPixels(*whole);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < got.size(); ++i) differing += !(got[i] == want[i]);
+    EXPECT_EQ(differing, 0u);
+  }
+  // A new clear colour and a renderer told to forget its picture repaint it all.
+  auto r = SDLRenderer::createOffscreen(640, 1136, kDesign);
+  r->setRedrawOnlyChanges(true);
+  Scene sc;
+  drawScene(*r, sc, back.get(), faint.get(), mark.get());
+  r->forgetLastFrame();
+  drawScene(*r, sc, back.get(), faint.get(), mark.get());
+  EXPECT_EQ(r->lastDamage().w * r->lastDamage().h, 640 * 1136);
 }
 
 }  // namespace

@@ -70,6 +70,34 @@ TEST_F(TextTest, WrappingBreaksAtAnyCJKCharacterButNotInsideAWord) {
   EXPECT_NE(g[0].line, g[6].line);
 }
 
+TEST_F(TextTest, ClosingPunctuationNeverStartsALineNorOpeningPunctuationEndsOne) {
+  // Widths of three characters a line, so each text meets its mark just at
+  // a break.
+  struct Case { const char* text; const char* nextLineStart; };
+  const Case cases[] = {
+      {"被围困，仍无法突围！", "困"},      // "，" at a line start pulls "困" along
+      {"一二三！", "三"},                   // no lone "！"
+      {"一二三。", "三"},                   // no lone "。"
+      {"一二（三）", "（"},                 // "（" does not end the first line
+      {"一二三，", "三"},
+  };
+  for (const Case& c : cases) {
+    Label* l = make(c.text, 20);
+    l->setMaxLineWidth(65);
+    const auto& glyphs = l->getLayout().glyphs;
+    std::vector<char32_t> starts, ends;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      if (i == 0 || glyphs[i].line != glyphs[i - 1].line) starts.push_back(glyphs[i].codepoint);
+      if (i + 1 == glyphs.size() || glyphs[i + 1].line != glyphs[i].line) ends.push_back(glyphs[i].codepoint);
+    }
+    ASSERT_GE(starts.size(), 2u) << c.text;
+    EXPECT_EQ(starts[1], eng::utf8ToCodepoints(c.nextLineStart)[0]) << c.text;
+    for (char32_t s : starts) EXPECT_EQ(std::u32string(U"，。！？）、").find(s), std::u32string::npos) << c.text;
+    for (char32_t e : ends) EXPECT_NE(e, U'（') << c.text;
+    for (const auto& g : glyphs) EXPECT_LE(g.rect.getMaxX(), 66) << c.text << ": stays inside its width";
+  }
+}
+
 TEST_F(TextTest, AlignmentPlacesShortLinesInsideTheWidestOrTheDimensions) {
   for (auto [align, expectX] : {std::pair{eng::TextHAlignment::LEFT, 0.f}, {eng::TextHAlignment::CENTER, 50.f},
                                 {eng::TextHAlignment::RIGHT, 100.f}}) {

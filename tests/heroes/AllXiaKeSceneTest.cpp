@@ -130,7 +130,7 @@ TEST_F(AllXiaKeSceneTest, EveryCardKeepsItsTextsWholeInsideItsFrameAndClearOfIts
   player().card(1).card(2);
   setCard("suipian", 12, 5);
   open([] { go::allXiaKeScene(1, 0); });
-  const auto world = [](const eng::Node* n) { return worldBox(n); };
+  const auto world = [](const eng::Node* n) { return boxOnScreen(n); };
   const float screenWidth = screen<AllXiaKeScene>()->visibleSize().width;
   int checked = 0;
   for (eng::Node* card : host->findAll("xiakehead")) {

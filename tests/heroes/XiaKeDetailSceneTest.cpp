@@ -79,9 +79,9 @@ TEST_F(XiaKeDetailSceneTest, TheTabsPartsKeepClearOfTheAttributePanel) {
       eng::Node* n = host->find(part);
       ASSERT_NE(n, nullptr) << part;
       for (eng::Node* board : boards) {
-        EXPECT_FALSE(worldBox(n).intersectsRect(worldBox(board))) << part << " lies over the attribute panel";
+        EXPECT_FALSE(boxOnScreen(n).intersectsRect(boxOnScreen(board))) << part << " lies over the attribute panel";
         for (eng::Node* caption : board->getChildren())
-          EXPECT_FALSE(worldBox(n).intersectsRect(worldBox(caption))) << part << " covers a caption";
+          EXPECT_FALSE(boxOnScreen(n).intersectsRect(boxOnScreen(caption))) << part << " covers a caption";
       }
     }
   }
@@ -101,7 +101,7 @@ TEST_F(XiaKeDetailSceneTest, SkillRowsHintOnlyAtLockedSkillsAndTheirTextsDoNotMe
     EXPECT_EQ(hint != nullptr, isLocked) << "row " << row->getPositionY();
     EXPECT_EQ(row->getChildByName("skilllevelupbutton") == nullptr || !isLocked, true);
     if (hint) {
-      EXPECT_GT(worldBox(row->getChildByName("skilldes")).getMinY(), worldBox(hint).getMaxY())
+      EXPECT_GT(boxOnScreen(row->getChildByName("skilldes")).getMinY(), boxOnScreen(hint).getMaxY())
           << "the description runs into the hint";
     }
     ++(isLocked ? locked : open);
@@ -365,15 +365,15 @@ TEST_F(XiaKeDetailSceneTest, EmptyArtifactAndManualSlotsOfferTheListOnlyWhenAFre
     const std::string stem = k.stem;
     tap(stem + "iconhasnot");
     EXPECT_EQ(textOf("toasttext"), k.toast);
-    EXPECT_FALSE(has("standinpopup")) << "nothing opens";
+    EXPECT_FALSE(has("picklist")) << "nothing opens";
     const int id = freeItem(k.type);
     scene()->updateTabContent();
     EXPECT_FALSE(has(stem + "iconhasnot"));
     EXPECT_TRUE(dotted("tabbutton", 5));
     EXPECT_GE(screenDots().size(), 2u) << "the tab and the slot's corner";
     tap(stem + "iconadd");
-    EXPECT_TRUE(has("standinpopup")) << "the equip list";
-    for (eng::Node* n : host->findAll("standinpopup")) n->removeFromParent();
+    EXPECT_TRUE(has("picklist")) << "the equip list";
+    for (eng::Node* n : host->findAll("shenqimijilistlayer")) n->removeFromParent();
     // Worn, with a second free one to feed its stars: the worn slot, its
     // star-up tab and button carry dots.
     setCard(k.type == ResourceKind::Artifact ? "shenqiid" : "mijiid", id);

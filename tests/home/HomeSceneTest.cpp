@@ -180,9 +180,9 @@ TEST_F(HubSceneTest, EveryButtonReachesItsScreenOrStandIn) {
     const char* button;
     const char* reaches;  // a stand-in's title and arguments, or a node of the screen or panel
   } cases[] = {
-      {"richanghuodongbutton", "HuoDongScene page=8（尚未开放）"},
-      {"shouchonglibaobutton", "HuoDongScene page=7（尚未开放）"},
-      {"beibaobutton", "BeiBaoScene （尚未开放）"},
+      {"richanghuodongbutton", "HuoDongScene page=8"},
+      {"shouchonglibaobutton", "HuoDongScene page=7"},
+      {"beibaobutton", "baglistholder"},
       {"tianshubutton", "chenghaostrip"},
       {"shezhibutton", "shezhiokbutton"},
       {"bianqiangbutton", "bianqiangokbutton"},

@@ -8,6 +8,7 @@
 #include "src/core/TextFormat.h"
 #include "src/core/TimeHelper.h"
 #include "src/draws/QiYuScene.h"
+#include "src/events/HuoDongScene.h"
 #include "src/heroes/AllXiaKeScene.h"
 #include "src/heroes/XiaKeDetailScene.h"
 #include "src/home/HomeScene.h"
@@ -40,6 +41,7 @@ class HubTest : public support::GameTest {
       return core::textf("AllXiaKeScene mode=%i data=%i", currentpagestatus, currentpassdata);
     if (screen<XiaKeDetailScene>()) return core::textf("XiaKeDetailScene card=%i", currentcardid);
     if (screen<QiYuScene>()) return core::textf("QiYuScene tab=%i", currentqytab);
+    if (screen<HuoDongScene>()) return core::textf("HuoDongScene page=%i", currenthuodongflag);
     return has("standintitle") ? textOf("standintitle") + " " + textOf("standinarguments") : "";
   }
   // How often, since the audio calls were last cleared, an operation

@@ -7,8 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <chrono>
 #include <thread>
+
+#include "sqlite3.h"
+#include "src/core/DataBaseHelper.h"
+#include "tests/support/GameTest.h"
 
 extern char** environ;
 
@@ -110,6 +116,64 @@ int killAtSpreadMoments(const std::function<ChildRun()>& spawn, int moments,
     afterEach("killed after " + std::to_string(k) + "/" + std::to_string(moments) + " of a run");
   }
   return killedMidway;
+}
+
+namespace {
+struct KillPoint {
+  int changes = 0;
+  int killAt = 0;  // 0: never at a change
+  bool atCommit = false;
+};
+KillPoint g_killPoint;
+}  // namespace
+
+void killAtWrite(const std::string& at) {
+  g_killPoint = {};
+  g_killPoint.atCommit = at == "commit";
+  g_killPoint.killAt = g_killPoint.atCommit ? 0 : std::atoi(at.c_str());
+  sqlite3_update_hook(
+      g_sqlpDB,
+      [](void*, int, const char*, const char*, sqlite3_int64) {
+        if (++g_killPoint.changes == g_killPoint.killAt) raise(SIGKILL);
+      },
+      nullptr);
+  sqlite3_commit_hook(
+      g_sqlpDB,
+      [](void*) {
+        if (g_killPoint.atCommit) raise(SIGKILL);
+        return 0;
+      },
+      nullptr);
+}
+
+int rowChangesSoFar() { return g_killPoint.changes; }
+
+std::string tablesText(const std::vector<std::string>& tables) {
+  std::string out;
+  for (const std::string& table : tables) {
+    for (const auto& row : DataBaseHelper::getTableDataInfo(table, "1=1 order by id")) {
+      out += table;
+      for (const auto& cell : row) out += "|" + cell;
+      out += "\n";
+    }
+  }
+  return out;
+}
+
+std::string tablesTextIn(const std::string& dir, const std::vector<std::string>& tables) {
+  DataBaseHelper::closeDB();
+  if (!DataBaseHelper::openDataBase(dir + "/gamedata.db", kDatabaseKey)) return "unreadable save in " + dir;
+  const std::string s = tablesText(tables);
+  DataBaseHelper::closeDB();
+  return s;
+}
+
+int runChildOnCopy(const std::string& db, const std::string& dir, const std::string& gtestFilter,
+                   const std::vector<std::string>& environment) {
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy_file(db, dir + "/gamedata.db", std::filesystem::copy_options::overwrite_existing);
+  ChildRun child = spawnTestChild(gtestFilter, environment);
+  return child.pid > 0 ? waitForChild(child) : -1;
 }
 
 }  // namespace support

@@ -27,6 +27,22 @@ void awaitStart(const ChildRun& child);
 // Waits for the child to end and returns its wait status.
 int waitForChild(ChildRun& child);
 
+// In the child, on the open game database: dies by SIGKILL at row change
+// `at` ("1" for the first) or as the unit commits ("commit"); "" never.
+void killAtWrite(const std::string& at);
+// Row changes made on the database since killAtWrite.
+int rowChangesSoFar();
+
+// Every row of those tables of the open database, as text, for comparing saves.
+std::string tablesText(const std::vector<std::string>& tables);
+// The same of the save in `dir` ("gamedata.db", the fixture's key), closed
+// again afterwards.
+std::string tablesTextIn(const std::string& dir, const std::vector<std::string>& tables);
+// Copies the save `db` into `dir` and runs the test `gtestFilter` names as a
+// child with `environment`; returns its wait status (-1 when it could not start).
+int runChildOnCopy(const std::string& db, const std::string& dir, const std::string& gtestFilter,
+                   const std::vector<std::string>& environment);
+
 // Three runs to the end measure the part under test (the fastest counts,
 // since other work on the machine varies it); then `moments` runs are killed
 // at k / moments of it, k = 0 .. moments - 1.  A child that ends before its

@@ -24,6 +24,7 @@
 #include "src/core/SoundHelper.h"
 #include "src/core/TimeHelper.h"
 #include "src/draws/QiYuScene.h"
+#include "src/events/HuoDongScene.h"
 #include "src/heroes/AllXiaKeScene.h"
 #include "src/heroes/XiaKeDetailLayer.h"
 #include "src/heroes/XiaKeDetailScene.h"
@@ -46,6 +47,7 @@ constexpr void (*kArgumentResets[])() = {
     resetGameGlobals,           resetBattleResultArguments, resetTopZhenRongArguments, resetBackgroundMusicChoice,
     resetZhuJueLevelUpArguments, resetGetResourceArguments, resetGetBonusArguments,    resetBottomMenuArguments,
     resetXiaKeDetailArguments,  resetXiaKeDetailLayerArguments, resetAllXiaKeArguments, resetQiYuArguments,
+    resetHuoDongArguments,
 };
 
 }  // namespace
@@ -104,7 +106,7 @@ void GameTest::open(const std::function<void()>& destination) {
   host->step();
 }
 
-eng::Rect GameTest::worldBox(const eng::Node* node) {
+eng::Rect GameTest::boxOnScreen(const eng::Node* node) {
   const eng::Vec2 lo = node->convertToWorldSpace({0, 0});
   const eng::Vec2 hi = node->convertToWorldSpace({node->getContentSize().width, node->getContentSize().height});
   return eng::Rect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y));

@@ -73,7 +73,7 @@ class GameTest : public ::testing::Test {
 
   // The node's content rectangle in world coordinates (for checks that one
   // thing on screen lies inside or clear of another).
-  static eng::Rect worldBox(const eng::Node* node);
+  static eng::Rect boxOnScreen(const eng::Node* node);
 
   // Taps the front-most node of that name; fails the test when there is none.
   void tap(const std::string& name);

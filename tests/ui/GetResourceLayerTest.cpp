@@ -16,6 +16,8 @@
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
 #include "src/draws/QiYuScene.h"
+#include "src/dungeon/DiXiaChengLevelScene.h"
+#include "src/events/HuoDongScene.h"
 #include "src/heroes/AllXiaKeScene.h"
 #include "src/heroes/XiaKeDetailScene.h"
 #include "src/rules/GameGlobals.h"
@@ -38,6 +40,8 @@ class GetResourceLayerTest : public support::GameTest {
       shown = core::textf("card=%i", currentcardid);
     } else if (screen<QiYuScene>()) {
       shown = core::textf("tab=%i", currentqytab);
+    } else if (screen<HuoDongScene>()) {
+      shown = core::textf("page=%i", currenthuodongflag);
     } else if (has("standintitle")) {
       shown = textOf("standinarguments");
     } else {
@@ -195,6 +199,8 @@ TEST_F(GetResourceLayerTest, EveryGoReachesItsPlaceAndLeadsBack) {
     if (screen<AllXiaKeScene>()) return "AllXiaKeScene";
     if (screen<XiaKeDetailScene>()) return "XiaKeDetailScene";
     if (screen<QiYuScene>()) return "QiYuScene";
+    if (screen<DiXiaChengLevelScene>()) return "DiXiaChengLevelScene";
+    if (screen<HuoDongScene>()) return "HuoDongScene";
     return has("standintitle") ? textOf("standintitle") : "";
   };
   struct Case {

@@ -177,3 +177,44 @@ TEST_F(ScrollAreaTest, RevealScrollsTheLeastThatShowsARow) {
 }
 
 }  // namespace
+
+// A vertical list under a horizontal strip, their axes locked: each move
+// goes to the area of the axis it moved more along, and both spring back.
+class CrossedScreen : public ui::Screen {
+ public:
+  static CrossedScreen* create() { return eng::createAutoreleased<CrossedScreen>(); }
+  ui::ScrollArea* list = nullptr;
+  ui::ScrollArea* strip = nullptr;
+
+ protected:
+  void build() override {
+    list = ui::ScrollArea::create(*this, {0, 0, 640, 800}, {ui::ScrollAxis::Vertical, [] { return 300.f; }});
+    root()->addChild(list, 1);
+    strip = ui::ScrollArea::create(*this, {0, 900, 640, 100}, {ui::ScrollAxis::Horizontal, [] { return 0.f; }});
+    root()->addChild(strip, 2);
+    list->lockAxesWith(strip);
+  }
+};
+
+TEST_F(ScrollAreaTest, LockedAxesSendEachMoveToTheAreaOfItsLargerSide) {
+  CrossedScreen* s = show<CrossedScreen>();
+  struct Case {
+    eng::Vec2 from, by;
+    float listAt, stripAt;  // while the finger is still down
+  } cases[] = {
+      {{320, 300}, {10, 100}, 100, 0},    // mostly up, on the list
+      {{320, 300}, {-100, 10}, 0, 100},   // mostly left, on the list: the strip moves
+      {{320, 300}, {-50, 50}, 0, 50},     // equal: the strip
+      {{320, 950}, {0, 120}, 120, 0},     // up on the strip: the list moves
+  };
+  for (const Case& c : cases) {
+    host->touchDown(c.from);
+    host->touchMove(c.from + c.by);
+    EXPECT_FLOAT_EQ(s->list->offset(), c.listAt) << c.by.x << "," << c.by.y;
+    EXPECT_FLOAT_EQ(s->strip->offset(), c.stripAt) << c.by.x << "," << c.by.y;
+    host->touchUp(c.from + c.by);
+    host->stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(s->strip->offset(), 0) << "the strip always springs back";
+    s->list->scrollTo(0);
+  }
+}

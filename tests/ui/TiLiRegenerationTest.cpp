@@ -84,6 +84,31 @@ TEST_F(TiLiRegenerationTest, RepeatedRefreshesCreditEachPointOnce) {
   EXPECT_EQ(storedStamp(), nowPlus(360));
 }
 
+TEST_F(TiLiRegenerationTest, RefreshesThatStoreNothingNewCommitNothing) {
+  struct Case {
+    const char* what;
+    int stamina;
+    int stampAge;
+  };
+  const Case cases[] = {
+      {"a full bar whose stamp is this second", 240, 0},
+      {"above the ceiling, stamped this second", 250, 0},
+      {"below a whole point", 100, 170},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store(c.stamina, nowPlus(-c.stampAge));
+    const uint64_t before = DataBaseHelper::commitCount();
+    EXPECT_EQ(GameDataHelper::applyTiLiRegeneration(playerId), c.stamina);
+    EXPECT_EQ(DataBaseHelper::commitCount(), before);
+  }
+  // The next second the full bar's stamp follows the clock again.
+  store(240, kNow);
+  clockAt(nowPlus(1));
+  GameDataHelper::applyTiLiRegeneration(playerId);
+  EXPECT_EQ(storedStamp(), nowPlus(1));
+}
+
 TEST_F(TiLiRegenerationTest, TimeAtTheCeilingIsNotBankedForLater) {
   store(240, nowPlus(-7200));
   EXPECT_EQ(GameDataHelper::applyTiLiRegeneration(playerId), 240);

@@ -1,0 +1,110 @@
+#include "src/collections/QiYuanRules.h"
+
+#include <algorithm>
+
+#include "src/core/CSVHelper.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/GameKinds.h"
+#include "src/core/GameSchema.h"
+#include "src/core/TextFormat.h"
+#include "src/rules/GameDataHelper.h"
+#include "src/rules/RuleArithmetic.h"
+
+using core::textf;
+using namespace collections;
+
+namespace GameDataHelper {
+
+namespace {
+
+std::string slotColumn(int slot) { return textf("qiyuan%i", slot); }
+std::string heroCondition(int cardId, int playerId) { return textf("playerid=%i and cardid=%i", playerId, cardId); }
+std::string lli(int64_t v) { return textf("%lli", static_cast<long long>(v)); }
+
+std::vector<FortuneRow> usableMaterials(const std::vector<int>& picked, int playerId) {
+  std::vector<FortuneRow> out;
+  for (int id : picked) {
+    const std::vector<FortuneRow> rows = fortuneRows(GameSchema::kQiYuan, textf("id=%i and playerid=%i", id, playerId));
+    if (rows.empty() || isFortuneWorn(id)) continue;
+    out.push_back(rows.front());
+    if (static_cast<int>(out.size()) == kMostMaterials) break;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string fortuneName(int qiyuanId, int level) {
+  return g_qiyuanbasecsvhelper->getDataByIDandTitle(qiyuanId, "QiName") + textf(" Lv.%i", level);
+}
+
+std::vector<FortuneListRow> getFortuneList(bool pickerOrder, int playerId) {
+  const char* order = pickerOrder ? "qiyuanid asc,level asc" : "qiyuanid desc,level desc";
+  std::vector<FortuneListRow> out;
+  for (const FortuneRow& f : fortuneRows(GameSchema::kQiYuan, textf("playerid=%i order by %s", playerId, order))) {
+    if (isFortuneWorn(f.id)) continue;
+    out.push_back({f, fortuneName(f.qiyuanId, f.level),
+                   g_qiyuanbasecsvhelper->getIntDataByIDandTitle(f.qiyuanId, "QiColor")});
+  }
+  return out;
+}
+
+SlotWrite setFortuneSlot(int cardId, int slot, int fortuneRowId, int playerId) {
+  if (slot < 1 || slot > 8) return SlotWrite::NotSaved;
+  DataBaseHelper::ScopedTransaction tx;
+  DataBaseHelper::updateCellDataByCondistionString(GameSchema::kCards, slotColumn(slot), textf("%i", fortuneRowId),
+                                                   heroCondition(cardId, playerId));
+  return tx.commit() ? SlotWrite::Done : SlotWrite::NotSaved;
+}
+
+FortuneUpgradeView getFortuneUpgradeView(int cardId, int slot, const std::vector<int>& picked, int playerId) {
+  FortuneUpgradeView v;
+  if (slot < 1 || slot > 8) return v;
+  const int id = DataBaseHelper::getCellIntDataByConditionString(GameSchema::kCards, slotColumn(slot),
+                                                                 heroCondition(cardId, playerId));
+  v.fortune = id > 0 ? fortuneRow(GameSchema::kQiYuan, id) : FortuneRow{};
+  v.hasFortune = v.fortune.id > 0;
+  if (!v.hasFortune) return v;
+  v.name = fortuneName(v.fortune.qiyuanId, v.fortune.level);
+  v.kindColour = g_qiyuanbasecsvhelper->getIntDataByIDandTitle(v.fortune.qiyuanId, "QiColor");
+  v.materials = usableMaterials(picked, playerId);
+  v.atTop = v.fortune.level >= kMostFortuneLevel;
+  if (v.atTop) return v;
+  for (const FortuneRow& m : v.materials) v.materialExp += std::max<int64_t>(m.sumExp, 0);
+  v.barExp = v.fortune.hasExp + v.materialExp;
+  v.need = FortuneNeeds().at(v.fortune.level + 1, v.kindColour);
+  v.cost = kSilverPerExp * v.materialExp;
+  return v;
+}
+
+FortuneUpgrade upgradeFortune(int cardId, int slot, const std::vector<int>& picked, int playerId) {
+  const FortuneUpgradeView v = getFortuneUpgradeView(cardId, slot, picked, playerId);
+  if (!v.hasFortune) return FortuneUpgrade::NoItem;
+  if (v.atTop) return FortuneUpgrade::AtTop;
+  if (v.materialExp <= 0) return FortuneUpgrade::NoMaterials;
+  if (!silverCovers(v.cost, playerId)) return FortuneUpgrade::NotEnoughSilver;
+  int level = v.fortune.level;
+  int64_t exp = v.barExp;
+  const bool rose = raiseFortune(FortuneNeeds(), v.fortune.colour, level, exp);
+  DataBaseHelper::ScopedTransaction tx;
+  playerGetResource(ResourceKind::Silver, 0, rules::clampToInt(-v.cost), playerId);
+  DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kQiYuan, v.fortune.id, "hasexp", lli(exp));
+  DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kQiYuan, v.fortune.id, "sumexp",
+                                               lli(v.fortune.sumExp + v.materialExp));
+  if (rose) DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kQiYuan, v.fortune.id, "level", textf("%i", level));
+  for (const FortuneRow& m : v.materials)
+    DataBaseHelper::deleteDataByConditionString(GameSchema::kQiYuan, textf("id=%i", m.id));
+  if (!tx.commit()) return FortuneUpgrade::NotSaved;
+  return rose ? FortuneUpgrade::Raised : FortuneUpgrade::GainedExp;
+}
+
+std::vector<int> fortuneMaterialCandidates(int playerId) {
+  std::vector<int> ids;
+  for (const FortuneRow& f :
+       fortuneRows(GameSchema::kQiYuan, textf("playerid=%i order by qiyuanid asc, level asc", playerId))) {
+    if (!isFortuneWorn(f.id)) ids.push_back(f.id);
+  }
+  return ids;
+}
+
+}  // namespace GameDataHelper

@@ -1,0 +1,33 @@
+#include "src/events/NewbieGiftRules.h"
+
+#include "src/core/DataBaseHelper.h"
+#include "src/core/GameKinds.h"
+#include "src/rules/GameDataHelper.h"
+
+namespace GameDataHelper {
+
+namespace {
+
+std::vector<EventReward> giftRewards() {
+  return {{ResourceKind::Yuanbao, 0, kNewbieGiftYuanbao}, {ResourceKind::Silver, 0, kNewbieGiftSilver}};
+}
+
+}  // namespace
+
+NewbieGift getNewbieGift(int playerId) {
+  const events::TaskRow row = events::taskRow(TaskType::NewcomerGift, playerId);
+  return {row.bonus < row.finish, giftRewards()};
+}
+
+NewbieGiftResult claimNewbieGift(int playerId) {
+  const events::TaskRow row = events::taskRow(TaskType::NewcomerGift, playerId);
+  if (row.bonus >= row.finish) return {NewbieGiftClaim::AlreadyClaimed, {}};
+  NewbieGiftResult r{NewbieGiftClaim::Claimed, giftRewards()};
+  DataBaseHelper::ScopedTransaction tx;
+  events::setTaskColumn(TaskType::NewcomerGift, "bonusnumber", row.bonus + 1, playerId);
+  for (const EventReward& reward : r.rewards) events::grant(reward, playerId);
+  if (!tx.commit()) return {NewbieGiftClaim::NotSaved, {}};
+  return r;
+}
+
+}  // namespace GameDataHelper

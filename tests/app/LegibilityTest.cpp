@@ -1,0 +1,265 @@
+// Every destination read as a newcomer reads it, by a developed player and
+// on a few busy states: each visible label inside the screen, no two labels
+// over each other, none covered by an opaque picture drawn after it.  One
+// picture per destination is saved for a person to look at.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/platform/Director.h"
+#include "engine/render/PlaceholderArt.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "host/DrawingSupport.h"
+#include "host/headless/HeadlessCanvas.h"
+#include "src/battle/BattleLayer.h"
+#include "src/core/GameKinds.h"
+#include "src/core/GameTimeLayer.h"
+#include "src/rules/GameGlobals.h"
+#include "src/core/Navigation.h"
+#include "src/core/TimeHelper.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Legibility.h"
+
+namespace {
+
+// The hero list's and hero detail's layout is being reworked on its own
+// branch; they join this check when that work lands.
+const std::set<std::string> kHeroScreensMendedElsewhere = {"allXiaKeScene", "xiaKeDetailScene", "xiaKeDetailLayer"};
+
+// Screens that open under a cloud transition covering the whole screen for
+// its first 1.4 s: they are read once it has passed.
+const std::map<std::string, float> kOpeningTransition = {{"diXiaChengScene", 1.5f}};
+
+// A new player.
+class NewPlayerLegibilityTest : public support::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    g_lastreqtime = static_cast<int>(TimeHelper::getMillSecond() / 1000);  // no server request on the hub
+  }
+  // The findings on what the running scene shows now; its picture saved.
+  std::string read(const std::string& picture) {
+    snapshot("legibility-" + picture);
+    const auto found =
+        support::legibilityFindings(host->runningScene(), eng::Director::getInstance()->getVisibleSize());
+    return support::describe(found);
+  }
+};
+
+// A player past the guides, with three developed heroes on the line-up.
+class LegibilityTest : public NewPlayerLegibilityTest {
+ protected:
+  void SetUp() override {
+    NewPlayerLegibilityTest::SetUp();
+    for (int guide : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 17}) player().finishedGuide(guide);
+    player().level(30).grant(ResourceKind::VipExp, 1000).grant(ResourceKind::Silver, 500000);
+    for (int card : {17, 2, 5}) player().card(card, 5).cardLevel(card, 30);
+    player().field(17, 1).field(2, 2).field(5, 5);
+  }
+};
+
+// The check itself, on small scenes of known faults and of what is fine.
+TEST_F(NewPlayerLegibilityTest, TheCheckNamesEachOffenderAndPassesWhatReads) {
+  using Kind = support::LegibilityFinding::Kind;
+  struct Case {
+    const char* what;
+    std::function<void(eng::Node*)> build;
+    std::vector<Kind> found;
+  };
+  auto text = [](eng::Node* at, const char* name, const char* words, float x, float y) {
+    eng::Label* l = eng::Label::createWithTTF(words, "chinesefont.ttf", 24);
+    l->setName(name);
+    l->setPosition(x, y);
+    at->addChild(l, 5);
+    return l;
+  };
+  auto board = [](eng::Node* at, float x, float y, int depth) {
+    eng::Sprite* b = eng::Sprite::createWithSpriteFrameName("tongyongpopupback.png");  // 600 x 700, opaque
+    b->setPosition(x, y);
+    at->addChild(b, depth);
+    return b;
+  };
+  const Case cases[] = {
+      {"a label alone", [&](eng::Node* s) { text(s, "alone", "今日剩余挑战次数", 320, 568); }, {}},
+      {"past the right edge", [&](eng::Node* s) { text(s, "cut", "0/40碎片可招募", 600, 568); }, {Kind::OffScreen}},
+      {"two labels over each other",
+       [&](eng::Node* s) {
+         text(s, "one", "第7关", 320, 568);
+         text(s, "two", "今日剩余挑战次数", 330, 570);
+       },
+       {Kind::Overlap}},
+      {"a shadow under its own words",
+       [&](eng::Node* s) {
+         text(s, "shadow", "挑战", 322, 566);
+         text(s, "shadow", "挑战", 320, 568);
+       },
+       {}},
+      {"half under a later board",
+       [&](eng::Node* s) {
+         text(s, "half", "主线第1章初入江湖", 320, 568)->setLocalZOrder(1);
+         board(s, 320 + 300 + 20, 568, 2);
+       },
+       {Kind::Covered}},
+      {"wholly under a pop-up's board", [&](eng::Node* s) {
+         text(s, "beneath", "未获得侠客", 320, 568)->setLocalZOrder(1);
+         board(s, 320, 568, 2);
+       },
+       {}},
+      {"see-through pop-up", [&](eng::Node* s) {
+         text(s, "beneath", "未获得侠客", 320, 568)->setLocalZOrder(1);
+         board(s, 320, 568, 2)->setOpacity(200);
+         text(s, "popup", "基础属性", 320, 572)->setLocalZOrder(3);
+       },
+       {Kind::Overlap}},
+      {"the pop-up's words on its board", [&](eng::Node* s) {
+         text(s, "beneath", "未获得侠客", 320, 568)->setLocalZOrder(1);
+         board(s, 320, 568, 2);
+         text(s, "popup", "基础属性", 320, 572)->setLocalZOrder(3);
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::Scene* scene = eng::Scene::create();
+    c.build(scene);
+    host->runScene(scene);
+    host->step();
+    const auto found = support::legibilityFindings(scene, eng::Director::getInstance()->getVisibleSize());
+    std::vector<Kind> kinds;
+    for (const auto& f : found) kinds.push_back(f.kind);
+    EXPECT_EQ(kinds, c.found) << support::describe(found);
+    for (const auto& f : found) EXPECT_NE(f.what.find("'"), std::string::npos) << "names its label: " << f.what;
+  }
+}
+
+TEST_F(LegibilityTest, EveryDestinationReadsWithADevelopedPlayer) {
+  for (const go::Destination& d : go::allDestinations()) {
+    if (kHeroScreensMendedElsewhere.count(d.name)) continue;
+    SCOPED_TRACE(d.name);
+    open(d.open);
+    host->step(60);
+    if (auto it = kOpeningTransition.find(d.name); it != kOpeningTransition.end()) host->stepSeconds(it->second);
+    const std::string found = read(d.name);
+    EXPECT_TRUE(found.empty()) << d.name << ":\n" << found;
+  }
+}
+
+// Each pop-up over the screen that opens it, and the rebirth question.
+TEST_F(LegibilityTest, PopupsOverTheirOpenersRead) {
+  struct Case {
+    const char* name;
+    std::function<void()> opener;
+    std::function<void(eng::Node*)> popup;
+  };
+  const eng::ValueMapList chestReward = {{{"itemid", "2"}, {"level", "0"}, {"count", "5000"}},
+                                         {{"itemid", "1"}, {"level", "0"}, {"count", "50"}}};
+  const Case cases[] = {
+      {"star-chest-reward", [] { go::zhuXianFuBenListScene(); }, [&](eng::Node* s) { go::getBonusLayer(s, chestReward); }},
+      {"pre-battle", [] { go::zhuXianFuBenListScene(); }, [](eng::Node* s) { go::startLevelGameLayer(s); }},
+      {"quick-formation", [] { go::zhuXianFuBenListScene(); }, [](eng::Node* s) { go::rapidBuZhenLayer(s); }},
+      {"result-page", [] { go::zhuXianFuBenListScene(); },
+       [](eng::Node* s) {
+         go::battleResultLayer(go::battleLayer(s), true, 3, ResultKind::Fought);
+       }},
+      {"sweep-result", [] { go::zhuXianFuBenListScene(); },
+       [](eng::Node* s) { go::battleResultLayer(s, true, 3, ResultKind::MainLineSweep); }},
+      {"level-up", [] { go::homeScene(); }, [](eng::Node* s) { go::zhuJueLevelUpLayer(s, 9, 10); }},
+      {"line-up-strip", [] { go::homeScene(); }, [](eng::Node* s) { go::topZhenRongLayer(s, 0); }},
+      {"vip-privileges", [] { go::homeScene(); }, [](eng::Node* s) { go::vipTeQuanLayer(s); }},
+      {"item-source", [] { go::homeScene(); },
+       [](eng::Node* s) { go::getResourceLayer(s, ResourceKind::ExpPill, 1, 0); }},
+      {"help", [] { go::homeScene(); }, [](eng::Node* s) { go::xinShouHelpLayer(s); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(c.opener);
+    host->step(60);
+    c.popup(host->runningScene());
+    host->stepSeconds(3);
+    const std::string found = read(c.name);
+    EXPECT_TRUE(found.empty()) << c.name << ":\n" << found;
+  }
+}
+
+// Screens whose other pages open by an argument: the shops' pages.
+TEST_F(LegibilityTest, TheShopPagesRead) {
+  for (int tab : {QiYuTab::Essentials, QiYuTab::Points}) {
+    SCOPED_TRACE(tab);
+    open([tab] { go::qiYuScene(tab); });
+    host->step(60);
+    const std::string found = read("shop-page-" + std::to_string(tab));
+    EXPECT_TRUE(found.empty()) << found;
+  }
+}
+
+TEST_F(LegibilityTest, TheRebirthQuestionReads) {
+  open([] { go::zhuJueScene(); });
+  host->step(30);
+  tap("zhuanshengbutton");
+  host->step(30);
+  ASSERT_TRUE(has("prompttext"));
+  const std::string found = read("rebirth-question");
+  EXPECT_TRUE(found.empty()) << found;
+}
+
+// A new player's first screen: the guide's box over the hub.
+TEST_F(NewPlayerLegibilityTest, TheFirstGuideBoxReads) {
+  open([] { go::homeScene(); });
+  host->step(120);
+  const std::string found = read("first-guide");
+  EXPECT_TRUE(found.empty()) << found;
+}
+
+// Real art of a placeholder's name is drawn in its place, the same size,
+// with no change to the screen; the pictures beside it stay placeholders.
+TEST_F(LegibilityTest, ARealPictureIsDrawnInPlaceOfItsPlaceholder) {
+  drawingtest::PictureFolder pictures;
+  const eng::Color4B art{20, 200, 90, 255};
+  pictures.solid("tiaozhanbtn1.png", 200, 70, art);
+  open([] { go::zhuXianFuBenListScene(); });
+  host->step(30);
+  go::startLevelGameLayer(host->runningScene());
+  host->step(30);
+  eng::headless::HeadlessCanvas canvas(1.0f, false);
+  ASSERT_TRUE(canvas.ok());
+  canvas.draw();
+  eng::Node* fight = host->find("tiaozhanbutton");
+  ASSERT_NE(fight, nullptr);
+  EXPECT_EQ(fight->getContentSize(), eng::Size(200, 70));
+  const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(fight);
+  for (const eng::Vec2& d : {eng::Vec2(0, 0), eng::Vec2(-90, -28), eng::Vec2(90, 28)})
+    EXPECT_TRUE(drawingtest::near(canvas.pixelAt(at.x + d.x, at.y + d.y), art)) << d.x << "," << d.y;
+  const eng::Vec2 other = eng::headless::HeadlessHost::worldCentre(host->find("buzhenbutton"));
+  EXPECT_TRUE(drawingtest::near(canvas.pixelAt(other.x - 44, other.y + 5), eng::PlaceholderArt::tintOf("button")))
+      << "the formation button keeps its placeholder";
+}
+
+// The opening story as a new player reads it: each dialogue box as it
+// stacks up, then each picture page with its caption.
+TEST_F(NewPlayerLegibilityTest, TheOpeningStoryReads) {
+  open([] { go::storyScene(); });
+  host->stepSeconds(6);
+  host->tapPoint({320, 568});
+  host->step(10);
+  auto* battle = dynamic_cast<BattleLayer*>(host->find("storybattle"));
+  ASSERT_NE(battle, nullptr);
+  int readings = 0;
+  for (int i = 0; i < 80 && has("storybattle"); ++i) {
+    host->stepSeconds(0.5f);
+    const int step = battle->storyStep();
+    if (step == 1 || step == 3 || step == 5 || step >= 6) {
+      const std::string found = read("story-step" + std::to_string(step) + "-" + std::to_string(readings++));
+      EXPECT_TRUE(found.empty()) << "story step " << step << ":\n" << found;
+    }
+    host->tapPoint({320, 600});
+    host->step();
+    if (step == 4) stepUntil([&] { return !has("storybattle") || battle->storyStep() != 4; }, 200);
+  }
+  EXPECT_GT(readings, 6) << "the dialogues and the pages were read";
+}
+
+}  // namespace

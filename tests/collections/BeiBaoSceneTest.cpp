@@ -1,0 +1,87 @@
+// The bag by taps: its tabs, the pop-ups it opens, and the tab it returns
+// to when a dialog it opened changed something.
+#include "src/collections/BeiBaoScene.h"
+
+#include <gtest/gtest.h>
+
+#include "CollectionTestSupport.h"
+#include "battleflow/FlowScreenTest.h"
+#include "src/core/Navigation.h"
+#include "src/ui/ScrollArea.h"
+
+namespace {
+
+using namespace coltest;
+
+class BeiBaoSceneTest : public flowtest::FlowScreenTest {
+ protected:
+  BeiBaoScene* openBag() {
+    open([] { go::beiBaoScene(); });
+    host->step();
+    return screen<BeiBaoScene>();
+  }
+};
+
+TEST_F(BeiBaoSceneTest, OpensOnTheGoodsTabAndEveryTabShowsItsRows) {
+  player().grant(ResourceKind::ExpPill, 5, 2);
+  item(playerId, 21, 3, 1, 10);
+  item(playerId, 22, 3, 1, 10);
+  fortune(GameSchema::kQiYuan, playerId, 3, 1, 10, 1);
+  BeiBaoScene* bag = openBag();
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(bag->currentTab(), BagTab::Goods);
+  struct Case {
+    int tab;
+    const char* button;
+  } cases[] = {{1, "huoqupbutton"}, {2, "huoqushenqibutton"}, {3, "huoqumijibutton"}, {4, "huoquqiyuanbutton"}};
+  for (const Case& c : cases) {
+    tap("tabbutton", c.tab);
+    EXPECT_EQ(bag->currentTab(), c.tab);
+    EXPECT_EQ(host->findAll(c.button).size(), 1u) << c.tab;
+    EXPECT_EQ(has("hechengbutton"), c.tab == 2 || c.tab == 3) << c.tab;
+  }
+}
+
+TEST_F(BeiBaoSceneTest, AGetButtonOpensTheItemSourcesUnderTheBars) {
+  player().grant(ResourceKind::ExpPill, 5, 2);
+  openBag();
+  host->stepSeconds(0.5f);  // the rows slide in first
+  tap("huoqupbutton");
+  host->step();
+  EXPECT_TRUE(has("getresourcelayer")) << "the item-source pop-up";
+}
+
+TEST_F(BeiBaoSceneTest, AShortListAlwaysSpringsBackToTheTop) {
+  player().grant(ResourceKind::ExpPill, 5, 2);
+  openBag();
+  host->drag({320, 600}, {320, 900}, 10);
+  host->stepSeconds(0.3f);
+  auto* list = dynamic_cast<ui::ScrollArea*>(host->find("bagList"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_NEAR(list->offset(), 0, 1);
+}
+
+TEST_F(BeiBaoSceneTest, RecyclingManualsBringsTheBagToTheManualTab) {
+  item(playerId, 22, 3, 1, 10, 0, 1);
+  BeiBaoScene* bag = openBag();
+  tap("tabbutton", 3);
+  tap("huishoubutton");
+  host->step();
+  tap("huishouyesbutton");
+  host->stepSeconds(0.3f);
+  EXPECT_EQ(bag->currentTab(), BagTab::Manuals);
+  EXPECT_TRUE(host->findAll("huoqumijibutton").empty()) << "rebuilt without the recycled manual";
+}
+
+TEST_F(BeiBaoSceneTest, ClosingTheArtifactSynthesisBringsTheBagToTheArtifactTab) {
+  BeiBaoScene* bag = openBag();
+  tap("tabbutton", 2);
+  tap("tabbutton", 1);
+  go::shenQiMiJiListLayer(bag, 5, 4, 1);
+  host->step();
+  tap("hcclosebutton");
+  host->stepSeconds(0.3f);
+  EXPECT_EQ(bag->currentTab(), BagTab::Artifacts);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The fortune dialog by taps: filling and changing a slot, the upgrade page
+// with its one-click add, and what each close posts.
+#include "src/collections/QiYuanListLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "CollectionTestSupport.h"
+#include "battleflow/FlowScreenTest.h"
+#include "src/core/Navigation.h"
+#include "src/core/Notifications.h"
+
+namespace {
+
+using namespace coltest;
+
+constexpr int kHero = 1;
+
+class QiYuanListLayerTest : public flowtest::FlowScreenTest {
+ protected:
+  void SetUp() override {
+    FlowScreenTest::SetUp();
+    listen(Notify::kQiYuanListClosed);
+  }
+  void openDialog(int page, int slot) {
+    open([] { go::xiaKeDetailScene(kHero); });
+    go::qiYuanListLayer(host->runningScene(), page, kHero, slot);
+    host->step();
+  }
+  bool dialogGone() {
+    host->stepSeconds(0.3f);
+    return screen<QiYuanListLayer>() == nullptr;
+  }
+  int owned(int kind, int level, int64_t sumExp, int colour, int64_t hasExp = 0) {
+    return fortune(GameSchema::kQiYuan, playerId, kind, level, sumExp, colour, hasExp);
+  }
+};
+
+TEST_F(QiYuanListLayerTest, EquipAndReplaceWriteTheSlotAndPost) {
+  const int a = owned(3, 1, 100, 1), b = owned(9, 2, 100, 2);
+  openDialog(1, 4);
+  EXPECT_EQ(textOf("listtitle"), "奇缘列表");
+  tap("listzhuangbeibutton", a);
+  EXPECT_EQ(heroColumn(playerId, kHero, "qiyuan4"), a);
+  EXPECT_TRUE(dialogGone());
+  openDialog(2, 4);
+  EXPECT_FALSE(has("listgenghuanbutton") && host->find("listgenghuanbutton", a)) << "a worn fortune is not listed";
+  tap("listgenghuanbutton", b);
+  EXPECT_EQ(heroColumn(playerId, kHero, "qiyuan4"), b);
+  EXPECT_TRUE(dialogGone());
+  EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), 2u);
+}
+
+TEST_F(QiYuanListLayerTest, AllFortunesWornShowTheHintAndCloseWithoutANotice) {
+  wear(playerId, 5, "qiyuan1", owned(3, 1, 100, 1));
+  openDialog(1, 2);
+  EXPECT_EQ(textOf("listemptyhint"), "无可用奇缘，请前往一统江湖副本获取");
+  tap("listclosebutton");
+  EXPECT_TRUE(dialogGone());
+  EXPECT_TRUE(heard(Notify::kQiYuanListClosed).empty());
+}
+
+TEST_F(QiYuanListLayerTest, TheUpgradePageAddsMaterialsInOneClickAndUpgrades) {
+  const int slotted = owned(1, 1, 100, 1, 30);  // green: level 2 needs 150
+  wear(playerId, kHero, "qiyuan2", slotted);
+  owned(4, 1, 50, 1);
+  owned(2, 1, 100, 1);
+  setStock(playerId, ResourceKind::Silver, 75000);
+  openDialog(3, 2);
+  EXPECT_EQ(textOf("sxtitle"), "奇缘升级");
+  tap("sxshengxingbutton");  // nothing picked: a toast, nothing else
+  EXPECT_EQ(cell(GameSchema::kQiYuan, slotted, "hasexp"), 30);
+  tap("sxyijiantianjiabutton");
+  EXPECT_EQ(textOf("sxbartext"), "180/150");
+  EXPECT_EQ(textOf("sxcost"), "7.5万");
+  tap("sxshengxingbutton");
+  EXPECT_EQ(cell(GameSchema::kQiYuan, slotted, "level"), 2);
+  EXPECT_EQ(cell(GameSchema::kQiYuan, slotted, "hasexp"), 30);
+  EXPECT_EQ(stock(playerId, ResourceKind::Silver), 0);
+  EXPECT_EQ(rows(GameSchema::kQiYuan, "1=1"), 1);
+  EXPECT_TRUE(heard(Notify::kQiYuanListClosed).empty()) << "an upgrade posts nothing";
+  tap("sxclosebutton");
+  EXPECT_TRUE(dialogGone());
+  EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), 1u);
+}
+
+TEST_F(QiYuanListLayerTest, ReplaceReachedFromTheUpgradePageClosesTheWholeDialogOnItsClose) {
+  wear(playerId, kHero, "qiyuan1", owned(1, 1, 100, 1));
+  owned(2, 1, 100, 1);
+  openDialog(3, 1);
+  tap("sxgenghuanbutton");
+  host->step();
+  tap("listclosebutton");
+  EXPECT_TRUE(dialogGone());
+  EXPECT_TRUE(heard(Notify::kQiYuanListClosed).empty());
+}
+
+TEST_F(QiYuanListLayerTest, AnUpgradePageOfAnEmptySlotClosesAndTellsTheHeroScreen) {
+  openDialog(3, 5);
+  EXPECT_TRUE(dialogGone());
+  EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// Fortune seeking by taps: only the glowing head seeks, the bag fills and is
+// picked up, and every opening starts at head 1.
+#include "src/collections/QiYuanXunFangLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "CollectionTestSupport.h"
+#include "battleflow/FlowScreenTest.h"
+#include "src/core/Navigation.h"
+#include "tests/draws/DrawTestSupport.h"
+
+namespace {
+
+using namespace coltest;
+using drawtest::ScriptedRolls;
+
+class QiYuanXunFangLayerTest : public flowtest::FlowScreenTest {
+ protected:
+  QiYuanXunFangLayer* openDialog() {
+    open([] { go::xiaKeDetailScene(1); });
+    go::qiYuanXunFangLayer(host->runningScene());
+    host->step();
+    return screen<QiYuanXunFangLayer>();
+  }
+  int bag() { return rows(GameSchema::kQiYuanTemp, "1=1"); }
+};
+
+TEST_F(QiYuanXunFangLayerTest, OnlyTheGlowingHeadSeeksAndTheGlowFollowsTheFirstRoll) {
+  setStock(playerId, ResourceKind::FortunePoints, 300);
+  setStock(playerId, ResourceKind::Silver, 1000000);
+  QiYuanXunFangLayer* d = openDialog();
+  ASSERT_NE(d, nullptr);
+  tap("xiakeheadicon", 2);
+  EXPECT_EQ(bag(), 0) << "the wrong head only toasts";
+  EXPECT_EQ(stock(playerId, ResourceKind::FortunePoints), 300);
+  ScriptedRolls rolls({30, 41, 0});
+  tap("xiakeheadicon", 1);
+  EXPECT_EQ(bag(), 1);
+  EXPECT_EQ(d->currentHead(), 2);
+  EXPECT_EQ(host->find("xunfangglow")->getTag(), 2);
+  EXPECT_EQ(host->findAll("xunfangbagicon").size(), 1u);
+  EXPECT_EQ(textOf("xunfangpoints"), "奇缘点: 200（每次消耗100）");
+}
+
+TEST_F(QiYuanXunFangLayerTest, ATenFoldSeekThenAPickUpMovesTheBagIntoTheFortunes) {
+  setStock(playerId, ResourceKind::FortunePoints, 1000);
+  setStock(playerId, ResourceKind::Silver, 10000000);
+  openDialog();
+  std::vector<int> rolls;
+  for (int i = 0; i < 10; ++i) rolls.insert(rolls.end(), {100, 100, 0});
+  ScriptedRolls scripted(rolls);
+  tap("shicibutton");
+  EXPECT_EQ(bag(), 10);
+  EXPECT_EQ(host->findAll("xunfangbagicon").size(), 10u);
+  tap("shiqubutton");
+  EXPECT_EQ(bag(), 0);
+  EXPECT_EQ(rows(GameSchema::kQiYuan, "1=1"), 10);
+  EXPECT_TRUE(host->findAll("xunfangbagicon").empty());
+}
+
+TEST_F(QiYuanXunFangLayerTest, AFullBagRefusesEveryWayOfSeeking) {
+  for (int i = 0; i < 24; ++i) fortune(GameSchema::kQiYuanTemp, playerId, 1, 1, 100, 1);
+  setStock(playerId, ResourceKind::FortunePoints, 1000);
+  setStock(playerId, ResourceKind::Silver, 10000000);
+  setStock(playerId, ResourceKind::Yuanbao, 1000);
+  setStock(playerId, ResourceKind::VipLevel, 8);
+  openDialog();
+  for (const char* b : {"shicibutton", "zhidabutton"}) tap(b);
+  tap("xiakeheadicon", 1);
+  EXPECT_EQ(bag(), 24);
+  EXPECT_EQ(stock(playerId, ResourceKind::FortunePoints), 1000);
+  tap("tunshibutton");
+  EXPECT_LT(bag(), 24) << "the devour makes room";
+}
+
+TEST_F(QiYuanXunFangLayerTest, ReopeningStartsAtHeadOne) {
+  setStock(playerId, ResourceKind::FortunePoints, 300);
+  setStock(playerId, ResourceKind::Silver, 1000000);
+  openDialog();
+  ScriptedRolls rolls({1, 100, 0});
+  tap("xiakeheadicon", 1);
+  tap("closebutton");
+  host->stepSeconds(0.3f);
+  EXPECT_EQ(screen<QiYuanXunFangLayer>(), nullptr);
+  QiYuanXunFangLayer* again = openDialog();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->currentHead(), 1);
+  EXPECT_EQ(host->findAll("xunfangbagicon").size(), 1u) << "the bag lives in the save";
+}
+
+}  // namespace

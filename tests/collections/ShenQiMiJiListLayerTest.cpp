@@ -1,0 +1,162 @@
+// The artifact and manual dialog by taps: equipping from the list, the
+// picker of materials, star-up and synthesis, and what each close posts.
+#include "src/collections/ShenQiMiJiListLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "CollectionTestSupport.h"
+#include "battleflow/FlowScreenTest.h"
+#include "src/core/Navigation.h"
+#include "src/core/Notifications.h"
+#include "src/ui/ScrollArea.h"
+#include "tests/draws/DrawTestSupport.h"
+
+namespace {
+
+using namespace coltest;
+
+constexpr int kHero = 1;
+
+class ShenQiMiJiListLayerTest : public flowtest::FlowScreenTest {
+ protected:
+  void SetUp() override {
+    FlowScreenTest::SetUp();
+    listen(Notify::kShenQiListClosed);
+  }
+  void openDialog(int kind, int page) {
+    open([] { go::xiaKeDetailScene(kHero); });
+    go::shenQiMiJiListLayer(host->runningScene(), kind, page, kHero);
+    host->step();
+  }
+  bool dialogGone() {
+    host->stepSeconds(0.3f);
+    return screen<ShenQiMiJiListLayer>() == nullptr;
+  }
+  int64_t silver() { return stock(playerId, ResourceKind::Silver); }
+};
+
+TEST_F(ShenQiMiJiListLayerTest, EquippingFromTheListPutsTheItemOnTheHeroAndPostsTheKind) {
+  item(playerId, 21, 1, 0, 10);
+  const int chosen = item(playerId, 21, 5, 2, 10);
+  openDialog(5, 1);
+  EXPECT_EQ(textOf("listtitle"), "神器列表");
+  tap("listzhuangbeibutton", chosen);
+  EXPECT_EQ(heroColumn(playerId, kHero, "shenqiid"), chosen);
+  EXPECT_TRUE(dialogGone());
+  EXPECT_EQ(heard(Notify::kShenQiListClosed), std::vector<std::string>{"5"});
+}
+
+TEST_F(ShenQiMiJiListLayerTest, ClosingTheEquipListPostsNothingAndAnEmptyListSaysWhereToFindItems) {
+  openDialog(6, 2);
+  EXPECT_EQ(textOf("listemptyhint"), "无可用装备，请前往江湖地下城获取");
+  tap("listclosebutton");
+  EXPECT_TRUE(dialogGone());
+  EXPECT_TRUE(heard(Notify::kShenQiListClosed).empty());
+}
+
+TEST_F(ShenQiMiJiListLayerTest, ADragThatEndsOnTheButtonItBeganOnStillEquips) {
+  const int chosen = item(playerId, 22, 3, 1, 10);
+  openDialog(6, 1);
+  const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find("listzhuangbeibutton", chosen));
+  host->drag(at, at + eng::Vec2(0, 30));
+  EXPECT_EQ(heroColumn(playerId, kHero, "mijiid"), chosen);
+}
+
+TEST_F(ShenQiMiJiListLayerTest, TheListSpringsBackIntoItsRange) {
+  struct Case {
+    int items;
+    float drag, rest;
+  } cases[] = {{3, 200, 0}, {3, -200, 0}, {8, 800, 8 * 140 + 150 - 700}, {8, 100, 100}, {8, -100, 0}};
+  for (const Case& c : cases) {
+    exec("delete from TShenQiMiJi");
+    for (int i = 0; i < c.items; ++i) item(playerId, 21, 1 + i, 0, 10);
+    openDialog(5, 1);
+    host->drag({320, 250}, {320, 250 + c.drag}, 10);
+    host->stepSeconds(0.3f);
+    auto* list = dynamic_cast<ui::ScrollArea*>(host->find("picklist"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_NEAR(list->offset(), c.rest, 1) << c.items << " rows dragged " << c.drag;
+  }
+}
+
+TEST_F(ShenQiMiJiListLayerTest, TheStarUpPagePicksMaterialsOnTheListAndRaisesTheWornItem) {
+  const int worn = item(playerId, 21, 1, 0, 0);  // star 1 costs 50, star 2 costs 72
+  wear(playerId, kHero, "shenqiid", worn);
+  std::vector<int> materials;
+  for (int i = 0; i < 6; ++i) materials.push_back(item(playerId, 21, 2, 1, 20));
+  setStock(playerId, ResourceKind::Silver, 100000);
+  openDialog(5, 3);
+  tap("sxcailiaoaddbutton", 0);
+  for (int i = 0; i < 5; ++i) tap("listxuanzebutton", materials[static_cast<size_t>(i)]);
+  tap("listxuanzebutton", materials[5]);  // a sixth is refused
+  EXPECT_EQ(host->findAll("listselectmark").size(), 5u);
+  tap("listxuanzebutton", materials[0]);  // and a marked one unmarks
+  EXPECT_EQ(host->findAll("listselectmark").size(), 4u);
+  tap("listclosebutton");
+  host->step();
+  EXPECT_EQ(textOf("sxbartext"), "80/50");
+  EXPECT_EQ(textOf("sxcost"), "4万");
+  tap("sxshengxingbutton");
+  EXPECT_EQ(cell(GameSchema::kShenQiMiJi, worn, "level"), 1);
+  EXPECT_EQ(cell(GameSchema::kShenQiMiJi, worn, "hasexp"), 30);
+  EXPECT_EQ(silver(), 60000);
+  EXPECT_EQ(textOf("sxbartext"), "30/72") << "the page shows the new star's price";
+  tap("sxclosebutton");
+  EXPECT_TRUE(dialogGone());
+  EXPECT_EQ(heard(Notify::kShenQiListClosed), std::vector<std::string>{"5"});
+}
+
+TEST_F(ShenQiMiJiListLayerTest, TheReplaceButtonOfTheStarUpPageBecomesAReplaceList) {
+  const int worn = item(playerId, 22, 1, 0, 0);
+  wear(playerId, kHero, "mijiid", worn);
+  const int other = item(playerId, 22, 9, 4, 10);
+  openDialog(6, 3);
+  tap("sxgenghuanbutton");
+  host->step();
+  tap("listgenghuanbutton", other);
+  EXPECT_EQ(heroColumn(playerId, kHero, "mijiid"), other);
+  EXPECT_TRUE(dialogGone());
+}
+
+TEST_F(ShenQiMiJiListLayerTest, TakingOffFromTheStarUpPageEmptiesTheHerosSlot) {
+  const int worn = item(playerId, 22, 1, 0, 0);
+  wear(playerId, kHero, "mijiid", worn);
+  openDialog(6, 3);
+  tap("sxxiexiabutton");
+  EXPECT_EQ(heroColumn(playerId, kHero, "mijiid"), 0);
+  EXPECT_TRUE(dialogGone());
+  EXPECT_EQ(heard(Notify::kShenQiListClosed), std::vector<std::string>{"6"});
+}
+
+TEST_F(ShenQiMiJiListLayerTest, AStarUpPageForAHeroWearingNothingClosesAndTellsTheHeroScreen) {
+  openDialog(5, 3);
+  EXPECT_TRUE(dialogGone());
+  EXPECT_EQ(heard(Notify::kShenQiListClosed), std::vector<std::string>{"5"});
+}
+
+TEST_F(ShenQiMiJiListLayerTest, SynthesisFromTheBagShowsTheNewItemOnce) {
+  for (int i = 0; i < 5; ++i) item(playerId, 21, 1, 0, 10);
+  setStock(playerId, ResourceKind::Silver, 10000);
+  open([] { go::beiBaoScene(); });
+  tap("tabbutton", 2);
+  host->step();
+  tap("hechengbutton");
+  host->step();
+  tap("hechengbutton");  // the synthesis page's own button: four short of five
+  EXPECT_EQ(rows(GameSchema::kShenQiMiJi, "1=1"), 5);
+  tap("hcyijiantianjiabutton");
+  drawtest::ScriptedRolls rolls({0, 0});
+  tap("hechengbutton");
+  EXPECT_EQ(rows(GameSchema::kShenQiMiJi, "1=1"), 1);
+  EXPECT_EQ(silver(), 0);
+  EXPECT_TRUE(has("hcresulticon"));
+  tap("hccailiaoaddbutton", 0);
+  tap("listclosebutton");
+  host->step();
+  EXPECT_FALSE(has("hcresulticon")) << "the result shows for one build only";
+  tap("hcclosebutton");
+  host->stepSeconds(0.3f);
+  EXPECT_EQ(heard(Notify::kShenQiListClosed), std::vector<std::string>{"5"});
+}
+
+}  // namespace
