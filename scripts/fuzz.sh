@@ -14,7 +14,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-5}
 shift || true
 targets=("$@")
-if ((${#targets[@]} == 0)); then targets=(csv property_list particle_file settings_xml server_reply); fi
+if ((${#targets[@]} == 0)); then targets=(csv property_list particle_file settings_xml server_reply system_conf loopback_request save_file
+  headless_script); fi
 
 build="$root/build-fuzz"
 echo "fuzz: building the fuzz targets (build-fuzz/)"

@@ -17,6 +17,18 @@ const char* kindName(int k) { return k == 0 ? "bool" : k == 1 ? "int" : "string"
 
 }  // namespace
 
+namespace {
+UserDefault::FlushObserver g_flushObserver;
+
+void tellFlush(bool written) {
+  // Copied: the observer may replace itself.
+  const UserDefault::FlushObserver observer = g_flushObserver;
+  if (observer) observer(written);
+}
+}  // namespace
+
+void UserDefault::setFlushObserver(FlushObserver observer) { g_flushObserver = std::move(observer); }
+
 UserDefault* UserDefault::getInstance() {
   if (!g_shared) g_shared = std::make_unique<UserDefault>(FileUtils::getInstance()->getWritablePath() + "UserDefault.xml");
   return g_shared.get();
@@ -97,8 +109,10 @@ bool UserDefault::flush() {
   const std::string text = out.str();
   if (!writeFileAtomically(_path, text.data(), text.size())) {
     logTagged(LogLevel::Error, "engine", "settings not saved to %s", _path.c_str());
+    tellFlush(false);
     return false;
   }
+  tellFlush(true);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,11 @@ class UserDefault {
   // file is then untouched.
   bool flush();
   const std::string& getFilePath() const { return _path; }
+
+  // Hears the outcome of every flush of any store (true: written), so the
+  // game can tell the player of a refused one; null (the default): none.
+  using FlushObserver = std::function<void(bool written)>;
+  static void setFlushObserver(FlushObserver observer);
 
  private:
   enum class Kind { Bool, Int, String };

@@ -19,6 +19,13 @@ HeadlessScript::OpenHook& openHook() {
   return hook;
 }
 
+// The longest a single line may run the game (an hour of game time), the
+// most frames and the most moves of a drag: a script asking for more is
+// refused, not left to run for ever.
+constexpr float kMostSeconds = 3600;
+constexpr int kMostFrames = 3600 * 60;
+constexpr int kMostMoves = 10000;
+
 bool toFloat(const std::string& s, float& out) {
   std::istringstream in(s);
   in >> out;
@@ -56,13 +63,15 @@ HeadlessScript::Result HeadlessScript::runLine(const std::string& line, int line
   }
   if (cmd == "advance" && args == 1) {
     float s = 0;
-    if (!toFloat(w[1], s) || s < 0) return fail("advance needs a number of seconds, not '" + w[1] + "'");
+    if (!toFloat(w[1], s) || s < 0 || s > kMostSeconds)
+      return fail("advance needs a number of seconds up to 3600, not '" + w[1] + "'");
     _host.stepSeconds(s);
     return r;
   }
   if (cmd == "step" && args == 1) {
     int n = 0;
-    if (!toInt(w[1], n) || n < 0) return fail("step needs a number of frames, not '" + w[1] + "'");
+    if (!toInt(w[1], n) || n < 0 || n > kMostFrames)
+      return fail("step needs a number of frames up to 216000, not '" + w[1] + "'");
     _host.step(n);
     return r;
   }
@@ -83,7 +92,8 @@ HeadlessScript::Result HeadlessScript::runLine(const std::string& line, int line
     for (int i = 0; i < 4; ++i)
       if (!toFloat(w[static_cast<std::size_t>(i) + 1], v[i])) return fail("drag needs four numbers");
     int moves = 8;
-    if (args == 5 && (!toInt(w[5], moves) || moves < 1)) return fail("drag: moves must be a positive number");
+    if (args == 5 && (!toInt(w[5], moves) || moves < 1 || moves > kMostMoves))
+      return fail("drag: moves must be a positive number up to 10000");
     _host.drag(Vec2(v[0], v[1]), Vec2(v[2], v[3]), moves);
     return r;
   }
@@ -99,14 +109,19 @@ HeadlessScript::Result HeadlessScript::runLine(const std::string& line, int line
   }
   if (cmd == "wait" && args == 2) {
     float s = 0;
-    if (!toFloat(w[2], s) || s < 0) return fail("wait needs a number of seconds, not '" + w[2] + "'");
-    for (float t = 0; t < s && !_host.find(w[1]); t += _host.frameDt()) _host.step();
+    if (!toFloat(w[2], s) || s < 0 || s > kMostSeconds)
+      return fail("wait needs a number of seconds up to 3600, not '" + w[2] + "'");
+    // Counted in frames: a float sum of frame lengths stops growing long
+    // before an hour and would never reach the end.
+    const long frames = std::lround(std::ceil(s / _host.frameDt()));
+    for (long f = 0; f < frames && !_host.find(w[1]); ++f) _host.step();
     if (!_host.find(w[1])) return fail("wait: no node named '" + w[1] + "' after " + w[2] + " s");
     return r;
   }
   if (cmd == "wait-gone" && args == 2) {
     float s = 0;
-    if (!toFloat(w[2], s) || s < 0) return fail("wait-gone needs a number of seconds, not '" + w[2] + "'");
+    if (!toFloat(w[2], s) || s < 0 || s > kMostSeconds)
+      return fail("wait-gone needs a number of seconds up to 3600, not '" + w[2] + "'");
     // The loopback servers answer from the frame loop, so frames must go on
     // while the worker waits for them.
     const auto start = std::chrono::steady_clock::now();

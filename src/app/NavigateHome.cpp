@@ -15,7 +15,7 @@ namespace go {
 void loadingScene() { app::replaceWith<LoadingScene>(); }
 void homeScene() { app::replaceWith<HomeScene>(); }
 void storyScene() { app::replaceWith<StoryScene>(); }
-void menPaiSelectScene() { app::replaceWith<MenPaiSelectScene>(); }
+void menPaiSelectScene(int charge) { app::replaceWithScene(MenPaiSelectScene::createScene(charge)); }
 eng::Node* xinShouHelpLayer(eng::Node* parent) {
   return app::addPopup(parent, XinShouHelpLayer::createXinShouHelpLayer(), Depth::kHelp);
 }

@@ -199,23 +199,33 @@ SideSetup GameBattleServices::playerSide() {
   return side;
 }
 
-void GameBattleServices::writeFightRecords() {
-  DataBaseHelper::ScopedTransaction unit;
-  for (; kills_ > 0; --kills_) GameDataHelper::addOneTimeForChengJiuRenWu(16, 0, params_.playerId);
+void GameBattleServices::writeRecords() {
+  for (int k = 0; k < kills_; ++k) GameDataHelper::addOneTimeForChengJiuRenWu(16, 0, params_.playerId);
   for (int cardId : fallenChessHeroes_) {
     const std::string where = cardOfPlayer(params_.playerId, cardId);
     DataBaseHelper::updateCellDataByCondistionString(GameSchema::kCards, "companyqiju", "0", where);
     DataBaseHelper::updateCellDataByCondistionString(GameSchema::kCards, "qijudead", "1", where);
   }
-  fallenChessHeroes_.clear();
-  unit.commit();
+}
+
+// The records are forgotten only once their unit is kept: a refused commit
+// leaves them for the next try.
+void GameBattleServices::writeFightRecords() {
+  DataBaseHelper::ScopedTransaction unit;
+  writeRecords();
+  if (unit.commit()) forgetRecords();
 }
 
 void GameBattleServices::writeFightRecordsWith(const std::function<void()>& result) {
   DataBaseHelper::ScopedTransaction unit;
-  writeFightRecords();
+  writeRecords();
   result();
-  unit.commit();
+  if (unit.commit()) forgetRecords();
+}
+
+void GameBattleServices::forgetRecords() {
+  kills_ = 0;
+  fallenChessHeroes_.clear();
 }
 
 void GameBattleServices::waveReached(int wave) { g_currentlevel = wave; }

@@ -72,6 +72,9 @@ class GameBattleServices : public BattleServices {
   bool hasFightRecords() const { return kills_ > 0 || !fallenChessHeroes_.empty(); }
 
  private:
+  void writeRecords();
+  void forgetRecords();
+
   BattleParams params_;
   int kills_ = 0;
   std::vector<int> fallenChessHeroes_;

@@ -168,6 +168,8 @@ void BattleResultLayer::claim() {
   switch (c.outcome) {
     case Outcome::ShortOfStamina:
       alert(kShortOfStamina);
+      // Waiting to move: further taps would repeat the toast and the jump.
+      setTapsEnabled(false);
       after(2.f, [] { go::qiYuScene(QiYuTab::Essentials); });
       return;
     case Outcome::NothingLeft:

@@ -68,7 +68,7 @@ void RapidBuZhenLayer::build() {
     panel->addChild(banner, 2);
     eng::Sprite* band = eng::Sprite::createWithSpriteFrameName("buzhendiheidi.png");
     band->setPosition(ps.width / 2, y - 90);
-    panel->addChild(band, 1);
+    panel->addChild(band, 2);
   }
   for (int p = 1; p <= 9; ++p) {
     eng::Sprite* cell = eng::Sprite::createWithSpriteFrameName("buzhentouxiangdi.png");

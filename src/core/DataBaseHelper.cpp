@@ -73,11 +73,12 @@ void reportStorageFailure() {
   if (!s_storage.pending) return;
   s_storage.pending = false;
   if (s_storage.reported) return;
-  s_storage.reported = true;
   eng::log("存档写入失败，本次改动没有保存: %s", s_storage.cause.c_str());
   // Copied: the handler may replace itself.
   const DataBaseHelper::StorageFailureHandler handler = s_storage.handler;
-  if (handler) handler(s_storage.cause);
+  if (!handler) return;  // nobody was told: the next failure still is
+  s_storage.reported = true;
+  handler(s_storage.cause);
 }
 
 void noteStorageFailure() {

@@ -106,7 +106,8 @@ class DataBaseHelper {
   // (disk full, folder or file not writable, I/O error): once the action's
   // unit has ended (rolled back), and only once until a write succeeds
   // again, so a full disk gives one notice and not one per statement.  Null
-  // (the default) reports nothing beyond the log line.
+  // (the default) reports nothing beyond the log line, and a failure met
+  // while it is null does not count as told.
   using StorageFailureHandler = std::function<void(const std::string& cause)>;
   static void setStorageFailureHandler(StorageFailureHandler handler);
 

@@ -101,7 +101,8 @@ FirstScene FirstRun::chooseScene() {
   return chosen == 1 ? FirstScene::Home : FirstScene::SectChoice;
 }
 
-FirstScene FirstRun::prepare(const PlayerHook& afterRows, Problem* problem) {
+FirstScene FirstRun::prepare(const PlayerHook& afterRows, Problem* problem, bool* madeOverLostSave) {
+  if (madeOverLostSave) *madeOverLostSave = false;
   const auto fail = [&](const char* message, bool retryable) {
     if (problem) *problem = Problem{message, retryable};
     return FirstScene::Failed;
@@ -114,6 +115,8 @@ FirstScene FirstRun::prepare(const PlayerHook& afterRows, Problem* problem) {
   }
   auto* settings = eng::UserDefault::getInstance();
   const bool settingsKnowTheSave = settings->getBoolForKey(SettingsKeys::kNewDatabaseInit, false);
+  // The player key is stored only once a player's rows are committed.
+  const bool settingsKnewAPlayer = settings->hasKey(SettingsKeys::kPlayerId);
   // A lost or emptied save file, or one a killed first run left without
   // tables: what is missing is made, whatever the settings say.
   const bool hadTables = tablesExist();
@@ -127,9 +130,15 @@ FirstScene FirstRun::prepare(const PlayerHook& afterRows, Problem* problem) {
     settings->setBoolForKey(SettingsKeys::kNewDatabaseInit, true);
     settings->flush();
   }
-  if (existingPlayer() == 0 && createPlayer(afterRows) == 0) {
-    eng::log("创建角色失败");
-    return fail(kFailureMessage, true);
+  if (existingPlayer() == 0) {
+    if (createPlayer(afterRows) == 0) {
+      eng::log("创建角色失败");
+      return fail(kFailureMessage, true);
+    }
+    if (settingsKnewAPlayer) {
+      eng::log("存档中没有角色，已新建角色");
+      if (madeOverLostSave) *madeOverLostSave = true;
+    }
   }
   return chooseScene();
 }

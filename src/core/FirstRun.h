@@ -36,10 +36,17 @@ class FirstRun {
   static constexpr const char* kUnreadableMessage =
       "游戏存档无法读取：文件已损坏或不是本游戏的存档。存档已原样保留，没有被改动。";
 
+  // Said on the first scene when the settings knew a player but the save
+  // held none (deleted or emptied): the new game does not start unannounced.
+  static constexpr const char* kNewSaveMessage = "没有找到原有存档，已新建存档";
+
   // One attempt: the tables the database lacks, the settings' marks when
   // they were lost, the player when missing, then the choice of scene.  On
   // Failed, `problem` (when given) says what to show and whether to retry.
-  static FirstScene prepare(const PlayerHook& afterRows, Problem* problem = nullptr);
+  // `madeOverLostSave` (when given) is set when this attempt made a new
+  // player where the settings knew one.
+  static FirstScene prepare(const PlayerHook& afterRows, Problem* problem = nullptr,
+                            bool* madeOverLostSave = nullptr);
 
   // The steps, for tests and the benchmark.
   // The tables and their indexes, in one transaction.

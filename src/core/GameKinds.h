@@ -52,6 +52,8 @@ enum : int {
   HeroFragments = 25,
 };
 inline constexpr int kYuanbaoCap = 100000;
+// Told when the cap kept part of a yuanbao grant.
+inline constexpr const char* kYuanbaoCapNotice = "元宝已达上限100000，超出的部分未能收下";
 // Gems and scrolls: kinds whose level is a grade.
 constexpr bool isGradedItem(int kind) { return kind >= AttackGem && kind <= LifeScroll; }
 }  // namespace ResourceKind

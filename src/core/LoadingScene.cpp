@@ -4,7 +4,9 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animation.h"
 #include "engine/base/Log.h"
+#include "engine/base/Value.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/NotificationCenter.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
@@ -15,6 +17,7 @@
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"
 #include "src/core/MissingAssets.h"
+#include "src/core/Notifications.h"
 #include "src/core/SettingsKeys.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/StorageNotice.h"
@@ -171,13 +174,21 @@ void LoadingScene::startGame() {
     _tablesChecked = true;
   }
   FirstRun::Problem problem;
-  const FirstScene first = FirstRun::prepare(newPlayerRules(), &problem);
+  bool madeOverLostSave = false;
+  const FirstScene first = FirstRun::prepare(newPlayerRules(), &problem, &madeOverLostSave);
   if (first != FirstScene::Failed) StorageNotice::install();
   switch (first) {
-    case FirstScene::Story: go::storyScene(); return;
-    case FirstScene::SectChoice: go::menPaiSelectScene(); return;
-    case FirstScene::Home: go::homeScene(); return;
+    case FirstScene::Story: go::storyScene(); break;
+    case FirstScene::SectChoice: go::menPaiSelectScene(); break;
+    case FirstScene::Home: go::homeScene(); break;
     case FirstScene::Failed: break;
+  }
+  if (first != FirstScene::Failed) {
+    // Posted after the scene is asked for, so the toast lands on it.
+    if (madeOverLostSave)
+      eng::NotificationCenter::getInstance()->postNotification(Notify::kShowAlertMessage,
+                                                               eng::Value(FirstRun::kNewSaveMessage));
+    return;
   }
   ++_creationAttempts;
   if (problem.retryable) eng::log("游戏数据创建失败 (第%d次)", _creationAttempts);

@@ -20,8 +20,10 @@ LoopbackGameServer* s_running = nullptr;
 
 void setNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL, 0) | O_NONBLOCK); }
 
+}  // namespace
+
 // A request is complete once its headers and the body they announce are in.
-bool requestComplete(const std::string& in) {
+bool LoopbackGameServer::requestComplete(const std::string& in) {
   const size_t end = in.find("\r\n\r\n");
   if (end == std::string::npos) return false;
   size_t length = 0;
@@ -29,8 +31,12 @@ bool requestComplete(const std::string& in) {
   for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   const size_t at = lower.find("content-length:");
   if (at != std::string::npos) length = std::strtoul(lower.c_str() + at + 15, nullptr, 10);
-  return in.size() >= end + 4 + length;
+  // Compared as what is left, so an announced length near the top of the
+  // range cannot wrap round into "complete".
+  return in.size() - (end + 4) >= length;
 }
+
+namespace {
 
 std::string reply(int code, const char* reason, const std::string& body) {
   return "HTTP/1.1 " + std::to_string(code) + " " + reason +

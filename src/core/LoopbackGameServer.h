@@ -43,6 +43,12 @@ class LoopbackGameServer {
   void setStatusReplyBody(const std::string& body) { _statusBody = body; }
   int requestsAnswered() const { return _answered; }
 
+  // The two readers of what a connection sends (any bytes): whether the
+  // headers and the body they announce are all in, and the reply to a
+  // whole request.
+  static bool requestComplete(const std::string& in);
+  std::string answerFor(const std::string& request);
+
   // Attaches the process's stand-in, if one runs, to the frame loop (the
   // application does this at launch, after the host has set the engine up).
   static void attachRunningToFrameLoop();
@@ -59,7 +65,6 @@ class LoopbackGameServer {
   };
   void acceptWaiting();
   bool serve(Connection& c);  // false when the connection is finished
-  std::string answerFor(const std::string& request);
 
   TimeSource _time;
   int _status;

@@ -22,7 +22,8 @@ namespace go {
 void loadingScene();
 void homeScene();
 void storyScene();
-void menPaiSelectScene();
+// `charge`: the yuanbao its start button takes with the sect (a change of sect).
+void menPaiSelectScene(int charge = 0);
 // The help text; no menu opens it.
 eng::Node* xinShouHelpLayer(eng::Node* parent);
 // The new-player guide's overlay, added to the bottom menu at its depth

@@ -25,5 +25,8 @@ inline constexpr const char* kUpdateBottomMenu = "MSGNOTUPDATEBOTTOMMENU";
 inline constexpr const char* kUpdateTopInfo = "MSGNOTUPDATETOPINFO";
 inline constexpr const char* kUpdateTopZhenRong = "MSGNOTUPDATETOPZHENRONG";
 inline constexpr const char* kXinShouGuideTapped = "MSGNOTXINSHOUGUIDETAPPED";
+// Posted by a screen, while it answers the guide's tap, when the step's work
+// could not be stored: the overlay draws the same step again.
+inline constexpr const char* kXinShouGuideRefused = "MSGNOTXINSHOUGUIDEREFUSED";
 
 }  // namespace Notify

@@ -2,17 +2,37 @@
 
 #include "engine/base/Value.h"
 #include "engine/platform/NotificationCenter.h"
+#include "engine/platform/UserDefault.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/Notifications.h"
 
 namespace StorageNotice {
 
+namespace {
+
+void tell() { eng::NotificationCenter::getInstance()->postNotification(Notify::kShowAlertMessage, eng::Value(kText)); }
+
+// The settings file is told as the database is: once, until a flush works again.
+bool s_settingsTold = false;
+
+}  // namespace
+
 void install() {
-  DataBaseHelper::setStorageFailureHandler([](const std::string&) {
-    eng::NotificationCenter::getInstance()->postNotification(Notify::kShowAlertMessage, eng::Value(kText));
+  DataBaseHelper::setStorageFailureHandler([](const std::string&) { tell(); });
+  s_settingsTold = false;
+  eng::UserDefault::setFlushObserver([](bool written) {
+    if (written) {
+      s_settingsTold = false;
+    } else if (!s_settingsTold) {
+      s_settingsTold = true;
+      tell();
+    }
   });
 }
 
-void uninstall() { DataBaseHelper::setStorageFailureHandler(nullptr); }
+void uninstall() {
+  DataBaseHelper::setStorageFailureHandler(nullptr);
+  eng::UserDefault::setFlushObserver(nullptr);
+}
 
 }  // namespace StorageNotice

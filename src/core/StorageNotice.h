@@ -3,6 +3,7 @@
 // Tells the player, through the app's toast, when the storage refused to keep
 // an action (a full disk, a folder or file that cannot be written): the
 // action was rolled back whole and play goes on from what is stored.  The
+// settings file's refused writes are told the same way.  The
 // loading screen says so in its own words, so this is installed when it hands
 // over to the first scene.
 namespace StorageNotice {

@@ -94,12 +94,12 @@ ShakeResult shakeMoneyTree(int playerId) {
   r.yield = r.upperBand ? eng::random(clampInt(100 * j), clampInt(200 * j))
                         : eng::random(clampInt(50 * j), clampInt(100 * j));
   DataBaseHelper::ScopedTransaction tx;
-  playerGetResource(ResourceKind::Yuanbao, 0, r.yield, playerId);
+  r.received = static_cast<int>(playerGetResource(ResourceKind::Yuanbao, 0, r.yield, playerId));
   setPlayerInt(playerId, "yaoqiantimes", shakeNumber);
   setPlayerInt(playerId, "jiaoshuitimes", 0);
   DataBaseHelper::updateCellDataByCondistionString(GameSchema::kDailyCounters, "todaycount",
                                                    textf("%i", f.shakesUsed + 1), shakeCondition(playerId));
-  if (!tx.commit()) return {ShakeOutcome::NotSaved, 0, false};
+  if (!tx.commit()) return {ShakeOutcome::NotSaved, 0, 0, false};
   return r;
 }
 

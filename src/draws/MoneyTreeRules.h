@@ -38,8 +38,10 @@ int upperBandChance(int shakeNumber, int extra);
 enum class ShakeOutcome { Shaken, NotWatered, NoShakesLeft, NotSaved };
 struct ShakeResult {
   ShakeOutcome outcome = ShakeOutcome::Shaken;
-  int yield = 0;
+  int yield = 0;     // what the tree gave
+  int received = 0;  // what the stock took: less than the yield at the yuanbao cap
   bool upperBand = false;
+  bool capped() const { return received < yield; }
 };
 // One shake: the yield, the life's shake count, the waterings back to 0 and
 // today's count, as one unit.  Rolls random(10, 20), random(1, 100) and the

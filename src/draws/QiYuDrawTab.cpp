@@ -2,7 +2,9 @@
 // countdown, starting a draw and the guide's first draw.
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/platform/NotificationCenter.h"
 #include "src/core/Navigation.h"
+#include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
 #include "src/draws/DrawLook.h"
 #include "src/draws/QiYuScene.h"
@@ -133,7 +135,12 @@ void QiYuScene::startQiYu(int drawKind) {
 void QiYuScene::xinShouGuideTapped() {
   if (!guide::isNow(guide::kGuidedDraw) || _resultShowing) return;
   GameDataHelper::DrawOutcome out = GameDataHelper::takeGuidedFirstDraw(playerId());
-  if (out.outcome != GameDataHelper::DrawStart::Drawn) return;
+  if (out.outcome != GameDataHelper::DrawStart::Drawn) {
+    // A save that refused the hero leaves the step for another tap.
+    if (out.outcome == GameDataHelper::DrawStart::NotSaved)
+      eng::NotificationCenter::getInstance()->postNotification(Notify::kXinShouGuideRefused);
+    return;
+  }
   _drawKind = DrawKind::Single;
   _results = std::move(out.results);
   _resultsLeft = 1;

@@ -156,7 +156,10 @@ void QiYuScene::updateJiFenListNode() {
 void QiYuScene::buyJiFen(int row) {
   const GameDataHelper::PointsExchangeResult r = GameDataHelper::exchangePoints(row, playerId());
   switch (r.outcome) {
-    case GameDataHelper::PointsExchange::Exchanged: go::getBonusLayer(this, rewardRecords(r.reward)); break;
+    case GameDataHelper::PointsExchange::Exchanged:
+      if (r.reward.count > 0) go::getBonusLayer(this, rewardRecords(r.reward));
+      if (r.capped) alert(ResourceKind::kYuanbaoCapNotice);
+      break;
     case GameDataHelper::PointsExchange::NotEnoughPoints: alert("积分不足，不能兑换"); break;
     case GameDataHelper::PointsExchange::NotSaved: break;
   }

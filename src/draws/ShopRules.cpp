@@ -73,11 +73,18 @@ const PointsGood kPointsGoods[kPointsRows] = {
 
 bool sellsFragments(const PointsGood& g) { return g.reward.itemId == ResourceKind::HeroFragments; }
 
-void grantPointsGood(const PointsGood& g, int playerId) {
+// Returns the count the player received.
+int grantPointsGood(const PointsGood& g, int playerId) {
   const ShopReward& r = g.reward;
-  if (sellsFragments(g)) return playerGetCardSuiPian(r.level, r.count, playerId);
-  if (r.itemId == ResourceKind::Stamina) return playerGetTiLi(r.count, playerId);
-  playerGetResource(r.itemId, r.level, r.count, playerId);
+  if (sellsFragments(g)) {
+    playerGetCardSuiPian(r.level, r.count, playerId);
+    return r.count;
+  }
+  if (r.itemId == ResourceKind::Stamina) {
+    playerGetTiLi(r.count, playerId);
+    return r.count;
+  }
+  return static_cast<int>(playerGetResource(r.itemId, r.level, r.count, playerId));
 }
 
 }  // namespace
@@ -90,7 +97,8 @@ std::vector<EssentialsRow> getEssentialsRows(int playerId) {
   readCounter(rows[0], playerId, kSilverPurchases);
   rows[1] = {2, "体力x240", "tiliiconbig.png", kStaminaDescription, 0};
   readCounter(rows[1], playerId, kStaminaPurchases);
-  rows[1].price = staminaPrice(rows[1].used);
+  // The price follows today's stored count, with or without a limit.
+  rows[1].price = staminaPrice(counterValue(playerId, kStaminaPurchases, "todaycount"));
   rows[2] = {3, "升阶丹x40", "shenjiedan.png", "江湖必备，升阶丹，用于侠客升品", 100};
   return rows;
 }
@@ -173,12 +181,14 @@ PointsExchangeResult exchangePoints(int row, int playerId) {
     return out;
   }
   DataBaseHelper::ScopedTransaction tx;
-  grantPointsGood(g, playerId);
+  const int received = grantPointsGood(g, playerId);
   playerGetResource(ResourceKind::Points, 0, -g.cost, playerId);
   // The bars show stamina too, and the stock change above posts nothing.
   if (g.reward.itemId == ResourceKind::Stamina) DataBaseHelper::postAfterCommit(Notify::kUpdateTopInfo);
   addOneTimeForMeiRiRenWu(kPointsQuest, playerId);
   out.reward = g.reward;
+  out.reward.count = received;
+  out.capped = received < g.reward.count;
   if (!tx.commit()) out = {PointsExchange::NotSaved, {}};
   return out;
 }

@@ -57,7 +57,8 @@ PointsShop getPointsShop(int playerId);
 enum class PointsExchange { Exchanged, NotEnoughPoints, NotSaved };
 struct PointsExchangeResult {
   PointsExchange outcome = PointsExchange::Exchanged;
-  ShopReward reward;
+  ShopReward reward;     // what the stock took (the yuanbao row: less at the cap)
+  bool capped = false;   // the yuanbao cap kept part of the row's count
 };
 PointsExchangeResult exchangePoints(int row, int playerId);
 

@@ -118,7 +118,8 @@ void YaoQianShuScene::shake() {
   const GameDataHelper::ShakeResult r = GameDataHelper::shakeMoneyTree(playerId());
   switch (r.outcome) {
     case GameDataHelper::ShakeOutcome::Shaken:
-      go::getBonusLayer(this, oneRewardRecord(ResourceKind::Yuanbao, 0, r.yield));
+      if (r.received > 0) go::getBonusLayer(this, oneRewardRecord(ResourceKind::Yuanbao, 0, r.received));
+      if (r.capped()) alert(ResourceKind::kYuanbaoCapNotice);
       showFigures();
       break;
     case GameDataHelper::ShakeOutcome::NotWatered: alert("尚未浇水，不能领取"); break;

@@ -99,6 +99,16 @@ bool GameDataHelper::choosePlayerSect(int sect, int playerId) {
   return choice.commit();
 }
 
+GameDataHelper::SectChoice GameDataHelper::choosePlayerSect(int sect, int charge, int playerId) {
+  const int64_t have = DataBaseHelper::getCellInt64DataByConditionString(
+      GameSchema::kInventory, "count", textf("playerid=%i and itemid=%i", playerId, ResourceKind::Yuanbao));
+  if (have < charge) return SectChoice::NotEnoughYuanbao;
+  DataBaseHelper::ScopedTransaction change;
+  if (charge > 0) playerGetResource(ResourceKind::Yuanbao, 0, -charge, playerId);
+  if (!choosePlayerSect(sect, playerId)) return SectChoice::NotSaved;
+  return change.commit() ? SectChoice::Chosen : SectChoice::NotSaved;
+}
+
 GameDataHelper::QuWenFigures GameDataHelper::getQuWenFigures(int playerId) {
   QuWenFigures f;
   f.used = quWenUsed(playerId);

@@ -50,6 +50,10 @@ PowerUpDots getPowerUpDots(int playerId);
 // point earned and clears the five sect skills, as one unit; false (and
 // nothing changed) for a sect outside 1..4 or a failed write.
 bool choosePlayerSect(int sect, int playerId);
+// A change of sect: takes `charge` yuanbao with the choice above, in the
+// same unit, so a choice left unfinished (a quit, a crash) costs nothing.
+enum class SectChoice { Chosen, NotEnoughYuanbao, NotSaved };
+SectChoice choosePlayerSect(int sect, int charge, int playerId);
 
 // ---- Fun facts (ad views for points) ----
 struct QuWenFigures {

@@ -39,15 +39,26 @@ eng::ActionInterval* breathe(float from, float to) {
       eng::Sequence::create(eng::ScaleTo::create(2.0f, to), eng::ScaleTo::create(2.0f, from)));
 }
 
+// The charge handed to the next sect choice built; taken by its prepare().
+int s_nextCharge = 0;
+
 }  // namespace
 
-eng::Scene* MenPaiSelectScene::createScene() { return eng::sceneWith<MenPaiSelectScene>(); }
+eng::Scene* MenPaiSelectScene::createScene() { return createScene(0); }
+
+eng::Scene* MenPaiSelectScene::createScene(int charge) {
+  s_nextCharge = charge;
+  eng::Scene* scene = eng::sceneWith<MenPaiSelectScene>();
+  s_nextCharge = 0;
+  return scene;
+}
 
 MenPaiSelectScene* MenPaiSelectScene::create() { return eng::createAutoreleased<MenPaiSelectScene>(); }
 
 bool MenPaiSelectScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), kSectTrack);
   _rebirths = GameDataHelper::getPlayerRebirths(playerId());
+  _charge = s_nextCharge;
   return true;
 }
 
@@ -176,8 +187,18 @@ void MenPaiSelectScene::selectSect(int sect) {
 }
 
 void MenPaiSelectScene::menPaiSelectStart() {
-  GameDataHelper::choosePlayerSect(_sect, playerId());
-  go::homeScene();
+  switch (GameDataHelper::choosePlayerSect(_sect, _charge, playerId())) {
+    case GameDataHelper::SectChoice::Chosen: go::homeScene(); return;
+    case GameDataHelper::SectChoice::NotEnoughYuanbao:
+      // The yuanbao went elsewhere since the protagonist screen asked: the old sect stays.
+      showAlertMessage("元宝不足");
+      go::homeScene();
+      return;
+    case GameDataHelper::SectChoice::NotSaved:
+      // Nothing was stored: the button is live again for another try.
+      if (eng::Node* start = findNamed("startbuttondone")) start->setName("startbutton");
+      return;
+  }
 }
 
 void MenPaiSelectScene::showAlertMessage(const std::string& text) { ui::showToast(this, kToastDepth, text); }

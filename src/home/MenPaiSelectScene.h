@@ -15,6 +15,8 @@ class Scene;
 class MenPaiSelectScene : public ui::Screen {
  public:
   static eng::Scene* createScene();
+  // For a change of sect: the start button takes `charge` yuanbao with the sect.
+  static eng::Scene* createScene(int charge);
   static MenPaiSelectScene* create();
 
   // Rebuilds the content of the selected sect.
@@ -35,5 +37,6 @@ class MenPaiSelectScene : public ui::Screen {
 
   int _sect = 1;
   int _rebirths = 0;
+  int _charge = 0;
   eng::Node* _content = nullptr;
 };

@@ -48,6 +48,7 @@ bool XinShouGuideLayer::prepare() {
   // of it takes: only the tap area can act.
   eng::blockTouches(this);
   observe(Notify::kDialogClose, [this](const eng::Value*) { dialogLayerClose(); });
+  observe(Notify::kXinShouGuideRefused, [this](const eng::Value*) { _refused = true; });
   return true;
 }
 
@@ -170,7 +171,17 @@ void XinShouGuideLayer::tapped(eng::Node* area) {
   const auto step = guide::stepOf(g_guideindex, g_guidedetailindex);
   if (!step) return;
   retain();  // the screens told of the tap may take this overlay down
+  const int index = g_guidedetailindex;
+  _refused = false;
   act(*step);
+  if (_refused && !_ended) {
+    // The screen could not store the step's work: the step stays, drawn
+    // again, and the screen is not left under an empty veil.
+    _refused = false;
+    g_guidedetailindex = index;
+    stopAllActions();
+    updateContent();
+  }
   release();
 }
 

@@ -47,4 +47,5 @@ class XinShouGuideLayer : public ui::Screen {
   void redrawAfter(float seconds, bool advance);
 
   bool _ended = false;
+  bool _refused = false;  // the screen told of the tap refused it
 };

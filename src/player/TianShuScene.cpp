@@ -159,6 +159,10 @@ void TianShuScene::updateJingMaiContent() {
   n.text("bonus", textf("全队攻击+%i，防御+%i，生命+%i", f.act, f.def, f.hp));
   n.text("pieces", textf("消耗天书残卷：%i（拥有%lli，通关普通副本章节可获得）", f.pieceCost,
                          static_cast<long long>(f.piecesOwned)));
+  // A stock of four digits or more makes the line wider than the screen: it
+  // shrinks to stay whole inside it.
+  const float piecesWidth = n["pieces"]->getContentSize().width, room = visibleSize().width - 20;
+  if (piecesWidth > room) n["pieces"]->setScale(room / piecesWidth);
   n.text("silver", GameDataHelper::getWanFormatedNumberString(f.silverCost));
   eng::Sprite* train = goldButton("xiulianbutton", "修炼");
   train->setPosition(visibleSize().width / 2, visibleSize().height - 880);

@@ -8,6 +8,7 @@
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
+#include "src/rules/RuleArithmetic.h"
 
 using core::textf;
 
@@ -68,7 +69,7 @@ int purchasePrice(int k) { return 150 * k; }
 
 }  // namespace
 
-int sectSkillCost(int level) { return static_cast<int>(std::floor(level / 3.0 + 2.0)); }
+int sectSkillCost(int level) { return rules::sectSkillCost(level); }
 
 int64_t sectSkillTenCost(int level) {
   int64_t sum = 0;
@@ -178,10 +179,7 @@ Rebirth rebirth(int playerId) {
 }
 
 SectChange payForSectChange(int playerId) {
-  if (yuanbao(playerId) < kSectChangePrice) return SectChange::NotEnoughYuanbao;
-  DataBaseHelper::ScopedTransaction tx;
-  playerGetResource(ResourceKind::Yuanbao, 0, -kSectChangePrice, playerId);
-  return tx.commit() ? SectChange::Charged : SectChange::NotSaved;
+  return yuanbao(playerId) < kSectChangePrice ? SectChange::NotEnoughYuanbao : SectChange::Affordable;
 }
 
 }  // namespace GameDataHelper

@@ -61,8 +61,10 @@ PointPurchaseResult buySkillPoints(bool asManyAsAffordable, int playerId);
 enum class Rebirth { Done, NoMoreRebirths, BelowCap, NotSaved };
 Rebirth rebirth(int playerId);
 
-enum class SectChange { Charged, NotEnoughYuanbao, NotSaved };
-// Charges the change of sect; the sect choice that follows stores the sect.
+enum class SectChange { Affordable, NotEnoughYuanbao };
+// Whether the player can pay for a change of sect.  Nothing is charged here:
+// the sect choice's start button takes the yuanbao with the sect, in one
+// unit, so a choice left unfinished costs nothing.
 SectChange payForSectChange(int playerId);
 
 }  // namespace GameDataHelper

@@ -216,9 +216,12 @@ void ZhuJueScene::showZhuanZhi() {
   buttons.push_back({"zhuanzhiyesbutton", "转换门派", 30,
                      [this] {
                        switch (GameDataHelper::payForSectChange(playerId())) {
-                         case GameDataHelper::SectChange::Charged: go::menPaiSelectScene(); break;
+                         case GameDataHelper::SectChange::Affordable:
+                           // Spent by its first tap: a second one in the same frame finds no button.
+                           clearPrompt(this, "sectchangedialog");
+                           go::menPaiSelectScene(GameDataHelper::kSectChangePrice);
+                           break;
                          case GameDataHelper::SectChange::NotEnoughYuanbao: alert("元宝不足"); break;
-                         case GameDataHelper::SectChange::NotSaved: break;
                        }
                      },
                      true});

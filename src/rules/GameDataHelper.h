@@ -50,8 +50,10 @@ int getCanShangZhenShu(int playerId);
 int getCanShangZhenZhenWei(int zhenrong, int playerId);
 
 // ---- Grants ----
-// Adds a signed count of a ResourceKind at an item level to the inventory.
-void playerGetResource(int kind, int level, int count, int playerId);
+// Adds a signed count of a ResourceKind at an item level to the inventory;
+// returns what the stock received (less than `count` where the yuanbao cap
+// or the floor of 0 cut it; 0 for a grant refused outright).
+int64_t playerGetResource(int kind, int level, int count, int playerId);
 void playerGetTiLi(int count, int playerId);
 // `type` 21 gives artifacts, anything else manuals.
 void playerGetShenQiMiji(int itemId, int type, int count, int level, int playerId);

@@ -45,14 +45,14 @@ void applyVipRule(int playerId, int64_t total) {
 
 }  // namespace
 
-void GameDataHelper::playerGetResource(int kind, int level, int count, int playerId) {
-  if (count == 0) return;
-  if (kind >= 5 && kind <= 10 && level == 0) return;  // gems and scrolls always have a level
+int64_t GameDataHelper::playerGetResource(int kind, int level, int count, int playerId) {
+  if (count == 0) return 0;
+  if (kind >= 5 && kind <= 10 && level == 0) return 0;  // gems and scrolls always have a level
 
   DataBaseHelper::ScopedTransaction tx;
   const int id = DataBaseHelper::getDataIDByConditionString(
       GameSchema::kInventory, textf("playerid=%i and itemid=%i and level=%i", playerId, kind, level));
-  int64_t total;
+  int64_t total, before = 0;
   if (id == 0) {
     // A first row obeys the same bounds as an update: a first spend stores
     // 0, not a debt, and a first yuanbao grant stops at the cap.
@@ -60,7 +60,8 @@ void GameDataHelper::playerGetResource(int kind, int level, int count, int playe
     DataBaseHelper::insertData(GameSchema::kInventory, "playerid,itemid,level,count",
                                textf("%i,%i,%i,%lli", playerId, kind, level, static_cast<long long>(total)));
   } else {
-    total = clampStock(kind, DataBaseHelper::getCellInt64DataByIDAndColName(GameSchema::kInventory, id, "count") + count);
+    before = DataBaseHelper::getCellInt64DataByIDAndColName(GameSchema::kInventory, id, "count");
+    total = clampStock(kind, before + count);
     DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kInventory, id, "count", textf("%lli", static_cast<long long>(total)));
   }
   if (kind == kVipExp) {
@@ -70,6 +71,7 @@ void GameDataHelper::playerGetResource(int kind, int level, int count, int playe
   // Queued in the unit, so a grant the database refuses redraws no bar.
   if (kind == kYuanbao || kind == kSilver) postTopInfo();
   tx.commit();
+  return total - before;
 }
 
 void GameDataHelper::playerGetTiLi(int count, int playerId) {

@@ -25,6 +25,8 @@ int64_t truncToInt64(double v) {
   return static_cast<int64_t>(v);
 }
 
+int sectSkillCost(int level) { return static_cast<int>(std::floor(level / 3.0 + 2.0)); }
+
 int64_t cardZhanLi(int act, int def, int hp, int actlv, int deflv, int hit) {
   const int64_t a = act, d = def;
   double z = static_cast<double>(5 * a);

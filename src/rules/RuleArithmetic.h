@@ -20,6 +20,9 @@ int64_t truncToInt64(double v);
 // f += x, where x was formed in double and the sum is stored back as a float.
 inline void addFraction(float& f, double x) { f = static_cast<float>(static_cast<double>(f) + x); }
 
+// Skill points that raise a sect skill from `level` by one: floor(level / 3 + 2).
+int sectSkillCost(int level);
+
 // Combat power of six attributes (64-bit, accumulated in double in a fixed order).
 int64_t cardZhanLi(int act, int def, int hp, int actlv, int deflv, int hit);
 

@@ -12,6 +12,7 @@
 #include "src/core/TimeHelper.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
+#include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
 #include "src/ui/HeroDots.h"
 #include "src/ui/RedDotReads.h"
@@ -218,7 +219,7 @@ bool GameDataHelper::playerheadShouldHasHongDian(int playerId) {
   const int points = rules::sql::cellInt(row, rules::sql::kPlayerSkillpoint);
   for (int s = 0; s < 5; ++s) {
     const int level = rules::sql::cellInt(row, rules::sql::kPlayerSkill1level + s);
-    if (points >= static_cast<int>(level / 3.0 + 2.0)) return true;
+    if (points >= rules::sectSkillCost(level)) return true;
   }
   return false;
 }

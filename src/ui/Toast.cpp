@@ -53,7 +53,10 @@ void installAppToast() {
   eng::NotificationCenter::getInstance()->addObserver(
       &g_appToastTag,
       [](const eng::Value* object) {
-        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        // A scene about to replace the running one is the screen the player
+        // will see: a toast on the outgoing one would go with it, unread.
+        eng::Director* director = eng::Director::getInstance();
+        eng::Scene* scene = director->getPendingScene() ? director->getPendingScene() : director->getRunningScene();
         showToast(scene, Depth::kToast, object ? object->asString() : std::string());
       },
       Notify::kShowAlertMessage);

@@ -14,7 +14,7 @@ namespace ui {
 void showToast(eng::Node* owner, int depth, const std::string& text);
 
 // The app's toast: every "MSGNOTSHOWALERTMESSAGE" is drawn on the running
-// scene, under a battle that covers it and under reward pop-ups, whatever
+// scene (or on the one replacing it at the end of this frame), under a battle that covers it and under reward pop-ups, whatever
 // screen is up (the loading screen and the story included).  Installed once
 // at start.
 void installAppToast();

@@ -41,12 +41,11 @@ class CampaignRoadTest : public support::GameTest {
     ASSERT_NE(waitFor("tiaozhanbutton", 5), nullptr);
     tap("tiaozhanbutton");
     ASSERT_NE(waitFor("resultshade", 180), nullptr) << "level " << level;
-    // The result (and a level-up shown over it) each take a tap once up a while.
-    for (int i = 0; i < 5 && has("resultshade"); ++i) {
-      host->stepSeconds(1.5f);
-      host->tapPoint({320, 300});
-      host->step();
-    }
+    // A level-30 player rises no level here: one tap, once the result has
+    // been up a second, leaves it.
+    host->stepSeconds(1.05f);
+    host->tapPoint({320, 300});
+    host->step();
     ASSERT_FALSE(has("resultshade"));
     ASSERT_NE(waitFor("guankaicon", 5), nullptr);
   }
@@ -87,6 +86,36 @@ TEST_F(CampaignRoadTest, LevelsChestSweepEliteTabAndADailyDungeon) {
   ASSERT_TRUE(host->tap("shenshouheadicon", 1));
   EXPECT_TRUE(has("shenshoutiaozhanbutton") || has("shenshoutiaozhanbuttonlevellocked"));
   EXPECT_TRUE(errorLines().empty()) << errorLines().front();
+}
+
+}  // namespace
+
+namespace {
+
+// A new player at VIP 0 who has won levels 1 and 2 without three stars
+// meets level 3 from the map: its skip button refuses, as on level 4.
+class FirstTrySkipTest : public support::GameTest {};
+
+TEST_F(FirstTrySkipTest, TheSkipOfAFirstTryFromTheMapIsRefused) {
+  g_lastreqtime = static_cast<int>(TimeHelper::getMillSecond() / 1000);
+  for (int guide : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 17}) player().finishedGuide(guide);
+  player().card(17, 2).field(17, 1).card(2, 2).field(2, 2);
+  g_currentchapter = 1;
+  for (int level : {3, 4}) {
+    SCOPED_TRACE(level);
+    player().set("lastpastlevel", textf("%i", level - 1));
+    open([] { go::zhuXianFuBenListScene(); });
+    ASSERT_TRUE(host->tap("guankaicon", 990 + level));
+    ASSERT_NE(waitFor("tiaozhanbutton", 5), nullptr);
+    tap("tiaozhanbutton");
+    ASSERT_NE(waitFor("roundlabel", 5), nullptr);
+    stepUntil([&] { return textOf("roundlabel").rfind("回合 2", 0) == 0 || has("resultshade"); }, 60);
+    ASSERT_FALSE(has("resultshade"));
+    tap("tiaoguobutton");
+    EXPECT_EQ(textOf("toasttext"), "三星过关或VIP1及以上才可跳过主线副本战斗");
+    host->stepSeconds(0.5f);
+    EXPECT_FALSE(has("resultshade")) << "the battle goes on";
+  }
 }
 
 }  // namespace

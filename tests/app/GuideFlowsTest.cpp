@@ -161,6 +161,101 @@ TEST_F(GuideFlowsTest, AMainLineLevelIsFoughtFromItsMapAndSweptTenTimes) {
   play("main-line-level-fight-and-sweep.txt");
 }
 
+// The mode guides of the campaign hub, each after the level-up that starts
+// it: the hub opens on the mode's tab and the guide is over.
+TEST_F(GuideFlowsTest, GuidesEightAndNineOpenTheEliteAndTheDailyTabs) {
+  struct Case {
+    int guide, level;
+    std::vector<int> before;
+    const char* flow;
+    int levelType;
+  } cases[] = {
+      {8, 15, {1, 2, 3, 4, 5, 11}, "guide-eight-elite.txt", LevelType::Elite},
+      {9, 25, {1, 2, 3, 4, 5, 8, 11, 15}, "guide-nine-daily.txt", LevelType::Daily},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flow);
+    for (int guide : c.before) player().finishedGuide(guide);
+    player().set("level", textf("%i", c.level)).card(17).field(17, 1);
+    g_guideinprocess = false;
+    ASSERT_EQ(GameDataHelper::startLevelTriggeredGuide(c.level), c.guide);
+    open([] { go::homeScene(); });
+    play(c.flow);
+    EXPECT_TRUE(GameDataHelper::isGuideFinished(c.guide));
+    EXPECT_FALSE(g_guideinprocess);
+    EXPECT_EQ(g_currentfubentype, c.levelType);
+    EXPECT_EQ(screenName(), "JiangHuScene");
+  }
+}
+
+TEST_F(GuideFlowsTest, GuideSixTrainsTheMeridiansOnce) {
+  for (int guide : {1, 11, 2, 3, 4, 5}) player().finishedGuide(guide);
+  player().set("lastpastlevel", "15").set("level", "14").card(17).field(17, 1);
+  player().grant(ResourceKind::BookPieces, 1000).grant(ResourceKind::Silver, 1000000);
+  const int meridian = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "jingmailevel");
+  g_currentchapter = 1;
+  open([] { go::zhuXianFuBenListScene(); });
+  ASSERT_EQ(g_guideindex, 6);
+  play("guide-six-meridians.txt");
+  EXPECT_EQ(screenName(), "TianShuScene");
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "jingmailevel"), meridian + 1);
+  EXPECT_TRUE(GameDataHelper::isGuideFinished(6));
+  EXPECT_FALSE(g_guideinprocess);
+}
+
+// The lessons on hero 17's screen, each after the level-up that starts it:
+// what the screen did on the guide's tap is stored, and the guide is over.
+TEST_F(GuideFlowsTest, GuidesTwoFourAndFiveTeachOnTheHerosScreen) {
+  struct Case {
+    int guide, level, heroLevel;
+    std::vector<int> before;
+    const char* flow;
+    const char* column;  // of hero 17's row that the lesson raises, or of its first piece
+  } cases[] = {
+      {2, 4, 1, {1, 11}, "guide-two-pill.txt", "levelexpsum"},
+      {4, 6, 6, {1, 11, 2, 3}, "guide-four-equipment.txt", "equipment"},
+      {5, 8, 8, {1, 11, 2, 3, 4}, "guide-five-skills.txt", "star1level"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flow);
+    TearDown();
+    SetUp();
+    for (int guide : c.before) player().finishedGuide(guide);
+    player().set("level", textf("%i", c.level)).set("lastpastlevel", "5").card(17).field(17, 1).cardLevel(17, c.heroLevel);
+    player().grant(ResourceKind::Silver, 1000000);
+    const std::string hero = textf("playerid=%i and cardid=17", playerId);
+    const bool piece = std::string(c.column) == "equipment";
+    auto value = [&] {
+      return piece ? DataBaseHelper::getCellIntDataByConditionString("TFffF", "level", hero + " and type=1")
+                   : DataBaseHelper::getCellIntDataByConditionString("TBbbB", c.column, hero);
+    };
+    const int before = value();
+    ASSERT_EQ(GameDataHelper::startLevelTriggeredGuide(c.level), c.guide);
+    open([] { go::homeScene(); });
+    play(c.flow);
+    EXPECT_GT(value(), before) << c.column;
+    EXPECT_TRUE(GameDataHelper::isGuideFinished(c.guide));
+    EXPECT_FALSE(g_guideinprocess);
+  }
+}
+
+TEST_F(GuideFlowsTest, GuideSevenGivesTwoHeroesAndRaisesHeroOnesStars) {
+  for (int guide : {1, 11, 2, 3, 4, 5, 6, 8}) player().finishedGuide(guide);
+  player().set("lastpastlevel", "18").set("level", "17").card(17).field(17, 1);
+  player().grant(ResourceKind::Silver, 1000000).grant(ResourceKind::UniversalFragment, 1000);
+  g_currentchapter = 2;
+  open([] { go::zhuXianFuBenListScene(); });
+  ASSERT_EQ(g_guideindex, 7);
+  play("guide-seven-stars.txt");
+  const std::string hero1 = textf("playerid=%i and cardid=1", playerId);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TBbbB", "osts", hero1), 1);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TBbbB", "starlevel", hero1), 3) << "given at 2, raised once";
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TBbbB", "osts", textf("playerid=%i and cardid=3", playerId)),
+            1);
+  EXPECT_TRUE(GameDataHelper::isGuideFinished(7));
+  EXPECT_FALSE(g_guideinprocess);
+}
+
 TEST_F(GuideFlowsTest, ANewPlayersFirstDayOfSignInGiftQuestsAndTheFirstChest) {
   for (int guide : {1, 2, 3, 4, 5, 6, 7, 11}) player().finishedGuide(guide);
   open([] { go::homeScene(); });

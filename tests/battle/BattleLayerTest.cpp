@@ -265,6 +265,24 @@ TEST_F(BattleScreen, CityDefenceCountsAWonWaveAtOnceAndKeepsTheRunTotals) {
   EXPECT_EQ(g_currentlevel, 2);
 }
 
+// Two fingers, or touches queued behind a slow frame: the paid revive's
+// confirm acts on its first tap only.
+TEST_F(BattleScreen, TheReviveConfirmTappedTwiceInOneFrameBuysOneRevive) {
+  field(17, 1, 1, 1);  // far too weak for the first wave
+  exec("insert into TDddD(playerid,itemid,level,count) values(" + std::to_string(playerId) + ",1,0,1000)");
+  BattleLayer* layer = startBattle(LevelType::CityDefence, 1);
+  ASSERT_NE(waitFor("fuhuoyesbutton", 300), nullptr);
+  const int price = layer->model().nextRevivePrice();
+  const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find("fuhuoyesbutton"));
+  host->tapPoint(at);
+  host->tapPoint(at);
+  host->step();
+  EXPECT_EQ(layer->model().revivesBought(), 1);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString(
+                "TDddD", "count", "playerid=" + std::to_string(playerId) + " and itemid=1"),
+            1000 - price);
+}
+
 TEST_F(BattleScreen, CityDefenceReviveCostsYuanbaoWhenNoTokenIsLeft) {
   field(17, 1, 1, 1);  // far too weak for the first wave
   BattleLayer* layer = startBattle(LevelType::CityDefence, 1);
@@ -356,6 +374,24 @@ TEST_F(SkipRefusal, AColumnNoVipLevelAllowsNamesTheTopLevelAndEnds) {
   toast = dynamic_cast<eng::Label*>(host->find("toasttext"));
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(toast->getString(), "三星过关或VIP1及以上才可跳过精英副本战斗");
+}
+
+// A fresh save at VIP 0 with no stars on the level: the shipped VIP table
+// allows no main-line skip, on the first levels as on any other.
+TEST_F(SkipRefusal, AFirstTryAtVipZeroIsRefusedOnEveryEarlyMainLineLevel) {
+  field(17, 1, 1, 2);
+  for (int level : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(level);
+    BattleLayer* layer = startBattle(LevelType::MainLine, level, 1);
+    stepUntil([&] { return layer->model().roundCount() >= 2 || layer->model().over(); }, 60);
+    ASSERT_FALSE(layer->model().over());
+    ASSERT_TRUE(host->tap("tiaoguobutton"));
+    auto* toast = dynamic_cast<eng::Label*>(host->find("toasttext"));
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->getString().rfind("三星过关或VIP", 0), 0u) << toast->getString();
+    host->step();
+    EXPECT_FALSE(layer->model().over()) << "the skip was refused";
+  }
 }
 
 }  // namespace

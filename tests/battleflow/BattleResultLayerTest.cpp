@@ -76,7 +76,6 @@ TEST_F(BattleResultLayerTest, ADungeonFightHandsItsOutcomeBackAndOpensNothing) {
     go::battleResultLayer(floor, win, win ? 3 : 0, ResultKind::Fought);
     ready();
     tap("resultshade");
-    tap("resultshade");
     host->stepSeconds(0.3f);
     EXPECT_EQ(host->runningScene(), floor);
     EXPECT_FALSE(has("resultshade"));
@@ -264,11 +263,18 @@ TEST_F(BattleResultLayerTest, TooLittleStaminaIsRefusedWholeAndLeadsToTheShop) {
   result(LevelType::MainLine, true, 3, ResultKind::MainLineSweep, 1);
   ready();
   tap("saodanglingqubutton");
-  EXPECT_EQ(heard(Notify::kShowAlertMessage), std::vector<std::string>{"体力不足，正在跳转至奇遇立即获取"});
   EXPECT_TRUE(has("saodanglingqubutton")) << "the button keeps its name";
+  // While the screen waits to move, taps do nothing: no second toast, no second jump.
+  host->stepSeconds(1.0f);
+  tap("saodanglingqubutton");
+  tap("saodangclosebutton");
+  EXPECT_EQ(heard(Notify::kShowAlertMessage), std::vector<std::string>{"体力不足，正在跳转至奇遇立即获取"});
   EXPECT_EQ(playerCell("tili"), 59);
-  host->stepSeconds(2.1f);
+  host->stepSeconds(1.1f);
   EXPECT_EQ(screenName(), "QiYuScene");
+  eng::Scene* shop = host->runningScene();
+  host->stepSeconds(2.1f);
+  EXPECT_EQ(host->runningScene(), shop) << "one jump";
 }
 
 TEST_F(BattleResultLayerTest, NothingLeftToSweepIsSaidAndNothingWritten) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "src/battleflow/ResultDice.h"
+#include "tests/support/SaveKills.h"
 
 namespace flowtest {
 
@@ -31,20 +32,9 @@ class ScriptedDice : public ResultDice {
   int rollsUsed_ = 0, picksUsed_ = 0;
 };
 
-// Every row of every table of the save, as text, in id order.
-std::string wholeSave();
-
-// Runs the child test `filter` on copies of the save at `db` (closed for
-// it, and opened again after): once killed by itself inside its unit, then
-// killed from outside at moments spread over its unit.  Every save a run
-// leaves must be the one before or the one a whole run leaves, and a whole
-// run must change it.
-void expectKillsLeaveWholeOrNothing(const std::string& db, const std::string& filter);
-
-// In the child: opens the save the parent copied and the game's tables.
-// False when this is no child run (the test then skips).
-bool openChildSave();
-// In the child: whether to kill itself inside the unit, before it commits.
-bool killInsideTheUnit();
+using support::expectKillsLeaveWholeOrNothing;
+using support::killInsideTheUnit;
+using support::openChildSave;
+using support::wholeSave;
 
 }  // namespace flowtest

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "src/core/DataBaseHelper.h"
 #include "src/rules/GameDataHelper.h"
 #include "tests/support/GameTest.h"
 
@@ -52,6 +53,17 @@ TEST_F(FormationRulesTest, TheStripTakesHeroesInPositionOrderAndSlotsByLevel) {
     EXPECT_EQ(s.heroes[1].cardId, 5);
     EXPECT_EQ(s.heroes[2].cardId, 2);
   }
+}
+
+// A second store that the save refuses takes the first back with it, and
+// the move reports no change, so the strip shows what is stored.
+TEST_F(FormationRulesTest, AMoveTheSaveRefusesReportsNoChangeAndMovesNobody) {
+  player().card(2).card(17).field(2, 1).field(17, 5);
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger refuse before update of companyno1 on TBbbB when new.cardid=17 "
+      "begin select raise(abort, 'full'); end"));
+  EXPECT_EQ(GameDataHelper::moveLineupHero(1, 1, 5, playerId), FormationMove::Unchanged);
+  EXPECT_EQ(lineup(), (std::vector<int>{2, 0, 0, 0, 17, 0, 0, 0, 0}));
 }
 
 }  // namespace

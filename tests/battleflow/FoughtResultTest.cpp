@@ -276,6 +276,18 @@ TEST_F(FoughtResultTest, ASectWonIsHeldWithItsFortunePointsAndFortunes) {
   EXPECT_EQ(fortune.count, 2);
   EXPECT_EQ(fortune.id, tableInt("QiYuanSet4.csv", 2, "QiID"));
   EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TQiYuan", textf("playerid=%i", playerId)), 2);
+  // The sect's table pays each good as its own kind: pills, yuanbao,
+  // grade-up pills and universal fragments, in that order before the fortune.
+  struct Good { int kind, level; const char* column; } goods[] = {
+      {ResourceKind::ExpPill, 3, "SanjijingyandanNum"}, {ResourceKind::Yuanbao, 0, "YuanBao"},
+      {ResourceKind::GradePill, 0, "ShengjiedanNum"}, {ResourceKind::UniversalFragment, 0, "WanNengSuiPian"}};
+  ASSERT_EQ(r.drops.size(), 5u);
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(goods[i].column);
+    EXPECT_EQ(r.drops[i].kind, goods[i].kind);
+    EXPECT_EQ(r.drops[i].count, tableInt("YiTongJiangHuMenPai.csv", 37, goods[i].column));
+    EXPECT_EQ(stock(goods[i].kind, goods[i].level), r.drops[i].count);
+  }
 
   // Lost: the sect stays as it was, no rating, no drops.
   const FoughtResult lost = settle(LevelType::SectConquest, 12, false, 0);
@@ -322,6 +334,16 @@ TEST_F(FoughtResultTest, ADivineBeastPaysItsRewardScaledByTheDamage) {
        static_cast<long long>(tableInt("RiChangFuBenJiangLi.csv", 3, "Jingyandan") * 0.5), true},
       {"yuanbao", 23, 99, ResourceKind::Yuanbao, 0,
        static_cast<long long>(tableInt("RiChangFuBenJiangLi.csv", 2, "Yuanbao") * 99 * 0.01), true},
+      // Each band's last difficulty pays its own band's reward, from row 7.
+      {"level 7 is the last silver", 7, 100, ResourceKind::Silver, 0, tableInt("RiChangFuBenJiangLi.csv", 7, "Yinliang"),
+       false},
+      {"level 8 the first pills", 8, 100, ResourceKind::ExpPill, 3, tableInt("RiChangFuBenJiangLi.csv", 1, "Jingyandan"),
+       false},
+      {"level 14 the last pills", 14, 100, ResourceKind::ExpPill, 3,
+       tableInt("RiChangFuBenJiangLi.csv", 7, "Jingyandan"), false},
+      {"level 21 the last experience", 21, 0, ResultDrop::kPlayerExp, 0, 0, true},
+      {"level 22 the first yuanbao", 22, 100, ResourceKind::Yuanbao, 0, tableInt("RiChangFuBenJiangLi.csv", 1, "Yuanbao"),
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -395,6 +417,16 @@ TEST(FoughtResultChild, SettlesOneFight) {
   }
   GameDataHelper::settleFoughtBattle(f, dice, 1);
   _exit(0);
+}
+
+TEST_F(FoughtResultTest, AResultTheSaveRefusesIsMarkedNotKeptAndChangesNothing) {
+  const std::string before = flowtest::wholeSave();
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger refuse before update of finishnumber on TGggG begin select raise(abort, 'full'); end"));
+  const FoughtResult r = settle(LevelType::MainLine, 1, true, 3);
+  EXPECT_FALSE(r.committed);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger refuse"));
+  EXPECT_EQ(flowtest::wholeSave(), before);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/base/Random.h"
+#include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
@@ -33,6 +34,7 @@ class FlowScreenshots : public support::GameTest {
     g_currentlevel = level;
     g_currentchapter = chapter;
   }
+  eng::Size visibleSizeOfScreen() const { return eng::Director::getInstance()->getVisibleSize(); }
   void shoot(const char* name) { EXPECT_GT(std::filesystem::file_size(snapshot(name)), 1000u); }
 };
 
@@ -42,6 +44,17 @@ TEST_F(FlowScreenshots, ThePreBattleScreen) {
   go::startLevelGameLayer(scene());
   host->stepSeconds(0.5f);
   shoot("pre-battle");
+  EXPECT_EQ(textOf("starttitle"), "主线副本第23关");
+  // Two of the level's three stars won, six enemies and the three fielded heroes.
+  EXPECT_EQ(host->findAll("startstarwon").size(), 2u);
+  const std::vector<eng::Node*> enemies = host->findAll("enemyhead");
+  const std::vector<eng::Node*> own = host->findAll("ownhead");
+  ASSERT_EQ(enemies.size(), 6u);
+  ASSERT_EQ(own.size(), 3u);
+  for (size_t i = 1; i < enemies.size(); ++i) expectApart(enemies[i - 1], enemies[i]);
+  for (const char* name : {"starttitle", "staminaline", "enemyhead", "ownhead", "enemypower", "ownpower", "tiaozhanbutton"})
+    expectOnScreen(name);
+  expectApart(enemies.front(), own.front());
 }
 
 TEST_F(FlowScreenshots, AWonResultWithDrops) {
@@ -53,6 +66,15 @@ TEST_F(FlowScreenshots, AWonResultWithDrops) {
   eng::Random::clearScripts();
   host->stepSeconds(2.5f);
   shoot("result-won");
+  EXPECT_EQ(host->findAll("rewardcell").size(), 7u) << "every drop in its cell";
+  expectOnScreen("rewardcell");
+  expectOnScreen("resulttitle");
+  expectOnScreen("continuelabel");
+  // The level bar is filled by the share of the level's experience held.
+  const std::string exp = textOf("levelexp");
+  const int held = std::stoi(exp.substr(0, exp.find('/'))), need = std::stoi(exp.substr(exp.find('/') + 1));
+  ASSERT_GT(need, 0);
+  EXPECT_NEAR(host->find("levelbarfill")->getScaleX(), static_cast<float>(held) / need, 0.01f) << exp;
 }
 
 TEST_F(FlowScreenshots, ALostResultWithItsHints) {
@@ -61,6 +83,13 @@ TEST_F(FlowScreenshots, ALostResultWithItsHints) {
   go::battleResultLayer(scene(), false, 0, ResultKind::Fought);
   host->stepSeconds(2.5f);
   shoot("result-lost");
+  // The three ways to grow stronger, side by side inside the screen.
+  const std::vector<eng::Node*> hints = host->findAll("bianqiangiconbutton");
+  ASSERT_EQ(hints.size(), 3u);
+  expectOnScreen("bianqiangiconbutton");
+  expectApart(hints[0], hints[1]);
+  expectApart(hints[1], hints[2]);
+  EXPECT_TRUE(host->findAll("rewardcell").empty()) << "a loss drops nothing";
 }
 
 TEST_F(FlowScreenshots, ASweepOfTen) {
@@ -70,16 +99,39 @@ TEST_F(FlowScreenshots, ASweepOfTen) {
   eng::Random::clearScripts();
   host->stepSeconds(3.f);
   shoot("sweep");
+  for (const char* name : {"saodangtitle", "saodanglingqubutton", "saodangclosebutton"}) expectOnScreen(name);
 }
 
 TEST_F(FlowScreenshots, TheQuickFormationAndTheLineUpStrip) {
   go::rapidBuZhenLayer(scene());
   host->stepSeconds(0.5f);
   shoot("quick-formation");
+  // The three fielded heads, each on its own cell of the grid.
+  const std::vector<eng::Node*> heads = host->findAll("buzhenhead");
+  ASSERT_EQ(heads.size(), 3u);
+  for (const eng::Node* h : heads) {
+    const eng::Node* cell = host->find("cardicon", h->getTag() - 990);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(screenBox(cell).containsPoint(eng::headless::HeadlessHost::worldCentre(h))) << h->getTag();
+  }
+  expectOnScreen("cardicon");
+  expectOnScreen("confirmbutton");
   player().set("level", "13");
   go::topZhenRongLayer(scene(), 2);
   host->stepSeconds(0.5f);
   shoot("line-up-strip");
+  // The three fielded heroes side by side along the top; the selected one's
+  // frame, raised as the layout gives it, may overhang the top edge.
+  const std::vector<eng::Node*> strip = host->findAll("cardheadicon");
+  ASSERT_EQ(strip.size(), 3u);
+  const eng::Size v = visibleSizeOfScreen();
+  for (size_t i = 0; i < strip.size(); ++i) {
+    const eng::Vec2 c = eng::headless::HeadlessHost::worldCentre(strip[i]);
+    EXPECT_TRUE(c.x > 0 && c.x < v.width && c.y > v.height - 200 && c.y < v.height) << i;
+    if (i > 0) {
+      EXPECT_LT(screenBox(strip[i - 1]).origin.x, screenBox(strip[i]).origin.x) << "in order";
+    }
+  }
 }
 
 }  // namespace

@@ -62,6 +62,18 @@ TEST_F(StartLevelGameLayerTest, TheFightChargesAndAnnouncesOrSendsToTheShop) {
   }
 }
 
+TEST_F(StartLevelGameLayerTest, TheFightButtonTappedTwiceInOneFrameChargesOnce) {
+  player().set("tili", "20");
+  openLevel(LevelType::MainLine, 3);
+  listen(Notify::kStartLevelTiaoZhan);
+  const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find("tiaozhanbutton"));
+  host->tapPoint(at);
+  host->tapPoint(at);
+  host->step();
+  EXPECT_EQ(stamina(), 14);
+  EXPECT_EQ(heard(Notify::kStartLevelTiaoZhan).size(), 1u);
+}
+
 TEST_F(StartLevelGameLayerTest, AChessFightCountsItsDailyQuest) {
   openLevel(LevelType::ChessFloor, 5);
   tap("tiaozhanbutton");

@@ -156,6 +156,38 @@ TEST_F(CampaignRulesTest, MainLineChestsOpenAtFifteenThirtyAndFortyFiveStarsAndP
   EXPECT_EQ(claimChapterChest(LevelType::MainLine, 151, playerId).result, ChestClaim::NoSuchChest);
 }
 
+// A gem's or scroll's class in its table says the kind: 1 attack, 2 defence,
+// 3 life, for the main-line chest's gem and each of the elite chest's scrolls.
+TEST_F(CampaignRulesTest, ChestGrantsTakeTheKindOfEachGemAndScrollFromItsClass) {
+  // Elite chest 1 holds scrolls 4, 5 and 6; main-line chest 1 holds gem 1.
+  g_shengjiejuanzhoucsvhelper->clear();
+  g_shengjiejuanzhoucsvhelper->resolveText(
+      "Index,JuanLeibieID,BaoColor\n1,1,1\n2,1,1\n3,1,1\n4,3,2\n5,1,2\n6,2,2\n");
+  win(LevelType::Elite, 5, 3);
+  const ChestOutcome elite = claimChapterChest(LevelType::Elite, 1, playerId);
+  ASSERT_EQ(elite.result, ChestClaim::Claimed);
+  ASSERT_EQ(elite.grants.size(), 4u);
+  EXPECT_EQ(elite.grants[1].kind, ResourceKind::LifeScroll);
+  EXPECT_EQ(elite.grants[2].kind, ResourceKind::AttackScroll);
+  EXPECT_EQ(elite.grants[3].kind, ResourceKind::DefenceScroll);
+  EXPECT_EQ(held().stock(ResourceKind::LifeScroll, 2), 1);
+  EXPECT_EQ(held().stock(ResourceKind::DefenceScroll, 2), 1);
+
+  win(LevelType::MainLine, 15, 1);
+  const int gems[] = {ResourceKind::AttackGem, ResourceKind::DefenceGem, ResourceKind::LifeGem};
+  for (int cls = 1; cls <= 3; ++cls) {
+    SCOPED_TRACE(cls);
+    g_shengjiebaoshicsvhelper->clear();
+    g_shengjiebaoshicsvhelper->resolveText(textf("Index,BaoShiLeibieID,BaoColor\n1,%i,3\n", cls));
+    exec(textf("delete from TCccC where playerid=%i and leveltype=%i", playerId, LevelType::MainLineChest));
+    const ChestOutcome main = claimChapterChest(LevelType::MainLine, 1, playerId);
+    ASSERT_EQ(main.result, ChestClaim::Claimed);
+    ASSERT_EQ(main.grants.size(), 2u);
+    EXPECT_EQ(main.grants[1].kind, gems[cls - 1]);
+    EXPECT_EQ(main.grants[1].level, 3);
+  }
+}
+
 TEST_F(CampaignRulesTest, TheEliteChestPaysYuanbaoAndThreeScrolls) {
   win(LevelType::Elite, 4, 3);
   EXPECT_EQ(claimChapterChest(LevelType::Elite, 1, playerId).result, ChestClaim::NotEnoughStars);

@@ -22,19 +22,7 @@ class CollectionKillTest : public support::GameTest {
   std::string save() { return host->writableDir() + "/gamedata.db"; }
 };
 
-// Runs `action` in the child: inside an open unit that is killed before it
-// commits, or to its end.
-template <class Action>
-void childRuns(Action action) {
-  support::childStarting();
-  if (flowtest::killInsideTheUnit()) {
-    DataBaseHelper::ScopedTransaction outer;
-    action();
-    raise(SIGKILL);
-  }
-  action();
-  _exit(0);
-}
+using support::childRuns;
 
 std::vector<int> tenFinds() {
   std::vector<int> rolls;

@@ -13,6 +13,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -314,6 +315,30 @@ TEST_F(StartupTest, LostSettingsTakeAnExistingPlayerStraightHome) {
       std::filesystem::remove(file);
     }
     expectStraightHomeWithSect2(dir.path());
+  }
+}
+
+// The save deleted while the settings remain: a new game starts at the sect
+// choice, and the first start of it says so; the next start says nothing.
+TEST_F(StartupTest, ADeletedSaveIsSaidOnceAndANewOneIsMade) {
+  playFirstStart(dir.path());
+  std::filesystem::remove(dir.path() + "/gamedata.db");
+  for (bool first : {true, false}) {
+    SCOPED_TRACE(first ? "the start after the loss" : "the start after that");
+    HeadlessHost host(optionsIn(dir.path()));
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_NE(layerOf<MenPaiSelectScene>(stepToFirstScene(host)), nullptr);
+    auto* toast = dynamic_cast<eng::Label*>(host.find("toasttext"));
+    if (first) {
+      ASSERT_NE(toast, nullptr);
+      EXPECT_EQ(toast->getString(), FirstRun::kNewSaveMessage);
+    } else {
+      EXPECT_EQ(toast, nullptr);
+    }
+    EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TAaaA", "1=1"), 1);
+    drainRequests(host);
+    DataBaseHelper::closeDB();
   }
 }
 

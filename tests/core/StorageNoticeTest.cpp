@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/platform/Director.h"
+#include "engine/platform/UserDefault.h"
+#include "src/core/SettingsKeys.h"
 #include "engine/scene/Scene.h"
+#include "src/core/GameKinds.h"
+#include "src/core/Navigation.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/StorageNotice.h"
 #include "src/rules/GameDataHelper.h"
@@ -71,6 +77,69 @@ TEST_F(StorageNoticeTest, ARefusedSaveIsRolledBackAndToldOnceAndPlayGoesOn) {
     grantGems();
     EXPECT_EQ(held().stockAllLevels(5), before + 2000);
   }
+}
+
+TEST_F(StorageNoticeTest, ASettingsFileThatCannotBeWrittenIsToldOnceUntilItCanAgain) {
+  // A folder where the settings file goes: nothing can be renamed over it.
+  const std::filesystem::path file = eng::UserDefault::getInstance()->getFilePath();
+  const auto block = [&file] {
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directories(file / "blocked");
+  };
+  block();
+  Settings::setSoundOn(false);
+  host->step();
+  EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
+  stepUntil([&] { return !has("toasttext"); }, 3);
+  Settings::setBattleSpeed(2);
+  host->step();
+  EXPECT_FALSE(has("toasttext")) << "told once while nothing is written";
+  std::filesystem::remove_all(file);
+  Settings::setSoundOn(true);
+  host->step();
+  EXPECT_FALSE(has("toasttext"));
+  block();
+  Settings::setSoundOn(false);
+  host->step();
+  EXPECT_EQ(textOf("toasttext"), StorageNotice::kText) << "a new episode is told again";
+  std::filesystem::remove_all(file);
+}
+
+// The loading screen's writes run before the notice is installed: a failure
+// there is told by nobody, so it must not keep the next one quiet.
+TEST_F(StorageNoticeTest, AFailureNobodyWasToldOfLeavesTheNextOneToBeTold) {
+  StorageNotice::uninstall();
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=1"));
+  grantGems();
+  host->step();
+  EXPECT_FALSE(has("toasttext"));
+  StorageNotice::install();
+  grantGems();
+  host->step();
+  EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=0"));
+}
+
+TEST_F(StorageNoticeTest, TheNoticeOfAnActionThatChangesTheScreenShowsOnTheNewScreen) {
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=1"));
+  eng::Scene* next = eng::Scene::create();
+  eng::Director::getInstance()->replaceScene(next);
+  grantGems();
+  host->step();
+  ASSERT_EQ(host->runningScene(), next);
+  EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=0"));
+}
+
+TEST_F(StorageNoticeTest, AWateringTapOnAnUnwritableSaveIsToldOnTheMoneyTree) {
+  player().grant(ResourceKind::Yuanbao, 500);
+  open([] { go::yaoQianShuScene(); });
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=1"));
+  tap("jiaoshuibutton");
+  host->step();
+  EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
+  EXPECT_EQ(held().stockAllLevels(ResourceKind::Yuanbao), 500);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=0"));
 }
 
 }  // namespace

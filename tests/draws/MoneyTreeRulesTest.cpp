@@ -100,6 +100,39 @@ TEST_F(MoneyTreeRulesTest, AShakePaysFromTheBandItsRollChoosesAndStartsTheWateri
   }
 }
 
+TEST_F(MoneyTreeRulesTest, AShakeNearTheCapReportsWhatTheStockTook) {
+  struct Case {
+    int waterings, before, yield, received;  // the yield is the top of the upper band
+  } cases[] = {{500, 90000, 100000, 10000}, {1, 99999, 200, 1}, {1, 100000, 200, 0}, {3, 0, 600, 600}};
+  for (const Case& c : cases) {
+    setYuanbao(c.before);
+    player().set("jiaoshuitimes", std::to_string(c.waterings));
+    drawtest::setCounter(playerId, 30, 0, 3);
+    ScriptedRolls rolls({10, 1, c.yield});
+    const ShakeResult r = shakeMoneyTree(playerId);
+    const std::string what = std::to_string(c.before) + " + " + std::to_string(c.yield);
+    ASSERT_EQ(r.outcome, ShakeOutcome::Shaken) << what;
+    EXPECT_EQ(r.yield, c.yield) << what;
+    EXPECT_EQ(r.received, c.received) << what;
+    EXPECT_EQ(r.capped(), c.received < c.yield) << what;
+    EXPECT_EQ(yuanbao(), c.before + c.received) << what;
+  }
+}
+
+TEST_F(MoneyTreeRulesTest, AShakeThatCannotBeStoredReportsNoYieldAndKeepsTheWaterings) {
+  player().set("jiaoshuitimes", "4");
+  drawtest::setCounter(playerId, 30, 0, 3);
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger noshake before update of yaoqiantimes on TAaaA begin select raise(abort, 'full'); end"));
+  ScriptedRolls rolls({10, 1, 800});
+  const ShakeResult r = shakeMoneyTree(playerId);
+  EXPECT_EQ(r.outcome, ShakeOutcome::NotSaved);
+  EXPECT_EQ(r.yield, 0);
+  EXPECT_EQ(yuanbao(), 0);
+  EXPECT_EQ(held().column("jiaoshuitimes"), 4);
+  EXPECT_EQ(drawtest::counter(playerId, 30), 0);
+}
+
 TEST_F(MoneyTreeRulesTest, AShakeNeedsAWateringAndAShakeLeftToday) {
   ScriptedRolls rolls({15});
   const MoneyTreeFigures fresh = getMoneyTree(playerId);

@@ -183,6 +183,26 @@ TEST_F(QiYuSceneTest, ATenFoldDrawGivesOneResultATapAndTheEleventhTapCloses) {
   EXPECT_EQ(textOf("qiyucount1"), "剩余次数:19");
 }
 
+// Two fingers, or touches queued behind a slow frame: the second tap lands
+// on the reveal, not on a second paid draw.
+TEST_F(QiYuSceneTest, ADrawButtonTappedTwiceInOneFrameDrawsOnce) {
+  // Enough yuanbao for two draws of the kind.
+  struct Case { int kind, yuanbao, yuanbaoAfter; } cases[] = {{DrawKind::TenFold, 6000, 3000}, {DrawKind::Single, 600, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TearDown();
+    SetUp();
+    player().grant(ResourceKind::Yuanbao, c.yuanbao);
+    ScriptedRolls rolls({50, 50}, {0, 0});
+    open([] { go::qiYuScene(QiYuTab::HeroDraw); });
+    const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find("gobutton", c.kind));
+    host->tapPoint(at);
+    host->tapPoint(at);
+    host->step();
+    EXPECT_EQ(yuanbao(), c.yuanbaoAfter);
+  }
+}
+
 TEST_F(QiYuSceneTest, AnOwnedHeroShowsItsFragments) {
   player().grant(ResourceKind::Yuanbao, 300).card(50, 1);
   ScriptedRolls rolls({1}, {4});  // row 5 of the single pool: card 50
@@ -244,6 +264,26 @@ TEST_F(QiYuSceneTest, TheGuidesTapMakesTheFirstDrawAndOpensTheScreenAfresh) {
   EXPECT_EQ(currentqytab, QiYuTab::HeroDraw);
   EXPECT_EQ(yuanbao(), 0);
   EXPECT_EQ(drawtest::task(playerId, 8), 0);
+}
+
+TEST_F(QiYuSceneTest, AGuidedDrawTheSaveRefusesLeavesTheStepForAnotherTap) {
+  g_guideindex = 11;
+  g_guidedetailindex = 2;
+  g_guideinprocess = true;
+  open([] { go::qiYuScene(QiYuTab::HeroDraw); });
+  ASSERT_TRUE(has("guidetaperea"));
+  const std::string hint = textOf("guidehint");
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger noguide before insert on TKkkK begin select raise(abort, 'full'); end"));
+  tap("guidetaperea");
+  EXPECT_FALSE(revealOpen());
+  EXPECT_EQ(g_guidedetailindex, 2);
+  ASSERT_TRUE(has("guidetaperea")) << "the step is drawn again, not an empty veil";
+  EXPECT_EQ(textOf("guidehint"), hint);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger noguide"));
+  tap("guidetaperea");
+  EXPECT_TRUE(revealOpen());
+  EXPECT_EQ(drawtest::cardColumn(playerId, 1, "osts"), 1);
 }
 
 TEST_F(QiYuSceneTest, EssentialsBuyWithinTheAllowanceAndThenLeadToTheVipPanel) {

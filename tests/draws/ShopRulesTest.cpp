@@ -36,7 +36,8 @@ TEST_F(ShopRulesTest, TheRowsShowWhatIsLeftAndAnAllowanceOfMinusOneHasNoLimit) {
   } cases[] = {
       {3, 0, 2, 1, true, false, 50},   {3, 2, 2, 1, true, true, 50},    {3, 0, 0, 1, true, true, 50},
       {3, 9, -1, 1, false, false, 50}, {2, 0, 3, 2, true, false, 100},  {2, 1, 3, 2, true, false, 200},
-      {2, 3, 3, 2, true, true, 300},   {2, 7, -1, 2, false, false, 100},
+      {2, 3, 3, 2, true, true, 300},   {2, 1, -1, 2, false, false, 200},  {2, 7, -1, 2, false, false, 300},
+      {3, 0, -1, 1, false, false, 50},
   };
   for (const Case& c : cases) {
     drawtest::setCounter(playerId, c.type, c.used, c.allowance);
@@ -44,7 +45,7 @@ TEST_F(ShopRulesTest, TheRowsShowWhatIsLeftAndAnAllowanceOfMinusOneHasNoLimit) {
     const std::string what = std::to_string(c.used) + "/" + std::to_string(c.allowance);
     EXPECT_EQ(r.counted, c.counted) << what;
     EXPECT_EQ(r.soldOut(), c.soldOut) << what;
-    // An unlimited row's price counts as the first purchase of the day.
+    // An unlimited row's stamina price still follows today's purchases.
     EXPECT_EQ(r.price, c.price) << what;
   }
   const EssentialsRow pills = getEssentialsRows(playerId)[2];
@@ -128,6 +129,23 @@ TEST_F(ShopRulesTest, ThePointsRowsCostTheirPricesAndNameTheHeroOfTheCardTable) 
   EXPECT_EQ(shop.rows[7].description,
             "收集碎片，可招募强力侠客" + g_cardfactorcsvhelper->getDataByIDandTitle(59, "CardName"));
   EXPECT_EQ(shop.rows[3].title, "VIP经验x10");
+}
+
+TEST_F(ShopRulesTest, TheYuanbaoRowNearTheCapReportsWhatTheStockTook) {
+  struct Case {
+    int before, received;
+  } cases[] = {{99950, 50}, {100000, 0}, {99900, 100}};
+  for (const Case& c : cases) {
+    setYuanbao(c.before);
+    setPoints(1000);
+    const PointsExchangeResult r = exchangePoints(3, playerId);
+    ASSERT_EQ(r.outcome, PointsExchange::Exchanged) << c.before;
+    EXPECT_EQ(r.reward.itemId, ResourceKind::Yuanbao);
+    EXPECT_EQ(r.reward.count, c.received) << c.before;
+    EXPECT_EQ(r.capped, c.received < 100) << c.before;
+    EXPECT_EQ(yuanbao(), c.before + c.received);
+    EXPECT_EQ(points(), 0) << "the points are spent whatever the cap kept";
+  }
 }
 
 TEST_F(ShopRulesTest, AnExchangeNeedsThePointsAndHasNoDailyLimit) {

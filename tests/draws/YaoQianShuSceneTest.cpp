@@ -60,4 +60,16 @@ TEST_F(YaoQianShuSceneTest, AShakePaysThenTheDaysShakesRunOutIntoTheVipPanel) {
   EXPECT_EQ(textOf("yaoqianshuyield"), "产出元宝 50 至 200") << "the watering waits for a later shake";
 }
 
+TEST_F(YaoQianShuSceneTest, AShakeCutByTheCapShowsWhatWasStoredAndSaysSo) {
+  drawtest::setCounter(playerId, 30, 0, 3);
+  player().set("jiaoshuitimes", "500").grant(ResourceKind::Yuanbao, 90000);
+  open([] { go::yaoQianShuScene(); });
+  ScriptedRolls rolls({10, 1, 100000});
+  tap("yaoyiyaobutton");
+  EXPECT_EQ(yuanbao(), 100000);
+  ASSERT_NE(screen<GetBonusLayer>(), nullptr);
+  EXPECT_EQ(textOf("bonuscount"), "x1万") << "the 10,000 stored, not the 100,000 shaken";
+  EXPECT_EQ(textOf("toasttext"), ResourceKind::kYuanbaoCapNotice);
+}
+
 }  // namespace

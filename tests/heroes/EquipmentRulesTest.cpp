@@ -19,6 +19,8 @@ class EquipmentRulesTest : public HeroFixture {
 TEST_F(EquipmentRulesTest, TheTargetIsTheHerosLevelOrTenTimesTheNextGrade) {
   struct Case { int heroLevel, grade, target; } cases[] = {
       {35, 2, 30}, {35, 3, 35}, {35, 20, 35}, {10, 0, 10}, {200, 19, 200}, {200, 18, 190}, {0, 0, 0},
+      // Grade 19 still caps at 200 above it; only the top grade follows the hero.
+      {250, 19, 200}, {201, 19, 200}, {250, 20, 250},
   };
   for (const Case& c : cases) EXPECT_EQ(equipmentTarget(c.heroLevel, c.grade), c.target) << c.heroLevel << "/" << c.grade;
 }
@@ -82,6 +84,33 @@ TEST_F(EquipmentRulesTest, AGradeStepTakesSilverScrollsAndGemsOfTheNextGrade) {
   EXPECT_EQ(gradeEquipment(kHero, 1, playerId), EquipmentGradeUp::NotEnoughSilver);
   setPiece(1, "pinjie", 20);
   EXPECT_EQ(gradeEquipment(kHero, 1, playerId), EquipmentGradeUp::AtTop);
+}
+
+// Each slot grades with its own kind of scroll and gem: the hat and the
+// shoes with life, the robe with defence, the weapon with attack.
+TEST_F(EquipmentRulesTest, EachSlotGradesWithItsOwnScrollsAndGems) {
+  struct Case { int slot, scroll, gem, wrongScroll, wrongGem; } cases[] = {
+      {1, ResourceKind::AttackScroll, ResourceKind::AttackGem, ResourceKind::LifeScroll, ResourceKind::LifeGem},
+      {2, ResourceKind::LifeScroll, ResourceKind::LifeGem, ResourceKind::DefenceScroll, ResourceKind::DefenceGem},
+      {3, ResourceKind::DefenceScroll, ResourceKind::DefenceGem, ResourceKind::LifeScroll, ResourceKind::LifeGem},
+      {4, ResourceKind::LifeScroll, ResourceKind::LifeGem, ResourceKind::AttackScroll, ResourceKind::AttackGem},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    EXPECT_EQ(scrollKindOf(c.slot), c.scroll);
+    EXPECT_EQ(gemKindOf(c.slot), c.gem);
+    setStock(2, 10000);
+    setStock(c.wrongScroll, 2, 1);
+    setStock(c.wrongGem, 2, 1);
+    EXPECT_EQ(gradeEquipment(kHero, c.slot, playerId), EquipmentGradeUp::MaterialsShort) << "another slot's kinds";
+    setStock(c.wrongScroll, 0, 1);
+    setStock(c.wrongGem, 0, 1);
+    setStock(c.scroll, 2, 1);
+    setStock(c.gem, 2, 1);
+    EXPECT_EQ(gradeEquipment(kHero, c.slot, playerId), EquipmentGradeUp::Raised);
+    EXPECT_EQ(stock(c.scroll, 1), 0);
+    EXPECT_EQ(stock(c.gem, 1), 0);
+  }
 }
 
 }  // namespace

@@ -131,4 +131,14 @@ TEST_F(HeroLevelRulesTest, AHeroHeldAtTheProtagonistsLevelReadsAFullBar) {
   EXPECT_EQ(cardCol("levelexpsum"), sumExp(3) - 50) << "the stored experience is not touched";
 }
 
+TEST_F(HeroLevelRulesTest, APillPurchaseTheSaveRefusesChargesNothing) {
+  setStock(ResourceKind::Yuanbao, 1000);
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger refuse before update of count on TDddD when old.itemid=1 begin select raise(abort, 'full'); end"));
+  const long long pills = stock(ResourceKind::ExpPill, 1);
+  EXPECT_EQ(buyExperiencePills(1, 2, playerId), PillPurchase::NotSaved);
+  EXPECT_EQ(stock(ResourceKind::Yuanbao), 1000);
+  EXPECT_EQ(stock(ResourceKind::ExpPill, 1), pills);
+}
+
 }  // namespace

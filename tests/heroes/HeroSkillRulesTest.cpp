@@ -25,6 +25,8 @@ class HeroSkillRulesTest : public HeroFixture {
 TEST_F(HeroSkillRulesTest, ASkillRisesAsFarAsTheSilverPaysUpToTheHerosLevel) {
   struct Case { long long silver; SkillStep want; int levelAfter; long long left; } cases[] = {
       {5500, SkillStep::Raised, 15, 500}, {999, SkillStep::NotEnoughSilver, 10, 999}, {100000, SkillStep::Raised, 30, 80000},
+      // Silver that pays exactly for some levels is spent to the last coin.
+      {5000, SkillStep::Raised, 15, 0}, {1000, SkillStep::Raised, 11, 0}, {20000, SkillStep::Raised, 30, 0},
   };
   for (const Case& c : cases) {
     player().cardLevel(kHero, 30);

@@ -83,6 +83,29 @@ TEST_F(HomeRulesTest, TheSectChoiceStoresTheSectGivesBackThePointsAndClearsTheSk
   }
 }
 
+TEST_F(HomeRulesTest, AChangeOfSectTakesItsChargeWithTheSectOrNothing) {
+  auto yuanbao = [this] {
+    return DataBaseHelper::getCellIntDataByConditionString("TDddD", "count",
+                                                          textf("playerid=%i and itemid=1", playerId));
+  };
+  player().set("menpai", "1").grant(ResourceKind::Yuanbao, 199);
+  EXPECT_EQ(choosePlayerSect(2, 200, playerId), SectChoice::NotEnoughYuanbao);
+  EXPECT_EQ(held().column("menpai"), 1);
+  EXPECT_EQ(yuanbao(), 199);
+  player().grant(ResourceKind::Yuanbao, 1);
+  // The sect cannot be stored: the charge goes back with it.
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger nosect before update of menpai on TAaaA begin select raise(abort, 'full'); end"));
+  EXPECT_EQ(choosePlayerSect(2, 200, playerId), SectChoice::NotSaved);
+  EXPECT_EQ(yuanbao(), 200);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger nosect"));
+  EXPECT_EQ(choosePlayerSect(0, 200, playerId), SectChoice::NotSaved) << "no sect 0";
+  EXPECT_EQ(yuanbao(), 200);
+  EXPECT_EQ(choosePlayerSect(2, 200, playerId), SectChoice::Chosen);
+  EXPECT_EQ(held().column("menpai"), 2);
+  EXPECT_EQ(yuanbao(), 0);
+}
+
 TEST_F(HomeRulesTest, FunFactsCountTheirViewsAndPayMoreForEachOne) {
   QuWenFigures f = getQuWenFigures(playerId);
   EXPECT_EQ(f.used, 0);
@@ -128,6 +151,16 @@ TEST_F(HomeRulesTest, AClearingThatKeepsFailingStopsAfterThreeTriesAndChangesNot
   int logged = 0;
   for (const auto& line : host->logLines()) logged += line.text.find("已尝试3次") != std::string::npos;
   EXPECT_EQ(logged, 1);
+}
+
+TEST_F(HomeRulesTest, AFunFactViewTheSaveRefusesGrantsAndCountsNothing) {
+  const QuWenFigures before = getQuWenFigures(playerId);
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger refuse before update of todaycount on TEeeE begin select raise(abort, 'full'); end"));
+  EXPECT_EQ(rewardQuWenView(playerId), 0);
+  const QuWenFigures after = getQuWenFigures(playerId);
+  EXPECT_EQ(after.used, before.used);
+  EXPECT_EQ(after.points, before.points);
 }
 
 }  // namespace

@@ -23,15 +23,26 @@ TEST_F(HomeScreenshots, TheStoryHalfWayAndWhole) {
   expectDrawn("story-revealing");
   host->stepSeconds(3.0f);
   expectDrawn("story");
+  expectOnScreen("storycontinue");
 }
 
 TEST_F(HomeScreenshots, TheSectChoiceAndItsLockedSect) {
   show<MenPaiSelectScene>();
   host->stepSeconds(1.0f);
   expectDrawn("sect-choice");
+  // Four sect heads in a row, the chosen sect's emblem and figure, the hint
+  // and the start button, all inside the screen; the fourth sect is locked.
+  const std::vector<eng::Node*> heads = host->findAll("headiconbutton");
+  ASSERT_EQ(heads.size(), 4u);
+  for (size_t i = 1; i < heads.size(); ++i) expectApart(heads[i - 1], heads[i]);
+  for (const char* name : {"headiconbutton", "menpaiemblem", "menpaihint", "startbutton", "menpailock"})
+    expectOnScreen(name);
+  EXPECT_EQ(host->findAll("menpailock").size(), 1u);
   tap("headiconbutton", 4);
   host->stepSeconds(0.3f);
   expectDrawn("sect-choice-locked");
+  EXPECT_EQ(textOf("toasttext"), "神秘门派，主角转生1次解锁");
+  expectOnScreen("toasttext");
 }
 
 TEST_F(HomeScreenshots, TheHubWithALineUpAndItsSettings) {
@@ -63,6 +74,8 @@ TEST_F(HomeScreenshots, AGuideStepOverTheHub) {
   host->stepSeconds(1.5f);
   ASSERT_EQ(g_guidedetailindex, 2) << "the hint that points at the turntable's first free position";
   expectDrawn("guide-hint");
+  expectOnScreen("guidehint");
+  expectOnScreen("guidetaperea");
 }
 
 }  // namespace

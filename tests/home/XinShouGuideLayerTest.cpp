@@ -149,6 +149,12 @@ TEST_F(XinShouGuideLayerTest, GuideOnesGiftGivesItsHeroesOnceAndShowsThemEveryTi
   }
   EXPECT_TRUE(GameDataHelper::isGuideFinished(GuideMarker::GivenHeroes));
   EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TKkkK", "guidenumber=12"), 1);
+  // Hero 17 comes at two stars, hero 2 at three.
+  for (const auto& [card, stars] : {std::pair{17, 2}, std::pair{2, 3}}) {
+    const std::string row = "playerid=" + std::to_string(playerId) + " and cardid=" + std::to_string(card);
+    EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TBbbB", "osts", row), 1) << card;
+    EXPECT_EQ(DataBaseHelper::getCellIntDataByConditionString("TBbbB", "starlevel", row), stars) << card;
+  }
 }
 
 TEST_F(XinShouGuideLayerTest, NotifyAndFinishEndsTheGuideAndLeavesTheEmptyOverlayUntilTheScreenGoes) {

@@ -75,6 +75,12 @@ TEST_F(HeadlessScriptTest, TheFirstBadLineStopsTheScriptWithItsNumber) {
       {"wheel 1 2 up\n", 1, "wheel needs three numbers"},
       {"\n\njump 3\n", 3, "unknown command"},
       {"tap okbutton abc\n", 1, "tag must be a number"},
+      // Lengths no run could end are refused, not run for ever.
+      {"advance 1e30\n", 1, "up to 3600"},
+      {"wait nosuchnode 100000000\n", 1, "up to 3600"},
+      {"wait-gone okbutton 4000\n", 1, "up to 3600"},
+      {"step 2000000000\n", 1, "up to 216000"},
+      {"drag 1 2 3 4 2000000000\n", 1, "up to 10000"},
   };
   for (const Case& c : cases) {
     taps = 0;

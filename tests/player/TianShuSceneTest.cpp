@@ -88,6 +88,12 @@ TEST_F(TianShuSceneTest, Screenshot) {
   host->stepSeconds(0.5f);
   snapshot("meridians");
   EXPECT_TRUE(errorLines().empty());
+  // The bonus, the train button and its costs, one under the other in the screen.
+  for (const char* name : {"tianshubonus", "xiulianbutton", "tianshupieces", "tianshusilver", "fanhuibutton"})
+    expectOnScreen(name);
+  expectApart(host->find("tianshubonus"), host->find("xiulianbutton"));
+  expectApart(host->find("xiulianbutton"), host->find("tianshupieces"));
+  expectApart(host->find("tianshupieces"), host->find("tianshusilver"));
 }
 
 }  // namespace

@@ -122,13 +122,27 @@ TEST_F(ZhuJueRulesTest, ARebirthNeedsTheCapAndAtMostAHundredHappen) {
   EXPECT_EQ(rebirth(playerId), Rebirth::NoMoreRebirths);
 }
 
-TEST_F(ZhuJueRulesTest, TheSectChangeCostsTwoHundredYuanbao) {
+TEST_F(ZhuJueRulesTest, TheSectChangeNeedsTwoHundredYuanbaoAndLeavesTheChargeToTheSectChoice) {
   setYuanbao(199);
   EXPECT_EQ(payForSectChange(playerId), SectChange::NotEnoughYuanbao);
   EXPECT_EQ(yuanbao(), 199);
   setYuanbao(200);
-  EXPECT_EQ(payForSectChange(playerId), SectChange::Charged);
-  EXPECT_EQ(yuanbao(), 0);
+  EXPECT_EQ(payForSectChange(playerId), SectChange::Affordable);
+  EXPECT_EQ(yuanbao(), 200);
+}
+
+TEST_F(ZhuJueRulesTest, APointPurchaseTheSaveRefusesChargesAndCountsNothing) {
+  setYuanbao(1000);
+  setPurchases(0, 5);
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger refuse before update of skillpoint on TAaaA begin select raise(abort, 'full'); end"));
+  const int madeBefore = getPointOffer(playerId).madeToday;
+  const PointPurchaseResult r = buySkillPoints(false, playerId);
+  EXPECT_EQ(r.outcome, PointPurchase::NotSaved);
+  EXPECT_EQ(r.bought, 0);
+  EXPECT_EQ(yuanbao(), 1000);
+  EXPECT_EQ(held().column("skillpoint"), 0);
+  EXPECT_EQ(getPointOffer(playerId).madeToday, madeBefore);
 }
 
 }  // namespace

@@ -5,11 +5,16 @@
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
+#include "src/core/TimeHelper.h"
 #include "src/player/VIPTeQuanLayer.h"
 #include "src/player/ZhuJueScene.h"
+#include "src/ui/Toast.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SaveKills.h"
 
 namespace {
+
+constexpr const char* kChildClock = "2026-06-01 10:00:00";
 
 class ZhuJueSceneTest : public support::GameTest {
  protected:
@@ -17,6 +22,7 @@ class ZhuJueSceneTest : public support::GameTest {
     GameTest::SetUp();
     player().set("menpai", "1");
   }
+  int64_t yuanbao() { return held().stock(ResourceKind::Yuanbao); }
   void setPurchases(int made, int allowance) {
     const std::string cond = "playerid=" + std::to_string(playerId) + " and type=6";
     DataBaseHelper::updateCellDataByCondistionString("TEeeE", "todaycount", std::to_string(made), cond);
@@ -99,6 +105,87 @@ TEST_F(ZhuJueSceneTest, RebirthAtTheCapAndTheSectChangeOpensTheSectChoice) {
   tap("zhuanzhiyesbutton");
   host->step();
   EXPECT_TRUE(has("startbutton")) << "the sect choice";
+  EXPECT_EQ(yuanbao(), 200) << "nothing is charged before the new sect is started";
+}
+
+// Two fingers, or touches queued behind a slow frame: each confirm that
+// charges acts on its first tap only.
+TEST_F(ZhuJueSceneTest, AChargingConfirmTappedTwiceInOneFrameActsOnce) {
+  struct Case {
+    const char* opener;
+    const char* confirm;
+    const char* column;
+    int columnAfter;
+    int64_t yuanbaoAfter;
+  } cases[] = {
+      {"addskillpointbutton", "buyjinengdianbutton", "skillpoint", 30, 850},
+      {"addskillpointbutton", "yijianbuyjinengdianbutton", "skillpoint", 90, 100},  // 150 + 300 + 450
+      {"zhuanshengbutton", "zhuanshengyesbutton", "zhuansheng", 1, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.confirm);
+    player().set("skillpoint", "0").set("zhuansheng", "0").set("level", "200");
+    player().grant(ResourceKind::Yuanbao, 1000 - yuanbao());
+    setPurchases(0, 4);
+    open([] { go::zhuJueScene(); });
+    tap(c.opener);
+    ASSERT_TRUE(has(c.confirm));
+    const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find(c.confirm));
+    host->tapPoint(at);
+    host->tapPoint(at);
+    host->step();
+    EXPECT_EQ(held().column(c.column), c.columnAfter);
+    EXPECT_EQ(yuanbao(), c.yuanbaoAfter);
+  }
+}
+
+TEST_F(ZhuJueSceneTest, TheSectChangeChargesOnceWithTheSectItStarts) {
+  player().grant(ResourceKind::Yuanbao, 500);
+  open([] { go::zhuJueScene(); });
+  tap("zhuanzhibutton");
+  // Two fingers, or touches queued behind a slow frame: both land before the scene changes.
+  const eng::Vec2 confirm = eng::headless::HeadlessHost::worldCentre(host->find("zhuanzhiyesbutton"));
+  host->tapPoint(confirm);
+  host->tapPoint(confirm);
+  host->step();
+  ASSERT_TRUE(has("startbutton"));
+  tap("headiconbutton", 3);
+  const eng::Vec2 start = eng::headless::HeadlessHost::worldCentre(host->find("startbutton"));
+  host->tapPoint(start);
+  host->tapPoint(start);
+  host->step();
+  EXPECT_EQ(yuanbao(), 300);
+  EXPECT_EQ(held().column("menpai"), 3);
+}
+
+// The sect choice as the protagonist screen opens it, killed at moments
+// spread from the confirm to the start: the old sect with its yuanbao, or
+// the new sect paid for; never the yuanbao gone and the old sect kept.
+TEST_F(ZhuJueSceneTest, AKillDuringTheSectChangeKeepsTheYuanbaoOrTheNewSect) {
+  player().grant(ResourceKind::Yuanbao, 500);
+  // The screen's first showing starts the stamina clock: a write of its own,
+  // made here at the time the children's clock stands at.
+  clockAt(kChildClock);
+  open([] { go::zhuJueScene(); });
+  support::expectKillsLeaveWholeOrNothing(host->writableDir() + "/gamedata.db", "ZhuJueSceneChild.ChangesSect");
+}
+
+TEST(ZhuJueSceneChild, ChangesSect) {
+  if (!support::openChildSave()) GTEST_SKIP() << "runs only as the child of the kill test";
+  ui::installAppToast();
+  TimeHelper::setClock([] { return static_cast<int64_t>(TimeHelper::getstringToTimeEX(kChildClock)) * 1000000; });
+  eng::headless::HeadlessHost* host = support::childHost();
+  support::childRuns([host] {
+    go::zhuJueScene();
+    host->step();
+    host->tap("zhuanzhibutton");
+    host->tap("zhuanzhiyesbutton");
+    // The player looks over the sects before picking one.
+    host->stepSeconds(0.5f);
+    host->tap("headiconbutton", 2);
+    host->stepSeconds(0.5f);
+    host->tap("startbutton");
+  });
 }
 
 TEST_F(ZhuJueSceneTest, Screenshot) {
@@ -106,9 +193,16 @@ TEST_F(ZhuJueSceneTest, Screenshot) {
   open([] { go::zhuJueScene(); });
   host->stepSeconds(0.5f);
   snapshot("protagonist");
+  EXPECT_EQ(textOf("skillpointtext"), "拥有40技能点（主角每升1级可得10技能点）");
+  EXPECT_EQ(textOf("skilllevel1"), "Lv 12");
+  expectOnScreen("skillpointtext");
+  expectOnScreen("zhuanshengbutton");
+  EXPECT_TRUE(has("zhuanshenghongdian")) << "level 200: a rebirth is due";
   tap("zhuanshengbutton");
   host->stepSeconds(0.3f);
   snapshot("protagonist-rebirth");
+  // The question and both of its buttons inside the screen.
+  for (const char* name : {"prompttext", "zhuanshengyesbutton", "zhuanshengclosebutton"}) expectOnScreen(name);
   EXPECT_TRUE(errorLines().empty());
 }
 

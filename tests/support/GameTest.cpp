@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <typeinfo>
@@ -180,6 +181,35 @@ std::string GameTest::snapshot(const std::string& name) {
     return "";
   }
   return path;
+}
+
+eng::Rect GameTest::screenBox(const eng::Node* node) {
+  const eng::Size& s = node->getContentSize();
+  const eng::Vec2 a = node->convertToWorldSpace({0, 0});
+  const eng::Vec2 b = node->convertToWorldSpace({s.width, s.height});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+void GameTest::expectOnScreen(const std::string& name) {
+  const std::vector<eng::Node*> nodes = host->findAll(name);
+  ASSERT_FALSE(nodes.empty()) << "nothing named " << name << " is drawn";
+  const eng::Size v = eng::Director::getInstance()->getVisibleSize();
+  for (const eng::Node* n : nodes) {
+    for (const eng::Node* p = n; p; p = p->getParent()) EXPECT_TRUE(p->isVisible()) << name << " is hidden";
+    const eng::Rect r = screenBox(n);
+    EXPECT_GE(r.origin.x, -0.5f) << name << " runs off the left";
+    EXPECT_GE(r.origin.y, -0.5f) << name << " runs off the bottom";
+    EXPECT_LE(r.origin.x + r.size.width, v.width + 0.5f) << name << " runs off the right";
+    EXPECT_LE(r.origin.y + r.size.height, v.height + 0.5f) << name << " runs off the top";
+  }
+}
+
+void GameTest::expectApart(const eng::Node* a, const eng::Node* b) {
+  ASSERT_TRUE(a && b);
+  const eng::Rect ra = screenBox(a), rb = screenBox(b);
+  const bool overlap = ra.origin.x < rb.origin.x + rb.size.width && rb.origin.x < ra.origin.x + ra.size.width &&
+                       ra.origin.y < rb.origin.y + rb.size.height && rb.origin.y < ra.origin.y + ra.size.height;
+  EXPECT_FALSE(overlap) << a->getName() << " and " << b->getName() << " overlap";
 }
 
 void GameTest::exec(const std::string& sql) { EXPECT_TRUE(DataBaseHelper::executeStatement(sql)) << sql; }

@@ -102,6 +102,14 @@ class GameTest : public ::testing::Test {
   // screenshots/<name>.png under the build folder, for a person to look at;
   // returns the path ("" and a failure when it could not be written).
   std::string snapshot(const std::string& name);
+  // What a picture shows, read from the nodes drawn: the rectangle a node
+  // covers on the screen (its content box through every parent's transform),
+  // and checks that a node is drawn wholly inside the screen (every one of
+  // that name, each visible with its parents) and that two drawn boxes do
+  // not overlap.
+  static eng::Rect screenBox(const eng::Node* node);
+  void expectOnScreen(const std::string& name);
+  void expectApart(const eng::Node* a, const eng::Node* b);
 
   // Runs one SQL statement on the game database (a state no rule reaches);
   // fails the test when it does not run.

@@ -123,4 +123,14 @@ TEST_F(TiLiRegenerationTest, AMissingPlayerShowsAFullBarAndWritesNothingAnywhere
   EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TAaaA", "1=1"), 1);
 }
 
+TEST_F(TiLiRegenerationTest, ARegrowthTheSaveRefusesShowsTheStoredStamina) {
+  store(100, nowPlus(-1800));  // ten points due
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger refuse before update of tili on TAaaA begin select raise(abort, 'full'); end"));
+  EXPECT_EQ(GameDataHelper::applyTiLiRegeneration(playerId), 100);
+  EXPECT_EQ(storedStamina(), 100);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger refuse"));
+  EXPECT_EQ(GameDataHelper::applyTiLiRegeneration(playerId), 110) << "the points are still due";
+}
+
 }  // namespace
