@@ -20,7 +20,6 @@
 #include "src/ui/TopInfoSimpleLayer.h"
 
 using namespace dungeon;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -39,11 +38,11 @@ DiXiaChengScene::~DiXiaChengScene() = default;
 
 bool DiXiaChengScene::prepare() {
   // The city and floor arrive in the level globals; out of range they fall back to 1.
-  _city = g_currentchapter >= 1 && g_currentchapter <= rules::kDungeonCities ? g_currentchapter : 1;
+  _city = g_currentchapter >= 1 && g_currentchapter <= GameDataHelper::kDungeonCities ? g_currentchapter : 1;
   _floorNumber = g_currentlevel >= 1 && g_currentlevel <= kLastFloor ? g_currentlevel : 1;
   SoundHelper::playScreenTrack(soundOn(), kFloorTrack);
   g_indixiacheng = true;
-  _bestCity = rules::bestDungeonCity(playerId());
+  _bestCity = GameDataHelper::bestDungeonCity(playerId());
   observe(Notify::kBattleResultClosed, [this](const eng::Value* v) { battleResultLayerClose(v); });
   observe(Notify::kStartLevelTiaoZhan, [this](const eng::Value*) { startLevelTiaoZhan(); });
   observe(Notify::kStartLevelClosed, [this](const eng::Value*) { startLevelClosed(); });
@@ -316,7 +315,7 @@ void DiXiaChengScene::runMoveEndAction() {
 
 void DiXiaChengScene::meetEnemy(bool boss) {
   _bossFight = boss;
-  const std::vector<BonusEntry> loot = rules::meetEnemy(boss, _map.bossLineupId, _city, _floorNumber, playerId());
+  const std::vector<BonusEntry> loot = GameDataHelper::meetEnemy(boss, _map.bossLineupId, _city, _floorNumber, playerId());
   _lootSprites.clear();
   const eng::Vec2 at = _targetObject->getPosition();
   queueLoot(loot, {at.x, at.y});
@@ -326,7 +325,7 @@ void DiXiaChengScene::meetEnemy(bool boss) {
     return;
   }
   // A city cleared before is not fought again: its spoils come at once.
-  showLevelUp(rules::grantLoot(loot, playerId()));
+  showLevelUp(GameDataHelper::grantLoot(loot, playerId()));
   winTheEnemy();
 }
 
@@ -392,13 +391,13 @@ void DiXiaChengScene::placeEntrance() {
 
 void DiXiaChengScene::openQianDai() {
   if (soundOn()) SoundHelper::playOpenQianDaiSound();
-  openContainer(rules::openMoneyBag(_city, _floorNumber, playerId()), nullptr);
+  openContainer(GameDataHelper::openMoneyBag(_city, _floorNumber, playerId()), nullptr);
 }
 
 void DiXiaChengScene::openBaoXiang() {
   if (soundOn()) SoundHelper::playOpenBaoXiangSound();
   eng::Sprite* chest = _targetObject;
-  openContainer(rules::openChest(_city, _floorNumber, playerId()),
+  openContainer(GameDataHelper::openChest(_city, _floorNumber, playerId()),
                 eng::Sequence::create(eng::CallFunc::create([chest] { chest->setSpriteFrame("baoxiang4open.png"); }),
                                       eng::DelayTime::create(0.1f)));
 }
@@ -428,7 +427,7 @@ void DiXiaChengScene::exitFloor() {
     nextFloor();
     return;
   }
-  _bestCity = rules::finishCity(_city, playerId());
+  _bestCity = GameDataHelper::finishCity(_city, playerId());
   g_indixiacheng = false;
   go::diXiaChengLevelScene();
 }
