@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ShippedTables.h"
+#include "src/battle/BattleSetup.h"
 #include "src/battle/BattleTypes.h"
+#include "src/core/CSVHelper.h"
 #include "src/draws/DrawRules.h"
 #include "src/home/GuideScript.h"
 
@@ -34,6 +36,11 @@ std::set<int> effectsOf(const Table& t, int id) {
 struct Described {
   std::string where, name, text;
   std::set<int> effects;
+  bool hasAny(const std::vector<int>& kinds) const {
+    for (int kind : kinds)
+      if (effects.count(kind)) return true;
+    return false;
+  }
 };
 
 // Every skill and manual with its name, description and effect kinds.
@@ -76,9 +83,7 @@ TEST(ShippedTexts, EveryEffectIsToldAndNoTextPromisesAnEffectTheRowLacks) {
   };
   for (const Described& d : skillsAndManuals()) {
     for (const Case& c : cases) {
-      bool holds = false;
-      for (int kind : c.kinds) holds = holds || d.effects.count(kind) > 0;
-      if (holds) {
+      if (d.hasAny(c.kinds)) {
         EXPECT_TRUE(has(d.text, c.words)) << d.where << " " << d.name << " does not say " << c.words << ": " << d.text;
       } else if (c.onlyWithEffect) {
         EXPECT_FALSE(has(d.text, c.words)) << d.where << " " << d.name << " says " << c.words
@@ -108,9 +113,7 @@ TEST(ShippedTexts, NamesFitTheirEffects) {
   for (const Described& d : skillsAndManuals()) {
     for (const Case& c : cases) {
       if (!has(d.name, c.inName)) continue;
-      bool holds = false;
-      for (int kind : c.kinds) holds = holds || d.effects.count(kind) > 0;
-      EXPECT_TRUE(holds) << d.where << " " << d.name << ": " << d.text;
+      EXPECT_TRUE(d.hasAny(c.kinds)) << d.where << " " << d.name << ": " << d.text;
     }
   }
 }
@@ -213,6 +216,18 @@ TEST(ShippedTexts, FixedTextsNameTheCardsTheyShow) {
       }
     }
   }
+}
+
+// The opening story names the three sworn brothers who then fight its battle.
+TEST(ShippedTexts, TheStorysHeroesFightTheOpeningBattle) {
+  ShippedTables::instance();  // points the search paths at the shipped tables
+  ASSERT_EQ(loadLongLivedTables(), static_cast<int>(longLivedTables().size()));
+  std::set<std::string> fighting;
+  for (const auto& unit : battle::storySide(true).units) {
+    if (unit) fighting.insert(cardName(static_cast<int>(unit->record[battle::UnitKey::cardid])));
+  }
+  resetLongLivedTables();
+  for (const char* named : {"段公子", "乔帮主", "虚宫主"}) EXPECT_TRUE(fighting.count(named)) << named;
 }
 
 }  // namespace
