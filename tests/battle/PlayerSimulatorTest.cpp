@@ -32,3 +32,39 @@ TEST_F(SimulatedPlayer, PrintsTheDayByDayCurve) {
 
 }  // namespace
 }  // namespace battle
+
+namespace battle {
+namespace {
+
+// The verdict on the shipped tables over the first two weeks, for several
+// seeds: what the curve does today.
+class SimulatedSeeds : public test::GameFixture, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(SimulatedSeeds, AFreePlayerClearsTheFirstChapterOnDayOneAndKeepsClimbing) {
+  SimOptions o;
+  o.days = 14;
+  o.seed = GetParam();
+  const SimReport r = runPlayerSimulator(playerId, o);
+  ASSERT_EQ(r.days.size(), 14u);
+  EXPECT_EQ(r.firstDayReaching(15), 1) << r.text();
+  // The line-up is full within the first two weeks.
+  EXPECT_EQ(r.days.back().heroes, 6) << r.text();
+  for (size_t i = 0; i < r.days.size(); ++i) {
+    const SimDay& d = r.days[i];
+    // Every day spends stamina, and the protagonist rises with it.
+    EXPECT_GT(d.fights + d.sweeps, 0) << "day " << d.day;
+    if (i > 0) {
+      EXPECT_GT(d.playerLevel, r.days[i - 1].playerLevel) << "day " << d.day;
+    }
+    EXPECT_GT(d.power, 0);
+    EXPECT_GT(d.enemyPower, 0);
+  }
+  EXPECT_GE(r.days.back().mainLevel, 130) << r.text();
+  // Today's walls hold the player up to four days on one level.
+  EXPECT_LE(r.longestStall(), 4) << r.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTables, SimulatedSeeds, ::testing::Values(1u, 2u, 3u));
+
+}  // namespace
+}  // namespace battle
