@@ -1,4 +1,4 @@
-#include "src/battle/SimDailyChores.h"
+#include "src/app/SimDailyChores.h"
 
 #include "src/core/GameKinds.h"
 #include "src/draws/DrawRules.h"

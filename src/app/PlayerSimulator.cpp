@@ -1,6 +1,6 @@
-#include "src/battle/PlayerSimulator.h"
+#include "src/app/PlayerSimulator.h"
 
-#include "src/battle/SimDailyChores.h"
+#include "src/app/SimDailyChores.h"
 
 #include <algorithm>
 #include <random>
@@ -13,6 +13,7 @@
 #include "src/battleflow/ResultDice.h"
 #include "src/battleflow/SweepResult.h"
 #include "src/campaign/CampaignRules.h"
+#include "src/campaign/DailyDungeonRules.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameSchema.h"
@@ -53,7 +54,8 @@ int playerValue(int playerId, const char* column) {
 }
 
 std::string dateOfDay(int day) {
-  // Any run of real dates will do: the rules only count whole days between them.
+  // Consecutive dates: the day's turnover is run directly, so the device
+  // clock plays no part.
   const int month = 1 + (day - 1) / 28, dom = 1 + (day - 1) % 28;
   return core::textf("2027-%02d-%02d 09:00:00", month, dom);
 }
@@ -108,38 +110,63 @@ void develop(int playerId, const CSVHelper& skillCosts) {
   }
 }
 
+// One battle on the engine and the result's grants, as the battle and its
+// result screen play them.
+BattleResult playAndSettle(int levelType, int level, int chapter, int playerId, ResultDice& dice) {
+  BattleParams prm;
+  prm.levelType = levelType;
+  prm.level = level;
+  prm.chapter = chapter;
+  prm.lineup = kLineup;
+  prm.playerId = playerId;
+  GameBattleServices services(prm);
+  BattleModel m(sharedSkillBook(), {levelType, level, 1}, &services);
+  m.setUpBattleContent();
+  m.runUntilIdle();
+  const BattleResult r = m.result();
+  rules::FoughtBattle fb;
+  fb.levelType = levelType;
+  fb.level = level;
+  fb.chapter = chapter;
+  fb.lineup = kLineup;
+  fb.win = r.win;
+  fb.value = r.value;
+  services.writeFightRecordsWith([&] { rules::settleFoughtBattle(fb, dice, playerId); });
+  return r;
+}
+
 struct Fight {
   bool win = false;
   bool started = false;
 };
 
-// One main-line fight as the pre-battle screen, the battle and the result
-// play it: the stamina, the battle on the engine, and the result's grants.
+// One main-line fight: the pre-battle screen's stamina, then the battle.
 Fight fightMainLine(int level, int playerId, ResultDice& dice) {
   Fight f;
   if (rules::startLevelChallenge(LevelType::MainLine, playerId) != rules::LevelStart::Started) return f;
   f.started = true;
-  BattleParams prm;
-  prm.levelType = LevelType::MainLine;
-  prm.level = level;
-  prm.chapter = (level - 1) / 15 + 1;
-  prm.lineup = kLineup;
-  prm.playerId = playerId;
-  GameBattleServices services(prm);
-  BattleModel m(sharedSkillBook(), {LevelType::MainLine, level, 1}, &services);
-  m.setUpBattleContent();
-  m.runUntilIdle();
-  const BattleResult r = m.result();
-  rules::FoughtBattle fb;
-  fb.levelType = LevelType::MainLine;
-  fb.level = level;
-  fb.chapter = prm.chapter;
-  fb.lineup = kLineup;
-  fb.win = r.win;
-  fb.value = r.value;
-  services.writeFightRecordsWith([&] { rules::settleFoughtBattle(fb, dice, playerId); });
-  f.win = r.win;
+  f.win = playAndSettle(LevelType::MainLine, level, (level - 1) / 15 + 1, playerId, dice).win;
   return f;
+}
+
+// The day's beast fights: each open beast at the hardest difficulty it may
+// try, one lower after a fight that leaves the beast standing.
+void fightDailyBeasts(int playerId, ResultDice& dice) {
+  for (int beast = 1; beast <= rules::kDailyBeasts; ++beast) {
+    const int cleared = rules::dailyClearedCount(beast, playerId);
+    int selected = std::min(rules::kDailyDifficulties, cleared + 1);
+    for (;;) {
+      const rules::DailyPanel panel = rules::getDailyPanel(beast, selected, cleared, playerId);
+      if (panel.refusal != rules::DailyPanel::Refusal::None || panel.unlimited) break;
+      g_currentrichangflag = beast;
+      rules::startDailyFight(playerId);
+      const BattleResult r =
+          playAndSettle(LevelType::Daily, rules::dailyLevel(beast, selected), 1, playerId, dice);
+      if (r.value < rules::kDailyCleared && selected > 1) --selected;
+      // A fight the records did not count would be offered again for ever.
+      if (rules::getDailyPanel(beast, selected, cleared, playerId).used <= panel.used) break;
+    }
+  }
 }
 
 // The level to play and whether it can be played today.
@@ -186,8 +213,10 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
   takeStartingHeroes(playerId);
   int lastNext = 0, daysOnLevel = 0;
   for (int day = 1; day <= options.days; ++day) {
-    rules::startNewDayIfDue(playerId, dateOfDay(day));
+    rules::resetDataRecordToNewDay(playerId, dateOfDay(day));
     takeSignInAndFreeDraw(playerId);
+    develop(playerId, skillCosts);
+    fightDailyBeasts(playerId, dice);
     develop(playerId, skillCosts);
     SimDay d;
     d.day = day;

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <string>
 
-#include "src/battle/PlayerSimulator.h"
-#include "tests/battle/GameFixture.h"
+#include "src/app/PlayerSimulator.h"
+#include "tests/support/GameTest.h"
 
 namespace battle {
 namespace {
 
-using SimulatedPlayer = test::GameFixture;
+using SimulatedPlayer = support::GameTest;
 
 int envInt(const char* name, int fallback) {
   const char* v = std::getenv(name);
@@ -38,7 +38,7 @@ namespace {
 
 // The verdict on the shipped tables over the first two weeks, for several
 // seeds: what the curve does today.
-class SimulatedSeeds : public test::GameFixture, public ::testing::WithParamInterface<uint32_t> {};
+class SimulatedSeeds : public support::GameTest, public ::testing::WithParamInterface<uint32_t> {};
 
 TEST_P(SimulatedSeeds, AFreePlayerClearsTheFirstChapterOnDayOneAndKeepsClimbing) {
   SimOptions o;
