@@ -113,24 +113,22 @@ void develop(int playerId, const CSVHelper& skillCosts) {
 // One battle on the engine and the result's grants, as the battle and its
 // result screen play them.
 BattleResult playAndSettle(int levelType, int level, int chapter, int playerId, ResultDice& dice) {
-  BattleParams prm;
-  prm.levelType = levelType;
-  prm.level = level;
-  prm.chapter = chapter;
-  prm.lineup = kLineup;
-  prm.playerId = playerId;
+  const BattleParams prm{
+      .levelType = levelType, .level = level, .chapter = chapter, .lineup = kLineup, .playerId = playerId};
   GameBattleServices services(prm);
   BattleModel m(sharedSkillBook(), {levelType, level, 1}, &services);
   m.setUpBattleContent();
   m.runUntilIdle();
   const BattleResult r = m.result();
-  rules::FoughtBattle fb;
-  fb.levelType = levelType;
-  fb.level = level;
-  fb.chapter = chapter;
-  fb.lineup = kLineup;
-  fb.win = r.win;
-  fb.value = r.value;
+  const rules::FoughtBattle fb{.levelType = levelType,
+                               .level = level,
+                               .chapter = chapter,
+                               .lineup = kLineup,
+                               .win = r.win,
+                               .value = r.value,
+                               .cityYuanbao = 0,
+                               .dungeonLoot = {},
+                               .now = {}};
   services.writeFightRecordsWith([&] { rules::settleFoughtBattle(fb, dice, playerId); });
   return r;
 }
