@@ -28,9 +28,14 @@
 #include "src/rules/GameGlobals.h"
 #include "src/rules/GuideRules.h"
 
-namespace battle {
+namespace sim {
 
 namespace rules = GameDataHelper;
+using battle::BattleModel;
+using battle::BattleParams;
+using battle::BattleResult;
+using battle::GameBattleServices;
+using battle::sharedSkillBook;
 
 namespace {
 
@@ -267,6 +272,7 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
     d.heroes = 0;
     for (int id : rules::getZhenRongCardIds(kLineup, playerId)) d.heroes += id > 0;
     d.power = rules::getTeamZhanLi(kLineup, playerId);
+    d.questPoints = dailyQuestPoints(playerId);
     const int next = std::min(kLastMainLevel, d.mainLevel + 1);
     rules::PreBattleLevel pl;
     pl.levelType = LevelType::MainLine;
@@ -296,11 +302,12 @@ int SimReport::longestStall() const {
 }
 
 std::string SimReport::text() const {
-  std::string out = "day  main-lv  player-lv  heroes     power  enemy-power  fights  win%  sweeps  days-on  stuck\n";
+  std::string out =
+      "day  main-lv  player-lv  heroes     power  enemy-power  fights  win%  sweeps  quest-pts  days-on  stuck\n";
   for (const SimDay& d : days) {
-    out += core::textf("%3d  %7d  %9d  %6d  %8lld  %11lld  %6d  %3.0f%%  %6d  %7d  %s\n", d.day, d.mainLevel,
+    out += core::textf("%3d  %7d  %9d  %6d  %8lld  %11lld  %6d  %3.0f%%  %6d  %9d  %7d  %s\n", d.day, d.mainLevel,
                        d.playerLevel, d.heroes, static_cast<long long>(d.power), static_cast<long long>(d.enemyPower),
-                       d.fights, d.winRate() * 100, d.sweeps, d.daysOnLevel, d.stuck.c_str());
+                       d.fights, d.winRate() * 100, d.sweeps, d.questPoints, d.daysOnLevel, d.stuck.c_str());
   }
   return out;
 }
@@ -314,4 +321,4 @@ std::string SimReport::plotData() const {
   return out;
 }
 
-}  // namespace battle
+}  // namespace sim

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace battle {
+namespace sim {
 
 struct SimDay {
   int day = 0;
@@ -23,6 +23,7 @@ struct SimDay {
   int64_t enemyPower = 0; // of the next main-line level's enemies
   int fights = 0, wins = 0;  // main-line fights of the day
   int sweeps = 0;
+  int questPoints = 0;    // the day's daily-quest points
   int daysOnLevel = 1;    // days the next level has been the next level
   std::string stuck;      // why the day ended short of a new level, "" when it won one
   double winRate() const { return fights > 0 ? static_cast<double>(wins) / fights : 0; }
@@ -49,4 +50,4 @@ struct SimOptions {
 
 SimReport runPlayerSimulator(int playerId, const SimOptions& options);
 
-}  // namespace battle
+}  // namespace sim

@@ -5,7 +5,7 @@
 #include "src/events/DailyQuestRules.h"
 #include "src/events/SignInRules.h"
 
-namespace battle {
+namespace sim {
 
 namespace rules = GameDataHelper;
 
@@ -25,4 +25,6 @@ void claimDailyQuests(int playerId) {
   }
 }
 
-}  // namespace battle
+int dailyQuestPoints(int playerId) { return rules::getDailyQuests(playerId).points; }
+
+}  // namespace sim

@@ -8,7 +8,7 @@
 #include "src/app/PlayerSimulator.h"
 #include "tests/support/GameTest.h"
 
-namespace battle {
+namespace sim {
 namespace {
 
 using SimulatedPlayer = support::GameTest;
@@ -31,9 +31,9 @@ TEST_F(SimulatedPlayer, PrintsTheDayByDayCurve) {
 }
 
 }  // namespace
-}  // namespace battle
+}  // namespace sim
 
-namespace battle {
+namespace sim {
 namespace {
 
 // The verdict on the shipped tables over the first two weeks, for several
@@ -51,8 +51,10 @@ TEST_P(SimulatedSeeds, AFreePlayerClearsTheFirstChapterOnDayOneAndKeepsClimbing)
   EXPECT_EQ(r.days.back().heroes, 6) << r.text();
   for (size_t i = 0; i < r.days.size(); ++i) {
     const SimDay& d = r.days[i];
-    // Every day spends stamina, and the protagonist rises with it.
+    // Every day spends stamina and earns quest points, and the protagonist
+    // rises with them.
     EXPECT_GT(d.fights + d.sweeps, 0) << "day " << d.day;
+    EXPECT_GT(d.questPoints, 0) << "day " << d.day;
     if (i > 0) {
       EXPECT_GT(d.playerLevel, r.days[i - 1].playerLevel) << "day " << d.day;
     }
@@ -67,4 +69,4 @@ TEST_P(SimulatedSeeds, AFreePlayerClearsTheFirstChapterOnDayOneAndKeepsClimbing)
 INSTANTIATE_TEST_SUITE_P(ShippedTables, SimulatedSeeds, ::testing::Values(1u, 2u, 3u));
 
 }  // namespace
-}  // namespace battle
+}  // namespace sim
