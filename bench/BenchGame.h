@@ -35,6 +35,21 @@ struct BenchGame {
   void setPlayer(const std::string& column, const std::string& value) {
     DataBaseHelper::executeStatement("update TAaaA set " + column + "=" + value + " where id=" + std::to_string(player));
   }
+  // Measures opening a screen: `makeScene` builds its scene, which runs and
+  // draws its first frame; leaving it and what it left for the pool are
+  // outside the timing.
+  template <class MakeScene>
+  void measureOpens(benchmark::State& state, MakeScene&& makeScene) {
+    for (auto _ : state) {
+      host.runScene(makeScene());
+      host.step();
+      state.PauseTiming();
+      host.runScene(eng::Scene::create());
+      host.step();
+      eng::AutoreleasePool::getInstance()->clear();
+      state.ResumeTiming();
+    }
+  }
   // Measures `make` (a screen's create()) over a running empty scene; what
   // each build leaves for the pool is dropped outside the timing.
   template <class Make>

@@ -4,7 +4,9 @@
 
 #include "bench/BenchGame.h"
 #include "engine/scene/Scene.h"
+#include "src/campaign/JiangHuScene.h"
 #include "src/campaign/ZhuXianFuBenListScene.h"
+#include "src/core/GameKinds.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
@@ -45,5 +47,22 @@ void BM_MainLineMapDragFrame(benchmark::State& state) {
   game.host.touchUp({320, y});
 }
 BENCHMARK(BM_MainLineMapDragFrame)->Unit(benchmark::kMicrosecond);
+
+// The campaign hub's main-line tab opened, built and drawn once, with
+// `won` main-line levels won: its list has a chapter per fifteen levels up to
+// the next one, and builds only the chapters in view.
+void BM_CampaignHubOpen(benchmark::State& state) {
+  BenchGame game;
+  const int won = static_cast<int>(state.range(0));
+  game.setPlayer("lastpastlevel", std::to_string(won));
+  game.setPlayer("level", "100");
+  DataBaseHelper::executeStatement("update TCccC set stargot=3 where leveltype=2 and level<=" + std::to_string(won));
+  for (int g = 1; g <= 17; ++g) DataBaseHelper::insertData("TKkkK", "guidenumber", std::to_string(g));
+  game.measureOpens(state, [] {
+    g_currentfubentype = LevelType::MainLine;
+    return JiangHuScene::createScene();
+  });
+}
+BENCHMARK(BM_CampaignHubOpen)->Arg(1)->Arg(750)->Unit(benchmark::kMillisecond);
 
 }  // namespace

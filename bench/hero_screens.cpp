@@ -49,4 +49,25 @@ void BM_HeroListOfEveryHeroBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_HeroListOfEveryHeroBuild)->Unit(benchmark::kMillisecond);
 
+// The hero list opened, built and drawn once, with `heroes` owned: the new
+// player's card rows cut down to that many, or copied up to it.  The list
+// builds only the rows in view, so 500 cost about what 5 do.
+void BM_HeroListOpen(benchmark::State& state) {
+  BenchGame game;
+  game.setPlayer("level", "100");
+  const int heroes = static_cast<int>(state.range(0));
+  const std::string mine = "playerid=" + std::to_string(game.player);
+  DataBaseHelper::executeStatement("update TBbbB set osts=1 where " + mine);
+  DataBaseHelper::executeStatement("delete from TBbbB where " + mine + " and id not in (select id from TBbbB where " +
+                                   mine + " order by id limit " + std::to_string(heroes) + ")");
+  while (DataBaseHelper::getRowCountByConditionString("TBbbB", mine) < heroes) {
+    DataBaseHelper::executeStatement(
+        "insert into TBbbB(playerid,cardid,level,starlevel,levelexpsum,pinjie,zhanli,suipian,osts) select playerid,"
+        "cardid,level,starlevel,levelexpsum,pinjie,zhanli,suipian,osts from TBbbB where " + mine + " limit " +
+        std::to_string(heroes - DataBaseHelper::getRowCountByConditionString("TBbbB", mine)));
+  }
+  game.measureOpens(state, [] { return AllXiaKeScene::createScene(HeroListMode::Browse, 0); });
+}
+BENCHMARK(BM_HeroListOpen)->Arg(5)->Arg(500)->Unit(benchmark::kMillisecond);
+
 }  // namespace

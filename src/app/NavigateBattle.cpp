@@ -26,6 +26,7 @@ void aim(const Fight& fight) {
 
 eng::Node* startLevelGameLayer(eng::Node* parent, const Fight& fight) {
   aim(fight);
+  g_levelsaodang = false;  // a level opened to fight is no sweep
   return startLevelGameLayer(parent);
 }
 
@@ -36,6 +37,7 @@ eng::Node* battleLayer(eng::Node* parent, const Fight& fight) {
 
 eng::Node* sweepResultLayer(eng::Node* parent, const Fight& fight, int resultKind, int value) {
   aim(fight);
+  g_levelsaodang = true;  // the map shows the swept level when it is back
   return battleResultLayer(parent, true, value, resultKind);
 }
 

@@ -1,4 +1,5 @@
 #include "src/battle/BalanceCheck.h"
+#include "src/core/GameSchema.h"
 
 #include <algorithm>
 #include <string>
@@ -29,17 +30,17 @@ std::string where(int playerId, int card) {
 
 void setHero(int playerId, int card, int position, int level, int stars, int grade, int skill, int equip) {
   const std::string w = where(playerId, card);
-  exec("update TBbbB set osts=1, level=" + std::to_string(level) + ", starlevel=" + std::to_string(stars) +
+  exec(std::string("update ") + GameSchema::kCards + " set osts=1, level=" + std::to_string(level) + ", starlevel=" + std::to_string(stars) +
        ", pinjie=" + std::to_string(grade) + ", companyno1=" + std::to_string(position) +
        ", star1level=" + std::to_string(skill) + ", star5level=" + std::to_string(skill) + " where " + w);
-  exec("update TFffF set level=" + std::to_string(equip) + " where " + w);
+  exec(std::string("update ") + GameSchema::kEquipment + " set level=" + std::to_string(equip) + " where " + w);
 }
 
 // Puts the player's heroes where the path has them.
 void arrange(int playerId, bool developed, int playerLevel) {
-  exec("update TBbbB set companyno1=0 where playerid=" + std::to_string(playerId));
+  exec(std::string("update ") + GameSchema::kCards + " set companyno1=0 where playerid=" + std::to_string(playerId));
   const int p = developed ? playerLevel : 1;
-  exec("update TAaaA set level=" + std::to_string(p) +
+  exec(std::string("update ") + GameSchema::kPlayer + " set level=" + std::to_string(p) +
        ", jingmailevel=" + std::to_string(developed && p >= 15 ? p * 9 / 10 : 0) +
        " where id=" + std::to_string(playerId));
   const int stars = developed ? p / 35 : 0;

@@ -128,7 +128,7 @@ SideSetup playerSideFor(const BattleParams& prm) {
     // The manual the hero wears, if its row is there.
     const int mijiId = valueOr0(u.base, "mijiid");
     if (mijiId > 0) {
-      const QueryRows rows = DataBaseHelper::getTableDataInfo("TShenQiMiJi", "id=" + std::to_string(mijiId));
+      const QueryRows rows = DataBaseHelper::getTableDataInfo(GameSchema::kShenQiMiJi, "id=" + std::to_string(mijiId));
       if (!rows.empty() && rows[0].size() > 4) {
         u.record[UnitKey::mijiitemid] = std::atoi(rows[0][2].c_str());
         u.record[UnitKey::mijilevel] = std::atoi(rows[0][4].c_str());

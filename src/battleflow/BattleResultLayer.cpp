@@ -23,6 +23,12 @@ bool currentiswin = false;
 int currentstargot = 0;
 int currentresulttype = 1;
 
+void resetBattleResultArguments() {
+  currentiswin = false;
+  currentstargot = 0;
+  currentresulttype = 1;
+}
+
 namespace {
 
 constexpr int kToastDepth = 1000;
@@ -122,7 +128,7 @@ void BattleResultLayer::hintTapped(int tag) {
   if (g_currentfubentype == LevelType::Dungeon) g_indixiacheng = false;
   playButtonSound();
   switch (tag) {
-    case 1: go::qiYuScene(1); break;
+    case 1: go::qiYuScene(QiYuTab::HeroDraw); break;
     case 2: go::zhuJueScene(); break;
     case 3: {
       for (int id : GameDataHelper::getZhenRongCardIds(g_currentzhenrong, playerId())) {
@@ -131,7 +137,7 @@ void BattleResultLayer::hintTapped(int tag) {
           return;
         }
       }
-      go::allXiaKeScene(1, 0);
+      go::allXiaKeScene(HeroListMode::Browse, 0);
       break;
     }
     default: break;
@@ -164,7 +170,7 @@ void BattleResultLayer::claim() {
       alert(kShortOfStamina);
       // Waiting to move: further taps would repeat the toast and the jump.
       setTapsEnabled(false);
-      runAction(eng::Sequence::create(eng::DelayTime::create(2.f), eng::CallFunc::create([] { go::qiYuScene(2); })));
+      after(2.f, [] { go::qiYuScene(QiYuTab::Essentials); });
       return;
     case Outcome::NothingLeft:
       showAlerMessage("今日次数已用完");

@@ -17,6 +17,8 @@
 extern bool currentiswin;
 extern int currentstargot;
 extern int currentresulttype;
+// Puts the arguments above back as a fresh start has them.
+void resetBattleResultArguments();
 
 class BattleResultLayer : public ui::Popup {
  public:

@@ -9,6 +9,7 @@
 #include "src/core/Notifications.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
+#include "src/core/GameKinds.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
@@ -118,7 +119,7 @@ void StartLevelGameLayer::fight() {
       // Nothing is charged; the pop-up stays until the shop replaces the scene.
       alert("体力不足，正在跳转至奇遇立即获取");
       setTapsEnabled(false);
-      runAction(eng::Sequence::create(eng::DelayTime::create(2.f), eng::CallFunc::create([] { go::qiYuScene(2); })));
+      after(2.f, [] { go::qiYuScene(QiYuTab::Essentials); });
       return;
     case GameDataHelper::LevelStart::NotSaved:
       alert("体力未能扣除，请再试一次");

@@ -3,19 +3,24 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/input/TouchBinding.h"
 #include "engine/platform/NotificationCenter.h"
-#include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 #include "src/ui/GameDisplay.h"
 #include "src/battleflow/FormationRules.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
+#include "src/core/GameKinds.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/Layout.h"
+#include "src/ui/ScrollArea.h"
 #include "src/ui/RedDots.h"
 
 int currentselectcardid = 0;
+
+void resetTopZhenRongArguments() {
+  currentselectcardid = 0;
+}
 
 namespace {
 
@@ -49,16 +54,17 @@ void TopZhenRongLayer::build() {
   root()->addChild(back, 1);
 
   // Five slots fit the window; the sixth shows when the strip is moved left.
-  eng::Sprite* stencil = sprite("blackshader.png");
-  const eng::Size s = stencil->getContentSize();
-  if (s.width > 0 && s.height > 0) stencil->setScale(kWindowWidth / s.width, kWindowHeight / s.height);
-  stencil->setAnchorPoint({0, 1});
-  stencil->setPosition(0, v.height);
-  eng::ClippingNode* window = eng::ClippingNode::create(stencil);
-  root()->addChild(window, 10);
-  _content = eng::Node::create();
+  // The strip draws only inside its window and takes drags there; its slots
+  // stand in the screen's own coordinates.
+  ui::ScrollSpec spec;
+  spec.axis = ui::ScrollAxis::Horizontal;
+  spec.clip = true;
+  _strip = ui::ScrollArea::create(*this, {0, v.height - kWindowHeight, kWindowWidth, kWindowHeight}, std::move(spec));
+  _strip->setLimit(-kShiftForLastSlot);
+  root()->addChild(_strip, 10);
+  _content = _strip->content();
   _content->setName("zhenrongcontent");
-  window->addChild(_content);
+  _content->setPositionY(kWindowHeight - v.height);
 
   const GameDataHelper::LineupStrip strip = GameDataHelper::getLineupStrip(g_currentzhenrong, playerId());
   bool anyDot = false;
@@ -84,9 +90,10 @@ void TopZhenRongLayer::build() {
         frame->setScale((target->getContentSize().width + 30) / frame->getContentSize().width);
       frame->setPosition(target->getPosition());
       _content->addChild(frame, 3);
-      if (n > 5) _content->setPositionX(kShiftForLastSlot);
+      if (n > 5) _strip->scrollTo(-kShiftForLastSlot);
     }
     if (GameDataHelper::cardShouldHasHongDian(h.cardId, playerId())) {
+      // Over the head, which lies above the slot's own corner.
       const eng::Size t = target->getContentSize();
       eng::Sprite* dot = sprite("hongdian.png");
       dot->setName("hongdian");
@@ -104,7 +111,7 @@ void TopZhenRongLayer::build() {
     empty->addChild(plus, 2);
     _content->addChild(empty, 1);
     bindSlot(empty, [this] {
-      go::allXiaKeScene(2, GameDataHelper::getCanShangZhenZhenWei(g_currentzhenrong, playerId()));
+      go::allXiaKeScene(HeroListMode::ChooseForPosition, GameDataHelper::getCanShangZhenZhenWei(g_currentzhenrong, playerId()));
     });
   }
   for (int k = std::max(n, strip.usableSlots); k < kSlots; ++k) {
@@ -121,39 +128,11 @@ void TopZhenRongLayer::build() {
   button->setName("buzhenbutton");
   button->setPosition(v.width - 60, v.height - 55);
   root()->addChild(button, 12);
-  bindSlot(button, [this] { go::rapidBuZhenLayer(this); });
+  onTap(button, [this] { go::rapidBuZhenLayer(this); });
   // Without a dot of its own the bottom menu's dots may have changed.
   if (!anyDot) eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateBottomMenu);
 }
 
 void TopZhenRongLayer::bindSlot(eng::Node* node, std::function<void()> action) {
-  const bool isButton = node->getName() == "buzhenbutton";
-  ui::TouchHandlers h;
-  h.began = [this, node, isButton](const eng::Vec2& at) {
-    _dragged = false;
-    _last = at;
-    if (!eng::touchInside(node, at)) return false;
-    if (isButton) static_cast<eng::Sprite*>(node)->setSpriteFrame("buzhenbtn2.png");
-    return true;
-  };
-  // The strip follows the finger sideways, from wherever the touch began.
-  h.moved = [this](const eng::Vec2& at) {
-    if (at == _last) return;
-    _dragged = true;
-    _content->setPositionX(_content->getPositionX() + at.x - _last.x);
-    _last = at;
-  };
-  h.ended = [this, node, isButton, action = std::move(action)](const eng::Vec2&, bool inside) {
-    if (isButton) static_cast<eng::Sprite*>(node)->setSpriteFrame("buzhenbtn1.png");
-    if (_dragged) {
-      const float x = _content->getPositionX();
-      if (x > 0) _content->runAction(eng::MoveTo::create(0.2f, {0, 0}));
-      if (x < kShiftForLastSlot) _content->runAction(eng::MoveTo::create(0.2f, {kShiftForLastSlot, 0}));
-      return;
-    }
-    if (!inside) return;
-    playButtonSound();
-    action();
-  };
-  onTouch(node, std::move(h));
+  _strip->button(node, std::move(action));
 }

@@ -9,8 +9,14 @@
 #include "engine/base/Geometry.h"
 #include "src/ui/Screen.h"
 
+namespace ui {
+class ScrollArea;
+}
+
 // The card shown as selected; 0 selects none.
 extern int currentselectcardid;
+// Puts the arguments above back as a fresh start has them.
+void resetTopZhenRongArguments();
 
 class TopZhenRongLayer : public ui::Screen {
  public:
@@ -26,7 +32,6 @@ class TopZhenRongLayer : public ui::Screen {
  private:
   void bindSlot(eng::Node* node, std::function<void()> action);
 
+  ui::ScrollArea* _strip = nullptr;
   eng::Node* _content = nullptr;
-  bool _dragged = false;
-  eng::Vec2 _last;
 };

@@ -1,5 +1,7 @@
 // The hub's daily beast panel: four beast icons, the chosen beast with its
 // seven difficulties, the attempts left today and the top reward.
+#include <algorithm>
+
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animation.h"
@@ -15,11 +17,11 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDot.h"
 #include "src/ui/RedDots.h"
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -30,13 +32,13 @@ struct BeastLook {
   const char* rewardIcon;
   float iconInset;  // the reward icon is the frame's width less this
 };
-const BeastLook kBeasts[rules::kDailyBeasts] = {
+const BeastLook kBeasts[GameDataHelper::kDailyBeasts] = {
     {"玄武", "xuanwuhead.png", "xuanwu.png", "yinbibig.png", 20},
     {"白虎", "baihuhead.png", "baihu.png", "expdan.png", 20},
     {"朱雀", "zhuquehead.png", "zhuque.png", "exp.png", 50},
     {"青龙", "qinlonghead.png", "qinlong.png", "yuanbaobig.png", 20},
 };
-const char* const kDifficulties[rules::kDailyDifficulties] = {"入门弟子", "初入门径", "略有小成", "一流好手",
+const char* const kDifficulties[GameDataHelper::kDailyDifficulties] = {"入门弟子", "初入门径", "略有小成", "一流好手",
                                                               "武林高手", "武林大侠", "一代宗师"};
 
 void scaleToWidth(eng::Node* node, float width) {
@@ -60,14 +62,17 @@ void addLock(eng::Node* parent, const eng::Vec2& at, const std::string& reason) 
 void JiangHuScene::updateRiChangFuBen() {
   _dailyPanel->removeAllChildren();
   const eng::Size v = visibleSize();
-  const int beast = rules::dailyBeastShown(g_currentrichangflag);
-  for (int i = 0; i < rules::kDailyBeasts; ++i) {
+  const int beast = GameDataHelper::dailyBeastShown(g_currentrichangflag);
+  for (int i = 0; i < GameDataHelper::kDailyBeasts; ++i) {
     eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName("jinengkuang3.png");
     icon->setName("shenshouheadicon");
     icon->setTag(i + 1);
     icon->setPosition((v.width - 200) * i / 3 + 100, v.height - 250);
     _dailyPanel->addChild(icon, 2);
-    bindButton(icon);
+    onTap(icon, [this, b = i + 1] {
+      g_currentrichangflag = b;
+      updateRiChangFuBen();
+    });
     if (_animateBeasts) {
       icon->setScale(0);
       icon->runAction(eng::Sequence::create(eng::DelayTime::create(0.2f * static_cast<float>(i)),
@@ -81,15 +86,9 @@ void JiangHuScene::updateRiChangFuBen() {
     eng::Label* name = outlinedLabel(kBeasts[i].name, 24, {255, 255, 255});
     name->setPosition(s.width / 2, -20);
     icon->addChild(name, 2);
-    if (rules::shenshouShoudHasHongDian(i + 1, playerId())) {
-      eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
-      dot->setName("hongdian");
-      dot->setPosition(s.width - 15, s.height - 15);
-      icon->addChild(dot, 4);
-      _noRedDot = false;
-    }
+    redDot(icon, GameDataHelper::shenshouShoudHasHongDian(i + 1, playerId()));
     if (i + 1 == beast) {
-      eng::Sprite* frame = rules::getBoardSelectTeXiao();
+      eng::Sprite* frame = GameDataHelper::getBoardSelectTeXiao();
       frame->setName("shenshouselected");
       frame->setPosition(head->getPosition());
       scaleToWidth(frame, s.width + 30);
@@ -97,7 +96,7 @@ void JiangHuScene::updateRiChangFuBen() {
     }
   }
 
-  const rules::DailyPanel p = rules::getDailyPanel(beast, _selected[beast - 1], _cleared[beast - 1], playerId());
+  const GameDataHelper::DailyPanel p = GameDataHelper::getDailyPanel(beast, _selected[beast - 1], _cleared[beast - 1], playerId());
   const BeastLook& look = kBeasts[beast - 1];
   eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(look.picture);
   picture->setName("fubenimage");
@@ -112,24 +111,33 @@ void JiangHuScene::updateRiChangFuBen() {
   fightButton->setTag(beast);
   fightButton->setPosition(c.x, c.y - 350);
   picture->addChild(fightButton, 2);
-  bindButton(fightButton);
   if (p.levelLocked) {
-    addLock(picture, c, textf("%i级解锁", rules::dailyBeastUnlockLevel(beast)));
+    addLock(picture, c, textf("%i级解锁", GameDataHelper::dailyBeastUnlockLevel(beast)));
     fightButton->setName("shenshoutiaozhanbuttonlevellocked");
+    onTap(fightButton, [] { alert("不满足等级条件，不能挑战"); });
   } else if (p.difficultyLocked) {
     addLock(picture, c, "通关前一难度解锁");
     fightButton->setName("shenshoutiaozhanbuttonnandulocked");
+    onTap(fightButton, [] { alert("通关前一难度才可以挑战"); });
+  } else if (p.refusal == GameDataHelper::DailyPanel::Refusal::NoAttempts) {
+    fightButton->setName("shenshoutiaozhanbuttoncishubuzu");
+    onTap(fightButton, [this] {
+      alert("今日剩余挑战次数不足，请升级VIP等级");
+      after(0.5f, [this] { go::vipTeQuanLayer(this); });
+    });
+  } else {
+    onTap(fightButton, [this, beast] { fight(beast); });
   }
   eng::Label* heading = outlinedLabel("难度等级", 30, {255, 255, 0});
   heading->setPosition(c.x, c.y - 200);
   picture->addChild(heading, 2);
-  for (int j = 1; j <= rules::kDailyDifficulties; ++j) {
+  for (int j = 1; j <= GameDataHelper::kDailyDifficulties; ++j) {
     eng::Sprite* d = eng::Sprite::createWithSpriteFrameName("zhenrongrbutton1.png");
     d->setName("nandubutton");
     d->setTag((beast - 1) * 10 + j);
     d->setPosition(c.x - 210 + 70.f * (j - 1), c.y - 260);
     picture->addChild(d, 2);
-    bindButton(d);
+    onTap(d, [this, beast, j] { selectDifficulty(beast, j); });
     eng::Label* n = outlinedLabel(textf("%i", j), 30, j == p.selected ? eng::Color3B{0, 255, 0} : eng::Color3B{255, 255, 255});
     n->setPosition(d->getContentSize().width / 2, d->getContentSize().height / 2);
     d->addChild(n);
@@ -141,7 +149,7 @@ void JiangHuScene::updateRiChangFuBen() {
   eng::Sprite* plate = eng::Sprite::createWithSpriteFrameName("renmingback.png");
   plate->setPosition(c.x + 240, c.y);
   picture->addChild(plate, 2);
-  const eng::Color4B colour = rules::getColorByColorTag(p.selected);
+  const eng::Color4B colour = GameDataHelper::getColorByColorTag(p.selected);
   eng::Label* difficulty = label(kDifficulties[p.selected - 1], 24, {colour.r, colour.g, colour.b});
   difficulty->enableOutline({0, 0, 0, 255}, 3);
   difficulty->setName("shenshounandu");
@@ -154,7 +162,6 @@ void JiangHuScene::updateRiChangFuBen() {
   attempts->setName("shenshoucishu");
   attempts->setPosition(c.x, c.y - 410);
   picture->addChild(attempts, 2);
-  if (p.refusal == rules::DailyPanel::Refusal::NoAttempts) fightButton->setName("shenshoutiaozhanbuttoncishubuzu");
 
   eng::Label* best = outlinedLabel("最高奖励", 24, {255, 255, 255});
   best->setPosition(c.x - 240, c.y + 70);
@@ -167,42 +174,21 @@ void JiangHuScene::updateRiChangFuBen() {
   icon->setPosition(fs.width / 2, fs.height / 2);
   scaleToWidth(icon, fs.width - look.iconInset);
   frame->addChild(icon, 2);
-  eng::Label* count = outlinedLabel("x" + rules::getWanFormatedNumberString(p.reward), 20, {0, 255, 0});
+  eng::Label* count = outlinedLabel("x" + GameDataHelper::getWanFormatedNumberString(p.reward), 20, {0, 255, 0});
   count->setName("shenshoujiangli");
   count->setPosition(fs.width / 2, 20);
   frame->addChild(count, 3);
 }
 
-void JiangHuScene::dailyTapped(const std::string& name, int tag) {
-  if (name == "shenshoutiaozhanbutton") return fight(tag);
-  static const char* const kKnown[] = {"shenshouheadicon", "nandubutton", "shenshoutiaozhanbuttoncishubuzu",
-                                       "shenshoutiaozhanbuttonnandulocked", "shenshoutiaozhanbuttonlevellocked"};
-  if (std::find(std::begin(kKnown), std::end(kKnown), name) == std::end(kKnown)) return;
-  playButtonSound();
-  if (name == "shenshouheadicon") {
-    g_currentrichangflag = tag;
-    updateRiChangFuBen();
-  } else if (name == "nandubutton") {
-    const int beast = std::clamp(tag / 10 + 1, 1, rules::kDailyBeasts);
-    _selected[beast - 1] = std::clamp(tag - (beast - 1) * 10, 1, rules::kDailyDifficulties);
-    updateRiChangFuBen();
-  } else if (name == "shenshoutiaozhanbuttoncishubuzu") {
-    alert("今日剩余挑战次数不足，请升级VIP等级");
-    runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
-                                    eng::CallFunc::create([this] { go::vipTeQuanLayer(this); })));
-  } else if (name == "shenshoutiaozhanbuttonnandulocked") {
-    alert("通关前一难度才可以挑战");
-  } else if (name == "shenshoutiaozhanbuttonlevellocked") {
-    alert("不满足等级条件，不能挑战");
-  }
+void JiangHuScene::selectDifficulty(int beast, int difficulty) {
+  _selected[beast - 1] = std::clamp(difficulty, 1, GameDataHelper::kDailyDifficulties);
+  updateRiChangFuBen();
 }
 
 void JiangHuScene::fight(int beast) {
   if (soundOn()) SoundHelper::playKaiZhanSound();
-  beast = rules::dailyBeastShown(beast);
+  beast = GameDataHelper::dailyBeastShown(beast);
   g_currentrichangflag = beast;
-  g_currentlevel = rules::dailyLevel(beast, _selected[beast - 1]);
-  g_currentfubentype = LevelType::Daily;
-  rules::startDailyFight(playerId());
-  go::battleLayer(this);
+  GameDataHelper::startDailyFight(playerId());
+  go::battleLayer(this, go::Fight{LevelType::Daily, 0, GameDataHelper::dailyLevel(beast, _selected[beast - 1])});
 }

@@ -1,11 +1,21 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "src/ui/Screen.h"
 
 namespace eng {
 class Scene;
+class Sprite;
+}
+namespace ui {
+class Laid;
+class ScrollArea;
+class TabRow;
+}  // namespace ui
+namespace GameDataHelper {
+struct ChapterRow;
 }
 
 // The campaign hub: tabs of the elite line, the main line and the daily
@@ -20,8 +30,9 @@ class JiangHuScene : public ui::Screen {
   void updateChapterFuBenList();
   void updateRiChangFuBen();
 
-  eng::Node* chapterList() const { return _chapterList; }
-  float scrollLimit() const { return _scrollLimit; }
+  eng::Node* chapterList() const;
+  ui::ScrollArea* chapterArea() const { return _chapters; }
+  float scrollLimit() const;
   int selectedDifficulty(int beast) const { return _selected[beast - 1]; }
 
  protected:
@@ -29,19 +40,20 @@ class JiangHuScene : public ui::Screen {
   void build() override;
 
  private:
-  void bindButton(eng::Node* node);
-  void tapped(eng::Node* node);
-  void dailyTapped(const std::string& name, int tag);
+  // One chapter of the list, built when it comes into view.
+  void addChapter(eng::Node* holder, const GameDataHelper::ChapterRow& row, int index, const eng::Vec2& place,
+                  bool elite, int chapterStars);
+  void placeChapterButton(const ui::Laid& n, eng::Sprite* button, int chapter, std::function<void()> action);
+  bool anyBeastDot() const;
   void fight(int beast);
+  void selectDifficulty(int beast, int difficulty);
 
-  eng::Node* _tabRow = nullptr;
-  eng::Node* _chapterList = nullptr;
+  ui::TabRow* _tabs = nullptr;
+  ui::ScrollArea* _chapters = nullptr;
   eng::Node* _dailyPanel = nullptr;
-  float _scrollLimit = 0;
-  bool _dragged = false;
-  eng::Vec2 _last;
   std::array<int, 4> _selected{1, 1, 1, 1};
   std::array<int, 4> _cleared{0, 0, 0, 0};
   bool _animateBeasts = false;
-  bool _noRedDot = true;
+  // Rows built while the list opens slide in; later ones stand in place.
+  bool _sliding = false;
 };

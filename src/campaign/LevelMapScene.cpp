@@ -1,4 +1,3 @@
-#include "src/campaign/CampaignBars.h"
 #include "src/campaign/LevelMapScene.h"
 
 #include <algorithm>
@@ -18,15 +17,19 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GoldButton.h"
+#include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
+#include "src/ui/ScrollArea.h"
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
 constexpr int kFirstLevelTag = 991;
+// Where the path's offset starts, half its range: a drag of a whole chapter
+// either way stays inside, and the float steps stay exact.
+constexpr float kPathOrigin = 4096;
 constexpr eng::Color3B kYellow{255, 255, 0};
 constexpr eng::Color4B kBlack{0, 0, 0, 255};
 
@@ -67,31 +70,41 @@ eng::Action* forever(const char* format, int frames, float delay) {
 
 bool LevelMapScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
-  g_currentchapter = rules::campaignChapterShown(g_currentchapter);
+  g_currentchapter = GameDataHelper::campaignChapterShown(g_currentchapter);
   g_currentfubentype = _levelType;
   observe(Notify::kStartLevelTiaoZhan, [this](const eng::Value*) { go::battleLayer(this); });
   return true;
 }
 
 void LevelMapScene::build() {
-  _map = rules::getChapterMap(_levelType, g_currentchapter, playerId());
+  _map = GameDataHelper::getChapterMap(_levelType, g_currentchapter, playerId());
   _levels.clear();
   _chestPanel = nullptr;
-  // A drag anywhere moves the path.
-  eng::Node* pane = eng::Node::create();
-  pane->setContentSize(visibleSize());
-  root()->addChild(pane, 0);
-  bindButton(pane);
-  Laid n = lay(root(), kFrame, visibleSize());
+  // A drag anywhere, on a button too, moves the path: the area's offset
+  // stands for how far, and the buttons follow it along their curve.  The
+  // path has no ends of its own, so the range is wider than any chapter;
+  // and the buttons that have left the screen still take a touch, as the
+  // area reaches as far beyond the screen as the range does.
+  const eng::Size v = visibleSize();
+  _path = ScrollArea::create(*this, {-kPathOrigin, -kPathOrigin, v.width + 2 * kPathOrigin, v.height + 2 * kPathOrigin});
+  _path->setLimit(2 * kPathOrigin);
+  _path->scrollTo(kPathOrigin);
+  _pathOffset = kPathOrigin;
+  _path->setOnScrolled([this](float offset) {
+    dragBy(offset - _pathOffset);
+    _pathOffset = offset;
+  });
+  root()->addChild(_path, 0);
+  Laid n = lay(root(), kFrame, v);
   n.text("title", textf(style().title, _map.chapter, _map.name.c_str()));
-  bindButton(n["home"]);
-  campaign::addBars(this, 1);
+  _path->button(n["home"], [] { go::jiangHuScene(); });
+  addBars(*this, BottomPage::Campaign);
   updateBaoXiang();
   for (int i = 0; i < static_cast<int>(_map.levels.size()); ++i) buildLevel(i);
 }
 
 void LevelMapScene::buildLevel(int i) {
-  const rules::MapLevel& level = _map.levels[i];
+  const GameDataHelper::MapLevel& level = _map.levels[i];
   const Style& st = style();
   eng::Sprite* button = levelButton(level);
   button->setName("guankaicon");
@@ -101,7 +114,6 @@ void LevelMapScene::buildLevel(int i) {
   button->setPosition(visibleSize().width / 2,
                       campaign::levelStartHeight(i, _map.progress, _map.complete, e, swept));
   root()->addChild(button, 2);
-  bindButton(button);
   const eng::Size s = button->getContentSize();
   const auto at = [&](float y) { return st.fromTop ? s.height + y : y; };
 
@@ -135,14 +147,23 @@ void LevelMapScene::buildLevel(int i) {
     sweep->setScale(st.sweepScale);
     sweep->setPosition(s.width / 2, 60);
     button->addChild(sweep, 10);
-    bindButton(sweep);
+    if (level.exhausted) {
+      _path->button(sweep, [] { alert("今日剩余挑战次数不足"); });
+    } else {
+      _path->button(sweep, [this, i] { tenSweep(i + 1); });
+    }
   }
   updateSpriteScaleAndPos(button);
   if (level.locked) {
     lockLook(button);
     button->setName("guankaicondisable");
+    _path->button(button, [] { alert("前置关卡未通关"); });
+  } else if (level.exhausted) {
+    button->setName("guankaiconcishubuzu");
+    _path->button(button, [] { alert("今日剩余挑战次数不足"); });
+  } else {
+    _path->button(button, [this, i] { openLevel(i + 1); });
   }
-  if (level.exhausted) button->setName("guankaiconcishubuzu");
   _levels.push_back(button);
 }
 
@@ -181,26 +202,6 @@ void LevelMapScene::keepCaptionsClear(eng::Node* button) const {
   for (eng::Node* caption : captions) caption->setVisible(clear);
 }
 
-void LevelMapScene::bindButton(eng::Node* node) {
-  onTouch(node, {[this, node](const eng::Vec2& at) {
-                   if (!tapsEnabled() || !eng::touchInside(node, at)) return false;
-                   _touchMoved = false;
-                   _last = at;
-                   return true;
-                 },
-                 [this](const eng::Vec2& at) {
-                   if (at == _last) return;
-                   _touchMoved = true;
-                   _dragDelta = at.y - _last.y;
-                   _last = at;
-                   dragBy(_dragDelta);
-                 },
-                 [this, node](const eng::Vec2&, bool inside) {
-                   if (_touchMoved || !inside) return;
-                   tapped(node);
-                 }});
-}
-
 void LevelMapScene::dragBy(float dy) {
   for (eng::Node* button : _levels) {
     button->setPositionY(button->getPositionY() + dy);
@@ -208,58 +209,31 @@ void LevelMapScene::dragBy(float dy) {
   }
 }
 
-void LevelMapScene::tapped(eng::Node* node) {
-  const std::string& name = node->getName();
-  const int tag = node->getTag();
-  static const char* const kKnown[] = {"guankaicon",        "guankaicondisable",  "guankaiconcishubuzu",
-                                       "saodangshicibutton", "saodangshicibuttonbuzu", "baoxianglingqu",
-                                       "baoxiangyilingqu",  "baoxiangweidacheng", "fanhuibutton"};
-  if (std::find(std::begin(kKnown), std::end(kKnown), name) == std::end(kKnown)) return;
-  playButtonSound();
-  if (name == "guankaicon") {
-    g_levelsaodang = false;
-    openLevel(tag - kFirstLevelTag + 1);
-  } else if (name == "guankaicondisable") {
-    alert("前置关卡未通关");
-  } else if (name == "guankaiconcishubuzu" || name == "saodangshicibuttonbuzu") {
-    alert("今日剩余挑战次数不足");
-  } else if (name == "fanhuibutton") {
-    go::jiangHuScene();
-  } else if (name == "baoxianglingqu") {
-    showBaoXiangJiangLi(tag);
-  } else if (name == "baoxiangyilingqu") {
-    alert("奖励已经领取");
-  } else if (name == "baoxiangweidacheng") {
-    alert("获得星数不足，不能领取");
-  } else if (name == "saodangshicibutton") {
-    tenSweep(tag);
-  }
+void LevelMapScene::openLevel(int indexInChapter) {
+  go::startLevelGameLayer(this, go::Fight{_levelType, _map.chapter, levelNumber(indexInChapter)});
 }
 
-void LevelMapScene::openLevel(int indexInChapter) {
-  g_currentlevel = _map.line.levelsPerChapter * (_map.chapter - 1) + indexInChapter;
-  go::startLevelGameLayer(this);
+int LevelMapScene::levelNumber(int indexInChapter) const {
+  return _map.line.levelsPerChapter * (_map.chapter - 1) + indexInChapter;
 }
 
 void LevelMapScene::guidedFight() {
-  rules::playerGetTiLi(-6, playerId());
+  GameDataHelper::playerGetTiLi(-6, playerId());
   if (soundOn()) SoundHelper::playKaiZhanSound();
   go::battleLayer(this);
 }
 
 void LevelMapScene::tenSweep(int indexInChapter) {
-  g_currentlevel = _map.line.levelsPerChapter * (_map.chapter - 1) + indexInChapter;
-  const rules::SweepGate gate = rules::tenSweepGate(_levelType, g_currentlevel, playerId());
+  const go::Fight fight{_levelType, _map.chapter, levelNumber(indexInChapter)};
+  const GameDataHelper::SweepGate gate = GameDataHelper::tenSweepGate(_levelType, fight.level, playerId());
   switch (gate.kind) {
-    case rules::SweepGate::Kind::NoAttempts: alert("今日剩余挑战次数不足"); return;
-    case rules::SweepGate::Kind::Allowed:
-      g_levelsaodang = true;
-      go::battleResultLayer(this, true, 3, sweepKind());
+    case GameDataHelper::SweepGate::Kind::NoAttempts: alert("今日剩余挑战次数不足"); return;
+    case GameDataHelper::SweepGate::Kind::Allowed:
+      go::sweepResultLayer(this, fight, sweepKind(), 3);
       return;
-    case rules::SweepGate::Kind::VipTooLow:
+    case GameDataHelper::SweepGate::Kind::VipTooLow:
       alert(gate.lowestVip >= 0 ? textf(sweepVipText(), gate.lowestVip) : std::string(sweepNoVipText()));
-      runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
-                                      eng::CallFunc::create([this] { go::vipTeQuanLayer(this); })));
+      after(0.5f, [this] { go::vipTeQuanLayer(this); });
       return;
   }
 }
@@ -271,18 +245,17 @@ void LevelMapScene::updateBaoXiang() {
     _chestPanel = eng::Node::create();
     root()->addChild(_chestPanel, 10);
   }
-  _map = rules::getChapterMap(_levelType, _map.chapter, playerId());
+  _map = GameDataHelper::getChapterMap(_levelType, _map.chapter, playerId());
   Laid n = lay(_chestPanel, kStarPanel, visibleSize());
   scaleToWidth(n["star"], 40);
   n.text("stars", textf("%i/%i", _map.stars, _map.line.chapterStars));
   const eng::Size v = visibleSize();
   for (size_t j = 0; j < _map.chests.size(); ++j) {
-    const rules::MapChest& c = _map.chests[j];
+    const GameDataHelper::MapChest& c = _map.chests[j];
     eng::Sprite* chest = eng::Sprite::createWithSpriteFrameName(textf("baoxiang%iclose.png", c.rank));
     chest->setTag(c.id);
     chest->setPosition(60, v.height - 220 - 130.f * j);
     _chestPanel->addChild(chest, 10);
-    bindButton(chest);
     const eng::Size s = chest->getContentSize();
     eng::Sprite* mark = star(40);
     mark->setPosition(10, -10);
@@ -298,13 +271,15 @@ void LevelMapScene::updateBaoXiang() {
       chest->addChild(arrow);
     }
     switch (c.state) {
-      case rules::MapChest::State::Claimed:
+      case GameDataHelper::MapChest::State::Claimed:
         chest->setSpriteFrame(textf("baoxiang%iopen.png", c.rank));
         chest->setName("baoxiangyilingqu");
+        _path->button(chest, [] { alert("奖励已经领取"); });
         break;
-      case rules::MapChest::State::Claimable: {
+      case GameDataHelper::MapChest::State::Claimable: {
         chest->setSpriteFrame(textf("baoxiang%ishine.png", c.rank));
         chest->setName("baoxianglingqu");
+        _path->button(chest, [this, id = c.id] { showBaoXiangJiangLi(id); });
         eng::Sprite* halo = eng::Sprite::createWithSpriteFrameName("shengliguangquan.png");
         halo->setName("chesthalo");
         halo->setScale(0.5f);
@@ -313,25 +288,26 @@ void LevelMapScene::updateBaoXiang() {
         _chestPanel->addChild(halo, 9);
         break;
       }
-      case rules::MapChest::State::NotReached:
+      case GameDataHelper::MapChest::State::NotReached:
         chest->setSpriteFrame(textf("baoxiang%iclose.png", c.rank));
         chest->setName("baoxiangweidacheng");
+        _path->button(chest, [] { alert("获得星数不足，不能领取"); });
         break;
     }
   }
 }
 
 void LevelMapScene::showBaoXiangJiangLi(int chestId, bool anyStars) {
-  const rules::ChestOutcome out = rules::claimChapterChest(_levelType, chestId, playerId(), anyStars);
+  const GameDataHelper::ChestOutcome out = GameDataHelper::claimChapterChest(_levelType, chestId, playerId(), anyStars);
   switch (out.result) {
-    case rules::ChestClaim::Claimed: go::getBonusLayer(this, campaign::bonusRecords(out.grants)); break;
-    case rules::ChestClaim::AlreadyClaimed:
+    case GameDataHelper::ChestClaim::Claimed: go::getBonusLayer(this, campaign::bonusRecords(out.grants)); break;
+    case GameDataHelper::ChestClaim::AlreadyClaimed:
       // The guide's chest, claimed before a restart of its guide: just redraw.
       if (!anyStars) alert("奖励已经领取");
       break;
-    case rules::ChestClaim::NotEnoughStars: alert("获得星数不足，不能领取"); break;
-    case rules::ChestClaim::NoSuchChest:
-    case rules::ChestClaim::NotSaved: break;
+    case GameDataHelper::ChestClaim::NotEnoughStars: alert("获得星数不足，不能领取"); break;
+    case GameDataHelper::ChestClaim::NoSuchChest:
+    case GameDataHelper::ChestClaim::NotSaved: break;
   }
   updateBaoXiang();
 }

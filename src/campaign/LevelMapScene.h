@@ -9,6 +9,9 @@ namespace eng {
 class Scene;
 class Sprite;
 }
+namespace ui {
+class ScrollArea;
+}
 
 // What the main-line and elite level maps share: a chapter's levels on a
 // winding path dragged up and down, their stars and attempts, the star
@@ -50,21 +53,20 @@ class LevelMapScene : public ui::Screen {
 
   // The pre-battle screen for a level of this chapter (1-based within it).
   void openLevel(int indexInChapter);
+  // The level's number along its line.
+  int levelNumber(int indexInChapter) const;
   void guidedFight();
   int levelType() const { return _levelType; }
 
  private:
   void buildLevel(int index);
-  void bindButton(eng::Node* node);
   void dragBy(float dy);
-  void tapped(eng::Node* node);
   void tenSweep(int indexInChapter);
 
   int _levelType;
   GameDataHelper::ChapterMap _map;
   std::vector<eng::Node*> _levels;
   eng::Node* _chestPanel = nullptr;
-  eng::Vec2 _last;
-  float _dragDelta = 0;
-  bool _touchMoved = false;
+  ui::ScrollArea* _path = nullptr;
+  float _pathOffset = 0;
 };

@@ -1,4 +1,3 @@
-#include "src/campaign/CampaignBars.h"
 #include "src/campaign/LiLianScene.h"
 
 #include "engine/actions/ActionInterval.h"
@@ -11,6 +10,7 @@
 #include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
+#include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
 #include "src/ui/RedDots.h"
 
@@ -51,7 +51,7 @@ void LiLianScene::build() {
   eng::Sprite* back = eng::Sprite::create("lilianfubendi.png");
   back->setPosition(v.width / 2, v.height / 2);
   root()->addChild(back, 1);
-  campaign::addBars(this, 3);
+  addBars(*this, BottomPage::Trials);
   for (const Entry& e : kEntries) {
     eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(textf("fubenguanqia%i.png", e.tag));
     icon->setName("fubenicon");

@@ -8,6 +8,7 @@
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
 #include "src/rules/GameGlobals.h"
+#include "src/rules/GuideSteps.h"
 
 using core::textf;
 
@@ -33,23 +34,16 @@ bool ZhuXianFuBenListScene::prepare() {
 }
 
 void ZhuXianFuBenListScene::xinShouGuideTapped() {
-  const int won = GameDataHelper::lastWonLevel(LevelType::MainLine, playerId());
-  struct Step { int guide, step, level; bool fight; };
-  // level 0: the next level to play; -1: the first chest.
-  static const Step kSteps[] = {{1, 7, 1, false},  {1, 8, 0, true},   {11, 10, 2, false}, {11, 11, 0, true},
-                                {2, 7, 0, false},  {2, 8, 0, true},   {3, 1, -1, false},  {3, 10, 0, false},
-                                {3, 11, 0, true},  {4, 8, 0, false},  {4, 9, 0, true}};
-  for (const Step& s : kSteps) {
-    if (s.guide != g_guideindex || s.step != g_guidedetailindex) continue;
-    if (s.fight) {
-      guidedFight();
-    } else if (s.level < 0) {
-      showBaoXiangJiangLi(1, true);
-    } else {
-      g_currentlevel = s.level > 0 ? s.level : won + 1;
-      go::startLevelGameLayer(this);
+  const guide::MapAnswer answer = guide::mainMapAnswer();
+  switch (answer.kind) {
+    case guide::MapAnswer::Fight: guidedFight(); break;
+    case guide::MapAnswer::FirstChest: showBaoXiangJiangLi(1, true); break;
+    case guide::MapAnswer::OpenLevel: {
+      const int level = answer.level > 0 ? answer.level : GameDataHelper::lastWonLevel(LevelType::MainLine, playerId()) + 1;
+      go::startLevelGameLayer(this, go::Fight{LevelType::MainLine, 0, level});
+      break;
     }
-    return;
+    case guide::MapAnswer::None: break;
   }
 }
 

@@ -14,14 +14,13 @@
 #include "src/ui/Screen.h"
 
 using namespace collections;
-namespace rules = GameDataHelper;
 
 void BagGoodsPart::build(eng::Node* into) {
   ui::ScrollArea* list = collections::bagList(screen(), into);
   const float firstTop = screen().visibleSize().height - 150;
-  const std::vector<rules::BagGoodsRow> goods = rules::getBagGoods(screen().playerId());
+  const std::vector<GameDataHelper::BagGoodsRow> goods = GameDataHelper::getBagGoods(screen().playerId());
   for (size_t k = 0; k < goods.size(); ++k) {
-    const rules::BagGoodsRow g = goods[k];
+    const GameDataHelper::BagGoodsRow g = goods[k];
     auto open = [this, g] { go::getResourceLayer(&screen(), g.kind, g.level, 0); };
     addBagRow(*list, static_cast<int>(k), firstTop, g.delay, "huoqupbutton", g.rowId, open, [g](eng::Sprite* row) {
       const eng::Size r = row->getContentSize();

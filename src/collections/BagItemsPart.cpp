@@ -17,7 +17,6 @@
 #include "src/ui/Screen.h"
 
 using namespace collections;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -47,11 +46,11 @@ void BagItemsPart::build(eng::Node* into) {
                [&s, type = _type] { go::yiJianHuiShouLayer(&s, type); });
   eng::Sprite* synth = headerButton(*list, "hechengbutton", artifacts ? "合成神器" : "合成秘籍", {1, 1}, v.width - 5,
                                     v.height - 155, [&s, kind] { go::shenQiMiJiListLayer(&s, kind, 4, 1); });
-  ui::redDot(synth, artifacts ? rules::cardshenqihechengShouldHasHongDian(s.playerId())
-                              : rules::cardmijihechengShouldHasHongDian(s.playerId()));
-  const std::vector<rules::BagGroup> groups = rules::getBagItems(_type, s.playerId());
+  ui::redDot(synth, artifacts ? GameDataHelper::cardshenqihechengShouldHasHongDian(s.playerId())
+                              : GameDataHelper::cardmijihechengShouldHasHongDian(s.playerId()));
+  const std::vector<GameDataHelper::BagGroup> groups = GameDataHelper::getBagItems(_type, s.playerId());
   for (size_t k = 0; k < groups.size(); ++k) {
-    const rules::BagGroup g = groups[k];
+    const GameDataHelper::BagGroup g = groups[k];
     auto open = [&s, g, type = _type] { go::getResourceLayer(&s, type, g.level, g.id); };
     addBagRow(*list, static_cast<int>(k), v.height - 250, static_cast<int>(k),
               artifacts ? "huoqushenqibutton" : "huoqumijibutton", static_cast<int>(k), open,
@@ -63,16 +62,16 @@ void BagItemsPart::build(eng::Node* into) {
                 frame->setPosition(20, r.height / 2);
                 row->addChild(frame, 2);
                 const eng::Size f = frame->getContentSize();
-                eng::Node* icon = rules::getShenQiMiJiIconImage(g.id, artifacts, false, g.level, true);
+                eng::Node* icon = GameDataHelper::getShenQiMiJiIconImage(g.id, artifacts, false, g.level, true);
                 icon->setName("bagicon");
                 icon->setPosition(f.width / 2, f.height / 2);
                 frame->addChild(icon, 1);
                 eng::Label* count = bagCount(g.count);
                 count->setPosition(f.width / 2, 20);
                 frame->addChild(count, 3);
-                bagName(row, g.name, r.height - 40)->setTextColor(rules::getZhuangBeiMiJiNameColor(g.nameColour));
-                if (!artifacts) return bagEffect(row, rules::manualEffectText(g.id, g.level), r.height / 2, true);
-                const std::vector<std::string> lines = rules::getZhuangBeiDescription(g.id, g.level);
+                bagName(row, g.name, r.height - 40)->setTextColor(GameDataHelper::getZhuangBeiMiJiNameColor(g.nameColour));
+                if (!artifacts) return bagEffect(row, GameDataHelper::manualEffectText(g.id, g.level), r.height / 2, true);
+                const std::vector<std::string> lines = GameDataHelper::getZhuangBeiDescription(g.id, g.level);
                 for (size_t j = 0; j < lines.size(); ++j) {
                   eng::Label* l = ui::label(lines[j], 20);
                   l->setName("bageffect");

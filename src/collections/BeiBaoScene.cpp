@@ -16,7 +16,6 @@
 #include "src/ui/RedDots.h"
 #include "src/ui/TopInfoSimpleLayer.h"
 
-namespace rules = GameDataHelper;
 
 eng::Scene* BeiBaoScene::createScene() { return eng::sceneWith<BeiBaoScene>(); }
 
@@ -34,8 +33,8 @@ bool BeiBaoScene::prepare() {
   const int player = playerId();
   std::vector<ui::Tab> tabs = {
       {BagTab::Goods, "养成"},
-      {BagTab::Artifacts, "神器", [player] { return rules::cardshenqihechengShouldHasHongDian(player); }},
-      {BagTab::Manuals, "秘籍", [player] { return rules::cardmijihechengShouldHasHongDian(player); }},
+      {BagTab::Artifacts, "神器", [player] { return GameDataHelper::cardshenqihechengShouldHasHongDian(player); }},
+      {BagTab::Manuals, "秘籍", [player] { return GameDataHelper::cardmijihechengShouldHasHongDian(player); }},
       {BagTab::Fortunes, "奇缘"},
   };
   // The rows scroll under the tab bar.

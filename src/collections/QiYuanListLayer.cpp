@@ -12,13 +12,18 @@ int currentqypagestatus = 1;
 int currentqycardid = 0;
 int currentqyqiyuanpos = 1;
 
+void resetQiYuanListArguments() {
+  currentqypagestatus = 1;
+  currentqycardid = 0;
+  currentqyqiyuanpos = 1;
+}
+
 namespace {
 
 using namespace collections;
-namespace rules = GameDataHelper;
 
 std::function<eng::Node*()> iconOf(int qiyuanId, int level, bool labelled) {
-  return [=]() -> eng::Node* { return rules::getQiYuanIcon(qiyuanId, labelled, level, labelled, false); };
+  return [=]() -> eng::Node* { return GameDataHelper::getQiYuanIcon(qiyuanId, labelled, level, labelled, false); };
 }
 
 }  // namespace
@@ -46,16 +51,16 @@ void QiYuanListLayer::build() {
 void QiYuanListLayer::updateListContent() {
   const bool picking = currentqypagestatus == 3;
   std::vector<PickListRow> rows;
-  for (const rules::FortuneListRow& r : rules::getFortuneList(picking, playerId())) {
+  for (const GameDataHelper::FortuneListRow& r : GameDataHelper::getFortuneList(picking, playerId())) {
     const auto& f = r.fortune;
     rows.push_back({f.id, iconOf(f.qiyuanId, f.level, false), r.name, r.nameColour,
-                    {rules::getQiYuanXiaoGuoDesString(f.qiyuanId, f.level)}});
+                    {GameDataHelper::getQiYuanXiaoGuoDesString(f.qiyuanId, f.level)}});
   }
   layList(currentqypagestatus, "奇缘列表", "无可用奇缘，请前往一统江湖副本获取", rows, [this](int id) { fill(id); });
 }
 
 void QiYuanListLayer::fill(int id) {
-  if (rules::setFortuneSlot(currentqycardid, currentqyqiyuanpos, id, playerId()) == rules::SlotWrite::NotSaved)
+  if (GameDataHelper::setFortuneSlot(currentqycardid, currentqyqiyuanpos, id, playerId()) == GameDataHelper::SlotWrite::NotSaved)
     return alert("奇缘未能保存，请再试一次");
   closeWithNotice();
 }
@@ -63,8 +68,8 @@ void QiYuanListLayer::fill(int id) {
 void QiYuanListLayer::closeWithNotice() { close(Notify::kQiYuanListClosed); }
 
 void QiYuanListLayer::updateShengJiContent() {
-  const rules::FortuneUpgradeView f =
-      rules::getFortuneUpgradeView(currentqycardid, currentqyqiyuanpos, picked(), playerId());
+  const GameDataHelper::FortuneUpgradeView f =
+      GameDataHelper::getFortuneUpgradeView(currentqycardid, currentqyqiyuanpos, picked(), playerId());
   // The slot is empty (emptied elsewhere): there is no page to show.
   if (!f.hasFortune) return closeWithNotice();
   const int id = f.fortune.qiyuanId, level = f.fortune.level;
@@ -73,18 +78,18 @@ void QiYuanListLayer::updateShengJiContent() {
   v.icon = iconOf(id, level, false);
   v.name = f.name;
   v.nameColour = f.kindColour;
-  v.effect = {rules::getQiYuanXiaoGuoDesString(id, level)};
-  v.nextEffect = {rules::getQiYuanXiaoGuoDesString(id, level + 1)};
+  v.effect = {GameDataHelper::getQiYuanXiaoGuoDesString(id, level)};
+  v.nextEffect = {GameDataHelper::getQiYuanXiaoGuoDesString(id, level + 1)};
   v.atTop = f.atTop;
   for (const FortuneRow& m : f.materials) v.materials.push_back(iconOf(m.qiyuanId, m.level, true));
   v.barExp = f.barExp;
   v.barNeed = f.need;
   v.cost = f.cost;
-  UpgradePageActions a = pickerActions([this] { return rules::fortuneMaterialCandidates(playerId()); },
+  UpgradePageActions a = pickerActions([this] { return GameDataHelper::fortuneMaterialCandidates(playerId()); },
                                        [] { currentqypagestatus = 2; });
   a.takeOff = [this] { fill(0); };
   a.act = [this] {
-    raised(rules::upgradeFortune(currentqycardid, currentqyqiyuanpos, picked(), playerId()), "升级成功",
+    raised(GameDataHelper::upgradeFortune(currentqycardid, currentqyqiyuanpos, picked(), playerId()), "升级成功",
            "成功获得升级经验", "升级未能保存，请再试一次");
   };
   layUpgradePage(*this, root(), v, a);

@@ -12,6 +12,8 @@
 extern int currentqypagestatus;
 extern int currentqycardid;
 extern int currentqyqiyuanpos;
+// Puts the three back to their start values.
+void resetQiYuanListArguments();
 
 class QiYuanListLayer : public PickDialog {
  public:

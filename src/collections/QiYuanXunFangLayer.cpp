@@ -15,7 +15,6 @@ namespace {
 using namespace ui;
 using namespace collections;
 using core::textf;
-namespace rules = GameDataHelper;
 
 constexpr float kBagIconScale = 0.75f;
 
@@ -50,10 +49,10 @@ void QiYuanXunFangLayer::build() {
   eng::Node* frame = laid["frame"];
   const float bw = frame->getContentSize().width, bh = frame->getContentSize().height;
   laid.text("hint", "点击侠客头像进行寻访，从左至右获得高品质奇缘概率依次增高");
-  const rules::SeekView v = rules::getSeekView(playerId());
+  const GameDataHelper::SeekView v = GameDataHelper::getSeekView(playerId());
   laid.text("points", textf("奇缘点: %lli（每次消耗100）", static_cast<long long>(v.points)));
   for (size_t i = 0; i < v.bag.size(); ++i) {
-    eng::Node* icon = rules::getQiYuanIcon(v.bag[i].qiyuanId, true, v.bag[i].level, true, true);
+    eng::Node* icon = GameDataHelper::getQiYuanIcon(v.bag[i].qiyuanId, true, v.bag[i].level, true, true);
     icon->setName("xunfangbagicon");
     icon->setScale(kBagIconScale);
     icon->setPosition((bw - 140) * static_cast<float>(i % 6) / 5 + 70, bh - 130 - 110.f * static_cast<float>(i / 6));
@@ -78,7 +77,7 @@ void QiYuanXunFangLayer::layHeads(eng::Node* frame) {
     area->setPosition(x, y);
     frame->addChild(area, 2);
     const eng::Size s = area->getContentSize();
-    eng::Node* face = rules::getCardIconImage(rules::seekHead(head).cardId, 0, 1, false, false, false, playerId());
+    eng::Node* face = GameDataHelper::getCardIconImage(GameDataHelper::seekHead(head).cardId, 0, 1, false, false, false, playerId());
     face->setName("xunfanghead");
     face->setTag(head);
     face->setPosition(x, y);
@@ -98,7 +97,7 @@ void QiYuanXunFangLayer::layHeads(eng::Node* frame) {
     eng::Sprite* coin = eng::Sprite::createWithSpriteFrameName("yinbi.png");
     coin->setPosition(x - 30, y - 30);
     frame->addChild(coin, 5);
-    eng::Label* cost = outlinedLabel(textf("%i万", rules::seekHead(head).costLabel), 20, kWhite, 2);
+    eng::Label* cost = outlinedLabel(textf("%i万", GameDataHelper::seekHead(head).costLabel), 20, kWhite, 2);
     cost->setName("xunfangcost");
     cost->setTag(head);
     cost->setPosition(x + 15, y - 30);
@@ -107,54 +106,54 @@ void QiYuanXunFangLayer::layHeads(eng::Node* frame) {
   }
 }
 
-void QiYuanXunFangLayer::tell(const rules::SeekResult& r, bool yuanbao) {
+void QiYuanXunFangLayer::tell(const GameDataHelper::SeekResult& r, bool yuanbao) {
   switch (r.outcome) {
-    case rules::Seek::Found:
+    case GameDataHelper::Seek::Found:
       return;
-    case rules::Seek::Failed:
+    case GameDataHelper::Seek::Failed:
       return alert(textf(yuanbao ? "寻访失败，返还%.0f元宝" : "寻访失败，返还%.0f银两", static_cast<double>(r.refund)));
-    case rules::Seek::BagFull:
+    case GameDataHelper::Seek::BagFull:
       return alert("临时背包已满，请先拾取或吞噬");
-    case rules::Seek::NotEnoughPoints:
+    case GameDataHelper::Seek::NotEnoughPoints:
       return alert("奇缘点不足，请前往一统江湖副本获取");
-    case rules::Seek::NotEnoughSilver:
+    case GameDataHelper::Seek::NotEnoughSilver:
       return alert("银两不足");
-    case rules::Seek::NotEnoughYuanbao:
+    case GameDataHelper::Seek::NotEnoughYuanbao:
       return alert("元宝不足");
-    case rules::Seek::VipTooLow:
+    case GameDataHelper::Seek::VipTooLow:
       return alert("少侠，VIP6及以上才可以使用元宝直达");
-    case rules::Seek::NoFortune:
+    case GameDataHelper::Seek::NoFortune:
       return alert("奇缘表中没有可寻访的奇缘");
-    case rules::Seek::NotSaved:
+    case GameDataHelper::Seek::NotSaved:
       return alert("寻访未能保存，请再试一次");
   }
 }
 
 void QiYuanXunFangLayer::headTapped(int head) {
   if (head != _head) return alert("请使用正确次序的侠客进行寻访");
-  tell(rules::seekOnce(_head, playerId()), false);
+  tell(GameDataHelper::seekOnce(_head, playerId()), false);
   rebuild();
 }
 
 void QiYuanXunFangLayer::seekTenTimes() {
-  const std::vector<rules::SeekResult> r = rules::seekTenTimes(_head, playerId());
+  const std::vector<GameDataHelper::SeekResult> r = GameDataHelper::seekTenTimes(_head, playerId());
   tell(r.back(), false);
-  if (r.size() == 1 && r.back().outcome == rules::Seek::BagFull) return;
+  if (r.size() == 1 && r.back().outcome == GameDataHelper::Seek::BagFull) return;
   rebuild();
 }
 
 void QiYuanXunFangLayer::pickUp() {
-  if (rules::pickUpSeekBag(playerId()).outcome == rules::BagMove::NotSaved) return alert("拾取未能保存，请再试一次");
+  if (GameDataHelper::pickUpSeekBag(playerId()).outcome == GameDataHelper::BagMove::NotSaved) return alert("拾取未能保存，请再试一次");
   rebuild();
 }
 
 void QiYuanXunFangLayer::devour() {
-  if (rules::devourSeekBag(playerId()).outcome == rules::BagMove::NotSaved) return alert("吞噬未能保存，请再试一次");
+  if (GameDataHelper::devourSeekBag(playerId()).outcome == GameDataHelper::BagMove::NotSaved) return alert("吞噬未能保存，请再试一次");
   rebuild();
 }
 
 void QiYuanXunFangLayer::seekByYuanbao() {
-  const rules::SeekResult r = rules::seekByYuanbao(_head, playerId());
+  const GameDataHelper::SeekResult r = GameDataHelper::seekByYuanbao(_head, playerId());
   tell(r, true);
   if (r.charged()) rebuild();
 }

@@ -18,12 +18,17 @@ int currentsqtype = 5;
 int currentsqpagestatus = 1;
 int currentsqpassdata = 0;
 
+void resetShenQiMiJiListArguments() {
+  currentsqtype = 5;
+  currentsqpagestatus = 1;
+  currentsqpassdata = 0;
+}
+
 namespace {
 
 using namespace ui;
 using namespace collections;
 using core::textf;
-namespace rules = GameDataHelper;
 
 // clang-format off
 const Element kHeCheng[] = {
@@ -48,12 +53,12 @@ const Element kHeCheng[] = {
 bool isArtifact() { return currentsqtype == kArtifactKind; }
 
 std::vector<std::string> effectOf(int itemId, int level) {
-  if (isArtifact()) return rules::getZhuangBeiDescription(itemId, level);
-  return {rules::manualEffectText(itemId, level)};
+  if (isArtifact()) return GameDataHelper::getZhuangBeiDescription(itemId, level);
+  return {GameDataHelper::manualEffectText(itemId, level)};
 }
 
 std::function<eng::Node*()> iconOf(int itemId, int level, bool withName) {
-  return [=]() -> eng::Node* { return rules::getShenQiMiJiIconImage(itemId, isArtifact(), withName, level, true); };
+  return [=]() -> eng::Node* { return GameDataHelper::getShenQiMiJiIconImage(itemId, isArtifact(), withName, level, true); };
 }
 
 std::vector<std::function<eng::Node*()>> materialIcons(const std::vector<ItemRow>& materials) {
@@ -88,7 +93,7 @@ void ShenQiMiJiListLayer::build() {
 void ShenQiMiJiListLayer::updateListContent() {
   const bool picking = currentsqpagestatus >= 3;
   std::vector<PickListRow> rows;
-  for (const rules::ItemListRow& r : rules::getItemList(currentsqtype, picking, playerId())) {
+  for (const GameDataHelper::ItemListRow& r : GameDataHelper::getItemList(currentsqtype, picking, playerId())) {
     rows.push_back({r.item.id, iconOf(r.item.itemId, r.item.level, false), r.name, r.nameColour,
                     effectOf(r.item.itemId, r.item.level)});
   }
@@ -97,7 +102,7 @@ void ShenQiMiJiListLayer::updateListContent() {
 }
 
 void ShenQiMiJiListLayer::wear(int id) {
-  if (rules::wearItem(currentsqtype, currentsqpassdata, id, playerId()) == rules::Wearing::NotSaved)
+  if (GameDataHelper::wearItem(currentsqtype, currentsqpassdata, id, playerId()) == GameDataHelper::Wearing::NotSaved)
     return alert("装备未能保存，请再试一次");
   closeWithNotice();
 }
@@ -108,7 +113,7 @@ void ShenQiMiJiListLayer::closeWithNotice() {
 }
 
 void ShenQiMiJiListLayer::updateShengXingContent() {
-  const rules::StarUpView s = rules::getStarUpView(currentsqtype, currentsqpassdata, picked(), playerId());
+  const GameDataHelper::StarUpView s = GameDataHelper::getStarUpView(currentsqtype, currentsqpassdata, picked(), playerId());
   // The hero wears nothing of the kind (taken off elsewhere): there is no page to show.
   if (!s.hasItem) return closeWithNotice();
   UpgradePageView v;
@@ -124,11 +129,11 @@ void ShenQiMiJiListLayer::updateShengXingContent() {
   v.barExp = s.barExp;
   v.barNeed = s.nextPrice;
   v.cost = s.cost;
-  UpgradePageActions a = pickerActions([this] { return rules::materialCandidates(currentsqtype, playerId()); },
+  UpgradePageActions a = pickerActions([this] { return GameDataHelper::materialCandidates(currentsqtype, playerId()); },
                                        [] { currentsqpagestatus = 2; });
   a.takeOff = [this] { wear(0); };
   a.act = [this] {
-    raised(rules::starUpItem(currentsqtype, currentsqpassdata, picked(), playerId()), "升星成功", "成功获得星级经验",
+    raised(GameDataHelper::starUpItem(currentsqtype, currentsqpassdata, picked(), playerId()), "升星成功", "成功获得星级经验",
            "升星未能保存，请再试一次");
   };
   layUpgradePage(*this, root(), v, a);
@@ -139,12 +144,12 @@ void ShenQiMiJiListLayer::updateHeChengContent() {
   eng::Node* frame = laid["frame"];
   laid.text("title", isArtifact() ? "合成神器" : "合成秘籍");
   for (const char* arrow : {"arrow1", "arrow2", "arrow3"}) laid[arrow]->setScaleY(-1);
-  const rules::SynthesisView s = rules::getSynthesisView(currentsqtype, picked(), playerId());
+  const GameDataHelper::SynthesisView s = GameDataHelper::getSynthesisView(currentsqtype, picked(), playerId());
   layMaterialSlots(*this, frame, "hccailiaoaddbutton", 230, materialIcons(s.materials), [this] { showList(true); });
   if (_resultItemId > 0) showResult(laid["result"]);
   _resultItemId = _resultLevel = 0;
   onTap(laid["close"], [this] { closeWithNotice(); });
-  onTap(laid["oneclick"], [this] { completePicked(rules::materialCandidates(currentsqtype, playerId())); });
+  onTap(laid["oneclick"], [this] { completePicked(GameDataHelper::materialCandidates(currentsqtype, playerId())); });
   onTap(laid["make"], [this] { synthesize(); });
 }
 
@@ -159,9 +164,9 @@ void ShenQiMiJiListLayer::showResult(eng::Node* resultFrame) {
   eng::Node* line = eng::Node::create();
   line->setName("hcresultline");
   eng::Label* lead = outlinedLabel("恭喜获得", 30);
-  eng::Label* what = outlinedLabel(textf(" %s（%s）", _resultName.c_str(), rules::starBandText(_resultLevel).c_str()), 30);
+  eng::Label* what = outlinedLabel(textf(" %s（%s）", _resultName.c_str(), GameDataHelper::starBandText(_resultLevel).c_str()), 30);
   what->setName("hcresultname");
-  what->setTextColor(rules::getZhuangBeiMiJiNameColor(_resultColour));
+  what->setTextColor(GameDataHelper::getZhuangBeiMiJiNameColor(_resultColour));
   const float lw = lead->getContentSize().width, ww = what->getContentSize().width;
   lead->setPosition(-(lw + ww) / 2 + lw / 2, 0);
   what->setPosition(-(lw + ww) / 2 + lw + ww / 2, 0);
@@ -177,17 +182,17 @@ void ShenQiMiJiListLayer::showResult(eng::Node* resultFrame) {
 }
 
 void ShenQiMiJiListLayer::synthesize() {
-  const rules::SynthesisResult r = rules::synthesizeItem(currentsqtype, picked(), playerId());
+  const GameDataHelper::SynthesisResult r = GameDataHelper::synthesizeItem(currentsqtype, picked(), playerId());
   switch (r.outcome) {
-    case rules::Synthesis::Made:
+    case GameDataHelper::Synthesis::Made:
       break;
-    case rules::Synthesis::NotEnoughMaterials:
+    case GameDataHelper::Synthesis::NotEnoughMaterials:
       return alert("材料不足，不能合成");
-    case rules::Synthesis::NotEnoughSilver:
+    case GameDataHelper::Synthesis::NotEnoughSilver:
       return alert("银两不足");
-    case rules::Synthesis::EmptyTable:
+    case GameDataHelper::Synthesis::EmptyTable:
       return alert("合成表为空，无法合成");
-    case rules::Synthesis::NotSaved:
+    case GameDataHelper::Synthesis::NotSaved:
       return alert("合成未能保存，请再试一次");
   }
   _resultItemId = r.itemId;

@@ -15,6 +15,8 @@
 extern int currentsqtype;
 extern int currentsqpagestatus;
 extern int currentsqpassdata;
+// Puts the three back to their start values.
+void resetShenQiMiJiListArguments();
 
 class ShenQiMiJiListLayer : public PickDialog {
  public:

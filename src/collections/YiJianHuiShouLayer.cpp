@@ -14,12 +14,13 @@
 
 int currenthuishoutype = 21;
 
+void resetYiJianHuiShouArguments() { currenthuishoutype = 21; }
+
 namespace {
 
 using namespace ui;
 using namespace collections;
 using core::textf;
-namespace rules = GameDataHelper;
 
 // clang-format off
 const Element kDialog[] = {
@@ -58,9 +59,9 @@ void YiJianHuiShouLayer::build() {
   eng::Node* frame = laid["frame"];
   const float h = frame->getContentSize().height;
   laid.text("rule", "回收标准：获得银两=强化经验*100*品质系数（已穿戴不回收）");
-  const rules::RecycleView v = rules::getRecycleView(currenthuishoutype, _selected, playerId());
+  const GameDataHelper::RecycleView v = GameDataHelper::getRecycleView(currenthuishoutype, _selected, playerId());
   for (int c = 1; c <= 5; ++c) {
-    const rules::RecycleColour& row = v.colours[static_cast<size_t>(c - 1)];
+    const GameDataHelper::RecycleColour& row = v.colours[static_cast<size_t>(c - 1)];
     const float y = h - 250 - 95.f * (c - 1);
     eng::Sprite* board = eng::Sprite::createWithSpriteFrameName("selectboard.png");
     board->setName("listxuanzebutton");
@@ -75,8 +76,8 @@ void YiJianHuiShouLayer::build() {
       tick->setPosition(80, y);
       frame->addChild(tick, 3);
     }
-    const eng::Color4B tint = rules::getColorByColorTag(c + 1);
-    eng::Label* text = label(textf(kColourRows[c - 1], row.count) + rules::getWanFormatedNumberString(row.value) + "）",
+    const eng::Color4B tint = GameDataHelper::getColorByColorTag(c + 1);
+    eng::Label* text = label(textf(kColourRows[c - 1], row.count) + GameDataHelper::getWanFormatedNumberString(row.value) + "）",
                              24, {tint.r, tint.g, tint.b});
     text->setName("huishourow");
     text->setTag(c);
@@ -85,7 +86,7 @@ void YiJianHuiShouLayer::build() {
     frame->addChild(text, 2);
     onTap(board, [this, c] { toggle(c); });
   }
-  laid.text("total", rules::getWanFormatedNumberString(v.total));
+  laid.text("total", GameDataHelper::getWanFormatedNumberString(v.total));
   onTap(laid["close"], [this] { close(); });
   onTap(laid["confirm"], [this] { recycle(); });
 }
@@ -101,15 +102,15 @@ void YiJianHuiShouLayer::toggle(int colour) {
 }
 
 void YiJianHuiShouLayer::recycle() {
-  switch (rules::recycleItems(currenthuishoutype, _selected, playerId()).outcome) {
-    case rules::Recycle::Done: {
+  switch (GameDataHelper::recycleItems(currenthuishoutype, _selected, playerId()).outcome) {
+    case GameDataHelper::Recycle::Done: {
       const eng::Value kind(textf("%i", kindOfType(currenthuishoutype)));
       close(Notify::kShenQiHuiShouClosed, &kind);
       return;
     }
-    case rules::Recycle::SilverFull:
+    case GameDataHelper::Recycle::SilverFull:
       return alert("银两已达上限，无法回收");
-    case rules::Recycle::NotSaved:
+    case GameDataHelper::Recycle::NotSaved:
       return alert("回收失败，请重试！");
   }
 }

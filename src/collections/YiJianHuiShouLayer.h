@@ -9,6 +9,7 @@
 
 // The type being recycled: 21 artifacts, 22 manuals.
 extern int currenthuishoutype;
+void resetYiJianHuiShouArguments();
 
 class YiJianHuiShouLayer : public ui::Popup {
  public:

@@ -311,6 +311,11 @@ QueryRows DataBaseHelper::getTableDataInfo(const std::string& table, const std::
   return select("select * from " + table + " where " + condition + ";");
 }
 
+QueryRows DataBaseHelper::getTableColumnsInfo(const std::string& table, const std::string& columns,
+                                              const std::string& condition) {
+  return select("select " + columns + " from " + table + " where " + condition + ";");
+}
+
 QueryRows DataBaseHelper::getTableTopNDataInfo(const std::string& table, const std::string& condition, int n) {
   return select("select * from " + table + " where " + condition + " limit 0," + std::to_string(n) + ";");
 }

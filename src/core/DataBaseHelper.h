@@ -58,6 +58,10 @@ class DataBaseHelper {
 
   static QueryRows getTableDataInfo(const std::string& table, const std::string& condition);
   static QueryRows getTableTopNDataInfo(const std::string& table, const std::string& condition, int n);
+  // The named columns only ("cardid,level"), in that order: a long list
+  // that needs few of a wide row's columns.
+  static QueryRows getTableColumnsInfo(const std::string& table, const std::string& columns,
+                                       const std::string& condition);
   static std::string getCellDataByIDAndColName(const std::string& table, int id, const std::string& column);
   static int getCellIntDataByIDAndColName(const std::string& table, int id, const std::string& column);
   static int64_t getCellInt64DataByIDAndColName(const std::string& table, int id, const std::string& column);

@@ -7,6 +7,10 @@
 
 int g_bgno = 0;
 
+void resetBackgroundMusicChoice() {
+  g_bgno = 0;
+}
+
 namespace {
 
 constexpr const char* kPushButton = "button.mp3";

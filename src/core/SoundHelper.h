@@ -7,6 +7,8 @@
 // between screens with the same track does not restart it.
 // 1 "kaichang.mp3", 2 "changjing.mp3", 3 "zhandou1.mp3", 4 "zhandou2.mp3".
 extern int g_bgno;
+// Puts the arguments above back as a fresh start has them.
+void resetBackgroundMusicChoice();
 
 // Music and effects over the engine's audio player.  These play
 // unconditionally: callers test their own sound flag first, as every screen

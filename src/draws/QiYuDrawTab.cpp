@@ -11,10 +11,10 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
+#include "src/rules/GuideSteps.h"
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 using namespace drawlook;
 
 namespace {
@@ -55,7 +55,7 @@ constexpr const char* kEmptyPool = "奇遇卡池暂无侠客，暂时不能领�
 void QiYuScene::updateQiYuListNode() {
   _qiyuList->removeAllChildrenWithCleanup(true);
   const eng::Size v = visibleSize();
-  const rules::DrawTabFigures f = rules::getDrawTabFigures(playerId());
+  const GameDataHelper::DrawTabFigures f = GameDataHelper::getDrawTabFigures(playerId());
 
   eng::Sprite* preview = goldButton("diaoluoyulanbutton", "掉落预览");
   preview->setPosition(100, v.height - 250);
@@ -87,14 +87,14 @@ void QiYuScene::updateQiYuListNode() {
 
     bool waiting = false;
     if (kind == DrawKind::TenFold) {
-      b.text("price", textf("%i", rules::kTenFoldPrice));
+      b.text("price", textf("%i", GameDataHelper::kTenFoldPrice));
       b.text("count", textf("剩余次数:%i", f.tenFoldCountLine));
     } else if (kind == DrawKind::Single) {
-      b.text("price", textf("%i", rules::kSinglePrice));
+      b.text("price", textf("%i", GameDataHelper::kSinglePrice));
       b.text("count", textf("剩余次数:%i", f.singleCountLine));
     } else {
       b.text("price", textf("剩余次数：%i/%i", f.free.left, f.free.allowance));
-      b.text("count", rules::freeDrawCountdownText(f.free.wait));
+      b.text("count", GameDataHelper::freeDrawCountdownText(f.free.wait));
       waiting = !f.free.available();
       _countdown = waiting;
       if (!waiting) {
@@ -114,9 +114,9 @@ void QiYuScene::updateQiYuListNode() {
 }
 
 void QiYuScene::startQiYu(int drawKind) {
-  rules::DrawOutcome out = rules::startDraw(drawKind, playerId());
+  GameDataHelper::DrawOutcome out = GameDataHelper::startDraw(drawKind, playerId());
   switch (out.outcome) {
-    case rules::DrawStart::Drawn:
+    case GameDataHelper::DrawStart::Drawn:
       _drawKind = drawKind;
       _results = std::move(out.results);
       _resultsLeft = static_cast<int>(_results.size());
@@ -124,20 +124,20 @@ void QiYuScene::startQiYu(int drawKind) {
       showQiYuResultNode();
       updateQiYuTab();
       break;
-    case rules::DrawStart::NotEnoughYuanbao: alert("元宝不足"); break;
-    case rules::DrawStart::FreeNotReady: alert("今日剩余免费领取次数不足"); break;
-    case rules::DrawStart::EmptyPool: alert(kEmptyPool); break;
-    case rules::DrawStart::GuideOver:
-    case rules::DrawStart::NotSaved: break;
+    case GameDataHelper::DrawStart::NotEnoughYuanbao: alert("元宝不足"); break;
+    case GameDataHelper::DrawStart::FreeNotReady: alert("今日剩余免费领取次数不足"); break;
+    case GameDataHelper::DrawStart::EmptyPool: alert(kEmptyPool); break;
+    case GameDataHelper::DrawStart::GuideOver:
+    case GameDataHelper::DrawStart::NotSaved: break;
   }
 }
 
 void QiYuScene::xinShouGuideTapped() {
-  if (g_guideindex != 11 || g_guidedetailindex != 2 || _resultShowing) return;
-  rules::DrawOutcome out = rules::takeGuidedFirstDraw(playerId());
-  if (out.outcome != rules::DrawStart::Drawn) {
+  if (!guide::isNow(guide::kGuidedDraw) || _resultShowing) return;
+  GameDataHelper::DrawOutcome out = GameDataHelper::takeGuidedFirstDraw(playerId());
+  if (out.outcome != GameDataHelper::DrawStart::Drawn) {
     // A save that refused the hero leaves the step for another tap.
-    if (out.outcome == rules::DrawStart::NotSaved)
+    if (out.outcome == GameDataHelper::DrawStart::NotSaved)
       eng::NotificationCenter::getInstance()->postNotification(Notify::kXinShouGuideRefused);
     return;
   }

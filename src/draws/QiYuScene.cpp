@@ -7,15 +7,20 @@
 #include "src/core/Notifications.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TimeHelper.h"
-#include "src/ui/BottomMenuLayer.h"
+#include "src/ui/Bars.h"
 #include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDot.h"
+#include "src/ui/ScrollArea.h"
 #include "src/ui/RedDots.h"
-#include "src/ui/TopInfoSimpleLayer.h"
 
 using namespace ui;
 
 int currentqytab = QiYuTab::HeroDraw;
+
+void resetQiYuArguments() {
+  currentqytab = QiYuTab::HeroDraw;
+}
 
 namespace {
 
@@ -23,8 +28,6 @@ const Element kFrame[] = {
     // key          parent  look                 at                 anchor       depth
     {"background", "root", pic("qiyudi.png"), {kHalf, kHalf}, kCentre, 1},
     {"qiyulist", "root", kGroup, {px(0), px(0)}, kBottomLeft, 10},
-    {"bibeilist", "root", kGroup, {px(0), px(0)}, kBottomLeft, 10},
-    {"jifenlist", "root", kGroup, {px(0), px(0)}, kBottomLeft, 10},
     {"tabs", "root", kGroup, {px(0), px(0)}, kBottomLeft, 100},
     {"separator", "root", pic("fubenfengexian.png"), {kHalf, fromEnd(135)}, kCentre, 103},
 };
@@ -52,17 +55,32 @@ bool QiYuScene::prepare() {
 void QiYuScene::build() {
   Laid n = lay(root(), kFrame, visibleSize());
   _qiyuList = n["qiyulist"];
-  _bibeiList = n["bibeilist"];
-  _jifenList = n["jifenlist"];
   _tabNode = n["tabs"];
-  // A touch that no button takes still drags a shop list.
-  eng::Node* pane = eng::Node::create();
-  pane->setContentSize(visibleSize());
-  root()->addChild(pane, 0);
-  listButton(pane, nullptr);
+  // One list area per tab, the shown tab's alone visible: a touch that no
+  // button takes drags the shown shop list.  The draw tab scrolls nothing,
+  // so a touch there that moved still taps.  The rows fly in from the side
+  // and take a touch on the way: each area reaches a screen's width beyond
+  // either side, its content in the screen's own coordinates.
+  const eng::Size v = visibleSize();
+  const auto area = [&](ScrollSpec spec, const char* name) {
+    ScrollArea* a = ScrollArea::create(*this, {-v.width, 0, 3 * v.width, v.height}, std::move(spec));
+    a->content()->setName(name);
+    a->content()->setPositionX(v.width);
+    // Under the draw tab's list, whose buttons it must not cover.
+    root()->addChild(a, 9);
+    return a;
+  };
+  ScrollSpec drawSpec;
+  drawSpec.taps = TapPolicy::EndInsideTaps;
+  _drawArea = area(drawSpec, "qiyudrawarea");
+  _bibeiArea = area(ScrollSpec{}, "bibeilist");
+  _bibeiArea->setLimit(kEssentialsScroll);
+  _jifenArea = area(ScrollSpec{}, "jifenlist");
+  _jifenArea->setLimit(kPointsScroll);
+  _bibeiList = _bibeiArea->content();
+  _jifenList = _jifenArea->content();
 
-  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Draws), Depth::kBars);
+  addBars(*this, BottomPage::Draws);
   // Above the bars and the shops' pop-ups: nothing but the reveal can be
   // touched while it is up.
   _resultNode = eng::Node::create();
@@ -80,6 +98,9 @@ void QiYuScene::updateQiYuTab() {
   _qiyuList->removeAllChildrenWithCleanup(true);
   _bibeiList->removeAllChildrenWithCleanup(true);
   _jifenList->removeAllChildrenWithCleanup(true);
+  _drawArea->setVisible(currentqytab == QiYuTab::HeroDraw);
+  _bibeiArea->setVisible(currentqytab == QiYuTab::Essentials);
+  _jifenArea->setVisible(currentqytab == QiYuTab::Points);
 
   const float h = visibleSize().height;
   const bool freeDue = GameDataHelper::freeqiyuShouldHasHongDian(playerId());
@@ -94,10 +115,7 @@ void QiYuScene::updateQiYuTab() {
     caption->setPosition(tab->getContentSize().width / 2, tab->getContentSize().height / 2);
     tab->addChild(caption, 2);
     if (tag == QiYuTab::HeroDraw && freeDue) {
-      eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
-      dot->setName("tabhongdian");
-      dot->setPosition(tab->getContentSize().width - 15, tab->getContentSize().height - 15);
-      tab->addChild(dot, 3);
+      redDot(tab)->setName("tabhongdian");
       _bottomMenuRefresh = false;
     }
     listButton(tab, [this, tag] {
@@ -126,15 +144,11 @@ void QiYuScene::update(float dt) {
 }
 
 eng::Node* QiYuScene::listButton(eng::Node* node, std::function<void()> action) {
-  return onTouch(node, _drag.handlers(node, [this] { return tapsEnabled(); }, [this, action] {
-    if (!action) return;
-    playButtonSound();
-    action();
-  }));
+  return shownArea()->button(node, std::move(action));
 }
 
-eng::Node* QiYuScene::dragList() const {
-  if (currentqytab == QiYuTab::Points) return _jifenList;
-  if (currentqytab == QiYuTab::Essentials) return _bibeiList;
-  return nullptr;
+ScrollArea* QiYuScene::shownArea() const {
+  if (currentqytab == QiYuTab::Points) return _jifenArea;
+  if (currentqytab == QiYuTab::Essentials) return _bibeiArea;
+  return _drawArea;
 }

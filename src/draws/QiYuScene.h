@@ -6,9 +6,11 @@
 #include "engine/base/Geometry.h"
 #include "src/core/GameKinds.h"
 #include "src/draws/DrawRules.h"
-#include "src/draws/ListDrag.h"
 #include "src/ui/Screen.h"
 
+namespace ui {
+class ScrollArea;
+}
 namespace eng {
 class Label;
 class Scene;
@@ -16,6 +18,8 @@ class Scene;
 
 // The QiYuTab the draw screen shows; written by createScene and by a tab tap.
 extern int currentqytab;
+// Puts the arguments above back as a fresh start has them.
+void resetQiYuArguments();
 
 // The draw screen: hero draws (ten-fold, single and free), the essentials
 // shop and the points shop on three tabs, and the reveal of a draw's
@@ -47,7 +51,8 @@ class QiYuScene : public ui::Screen {
   // A node of a tab's content that acts on a tap; on the shop tabs a touch
   // that moves drags the list instead and never taps.
   eng::Node* listButton(eng::Node* node, std::function<void()> action);
-  eng::Node* dragList() const;
+  // The list area of the tab shown, which its buttons are bound on.
+  ui::ScrollArea* shownArea() const;
 
   // The draw tab.
   void startQiYu(int drawKind);
@@ -93,6 +98,7 @@ class QiYuScene : public ui::Screen {
   // How far a released shop list may rest above its start.
   static constexpr float kEssentialsScroll = 320;
   static constexpr float kPointsScroll = 520;
-  ListDrag _drag{[this] { return dragList(); },
-                 [] { return currentqytab == QiYuTab::Points ? kPointsScroll : kEssentialsScroll; }};
+  ui::ScrollArea* _drawArea = nullptr;
+  ui::ScrollArea* _bibeiArea = nullptr;
+  ui::ScrollArea* _jifenArea = nullptr;
 };

@@ -15,7 +15,6 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 using namespace drawlook;
 
 namespace {
@@ -35,7 +34,7 @@ const Element kCountLine[] = {
     {"count", "root", text(20, kYellow), {px(140), px(30)}, kLeftMiddle, 2},
 };
 
-eng::ValueMapList rewardRecords(const rules::ShopReward& r) { return oneRewardRecord(r.itemId, r.level, r.count); }
+eng::ValueMapList rewardRecords(const GameDataHelper::ShopReward& r) { return oneRewardRecord(r.itemId, r.level, r.count); }
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void QiYuScene::updateBiBeiListNode() {
   _bibeiList->removeAllChildrenWithCleanup(true);
   const float top = visibleSize().height - 150;
   int i = 0;
-  for (const rules::EssentialsRow& r : rules::getEssentialsRows(playerId())) {
+  for (const GameDataHelper::EssentialsRow& r : GameDataHelper::getEssentialsRows(playerId())) {
     const char* name = r.soldOut() ? "buybibeibuttondisable" : "buybibeibutton";
     eng::Node* board = shopRow(_bibeiList, i, top, r.title, r.picture, r.description, name, "购买");
     Laid more;
@@ -102,12 +101,12 @@ void QiYuScene::updateBiBeiListNode() {
 }
 
 void QiYuScene::buyBiBei(int row) {
-  const rules::EssentialsPurchase p = rules::buyEssential(row, playerId());
+  const GameDataHelper::EssentialsPurchase p = GameDataHelper::buyEssential(row, playerId());
   switch (p.outcome) {
-    case rules::ShopPurchase::Bought: go::getBonusLayer(this, rewardRecords(p.reward)); break;
-    case rules::ShopPurchase::NotEnoughYuanbao: alert("元宝不足"); break;
-    case rules::ShopPurchase::SoldOut: return biBeiSoldOut();
-    case rules::ShopPurchase::NotSaved: break;
+    case GameDataHelper::ShopPurchase::Bought: go::getBonusLayer(this, rewardRecords(p.reward)); break;
+    case GameDataHelper::ShopPurchase::NotEnoughYuanbao: alert("元宝不足"); break;
+    case GameDataHelper::ShopPurchase::SoldOut: return biBeiSoldOut();
+    case GameDataHelper::ShopPurchase::NotSaved: break;
   }
   updateBiBeiListNode();
 }
@@ -123,7 +122,7 @@ void QiYuScene::biBeiSoldOut() {
 void QiYuScene::updateJiFenListNode() {
   _jifenList->removeAllChildrenWithCleanup(true);
   const eng::Size v = visibleSize();
-  const rules::PointsShop shop = rules::getPointsShop(playerId());
+  const GameDataHelper::PointsShop shop = GameDataHelper::getPointsShop(playerId());
   eng::Node* balance = make(outlined(30, kYellow, kBlack, 3));
   static_cast<eng::Label*>(balance)->setString(textf("少侠共拥有积分：%lli", static_cast<long long>(shop.balance)));
   balance->setName("jifenbalance");
@@ -132,7 +131,7 @@ void QiYuScene::updateJiFenListNode() {
   _jifenList->addChild(balance, 2);
 
   int i = 0;
-  for (const rules::PointsRow& r : shop.rows) {
+  for (const GameDataHelper::PointsRow& r : shop.rows) {
     eng::Node* board = shopRow(_jifenList, i, v.height - 190, r.title, r.picture, r.description, "buyjifenbutton", "兑换");
     eng::Node* buy = board->getChildByName("buyjifenbutton");
     buy->getChildByName<eng::Label*>(textf("shopprice%i", r.row))->setString(r.priceLabel);
@@ -155,14 +154,14 @@ void QiYuScene::updateJiFenListNode() {
 }
 
 void QiYuScene::buyJiFen(int row) {
-  const rules::PointsExchangeResult r = rules::exchangePoints(row, playerId());
+  const GameDataHelper::PointsExchangeResult r = GameDataHelper::exchangePoints(row, playerId());
   switch (r.outcome) {
-    case rules::PointsExchange::Exchanged:
+    case GameDataHelper::PointsExchange::Exchanged:
       if (r.reward.count > 0) go::getBonusLayer(this, rewardRecords(r.reward));
       if (r.capped) alert(ResourceKind::kYuanbaoCapNotice);
       break;
-    case rules::PointsExchange::NotEnoughPoints: alert("积分不足，不能兑换"); break;
-    case rules::PointsExchange::NotSaved: break;
+    case GameDataHelper::PointsExchange::NotEnoughPoints: alert("积分不足，不能兑换"); break;
+    case GameDataHelper::PointsExchange::NotSaved: break;
   }
   updateJiFenListNode();
 }

@@ -9,15 +9,14 @@
 #include "src/core/TextFormat.h"
 #include "src/draws/DrawLook.h"
 #include "src/draws/DrawPools.h"
-#include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
+#include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
-#include "src/ui/TopInfoSimpleLayer.h"
+#include "src/ui/ScrollArea.h"
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 using namespace drawlook;
 
 namespace {
@@ -25,7 +24,6 @@ namespace {
 const Element kFrame[] = {
     // key        parent  look                                            at                            anchor       depth button
     {"background", "root", pic("qiyudi.png"), {kHalf, kHalf}, kCentre, 1},
-    {"list", "root", kGroup, {px(0), px(0)}, kBottomLeft, 10, "qiyuyulanlist"},
     {"back", "root", pic("fanhuibtn1.png"), {fromEnd(60), fromEnd(120)}, kCentre, 100, "fanhuibutton"},
     {"hint", "root", outlined(22, kYellow, kBlack, 2, "点击列表中头像可查看侠客满星满品满级属性"),
      {px(10), fromEnd(120)}, kLeftMiddle, 1000},
@@ -60,23 +58,21 @@ bool QiYuYuLanScene::prepare() {
 }
 
 eng::Node* QiYuYuLanScene::button(eng::Node* node, std::function<void()> action) {
-  return onTouch(node, _drag.handlers(node, [this] { return tapsEnabled(); }, [this, action] {
-    if (!action) return;
-    playButtonSound();
-    action();
-  }));
+  return _area->button(node, std::move(action));
 }
 
 void QiYuYuLanScene::build() {
   Laid n = lay(root(), kFrame, visibleSize());
-  _list = n["list"];
-  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Draws), Depth::kBars);
   // A drag may start anywhere.
-  eng::Node* pane = eng::Node::create();
-  pane->setContentSize(visibleSize());
-  root()->addChild(pane, 0);
-  button(pane, nullptr);
+  const eng::Size v = visibleSize();
+  ScrollSpec spec;
+  spec.limit = [this] { return _scrollLimit; };
+  spec.restBelowTop = true;
+  _area = ScrollArea::create(*this, {0, 0, v.width, v.height}, std::move(spec));
+  _list = _area->content();
+  _list->setName("qiyuyulanlist");
+  root()->addChild(_area, 10);
+  addBars(*this, BottomPage::Draws);
   button(n["back"], [] { go::qiYuScene(QiYuTab::HeroDraw); });
   updateXiaKeList();
 }
@@ -84,10 +80,10 @@ void QiYuYuLanScene::build() {
 void QiYuYuLanScene::updateXiaKeList() {
   _list->removeAllChildrenWithCleanup(true);
   const eng::Size v = visibleSize();
-  const eng::Color4B nameColour = rules::getCardNameColorByPinJie(0);
+  const eng::Color4B nameColour = GameDataHelper::getCardNameColorByPinJie(0);
   int rows = 0;
   int section = 0;
-  for (const rules::PoolPreviewSection& s : rules::getDrawPoolPreview(playerId())) {
+  for (const GameDataHelper::PoolPreviewSection& s : GameDataHelper::getDrawPoolPreview(playerId())) {
     const float y = v.height - 180 - kRowHeight * rows - 100.f * section;
     eng::Node* header = eng::Node::create();
     header->setPosition(0, y);
@@ -98,18 +94,18 @@ void QiYuYuLanScene::updateXiaKeList() {
     h["title"]->setName(textf("yulanheader%i", section + 1));
 
     for (size_t j = 0; j < s.cards.size(); ++j) {
-      const rules::PoolPreviewCard& c = s.cards[j];
+      const GameDataHelper::PoolPreviewCard& c = s.cards[j];
       eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName("xiakedikuang.png");
       frame->setName("xiakehead");
       frame->setTag(c.cardId);
       frame->setPosition(v.width * (2 * (j % 2) + 1) / 4, y - 120 - kRowHeight * (j / 2));
       _list->addChild(frame, 1);
       const float fh = frame->getContentSize().height;
-      eng::Sprite* head = rules::getCardIconImage(c.cardId, 0, 1, false, true, false, playerId());
+      eng::Sprite* head = GameDataHelper::getCardIconImage(c.cardId, 0, 1, false, true, false, playerId());
       head->setPosition(60, fh - 60);
       frame->addChild(head, 2);
       Laid card = lay(frame, kCard, v);
-      card.text("power", rules::getWanFormatedNumberString(c.zhanli));
+      card.text("power", GameDataHelper::getWanFormatedNumberString(c.zhanli));
       card.text("name", c.name);
       card.label("name")->setTextColor(nameColour);
       if (j % 2 == 0) ++rows;

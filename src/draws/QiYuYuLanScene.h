@@ -1,8 +1,10 @@
 #pragma once
 
-#include "src/draws/ListDrag.h"
 #include "src/ui/Screen.h"
 
+namespace ui {
+class ScrollArea;
+}
 namespace eng {
 class Scene;
 }
@@ -29,5 +31,5 @@ class QiYuYuLanScene : public ui::Screen {
 
   eng::Node* _list = nullptr;
   float _scrollLimit = 0;
-  ListDrag _drag{[this] { return _list; }, [this] { return _scrollLimit; }};
+  ui::ScrollArea* _area = nullptr;
 };

@@ -17,12 +17,12 @@
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
+#include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
 #include "src/ui/TopInfoSimpleLayer.h"
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 using namespace drawlook;
 
 namespace {
@@ -69,8 +69,7 @@ void YaoQianShuScene::build() {
   eng::Sprite* back = eng::Sprite::create("yaoqianshuback.png");
   back->setPosition(v.width / 2, v.height / 2);
   root()->addChild(back, 1);
-  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::MoneyTree), Depth::kBars);
+  addBars(*this, BottomPage::MoneyTree);
   Laid n = lay(root(), kTree, v);
   _yieldLabel = n.label("yield");
   _shakesLeftLabel = n.label("shakesleft");
@@ -89,47 +88,47 @@ void YaoQianShuScene::build() {
         eng::Animate::create(twinkle), eng::FadeOut::create(0.2f), eng::DelayTime::create(wait), eng::FadeIn::create(0.2f))));
   }
 
-  onTap(n["waterone"], [this] { water(rules::Watering::One); });
-  onTap(n["waterten"], [this] { water(rules::Watering::Ten); });
-  onTap(n["watermax"], [this] { water(rules::Watering::Max); });
+  onTap(n["waterone"], [this] { water(GameDataHelper::Watering::One); });
+  onTap(n["waterten"], [this] { water(GameDataHelper::Watering::Ten); });
+  onTap(n["watermax"], [this] { water(GameDataHelper::Watering::Max); });
   onTap(n["shake"], [this] { shake(); });
   showFigures();
 }
 
 void YaoQianShuScene::showFigures() {
-  const rules::MoneyTreeFigures f = rules::getMoneyTree(playerId());
+  const GameDataHelper::MoneyTreeFigures f = GameDataHelper::getMoneyTree(playerId());
   _yieldLabel->setString(textf("产出元宝 %lli 至 %lli", static_cast<long long>(f.yieldLow()),
                                static_cast<long long>(f.yieldHigh())));
   _shakesLeftLabel->setString(textf("今日剩余次数:%i/%i", f.shakesLeft(), f.shakesAllowed));
 }
 
 void YaoQianShuScene::water(GameDataHelper::Watering how) {
-  const rules::WaterResult r = rules::waterMoneyTree(how, playerId());
+  const GameDataHelper::WaterResult r = GameDataHelper::waterMoneyTree(how, playerId());
   switch (r.outcome) {
-    case rules::WaterOutcome::Watered:
+    case GameDataHelper::WaterOutcome::Watered:
       showFigures();
       runJiaoShuiAnimation();
       break;
-    case rules::WaterOutcome::NotEnoughYuanbao: alert("元宝不足"); break;
-    case rules::WaterOutcome::NotSaved: break;
+    case GameDataHelper::WaterOutcome::NotEnoughYuanbao: alert("元宝不足"); break;
+    case GameDataHelper::WaterOutcome::NotSaved: break;
   }
 }
 
 void YaoQianShuScene::shake() {
-  const rules::ShakeResult r = rules::shakeMoneyTree(playerId());
+  const GameDataHelper::ShakeResult r = GameDataHelper::shakeMoneyTree(playerId());
   switch (r.outcome) {
-    case rules::ShakeOutcome::Shaken:
+    case GameDataHelper::ShakeOutcome::Shaken:
       if (r.received > 0) go::getBonusLayer(this, oneRewardRecord(ResourceKind::Yuanbao, 0, r.received));
       if (r.capped()) alert(ResourceKind::kYuanbaoCapNotice);
       showFigures();
       break;
-    case rules::ShakeOutcome::NotWatered: alert("尚未浇水，不能领取"); break;
-    case rules::ShakeOutcome::NoShakesLeft:
+    case GameDataHelper::ShakeOutcome::NotWatered: alert("尚未浇水，不能领取"); break;
+    case GameDataHelper::ShakeOutcome::NoShakesLeft:
       alert("今日剩余次数不足，请升级VIP等级");
       runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
                                       eng::CallFunc::create([this] { go::vipTeQuanLayer(this); })));
       break;
-    case rules::ShakeOutcome::NotSaved: break;
+    case GameDataHelper::ShakeOutcome::NotSaved: break;
   }
 }
 

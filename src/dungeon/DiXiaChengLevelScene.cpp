@@ -19,7 +19,6 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -28,7 +27,7 @@ constexpr int kCityTagBase = 990;
 constexpr eng::Color3B kYellow{255, 255, 0};
 constexpr eng::Color3B kGrey{128, 128, 128};
 // The carousel turns without bounds; its offset starts this far into the area.
-constexpr float kTurnRoom = 200.f * rules::kDungeonCities * 2;
+constexpr float kTurnRoom = 200.f * GameDataHelper::kDungeonCities * 2;
 
 const Element kScreen[] = {
     // key       parent  look                   at                               anchor   depth button
@@ -54,16 +53,16 @@ void DiXiaChengLevelScene::build() {
   addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
   addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Dungeon), Depth::kBars);
 
-  _view = rules::getCityList(playerId());
-  const rules::CityList& list = _view;
+  _view = GameDataHelper::getCityList(playerId());
+  const GameDataHelper::CityList& list = _view;
   _cities.clear();
   _list = ScrollArea::create(*this, {0, 0, v.width, v.height},
                              ScrollSpec{ScrollAxis::Vertical, [] { return 2 * kTurnRoom; }, 0.2f, TapPolicy::MovedIsNoTap});
   root()->addChild(_list, 2);
   _baseOffset = kTurnRoom;
   const int swept = g_levelsaodang ? g_currentchapter : 0;
-  for (const rules::CityRow& c : list.cities) {
-    const float y = rules::cityListHeight(c.city, list.best, swept) - _baseOffset;
+  for (const GameDataHelper::CityRow& c : list.cities) {
+    const float y = GameDataHelper::cityListHeight(c.city, list.best, swept) - _baseOffset;
     _list->addRow({0, y - 200, v.width, 400}, [this, c](eng::Node* row) { buildCity(row, c.city); });
   }
   _list->setOnScrolled([this](float offset) { placeCities(offset); });
@@ -72,13 +71,13 @@ void DiXiaChengLevelScene::build() {
 }
 
 void DiXiaChengLevelScene::buildCity(eng::Node* row, int city) {
-  const rules::CityList& list = _view;
-  const rules::CityRow& c = list.cities[static_cast<size_t>(city - 1)];
+  const GameDataHelper::CityList& list = _view;
+  const GameDataHelper::CityRow& c = list.cities[static_cast<size_t>(city - 1)];
   const int swept = g_levelsaodang ? g_currentchapter : 0;
   eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(textf("dixiacheng%i.png", city <= 40 ? city : city - 40));
   s->setName("guankaicon");
   s->setTag(kCityTagBase + city);
-  s->setPosition(visibleSize().width / 2, rules::cityListHeight(city, list.best, swept) - _baseOffset);
+  s->setPosition(visibleSize().width / 2, GameDataHelper::cityListHeight(city, list.best, swept) - _baseOffset);
   row->addChild(s, 2);
   const eng::Size size = s->getContentSize();
   eng::Sprite* base = eng::Sprite::createWithSpriteFrameName("dixiachengdi.png");
@@ -94,7 +93,7 @@ void DiXiaChengLevelScene::buildCity(eng::Node* row, int city) {
   left->setPosition(size.width / 2, size.height - 25);
   s->addChild(left, 10);
   if (c.outOfAttempts()) s->setName("guankaiconcishubuzu");
-  if (c.state == rules::CityState::Cleared) {
+  if (c.state == GameDataHelper::CityState::Cleared) {
     eng::Sprite* stamp = eng::Sprite::createWithSpriteFrameName("yitongguan.png");
     stamp->setName("yitongguan");
     stamp->setPosition(size.width / 2, size.height / 2 - 30);
@@ -107,7 +106,7 @@ void DiXiaChengLevelScene::buildCity(eng::Node* row, int city) {
     sweepButton->setScale(0.65f);
     s->addChild(sweepButton, 12);
     _list->button(sweepButton, [this, city] { sweep(city); });
-  } else if (c.state == rules::CityState::Locked) {
+  } else if (c.state == GameDataHelper::CityState::Locked) {
     eng::Sprite* lock = eng::Sprite::createWithSpriteFrameName("xiaosuo.png");
     lock->setName("xiaosuo");
     lock->setPosition(size.width / 2, size.height / 2);
@@ -127,8 +126,8 @@ void DiXiaChengLevelScene::placeCities(float offset) {
 }
 
 void DiXiaChengLevelScene::updateSpriteScaleAndPos(eng::Sprite* city) {
-  const rules::CarouselPlace p =
-      rules::carouselPlace(city->getTag() - kCityTagBase, city->getPositionY() + _offset, visibleSize().width);
+  const GameDataHelper::CarouselPlace p =
+      GameDataHelper::carouselPlace(city->getTag() - kCityTagBase, city->getPositionY() + _offset, visibleSize().width);
   city->setScale(p.scale);
   city->setPositionX(p.x);
 }
@@ -143,36 +142,36 @@ void DiXiaChengLevelScene::vipPanelSoon() {
 }
 
 void DiXiaChengLevelScene::enter(int city) {
-  switch (rules::enterCity(city, playerId())) {
-    case rules::EnterOutcome::Entered:
+  switch (GameDataHelper::enterCity(city, playerId())) {
+    case GameDataHelper::EnterOutcome::Entered:
       g_levelsaodang = false;
       go::diXiaChengScene(city);
       break;
-    case rules::EnterOutcome::Locked: alert("前置地下城未通关，不能进入"); break;
-    case rules::EnterOutcome::NoAttemptsLeft:
+    case GameDataHelper::EnterOutcome::Locked: alert("前置地下城未通关，不能进入"); break;
+    case GameDataHelper::EnterOutcome::NoAttemptsLeft:
       alert("今日剩余挑战次数不足，请升级VIP等级");
       vipPanelSoon();
       break;
-    case rules::EnterOutcome::NotSaved: break;
+    case GameDataHelper::EnterOutcome::NotSaved: break;
   }
 }
 
 void DiXiaChengLevelScene::sweep(int city) {
-  const rules::SweepRight r = rules::checkCitySweep(city, playerId());
+  const GameDataHelper::SweepRight r = GameDataHelper::checkCitySweep(city, playerId());
   switch (r.check) {
-    case rules::SweepCheck::Allowed:
+    case GameDataHelper::SweepCheck::Allowed:
       g_levelsaodang = true;
       go::sweepResultLayer(this, go::Fight{LevelType::Dungeon, city, 0}, ResultKind::DungeonSweep, 3);
       break;
-    case rules::SweepCheck::NoAttemptsLeft:
+    case GameDataHelper::SweepCheck::NoAttemptsLeft:
       alert("今日剩余挑战次数不足，请升级VIP等级");
       vipPanelSoon();
       break;
-    case rules::SweepCheck::NeedsVip:
+    case GameDataHelper::SweepCheck::NeedsVip:
       alert(textf("VIP%i及以上才可以一键扫荡江湖地下城", r.vipNeeded));
       vipPanelSoon();
       break;
-    case rules::SweepCheck::NoVipAllows:
+    case GameDataHelper::SweepCheck::NoVipAllows:
       alert("当前VIP等级无法一键扫荡江湖地下城");
       vipPanelSoon();
       break;

@@ -4,7 +4,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/input/TouchBinding.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -17,10 +16,10 @@
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
+#include "src/ui/PanPane.h"
 #include "src/ui/TopInfoSimpleLayer.h"
 
 using namespace dungeon;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -39,11 +38,11 @@ DiXiaChengScene::~DiXiaChengScene() = default;
 
 bool DiXiaChengScene::prepare() {
   // The city and floor arrive in the level globals; out of range they fall back to 1.
-  _city = g_currentchapter >= 1 && g_currentchapter <= rules::kDungeonCities ? g_currentchapter : 1;
+  _city = g_currentchapter >= 1 && g_currentchapter <= GameDataHelper::kDungeonCities ? g_currentchapter : 1;
   _floorNumber = g_currentlevel >= 1 && g_currentlevel <= kLastFloor ? g_currentlevel : 1;
   SoundHelper::playScreenTrack(soundOn(), kFloorTrack);
   g_indixiacheng = true;
-  _bestCity = rules::bestDungeonCity(playerId());
+  _bestCity = GameDataHelper::bestDungeonCity(playerId());
   observe(Notify::kBattleResultClosed, [this](const eng::Value* v) { battleResultLayerClose(v); });
   observe(Notify::kStartLevelTiaoZhan, [this](const eng::Value*) { startLevelTiaoZhan(); });
   observe(Notify::kStartLevelClosed, [this](const eng::Value*) { startLevelClosed(); });
@@ -63,8 +62,12 @@ void DiXiaChengScene::build() {
   pane->setContentSize(v);
   pane->setName("dixiachengpane");
   root()->addChild(pane, 6);
-  onTouch(pane, {[this](const eng::Vec2& w) { return paneBegan(w); }, [this](const eng::Vec2& w) { paneMoved(w); },
-                 [this](const eng::Vec2& w, bool) { paneEnded(w); }});
+  ui::bindPan(*this, pane,
+              {[this] { return _mapNode; }, [this](const eng::Vec2& w) { return onFloor(w); }, [this] { return !_autoClear; },
+               [this](const eng::Vec2& w) {
+                 const eng::Vec2 p = _mapNode->convertToNodeSpace(w);
+                 tapTile(tileAt({p.x, p.y}));
+               }});
 
   if (_bestCity >= _city) {
     _autoClearButton = eng::Sprite::createWithSpriteFrameName("qingguan1.png");
@@ -147,27 +150,11 @@ void DiXiaChengScene::nextFloor() {
 
 // ---- touches
 
-bool DiXiaChengScene::paneBegan(const eng::Vec2& world) {
-  _touchMoved = false;
-  _touchLast = world;
+bool DiXiaChengScene::onFloor(const eng::Vec2& world) const {
   if (!_mapNode) return false;
   const eng::Vec2 p = _mapNode->convertToNodeSpace(world);
   // Only the floor's rectangle takes touches; tileAt truncates, so test the sides first.
   return p.x >= 0 && p.y >= 0 && baseTile(tileAt({p.x, p.y})) != nullptr;
-}
-
-void DiXiaChengScene::paneMoved(const eng::Vec2& world) {
-  if (world == _touchLast || _autoClear) return;
-  _touchMoved = true;
-  _mapNode->setPosition(_mapNode->getPosition() + (world - _touchLast));
-  _touchLast = world;
-}
-
-void DiXiaChengScene::paneEnded(const eng::Vec2& world) {
-  if (_touchMoved || !_mapNode) return;
-  const eng::Vec2 p = _mapNode->convertToNodeSpace(world);
-  if (soundOn()) SoundHelper::playPushButtonSound();
-  tapTile(tileAt({p.x, p.y}));
 }
 
 void DiXiaChengScene::tapTile(Tile t) {
@@ -316,7 +303,7 @@ void DiXiaChengScene::runMoveEndAction() {
 
 void DiXiaChengScene::meetEnemy(bool boss) {
   _bossFight = boss;
-  const std::vector<BonusEntry> loot = rules::meetEnemy(boss, _map.bossLineupId, _city, _floorNumber, playerId());
+  const std::vector<BonusEntry> loot = GameDataHelper::meetEnemy(boss, _map.bossLineupId, _city, _floorNumber, playerId());
   _lootSprites.clear();
   const eng::Vec2 at = _targetObject->getPosition();
   queueLoot(loot, {at.x, at.y});
@@ -326,7 +313,7 @@ void DiXiaChengScene::meetEnemy(bool boss) {
     return;
   }
   // A city cleared before is not fought again: its spoils come at once.
-  showLevelUp(rules::grantLoot(loot, playerId()));
+  showLevelUp(GameDataHelper::grantLoot(loot, playerId()));
   winTheEnemy();
 }
 
@@ -392,13 +379,13 @@ void DiXiaChengScene::placeEntrance() {
 
 void DiXiaChengScene::openQianDai() {
   if (soundOn()) SoundHelper::playOpenQianDaiSound();
-  openContainer(rules::openMoneyBag(_city, _floorNumber, playerId()), nullptr);
+  openContainer(GameDataHelper::openMoneyBag(_city, _floorNumber, playerId()), nullptr);
 }
 
 void DiXiaChengScene::openBaoXiang() {
   if (soundOn()) SoundHelper::playOpenBaoXiangSound();
   eng::Sprite* chest = _targetObject;
-  openContainer(rules::openChest(_city, _floorNumber, playerId()),
+  openContainer(GameDataHelper::openChest(_city, _floorNumber, playerId()),
                 eng::Sequence::create(eng::CallFunc::create([chest] { chest->setSpriteFrame("baoxiang4open.png"); }),
                                       eng::DelayTime::create(0.1f)));
 }
@@ -428,7 +415,7 @@ void DiXiaChengScene::exitFloor() {
     nextFloor();
     return;
   }
-  _bestCity = rules::finishCity(_city, playerId());
+  _bestCity = GameDataHelper::finishCity(_city, playerId());
   g_indixiacheng = false;
   go::diXiaChengLevelScene();
 }

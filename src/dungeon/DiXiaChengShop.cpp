@@ -13,7 +13,6 @@
 
 using namespace dungeon;
 using core::textf;
-namespace rules = GameDataHelper;
 
 void DiXiaChengScene::showShangRenShop() {
   emptyHolder(_shopPanel, 100);
@@ -41,7 +40,7 @@ void DiXiaChengScene::showShangRenShop() {
   panel->addChild(close, 2);
   onTap(close, [this] { closeShop(); });
 
-  _offer = rules::drawShopOffer(_city);
+  _offer = GameDataHelper::drawShopOffer(_city);
   // Nothing unlocked for the city: the shop has only its close button.
   if (!_offer.any) return;
   eng::Node* icon = GameDataHelper::getShenQiMiJiIconImage(_offer.id, _offer.artifact, true, 0, false);
@@ -72,8 +71,8 @@ void DiXiaChengScene::showShangRenShop() {
 }
 
 void DiXiaChengScene::buyShopGood() {
-  switch (rules::buyShopGood(_offer, playerId())) {
-    case rules::BuyOutcome::Bought: {
+  switch (GameDataHelper::buyShopGood(_offer, playerId())) {
+    case GameDataHelper::BuyOutcome::Bought: {
       _shopPanel->removeAllChildren();
       _lootSprites.clear();
       const MapPoint at = tileCentre(_targetObjectTile);
@@ -83,9 +82,9 @@ void DiXiaChengScene::buyShopGood() {
       removeTarget();
       break;
     }
-    case rules::BuyOutcome::NotEnoughYuanbao: alert("元宝不足"); break;
-    case rules::BuyOutcome::NothingOffered:
-    case rules::BuyOutcome::NotSaved: break;
+    case GameDataHelper::BuyOutcome::NotEnoughYuanbao: alert("元宝不足"); break;
+    case GameDataHelper::BuyOutcome::NothingOffered:
+    case GameDataHelper::BuyOutcome::NotSaved: break;
   }
 }
 

@@ -15,7 +15,6 @@
 
 using namespace eventcells;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -25,7 +24,7 @@ struct KindLook {
   const char* icon;
 };
 // clang-format off
-const KindLook kKinds[rules::kAchievements] = {
+const KindLook kKinds[GameDataHelper::kAchievements] = {
     // title                 reward line   icon
     {"通关主线副本%i关",     "银两: +",    "yinbibig.png"},
     {"通关精英副本%i关",     "银两: +",    "yinbibig.png"},
@@ -41,10 +40,10 @@ class AchievementsPart : public ui::Part {
   explicit AchievementsPart(RenWuScene& s) : ui::Part(s), _s(s) {}
 
   void build(eng::Node*) override {
-    const std::vector<rules::Achievement> list = rules::getAchievements(_s.playerId());
+    const std::vector<GameDataHelper::Achievement> list = GameDataHelper::getAchievements(_s.playerId());
     const float h = _s.visibleSize().height;
     for (size_t p = 0; p < list.size(); ++p) {
-      const rules::Achievement a = list[p];
+      const GameDataHelper::Achievement a = list[p];
       _s.addBoard(2, static_cast<int>(p), h - 150 - 170.f * p, "chengjiuboard", a.kind,
                   [this, a](eng::Sprite* board) { fillBoard(board, a); });
     }
@@ -53,12 +52,12 @@ class AchievementsPart : public ui::Part {
  private:
   ui::ScrollArea* area() const { return _s.list(2); }
 
-  void fillBoard(eng::Sprite* board, const rules::Achievement& a) {
+  void fillBoard(eng::Sprite* board, const GameDataHelper::Achievement& a) {
     const eng::Size b = board->getContentSize();
     const KindLook& look = kKinds[a.kind - 1];
     rewardCell(board, {20, b.height / 2}, look.icon, "");
     textAt(board, textf(look.title, a.target), 30, kYellow, 3, {140, b.height - 30}, {0, 0.5f})->setName("chengjiutitle");
-    textAt(board, look.rewardLine + rules::getWanFormatedNumberString(a.reward), 24, kWhite, 0, {140, b.height - 70},
+    textAt(board, look.rewardLine + GameDataHelper::getWanFormatedNumberString(a.reward), 24, kWhite, 0, {140, b.height - 70},
            {0, 1})
         ->setName("chengjiureward");
     eng::Sprite* button = a.claimable()
@@ -67,7 +66,7 @@ class AchievementsPart : public ui::Part {
     const eng::Size bs = button->getContentSize();
     textAt(button, textf("进度:%i/%i", a.progress, a.target), 24, kWhite, 0, {bs.width, -20}, {1, 0.5f})
         ->setName("chengjiujindu");
-    ui::redDot(button, rules::chengjiurenwuShouldHasHongDian(a.kind + 11, _s.playerId()));
+    ui::redDot(button, GameDataHelper::chengjiurenwuShouldHasHongDian(a.kind + 11, _s.playerId()));
     const int kind = a.kind;
     if (a.claimable()) {
       area()->button(button, [this, kind] { claim(kind); });
@@ -77,15 +76,15 @@ class AchievementsPart : public ui::Part {
   }
 
   void claim(int kind) {
-    const rules::AchievementResult r = rules::claimAchievement(kind, _s.playerId());
-    if (r.outcome != rules::AchievementClaim::Claimed) return;
+    const GameDataHelper::AchievementResult r = GameDataHelper::claimAchievement(kind, _s.playerId());
+    if (r.outcome != GameDataHelper::AchievementClaim::Claimed) return;
     go::getBonusLayer(&_s, records({r.reward}));
     _s.updateRenWuTab();
   }
 
   void goFor(int kind) {
-    const rules::AchievementGo g = rules::goAchievement(kind, g_currentzhenrong, _s.playerId());
-    using D = rules::AchievementDestination;
+    const GameDataHelper::AchievementGo g = GameDataHelper::goAchievement(kind, g_currentzhenrong, _s.playerId());
+    using D = GameDataHelper::AchievementDestination;
     switch (g.destination) {
       case D::MainLine: go::jiangHuSceneAt(LevelType::MainLine); break;
       case D::Elite: go::jiangHuSceneAt(LevelType::Elite); break;

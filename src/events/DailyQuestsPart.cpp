@@ -16,7 +16,6 @@
 
 using namespace eventcells;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -27,18 +26,18 @@ struct StateLook {
   const char* frame;  // null: the gold button
   const char* caption;
 };
-StateLook lookOf(rules::QuestState s) {
+StateLook lookOf(GameDataHelper::QuestState s) {
   switch (s) {
-    case rules::QuestState::Claimable: return {"meirilingqubutton", nullptr, "领取"};
-    case rules::QuestState::Claimed: return {"meiriyilingqubutton", "qijuyilingqu.png", ""};
-    case rules::QuestState::Open: return {"meirigorenwubutton", nullptr, "前往"};
-    case rules::QuestState::Locked: break;
+    case GameDataHelper::QuestState::Claimable: return {"meirilingqubutton", nullptr, "领取"};
+    case GameDataHelper::QuestState::Claimed: return {"meiriyilingqubutton", "qijuyilingqu.png", ""};
+    case GameDataHelper::QuestState::Open: return {"meirigorenwubutton", nullptr, "前往"};
+    case GameDataHelper::QuestState::Locked: break;
   }
   return {"meirigorenwubuttondisable", "weikaifang.png", ""};
 }
 
-void goTo(rules::QuestDestination d) {
-  using D = rules::QuestDestination;
+void goTo(GameDataHelper::QuestDestination d) {
+  using D = GameDataHelper::QuestDestination;
   switch (d) {
     case D::MainLine: go::jiangHuSceneAt(LevelType::MainLine); break;
     case D::Elite: go::jiangHuSceneAt(LevelType::Elite); break;
@@ -57,11 +56,11 @@ class DailyQuestsPart : public ui::Part {
   explicit DailyQuestsPart(RenWuScene& s) : ui::Part(s), _s(s) {}
 
   void build(eng::Node*) override {
-    const rules::DailyQuests d = rules::getDailyQuests(_s.playerId());
+    const GameDataHelper::DailyQuests d = GameDataHelper::getDailyQuests(_s.playerId());
     buildBar(d);
     const float h = _s.visibleSize().height;
     for (size_t p = 0; p < d.quests.size(); ++p) {
-      const rules::DailyQuest q = d.quests[p];
+      const GameDataHelper::DailyQuest q = d.quests[p];
       _s.addBoard(1, static_cast<int>(p), h - 310 - 170.f * p, "meiriboard", q.type,
                   [this, q](eng::Sprite* board) { fillBoard(board, q); });
     }
@@ -70,7 +69,7 @@ class DailyQuestsPart : public ui::Part {
  private:
   ui::ScrollArea* list() const { return _s.list(1); }
 
-  void buildBar(const rules::DailyQuests& d) {
+  void buildBar(const GameDataHelper::DailyQuests& d) {
     const float h = _s.visibleSize().height;
     eng::Sprite* back = eng::Sprite::createWithSpriteFrameName("renwubarback.png");
     back->setName("renwubarback");
@@ -84,8 +83,8 @@ class DailyQuestsPart : public ui::Part {
     fill->setPosition(4, b.height / 2);
     fill->setScaleX(d.barShare());
     back->addChild(fill, 2);
-    for (const rules::ActivityChest& c : d.chests) {
-      const float x = b.width * c.threshold / rules::kActivityBarFull;
+    for (const GameDataHelper::ActivityChest& c : d.chests) {
+      const float x = b.width * c.threshold / GameDataHelper::kActivityBarFull;
       textAt(back, textf("%i积分", c.threshold), 26, kWhite, 3, {x, b.height / 2}, {0.5f, 0.5f}, 3);
       eng::Sprite* chest = eng::Sprite::createWithSpriteFrameName(textf("baoxiang%ishine.png", c.index + 1));
       chest->setName("meiribaoxiang");
@@ -93,10 +92,10 @@ class DailyQuestsPart : public ui::Part {
       chest->setPosition(x, b.height + 35);
       if (chest->getContentSize().width > 0) chest->setScale(80 / chest->getContentSize().width);
       back->addChild(chest, 4);
-      if (c.state == rules::ChestState::TooFewPoints) {
+      if (c.state == GameDataHelper::ChestState::TooFewPoints) {
         chest->setName("meiribaoxiangdisable");
         chest->setSpriteFrame(textf("baoxiang%iclose.png", c.index + 1));
-      } else if (c.state == rules::ChestState::Ready) {
+      } else if (c.state == GameDataHelper::ChestState::Ready) {
         eng::Sprite* glow = eng::Sprite::createWithSpriteFrameName("shengliguangquan.png");
         glow->setPosition(chest->getPosition());
         glow->setScale(0.5f);
@@ -113,12 +112,12 @@ class DailyQuestsPart : public ui::Part {
     textAt(back, "每日任务和活跃度积分将在凌晨0点重置", 20, kWhite, 2, {b.width + 50, -30}, {1, 0.5f});
   }
 
-  void fillBoard(eng::Sprite* board, const rules::DailyQuest& q) {
+  void fillBoard(eng::Sprite* board, const GameDataHelper::DailyQuest& q) {
     const eng::Size b = board->getContentSize();
     rewardCell(board, {20, b.height / 2}, "yinbibig.png", "");
     textAt(board, q.title, 30, kYellow, 3, {140, b.height - 30}, {0, 0.5f})->setName("meirititle");
     textAt(board, textf("活跃度积分: +%i", q.points), 24, kWhite, 0, {140, b.height - 70}, {0, 1});
-    textAt(board, "银两: +" + rules::getWanFormatedNumberString(q.silver), 24, kWhite, 0, {140, b.height - 110}, {0, 1});
+    textAt(board, "银两: +" + GameDataHelper::getWanFormatedNumberString(q.silver), 24, kWhite, 0, {140, b.height - 110}, {0, 1});
     const StateLook look = lookOf(q.state);
     eng::Sprite* button = goldButton(board, {b.width - 80, b.height / 2}, look.button, q.type, look.caption);
     if (look.frame) stampButton(button, look.button, look.frame);
@@ -126,48 +125,48 @@ class DailyQuestsPart : public ui::Part {
     textAt(button, textf("%i级开放", q.level), 20, kGreen, 0, {bs.width / 2, bs.height + 20}, {0.5f, 0.5f});
     textAt(button, textf("进度:%i/%i", q.progress, q.target), 24, kWhite, 0, {bs.width, -20}, {1, 0.5f})
         ->setName("meirijindu");
-    ui::redDot(button, q.state == rules::QuestState::Claimable);
+    ui::redDot(button, q.state == GameDataHelper::QuestState::Claimable);
     const int type = q.type;
-    const rules::QuestState state = q.state;
+    const GameDataHelper::QuestState state = q.state;
     list()->button(button, [this, type, state] { tapped(type, state); });
   }
 
-  void tapped(int type, rules::QuestState state) {
+  void tapped(int type, GameDataHelper::QuestState state) {
     switch (state) {
-      case rules::QuestState::Claimable: return claim(type);
-      case rules::QuestState::Claimed: return _s.alert("今日奖励已经领取");
-      case rules::QuestState::Open:
-      case rules::QuestState::Locked: break;
+      case GameDataHelper::QuestState::Claimable: return claim(type);
+      case GameDataHelper::QuestState::Claimed: return _s.alert("今日奖励已经领取");
+      case GameDataHelper::QuestState::Open:
+      case GameDataHelper::QuestState::Locked: break;
     }
-    const rules::QuestGoResult r = rules::goDailyQuest(type, _s.playerId());
-    if (r.outcome == rules::QuestGo::Locked) return _s.alert("不满足等级要求，不能前往");
+    const GameDataHelper::QuestGoResult r = GameDataHelper::goDailyQuest(type, _s.playerId());
+    if (r.outcome == GameDataHelper::QuestGo::Locked) return _s.alert("不满足等级要求，不能前往");
     goTo(r.destination);
   }
 
   void claim(int type) {
-    const rules::QuestClaimResult r = rules::claimDailyQuest(type, _s.playerId());
+    const GameDataHelper::QuestClaimResult r = GameDataHelper::claimDailyQuest(type, _s.playerId());
     switch (r.outcome) {
-      case rules::QuestClaim::Claimed:
+      case GameDataHelper::QuestClaim::Claimed:
         _s.updateRenWuTab();
         go::getBonusLayer(&_s, records({r.reward}));
         break;
-      case rules::QuestClaim::AlreadyClaimed: _s.alert("今日奖励已经领取"); break;
-      case rules::QuestClaim::NotFinished:
-      case rules::QuestClaim::NotSaved: break;
+      case GameDataHelper::QuestClaim::AlreadyClaimed: _s.alert("今日奖励已经领取"); break;
+      case GameDataHelper::QuestClaim::NotFinished:
+      case GameDataHelper::QuestClaim::NotSaved: break;
     }
   }
 
   void claimChest(int k) {
-    const rules::ChestClaimResult r = rules::claimActivityChest(k, _s.playerId());
+    const GameDataHelper::ChestClaimResult r = GameDataHelper::claimActivityChest(k, _s.playerId());
     switch (r.outcome) {
-      case rules::ChestClaim::Claimed:
+      case GameDataHelper::ChestClaim::Claimed:
         go::getBonusLayer(&_s, records(r.rewards));
         _s.updateRenWuTab();
         break;
-      case rules::ChestClaim::TooFewPoints: _s.alert("不满足积分条件，不能领取"); break;
-      case rules::ChestClaim::EarlierUnclaimed: _s.alert("请依次领取前面奖励"); break;
-      case rules::ChestClaim::AlreadyClaimed: _s.alert("今日奖励已经领取"); break;
-      case rules::ChestClaim::NotSaved: break;
+      case GameDataHelper::ChestClaim::TooFewPoints: _s.alert("不满足积分条件，不能领取"); break;
+      case GameDataHelper::ChestClaim::EarlierUnclaimed: _s.alert("请依次领取前面奖励"); break;
+      case GameDataHelper::ChestClaim::AlreadyClaimed: _s.alert("今日奖励已经领取"); break;
+      case GameDataHelper::ChestClaim::NotSaved: break;
     }
   }
 

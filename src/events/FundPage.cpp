@@ -11,7 +11,6 @@
 
 using namespace eventcells;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -25,13 +24,13 @@ class FundPage : public EventPagePart {
     fillHeader("5万元宝基金", "xiakeimage6.png", true,
                "超级会员或至尊会员专享福利，仅需花费5000元宝就能获得5万元宝基金！");
     const eng::Size v = events().visibleSize();
-    const rules::Fund fund = rules::getFund(events().playerId());
+    const GameDataHelper::Fund fund = GameDataHelper::getFund(events().playerId());
     // Once the fund is held there is no buy button at all, so nothing can be bought twice.
     if (!fund.held)
       events().pageArea()->button(goldButton(into, {v.width - 80, v.height - 470}, "goumaijijinbutton", 0, "购买"),
                                   [this] { buy(); });
     for (size_t i = 0; i < fund.rows.size(); ++i) {
-      const rules::FundRow row = fund.rows[i];
+      const GameDataHelper::FundRow row = fund.rows[i];
       events().addPageRow(static_cast<int>(i), v.height - 540 - 170.f * i, "skilldikuang.png",
                           [this, row](eng::Sprite* board) { fillRow(board, row); });
     }
@@ -39,47 +38,47 @@ class FundPage : public EventPagePart {
   }
 
  private:
-  void fillRow(eng::Sprite* board, const rules::FundRow& row) {
+  void fillRow(eng::Sprite* board, const GameDataHelper::FundRow& row) {
     const eng::Size b = board->getContentSize();
     rewardCell(board, {20, b.height / 2}, "yuanbaobig.png", "");
     textAt(board, textf("元宝x%i", row.yuanbao), 30, kYellow, 3, {140, b.height - 30}, {0, 0.5f});
     textAt(board, textf("主角达到%i级可领取", row.level), 22, kWhite, 0, {140, b.height - 85}, {0, 1});
     eng::Sprite* button = goldButton(board, {b.width - 70, b.height / 2}, "jijinlingqubutton", row.row, "领取");
     switch (row.state) {
-      case rules::FundRowState::NotHeld: stampButton(button, "jijinweikaitongbutton", "weihuode.png"); break;
-      case rules::FundRowState::NotDue: stampButton(button, "jijinlingqubuttondisable", "weidacheng.png"); break;
-      case rules::FundRowState::Claimed: stampButton(button, "jijinyilingqubutton", "qijuyilingqu.png"); break;
-      case rules::FundRowState::Claimable: ui::redDot(button); break;
+      case GameDataHelper::FundRowState::NotHeld: stampButton(button, "jijinweikaitongbutton", "weihuode.png"); break;
+      case GameDataHelper::FundRowState::NotDue: stampButton(button, "jijinlingqubuttondisable", "weidacheng.png"); break;
+      case GameDataHelper::FundRowState::Claimed: stampButton(button, "jijinyilingqubutton", "qijuyilingqu.png"); break;
+      case GameDataHelper::FundRowState::Claimable: ui::redDot(button); break;
     }
     const int r = row.row;
     events().pageArea()->button(button, [this, r] { claim(r); });
   }
 
   void buy() {
-    switch (rules::buyFund(events().playerId())) {
-      case rules::FundBuy::Bought: events().updatehuodongContent(); break;
-      case rules::FundBuy::NotMember:
+    switch (GameDataHelper::buyFund(events().playerId())) {
+      case GameDataHelper::FundBuy::Bought: events().updatehuodongContent(); break;
+      case GameDataHelper::FundBuy::NotMember:
         events().alert("至尊会员或超级会员才可购买此基金");
         events().switchPage(kMembershipPage, 0.5f);
         break;
-      case rules::FundBuy::NotEnoughYuanbao: events().alert("元宝不足"); break;
-      case rules::FundBuy::AlreadyHeld:
-      case rules::FundBuy::NotSaved: break;
+      case GameDataHelper::FundBuy::NotEnoughYuanbao: events().alert("元宝不足"); break;
+      case GameDataHelper::FundBuy::AlreadyHeld:
+      case GameDataHelper::FundBuy::NotSaved: break;
     }
   }
 
   void claim(int row) {
-    const rules::FundClaimResult r = rules::claimFund(row, events().playerId());
+    const GameDataHelper::FundClaimResult r = GameDataHelper::claimFund(row, events().playerId());
     switch (r.outcome) {
-      case rules::FundClaim::Claimed:
+      case GameDataHelper::FundClaim::Claimed:
         events().showRewards({r.reward});
         events().updatehuodongContent();
         break;
-      case rules::FundClaim::NotHeld: events().alert("尚未购买此基金，不能领取"); break;
-      case rules::FundClaim::NotDue: events().alert("尚未达成目标，不能领取"); break;
-      case rules::FundClaim::OutOfOrder: events().alert("请依次领取前面奖励"); break;
-      case rules::FundClaim::AlreadyClaimed: events().alert("奖励已经领取"); break;
-      case rules::FundClaim::NotSaved: break;
+      case GameDataHelper::FundClaim::NotHeld: events().alert("尚未购买此基金，不能领取"); break;
+      case GameDataHelper::FundClaim::NotDue: events().alert("尚未达成目标，不能领取"); break;
+      case GameDataHelper::FundClaim::OutOfOrder: events().alert("请依次领取前面奖励"); break;
+      case GameDataHelper::FundClaim::AlreadyClaimed: events().alert("奖励已经领取"); break;
+      case GameDataHelper::FundClaim::NotSaved: break;
     }
   }
 };

@@ -27,6 +27,8 @@ using namespace eventcells;
 
 int currenthuodongflag = 0;
 
+void resetHuoDongArguments() { currenthuodongflag = 0; }
+
 namespace {
 
 const Element kFrame[] = {

@@ -19,6 +19,8 @@ class ScrollArea;
 // The EventPage the events screen shows; written by createScene, an icon
 // tap and the fund page's switch to the membership page.
 extern int currenthuodongflag;
+// Puts the argument above back as a fresh start has it.
+void resetHuoDongArguments();
 
 // What every page of the events screen fills: the header's title, hero art
 // and description, the header node for what must not scroll, and the rows.

@@ -13,16 +13,15 @@
 
 using namespace eventcells;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
 const char* const kTitles[] = {"永久至尊会员每日可领取", "永久超级会员每日可领取", "永久普通会员每日可领取"};
 
 // "x8000", "x800万", "x200经验", "x10(专属)".
-std::string amountText(const rules::EventReward& r) {
+std::string amountText(const GameDataHelper::EventReward& r) {
   switch (r.itemId) {
-    case ResourceKind::Silver: return "x" + rules::getWanFormatedNumberString(r.count);
+    case ResourceKind::Silver: return "x" + GameDataHelper::getWanFormatedNumberString(r.count);
     case ResourceKind::VipExp: return textf("x%i经验", r.count);
     case ResourceKind::HeroFragments: return textf("x%i(专属)", r.count);
     default: return textf("x%i", r.count);
@@ -37,7 +36,7 @@ class MembershipPage : public EventPagePart {
     fillHeader("永久会员礼包", "xiakeimage7.png", true, "每种永久会员的礼包每日可领取一次，多种会员可同时领取！");
     const eng::Size v = events().visibleSize();
     float o = 0;
-    for (const rules::MembershipTierRow& tier : rules::getMembership(events().playerId())) {
+    for (const GameDataHelper::MembershipTierRow& tier : GameDataHelper::getMembership(events().playerId())) {
       const bool low = tier.held == 1;
       events().addPageRow(tier.tier - 1, v.height - 540 - o, low ? "skilldikuang.png" : "skilldikuanggao.png",
                           [this, tier](eng::Sprite* board) { fillRow(board, tier); });
@@ -47,11 +46,11 @@ class MembershipPage : public EventPagePart {
   }
 
  private:
-  void fillRow(eng::Sprite* board, const rules::MembershipTierRow& tier) {
+  void fillRow(eng::Sprite* board, const GameDataHelper::MembershipTierRow& tier) {
     const eng::Size b = board->getContentSize();
     textAt(board, kTitles[tier.tier - 1], 30, kYellow, 3, {20, b.height - 30}, {0, 0.5f});
     for (size_t j = 0; j < tier.allowance.size(); ++j) {
-      const rules::EventReward& r = tier.allowance[j];
+      const GameDataHelper::EventReward& r = tier.allowance[j];
       eng::Sprite* cell = rewardCell(board, {20 + 120.f * j, b.height - 100}, rewardPicture(r.itemId), amountText(r));
       if (r.itemId == ResourceKind::HeroFragments) events().bindHeroHead(heroCell(cell, r.level, 0, true));
     }
@@ -67,15 +66,15 @@ class MembershipPage : public EventPagePart {
   }
 
   void claim(int tier) {
-    const rules::MembershipResult r = rules::claimMembership(tier, events().playerId());
+    const GameDataHelper::MembershipResult r = GameDataHelper::claimMembership(tier, events().playerId());
     switch (r.outcome) {
-      case rules::MembershipClaim::Claimed:
+      case GameDataHelper::MembershipClaim::Claimed:
         events().showRewards(r.rewards);
         events().updatehuodongContent();
         break;
-      case rules::MembershipClaim::AlreadyClaimed: events().alert("今日奖励已经领取"); break;
-      case rules::MembershipClaim::NotHeld:
-      case rules::MembershipClaim::NotSaved: break;
+      case GameDataHelper::MembershipClaim::AlreadyClaimed: events().alert("今日奖励已经领取"); break;
+      case GameDataHelper::MembershipClaim::NotHeld:
+      case GameDataHelper::MembershipClaim::NotSaved: break;
     }
   }
 };

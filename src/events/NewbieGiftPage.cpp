@@ -9,7 +9,6 @@
 #include "src/ui/ScrollArea.h"
 
 using namespace eventcells;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -19,7 +18,7 @@ class NewbieGiftPage : public EventPagePart {
 
   void build(eng::Node*) override {
     fillHeader("新手礼包", "xiakeimage27.png", true, "");
-    const rules::NewbieGift gift = rules::getNewbieGift(events().playerId());
+    const GameDataHelper::NewbieGift gift = GameDataHelper::getNewbieGift(events().playerId());
     const eng::Size v = events().visibleSize();
     events().addPageRow(0, v.height - 540, "skilldikuang.png", [this, gift](eng::Sprite* board) {
       const eng::Size b = board->getContentSize();
@@ -45,11 +44,11 @@ class NewbieGiftPage : public EventPagePart {
 
  private:
   void claim() {
-    const rules::NewbieGiftResult r = rules::claimNewbieGift(events().playerId());
+    const GameDataHelper::NewbieGiftResult r = GameDataHelper::claimNewbieGift(events().playerId());
     switch (r.outcome) {
-      case rules::NewbieGiftClaim::Claimed: events().showBuyResult(r.rewards); break;
-      case rules::NewbieGiftClaim::AlreadyClaimed: events().alert("该奖励已经领取"); break;
-      case rules::NewbieGiftClaim::NotSaved: break;
+      case GameDataHelper::NewbieGiftClaim::Claimed: events().showBuyResult(r.rewards); break;
+      case GameDataHelper::NewbieGiftClaim::AlreadyClaimed: events().alert("该奖励已经领取"); break;
+      case GameDataHelper::NewbieGiftClaim::NotSaved: break;
     }
   }
 };

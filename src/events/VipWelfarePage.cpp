@@ -11,7 +11,6 @@
 
 using namespace eventcells;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -22,14 +21,14 @@ class VipWelfarePage : public EventPagePart {
   void build(eng::Node*) override {
     fillHeader("VIP专属福利", "xiakeimage7.png", true, "每日领取专属福利，少侠不要忘记哦！");
     const eng::Size v = events().visibleSize();
-    for (const rules::VipWelfareRow& row : rules::getVipWelfare(events().playerId()).rows)
+    for (const GameDataHelper::VipWelfareRow& row : GameDataHelper::getVipWelfare(events().playerId()).rows)
       events().addPageRow(row.vipLevel, v.height - 540 - 170.f * row.vipLevel, "skilldikuang.png",
                           [this, row](eng::Sprite* board) { fillRow(board, row); });
     events().pageArea()->setLimit(1420);
   }
 
  private:
-  void fillRow(eng::Sprite* board, const rules::VipWelfareRow& row) {
+  void fillRow(eng::Sprite* board, const GameDataHelper::VipWelfareRow& row) {
     const eng::Size b = board->getContentSize();
     textAt(board, textf("VIP%i专属福利", row.vipLevel), 30, kYellow, 3, {20, b.height - 30}, {0, 0.5f});
     rewardCell(board, {20, 60}, "yinbibig.png", textf("x%i万", row.silverWan));
@@ -38,12 +37,12 @@ class VipWelfarePage : public EventPagePart {
     if (row.heroCardId) events().bindHeroHead(heroCell(second, row.heroCardId, 0, true));
     rewardCell(board, {260, 60}, "yuanbaobig.png", textf("x%i", row.yuanbao))->setScale(row.yuanbao > 0 ? 1 : 0);
     rewardCell(board, {380, 60}, "wannengsuipian1.png", textf("x%i", row.fragments))->setScale(row.fragments > 0 ? 1 : 0);
-    if (row.state == rules::VipWelfareState::AboveVipLevel) {
+    if (row.state == GameDataHelper::VipWelfareState::AboveVipLevel) {
       textAt(board, textf("VIP%i可领取", row.vipLevel), 22, kWhite, 2, {b.width - 70, b.height / 2}, {0.5f, 0.5f});
       return;
     }
     eng::Sprite* button = goldButton(board, {b.width - 70, b.height / 2}, "viplingqubutton", row.vipLevel, "领取");
-    if (row.state == rules::VipWelfareState::Claimed) {
+    if (row.state == GameDataHelper::VipWelfareState::Claimed) {
       stampButton(button, "vipyilingqubutton", "qijuyilingqu.png");
     } else {
       ui::redDot(button);
@@ -53,15 +52,15 @@ class VipWelfarePage : public EventPagePart {
   }
 
   void claim(int level) {
-    const rules::VipWelfareResult r = rules::claimVipWelfare(level, events().playerId());
+    const GameDataHelper::VipWelfareResult r = GameDataHelper::claimVipWelfare(level, events().playerId());
     switch (r.outcome) {
-      case rules::VipWelfareClaim::Claimed:
+      case GameDataHelper::VipWelfareClaim::Claimed:
         events().showRewards(r.rewards);
         events().updatehuodongContent();
         break;
-      case rules::VipWelfareClaim::AlreadyClaimed: events().alert("奖励已经领取"); break;
-      case rules::VipWelfareClaim::AboveVipLevel:
-      case rules::VipWelfareClaim::NotSaved: break;
+      case GameDataHelper::VipWelfareClaim::AlreadyClaimed: events().alert("奖励已经领取"); break;
+      case GameDataHelper::VipWelfareClaim::AboveVipLevel:
+      case GameDataHelper::VipWelfareClaim::NotSaved: break;
     }
   }
 };

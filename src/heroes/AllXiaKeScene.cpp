@@ -1,5 +1,7 @@
 #include "src/heroes/AllXiaKeScene.h"
 
+#include <algorithm>
+
 #include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -12,34 +14,75 @@
 #include "src/heroes/HeroListRules.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
-#include "src/ui/BottomMenuLayer.h"
-#include "src/ui/Depths.h"
+#include "src/rules/GuideSteps.h"
+#include "src/ui/Bars.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDot.h"
 #include "src/ui/RedDots.h"
+#include "src/ui/ScrollArea.h"
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
-int currentpagestatus = rules::kBrowseHeroes;
+int currentpagestatus = GameDataHelper::kBrowseHeroes;
 int currentpassdata = 0;
+
+void resetAllXiaKeArguments() {
+  currentpagestatus = GameDataHelper::kBrowseHeroes;
+  currentpassdata = 0;
+}
 
 namespace {
 
 enum Section { kOwned, kFallen, kMissing };
 
-int lineupInUse() { return g_currentzhenrong >= 1 && g_currentzhenrong <= 4 ? g_currentzhenrong : 1; }
+constexpr eng::Color3B kYellow{255, 255, 0};
 
-eng::Label* rowText(eng::Node* frame, const std::string& t, float size, eng::Color4B colour, float x, float y) {
-  eng::Label* l = ui::label(t, size);
-  l->setTextColor(colour);
-  l->setAnchorPoint(kLeftMiddle);
-  l->setPosition(x, y);
-  frame->addChild(l, 2);
-  return l;
-}
+// clang-format off
+const Element kFrame[] = {
+    // key    parent  look                                                           at                          anchor       depth
+    {"back",  "root", pic("darkpageback.png"),                                       {kHalf, kHalf},             kCentre,     1},
+    {"hint",  "root", outlined(22, kYellow, {0, 0, 0}, 3, "点击列表中头像可查看侠客满星满品属性"), {px(10), fromEnd(130)}, kLeftMiddle, 900},
+};
+
+// One hero's card (290 x 160): the portrait on the left, the class, level,
+// name and aptitude beside it, the power along the bottom and the button in
+// the bottom-right corner, all inside the frame.
+const Element kCard[] = {
+    // key               parent  look                     at                         anchor       depth
+    {"portrait",         "root", kGroup,                  {px(60),  fromEnd(60)},    kCentre,     2},
+    {"powericon",        "root", pic("zhantubiao.png"),   {px(20),  px(20)},         kCentre,     3},
+    {"powerboard",       "root", pic("yuanbaodi.png"),    {px(20),  px(20)},         kLeftMiddle, 2},
+    {"xiakerowpower",    "root", text(20),                {px(40),  px(20)},         kLeftMiddle, 2},
+    {"classicon",        "root", kGroup,                  {px(112), fromEnd(22)},    kLeftMiddle, 2},
+    {"lv",               "root", pic("lv.png"),           {px(150), fromEnd(22)},    kLeftMiddle, 2},
+    {"level",            "root", text(26, kYellow),       {px(192), fromEnd(22)},    kLeftMiddle, 2},
+    {"xiakerowname",     "root", text(20),                {px(112), fromEnd(48)},    kLeftMiddle, 2},
+    {"xiakerowaptitude", "root", text(20),                {px(112), fromEnd(70)},    kLeftMiddle, 2},
+    {"button",           "root", kGroup,                  {fromEnd(71), px(32)},     kCentre,     2},
+    {"xiakerecruitneed", "root", text(16),                {fromEnd(8), px(75)},      kRightMiddle, 2},
+};
+
+// The list in content coordinates, measured down from the top of the screen.
+struct ListLook {
+  float firstHeader = 180;     // the first section's header
+  float firstCard = 120;       // from a header to its first line of cards
+  float line = 170;            // from one line of cards to the next
+  float afterOwned = 250;      // from the top to the next header, past the owned lines
+  float afterFallen = 350;     // the same past the fallen section too
+  float doneBelow = 100;       // the "all recruited" line below the last header
+  float shown = 700;           // how much of the list the screen shows
+  float cardWidth = 290;
+  float cardHeight = 160;
+  float headerHeight = 60;
+  float margin = 100;          // rows are built this far beyond the screen
+};
+// clang-format on
+constexpr ListLook kList{};
+
+int lineupInUse() { return g_currentzhenrong >= 1 && g_currentzhenrong <= 4 ? g_currentzhenrong : 1; }
 
 }  // namespace
 
@@ -54,110 +97,104 @@ AllXiaKeScene* AllXiaKeScene::create() { return eng::createAutoreleased<AllXiaKe
 bool AllXiaKeScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
   observe(Notify::kXinShouGuideTapped, [this](const eng::Value*) {
-    const int g = g_guideindex, s = g_guidedetailindex;
-    if (g == 1 && s == 3) shangZhenXiaKe(2, currentpassdata);
-    if (g == 1 && s == 4) shangZhenXiaKe(17, currentpassdata);
-    if (g == 11 && s == 6) shangZhenXiaKe(1, currentpassdata);
+    if (const int card = guide::heroListPlacement()) shangZhenXiaKe(card, currentpassdata);
   });
   return true;
 }
 
 void AllXiaKeScene::build() {
   const eng::Size v = visibleSize();
-  eng::Sprite* back = eng::Sprite::createWithSpriteFrameName("darkpageback.png");
-  back->setPosition(v.width / 2, v.height / 2);
-  root()->addChild(back, 1);
-  eng::Label* hint = heroes::outlinedLabel("点击列表中头像可查看侠客满星满品属性", 22, {255, 255, 0, 255});
-  hint->setAnchorPoint(kLeftMiddle);
-  hint->setPosition(10, v.height - 130);
-  root()->addChild(hint, 900);
-  eng::Node* pane = eng::Node::create();
-  pane->setContentSize(v);
-  root()->addChild(pane, 0);
-  _taps.button(pane, nullptr);
-  _list = eng::Node::create();
-  _list->setName("xiakelist");
+  lay(root(), kFrame, v);
+  // Rows appear on the frame that uncovers them, so a short margin does.
+  ScrollSpec spec;
+  spec.margin = kList.margin;
+  _list = ScrollArea::create(*this, {0, 0, v.width, v.height}, spec);
+  _list->content()->setName("xiakelist");
   root()->addChild(_list, 10);
-  _taps.setScrolled(_list);
   // The line-up strip across the top (under the bottom menu, whose guide overlay
   // must lie above it), no hero marked.
   go::topZhenRongLayer(this, 0);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Heroes), Depth::kBars);
+  addBars(*this, BottomPage::Heroes, TopBar::None);
   updateXiaKeList();
 }
 
 void AllXiaKeScene::updateXiaKeList() {
-  _list->removeAllChildren();
+  _list->clearRows();
+  _list->scrollTo(0);
   const eng::Size v = visibleSize();
-  const rules::HeroList list = rules::getHeroList(currentpagestatus, lineupInUse(), playerId());
-  for (bool& b : _inLineup) b = false;
+  const GameDataHelper::HeroList list = GameDataHelper::getHeroList(currentpagestatus, lineupInUse(), playerId());
+  _inLineup.clear();
   for (int id : list.lineupIds)
-    if (id > 0 && id < 100) _inLineup[id] = true;
+    if (id > 0) _inLineup.insert(id);
   int lines = 0;
-  addRows(list.owned, v.height - 180, kOwned, lines);
+  addRows(list.owned, v.height - kList.firstHeader, kOwned, lines);
   const bool fallen = lineupInUse() == 4 && !list.fallen.empty();
-  if (fallen) addRows(list.fallen, v.height - 250 - 170.f * lines, kFallen, lines);
-  const float top = v.height - (fallen ? 350 : 250) - 170.f * lines;
+  if (fallen) addRows(list.fallen, v.height - kList.afterOwned - kList.line * lines, kFallen, lines);
+  const float top = v.height - (fallen ? kList.afterFallen : kList.afterOwned) - kList.line * lines;
   addRows(list.missing, top, kMissing, lines);
   if (list.missing.empty()) {
-    eng::Label* done = ui::label("恭喜少侠，已获得所有侠客", 20);
-    done->setName("xiakeallgot");
-    done->setPosition(v.width / 2, top - 100);
-    _list->addChild(done, 2);
+    const float y = top - kList.doneBelow;
+    _list->addRow({0, y - kList.headerHeight / 2, v.width, kList.headerHeight}, [v, y](eng::Node* row) {
+      eng::Label* done = ui::label("恭喜少侠，已获得所有侠客", 20);
+      done->setName("xiakeallgot");
+      done->setPosition(v.width / 2, y);
+      row->addChild(done, 2);
+    });
     ++lines;
   }
   // A short list has nothing to scroll to: the limit never goes below 0.
-  _taps.setLimit(std::max(0.f, 170.f * lines - 700));
+  _list->setLimit(std::max(0.f, kList.line * lines - kList.shown));
 }
 
-float AllXiaKeScene::addRows(const std::vector<rules::HeroListRow>& rows, float top, int section, int& lines) {
+void AllXiaKeScene::addRows(const std::vector<GameDataHelper::HeroListRow>& rows, float top, int section, int& lines) {
   const eng::Size v = visibleSize();
   static const char* kTitles[3] = {"已获得侠客", "已阵亡侠客", "未获得侠客"};
-  eng::Sprite* header = eng::Sprite::createWithSpriteFrameName("xiakehuodedi.png");
-  header->setName("xiakesection");
-  header->setPosition(v.width / 2, top);
-  _list->addChild(header, 1);
-  eng::Label* title = heroes::outlinedLabel(kTitles[section], 30, {255, 255, 255, 255});
-  title->setPosition(v.width / 2, top);
-  _list->addChild(title, 2);
+  _list->addRow({0, top - kList.headerHeight / 2, v.width, kList.headerHeight}, [v, top, section](eng::Node* row) {
+    eng::Sprite* header = eng::Sprite::createWithSpriteFrameName("xiakehuodedi.png");
+    header->setName("xiakesection");
+    header->setPosition(v.width / 2, top);
+    row->addChild(header, 1);
+    eng::Label* title = ui::outlinedLabel(kTitles[section], 30);
+    title->setPosition(v.width / 2, top);
+    row->addChild(title, 2);
+  });
   for (size_t i = 0; i < rows.size(); ++i) {
     const int column = static_cast<int>(i % 2), line = static_cast<int>(i / 2);
-    addRow(rows[i], {v.width * (2 * column + 1) / 4, top - 120 - 170.f * line}, section);
+    const eng::Vec2 at{v.width * static_cast<float>(2 * column + 1) / 4, top - kList.firstCard - kList.line * line};
+    const eng::Rect bounds{at.x - kList.cardWidth / 2, at.y - kList.cardHeight / 2, kList.cardWidth, kList.cardHeight};
+    _list->addRow(bounds, [this, row = rows[i], at, section](eng::Node* holder) { addCard(holder, row, at, section); });
     if (i % 2 == 0) ++lines;
   }
-  return top;
 }
 
-void AllXiaKeScene::addRow(const rules::HeroListRow& row, const eng::Vec2& at, int section) {
+void AllXiaKeScene::addCard(eng::Node* holder, const GameDataHelper::HeroListRow& row, const eng::Vec2& at,
+                            int section) {
   eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName("xiakedikuang.png");
   frame->setName("xiakehead");
   frame->setTag(row.cardId);
   frame->setPosition(at);
-  _list->addChild(frame, 1);
+  holder->addChild(frame, 1);
   const int cardId = row.cardId;
-  _taps.button(frame, [this, cardId] { go::xiaKeDetailLayer(this, cardId); });
-  const float h = frame->getContentSize().height;
-  eng::Sprite* portrait = rules::getCardIconImage(row.cardId, row.pinjie, row.starlevel, false, true, false, playerId());
-  portrait->setPosition(60, h - 60);
-  frame->addChild(portrait, 2);
-  auto pic = [&](const char* name, float x, float y, int depth, eng::Vec2 anchor) {
-    eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(name);
-    s->setAnchorPoint(anchor);
-    s->setPosition(x, y);
-    frame->addChild(s, depth);
-    return s;
-  };
-  pic("zhantubiao.png", 20, h - 140, 3, kCentre);
-  pic("yuanbaodi.png", 20, h - 140, 2, kLeftMiddle);
-  rowText(frame, rules::getWanFormatedNumberString(row.zhanli), 20, {255, 255, 255, 255}, 40, h - 140)
-      ->setName("xiakerowpower");
-  pic(heroes::classIcon(row.cardId), 110, h - 30, 2, kLeftMiddle)->setScale(0.6f);
-  pic("lv.png", 160, h - 30, 2, kLeftMiddle);
-  rowText(frame, textf("%i", row.level), 26, {255, 255, 0, 255}, 210, h - 30);
-  rowText(frame, row.name, 20, rules::getCardNameColorByPinJie(row.pinjie), 110, h - 65)->setName("xiakerowname");
-  rowText(frame, textf("资质：%i", row.colourId), 20, rules::getCardZiZhiColorByColorID(row.colourId), 110, h - 100);
+  _list->button(frame, [this, cardId] { go::xiaKeDetailLayer(this, cardId); });
+  Laid n = lay(frame, kCard, frame->getContentSize());
+  n["portrait"]->addChild(
+      GameDataHelper::getCardIconImage(row.cardId, row.pinjie, row.starlevel, false, true, false, playerId()));
+  eng::Sprite* cls = eng::Sprite::createWithSpriteFrameName(heroes::classIcon(row.cardId));
+  cls->setAnchorPoint(kLeftMiddle);
+  cls->setScale(0.6f);
+  n["classicon"]->addChild(cls);
+  n.text("xiakerowpower", GameDataHelper::getWanFormatedNumberString(row.zhanli));
+  n.text("level", textf("%i", row.level));
+  n.text("xiakerowname", row.name);
+  n.label("xiakerowname")->setTextColor(GameDataHelper::getCardNameColorByPinJie(row.pinjie));
+  n.text("xiakerowaptitude", textf("资质：%i", row.colourId));
+  n.label("xiakerowaptitude")->setTextColor(GameDataHelper::getCardZiZhiColorByColorID(row.colourId));
+  if (section != kMissing) n["xiakerecruitneed"]->removeFromParent();
   if (section == kFallen) {
-    pic("yizhenwang.png", 250, h / 2, 10, kCentre)->setName("xiakefallenmark");
+    eng::Sprite* mark = eng::Sprite::createWithSpriteFrameName("yizhenwang.png");
+    mark->setName("xiakefallenmark");
+    mark->setPosition(n["button"]->getPosition());
+    frame->addChild(mark, 10);
     return;
   }
   const char* name = "xiakedetailbutton";
@@ -165,51 +202,51 @@ void AllXiaKeScene::addRow(const rules::HeroListRow& row, const eng::Vec2& at, i
   if (section == kMissing) {
     name = row.canRecruit() ? "xiakezhaomubutton" : "xiakezhaomubuttondisable";
     caption = "招募";
-  } else if (currentpagestatus == rules::kFillLineup) {
+  } else if (currentpagestatus == GameDataHelper::kFillLineup) {
     name = "xiakeshangzhenbutton";
     caption = "上阵";
-  } else if (currentpagestatus == rules::kReplaceInLineup) {
+  } else if (currentpagestatus == GameDataHelper::kReplaceInLineup) {
     name = "xiaketihuanbutton";
     caption = "替换";
   }
   eng::Sprite* b = goldButton(name, caption, 30, "tongyongbutton1.png");
   b->setTag(row.cardId);
-  b->setPosition(260, h / 2);
-  frame->addChild(b, 2);
+  n["button"]->addChild(b);
   if (section == kMissing) {
-    eng::Label* need = ui::label(row.canRecruit() ? "碎片集齐可招募" : textf("%i/%i碎片可招募", row.suipian, row.recruitNeed), 20,
-                                 row.canRecruit() ? eng::Color3B{0, 255, 0} : eng::Color3B{255, 255, 255});
-    need->setName("xiakerecruitneed");
-    need->setAnchorPoint(kRightMiddle);
-    need->setPosition(b->getContentSize().width, -20);
-    b->addChild(need, 2);
-    if (row.canRecruit()) heroes::redDot(b);
-    _taps.button(b, [this, cardId, ok = row.canRecruit()] {
+    n.text("xiakerecruitneed", row.canRecruit() ? "碎片集齐可招募" : textf("%i/%i碎片可招募", row.suipian, row.recruitNeed));
+    n.label("xiakerecruitneed")->setTextColor(row.canRecruit() ? eng::Color4B{0, 255, 0, 255} : eng::Color4B{255, 255, 255, 255});
+    redDot(b, row.canRecruit());
+    _list->button(b, [this, cardId, ok = row.canRecruit()] {
       if (!ok) return alert("碎片不足");
-      if (rules::recruitHero(cardId, playerId()) == rules::Recruit::Recruited) go::xiaKeDetailScene(cardId);
+      if (GameDataHelper::recruitHero(cardId, playerId()) == GameDataHelper::Recruit::Recruited) go::xiaKeDetailScene(cardId);
     });
     return;
   }
-  if (section == kOwned && currentpagestatus == rules::kBrowseHeroes && _inLineup[row.cardId % 100]) {
-    pic("yishangzhen.png", 30, h - 30, 10, kCentre)->setName("xiakeinlineup");
-    if (rules::cardShouldHasHongDian(row.cardId, playerId())) heroes::redDot(b);
+  if (section == kOwned && currentpagestatus == GameDataHelper::kBrowseHeroes && _inLineup.count(row.cardId)) {
+    eng::Sprite* mark = eng::Sprite::createWithSpriteFrameName("yishangzhen.png");
+    mark->setName("xiakeinlineup");
+    mark->setPosition(30, frame->getContentSize().height - 30);
+    frame->addChild(mark, 10);
+    redDot(b, GameDataHelper::cardShouldHasHongDian(row.cardId, playerId()));
   }
-  _taps.button(b, [this, cardId] {
-    if (currentpagestatus == rules::kFillLineup) {
-      if (currentpassdata == 0) return alert("阵容已满，不能上阵");
-      return shangZhenXiaKe(cardId, currentpassdata);
-    }
-    if (currentpagestatus == rules::kReplaceInLineup) {
-      if (rules::replaceInLineup(cardId, currentpassdata, lineupInUse(), playerId())) go::xiaKeDetailScene(cardId);
-      return;
-    }
-    go::xiaKeDetailScene(cardId);
-  });
+  _list->button(b, [this, cardId] { buttonTapped(cardId); });
+}
+
+void AllXiaKeScene::buttonTapped(int cardId) {
+  if (currentpagestatus == GameDataHelper::kFillLineup) {
+    if (currentpassdata == 0) return alert("阵容已满，不能上阵");
+    return shangZhenXiaKe(cardId, currentpassdata);
+  }
+  if (currentpagestatus == GameDataHelper::kReplaceInLineup) {
+    if (GameDataHelper::replaceInLineup(cardId, currentpassdata, lineupInUse(), playerId())) go::xiaKeDetailScene(cardId);
+    return;
+  }
+  go::xiaKeDetailScene(cardId);
 }
 
 void AllXiaKeScene::shangZhenXiaKe(int cardId, int position) {
-  if (!rules::placeInLineup(cardId, position, lineupInUse(), playerId())) return;
-  currentpassdata = rules::getCanShangZhenZhenWei(lineupInUse(), playerId());
+  if (!GameDataHelper::placeInLineup(cardId, position, lineupInUse(), playerId())) return;
+  currentpassdata = GameDataHelper::getCanShangZhenZhenWei(lineupInUse(), playerId());
   updateXiaKeList();
   eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateTopZhenRong);
 }

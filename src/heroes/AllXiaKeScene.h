@@ -1,12 +1,17 @@
 #pragma once
 
-#include "src/heroes/DragTaps.h"
+#include <set>
+#include <vector>
+
 #include "src/ui/Screen.h"
 
 namespace eng {
 class Scene;
 class Node;
 }  // namespace eng
+namespace ui {
+class ScrollArea;
+}
 
 namespace GameDataHelper {
 struct HeroListRow;
@@ -16,9 +21,11 @@ struct HeroListRow;
 // or the card id of the hero to replace.
 extern int currentpagestatus;
 extern int currentpassdata;
+// Puts the arguments above back as a fresh start has them.
+void resetAllXiaKeArguments();
 
 // Every hero of the player: owned (by power), fallen in the chess tower
-// (when filling that line-up) and not yet recruited; scrolled by drags.
+// (when filling that line-up) and not yet recruited, in a scrolled list.
 class AllXiaKeScene : public ui::Screen {
  public:
   static eng::Scene* createScene(int mode, int data);
@@ -33,10 +40,13 @@ class AllXiaKeScene : public ui::Screen {
   void build() override;
 
  private:
-  float addRows(const std::vector<GameDataHelper::HeroListRow>& rows, float top, int section, int& lines);
-  void addRow(const GameDataHelper::HeroListRow& row, const eng::Vec2& at, int section);
+  // A section's header and its cards, two to a line, as rows of the list
+  // built when they come into view.
+  void addRows(const std::vector<GameDataHelper::HeroListRow>& rows, float top, int section, int& lines);
+  void addCard(eng::Node* holder, const GameDataHelper::HeroListRow& row, const eng::Vec2& at, int section);
+  void buttonTapped(int cardId);
 
-  DragTaps _taps{*this};
-  eng::Node* _list = nullptr;
-  bool _inLineup[100] = {};
+  ui::ScrollArea* _list = nullptr;
+  // The card ids of the line-up in use.
+  std::set<int> _inLineup;
 };

@@ -69,6 +69,17 @@ eng::Sprite* redDot(eng::Node* on) {
   return dot;
 }
 
+void costLine(eng::Node* parent, const std::string& text, float x, float y, bool icon) {
+  eng::Label* cost = ui::label(text, 26);
+  cost->setName("xiakecost");
+  cost->setPosition(x, y);
+  parent->addChild(cost, 2);
+  eng::Sprite* silver = eng::Sprite::createWithSpriteFrameName("yinbi.png");
+  silver->setPosition(x - cost->getContentSize().width / 2 - 30, y);
+  if (!icon) silver->setScale(0);
+  parent->addChild(silver, 2);
+}
+
 void bar(eng::Node* parent, const eng::Vec2& at, int depth, const std::string& left, float fill,
          const std::string& text, const char* name) {
   eng::Sprite* back = eng::Sprite::createWithSpriteFrameName("jingyandi.png");

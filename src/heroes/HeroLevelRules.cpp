@@ -74,7 +74,11 @@ HeroExperienceBar getExperienceBar(const HeroRecord& hero, int playerId) {
     return bar;
   }
   const int next = g_cardlevelupexpcsvhelper->getIntDataByIDandTitle(hero.level, "NextExp");
-  const int64_t current = hero.level < 2 ? hero.levelexpsum : hero.levelexpsum - sumExp(hero.level - 1);
+  // The experience into this level, of what the next one needs.  A hero held
+  // at the protagonist's level keeps gaining past it (the surplus counts once
+  // the protagonist rises), but the bar can only be full: it reads next/next.
+  const int64_t into = hero.level < 2 ? hero.levelexpsum : hero.levelexpsum - sumExp(hero.level - 1);
+  const int64_t current = std::clamp<int64_t>(into, 0, next);
   bar.fill = barFill(static_cast<double>(current), next);
   bar.text = textf("%lli/%i", static_cast<long long>(current), next);
   return bar;

@@ -1,11 +1,13 @@
 #include "src/heroes/HeroListRules.h"
 
 #include <algorithm>
+#include <map>
 
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameSchema.h"
 #include "src/core/TextFormat.h"
+#include "src/core/TextNumbers.h"
 #include "src/heroes/HeroSql.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/RuleSql.h"
@@ -20,6 +22,35 @@ namespace {
 
 constexpr int kChessLineup = 4;
 
+// What the configuration tables say of a hero, their columns found once
+// for a whole list.
+class HeroTables {
+ public:
+  HeroTables()
+      : _name(g_cardfactorcsvhelper->findColNoByTitler("CardName")),
+        _colour(g_cardfactorcsvhelper->findColNoByTitler("CardColorID")),
+        _zhiYe(g_cardfactorcsvhelper->findColNoByTitler("ZhiYe")) {}
+  void fill(HeroListRow& row) const {
+    const bool known = row.cardId >= 1 && row.cardId < g_cardfactorcsvhelper->getRowLength();
+    row.name = known && _name >= 0 ? g_cardfactorcsvhelper->getData(row.cardId, _name) : std::string();
+    row.colourId = known && _colour >= 0 ? core::atoiLike(g_cardfactorcsvhelper->getData(row.cardId, _colour)) : 0;
+    row.zhiYe = known && _zhiYe >= 0 ? core::atoiLike(g_cardfactorcsvhelper->getData(row.cardId, _zhiYe)) : 0;
+    auto need = _recruitNeed.find(row.colourId);
+    if (need == _recruitNeed.end())
+      need = _recruitNeed
+                 .emplace(row.colourId,
+                          g_cardstarlevelupcostcsvhelper->getIntDataByIDandTitle(1, textf("%i", row.colourId)))
+                 .first;
+    row.recruitNeed = need->second;
+  }
+
+ private:
+  int _name, _colour, _zhiYe;
+  mutable std::map<int, int> _recruitNeed;  // by aptitude colour
+};
+
+void fillFromTables(HeroListRow& row) { HeroTables().fill(row); }
+
 HeroListRow rowOf(const std::vector<std::string>& r) {
   HeroListRow row;
   row.cardId = col::cellInt(r, col::kCardCardid);
@@ -29,10 +60,25 @@ HeroListRow rowOf(const std::vector<std::string>& r) {
   row.suipian = col::cellInt(r, col::kCardSuipian);
   row.qijudead = col::cellInt(r, col::kCardQijudead);
   row.zhanli = col::cellInt64(r, col::kCardZhanli);
-  row.name = g_cardfactorcsvhelper->getDataByIDandTitle(row.cardId, "CardName");
-  row.colourId = g_cardfactorcsvhelper->getIntDataByIDandTitle(row.cardId, "CardColorID");
-  row.zhiYe = g_cardfactorcsvhelper->getIntDataByIDandTitle(row.cardId, "ZhiYe");
-  row.recruitNeed = g_cardstarlevelupcostcsvhelper->getIntDataByIDandTitle(1, textf("%i", row.colourId));
+  fillFromTables(row);
+  return row;
+}
+
+// The hero list's columns, in this order, then the line-up's position.
+constexpr const char* kListColumns = "cardid,level,starlevel,pinjie,suipian,qijudead,zhanli,osts";
+enum ListColumn { kListCardid, kListLevel, kListStarlevel, kListPinjie, kListSuipian, kListQijudead, kListZhanli,
+                  kListOsts, kListPosition };
+
+HeroListRow listRowOf(const std::vector<std::string>& r, const HeroTables& tables) {
+  HeroListRow row;
+  row.cardId = col::cellInt(r, kListCardid);
+  row.level = col::cellInt(r, kListLevel);
+  row.starlevel = col::cellInt(r, kListStarlevel);
+  row.pinjie = col::cellInt(r, kListPinjie);
+  row.suipian = col::cellInt(r, kListSuipian);
+  row.qijudead = col::cellInt(r, kListQijudead);
+  row.zhanli = col::cellInt64(r, kListZhanli);
+  tables.fill(row);
   return row;
 }
 
@@ -49,23 +95,26 @@ bool HeroList::inLineup(int cardId) const {
 
 HeroList getHeroList(int mode, int zhenrong, int playerId) {
   HeroList list;
-  const QueryRows rows =
-      DataBaseHelper::getTableDataInfo(GameSchema::kCards, textf("playerid=%i order by zhanli desc", playerId));
-  const int lineupIndex = col::lineupColumnIndex(zhenrong);
+  // Only the columns the list shows: a player may hold hundreds of heroes,
+  // and the wide rows' other columns would be read for nothing.
+  const char* position = col::lineupColumnName(zhenrong);
+  const QueryRows rows = DataBaseHelper::getTableColumnsInfo(
+      GameSchema::kCards, std::string(kListColumns) + "," + (position ? position : "0"),
+      textf("playerid=%i order by zhanli desc", playerId));
+  const HeroTables tables;
   for (const std::vector<std::string>& r : rows) {
-    const bool owned = col::cellInt(r, col::kCardOsts) == 1;
-    const int position = lineupIndex < 0 ? 0 : col::cellInt(r, lineupIndex);
+    const bool owned = col::cellInt(r, kListOsts) == 1;
+    const int at = col::cellInt(r, kListPosition);
     if (!owned) {
-      list.missing.push_back(rowOf(r));
+      list.missing.push_back(listRowOf(r, tables));
     } else if (mode == kBrowseHeroes) {
-      list.owned.push_back(rowOf(r));
-      if (position >= 1 && position <= 9 && list.lineupIds[position - 1] == 0)
-        list.lineupIds[position - 1] = col::cellInt(r, col::kCardCardid);
-    } else if (position == 0) {
-      if (zhenrong == kChessLineup && col::cellInt(r, col::kCardQijudead) == 1) {
-        list.fallen.push_back(rowOf(r));
+      list.owned.push_back(listRowOf(r, tables));
+      if (at >= 1 && at <= 9 && list.lineupIds[at - 1] == 0) list.lineupIds[at - 1] = col::cellInt(r, kListCardid);
+    } else if (at == 0) {
+      if (zhenrong == kChessLineup && col::cellInt(r, kListQijudead) == 1) {
+        list.fallen.push_back(listRowOf(r, tables));
       } else {
-        list.owned.push_back(rowOf(r));
+        list.owned.push_back(listRowOf(r, tables));
       }
     }
   }

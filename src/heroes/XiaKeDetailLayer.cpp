@@ -11,9 +11,12 @@
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 int currentlayercardid = 0;
+
+void resetXiaKeDetailLayerArguments() {
+  currentlayercardid = 0;
+}
 
 namespace {
 
@@ -62,7 +65,7 @@ bool XiaKeDetailLayer::prepare() {
 
 void XiaKeDetailLayer::build() {
   const eng::Size v = visibleSize();
-  const rules::HeroPreview p = rules::getHeroPreview(currentlayercardid);
+  const GameDataHelper::HeroPreview p = GameDataHelper::getHeroPreview(currentlayercardid);
   eng::Node* r = root();
   const eng::Color4B white{255, 255, 255, 255}, yellow{255, 255, 0, 255};
   text(r, "侠客满星满品属性详情预览", 38, yellow, v.width / 2, v.height - 40, 10, kCentre, true);
@@ -76,9 +79,9 @@ void XiaKeDetailLayer::build() {
   const float plateY = v.height - 400;
   sprite(r, "zhanlidi.png", v.width / 2, plateY, 3)->setScale(1.5f);
   sprite(r, "zhanlizi.png", 200, plateY, 4)->setAnchorPoint(kLeftMiddle);
-  text(r, rules::getWanFormatedNumberString(p.power), 30, {242, 255, 29, 255}, 280, plateY, 4, kLeftMiddle, true)
+  text(r, GameDataHelper::getWanFormatedNumberString(p.power), 30, {242, 255, 29, 255}, 280, plateY, 4, kLeftMiddle, true)
       ->setName("previewpower");
-  text(r, p.nameLine, 32, rules::getCardNameColorByPinJie(rules::kTopGrade), v.width / 2, v.height - 480, 6, kCentre,
+  text(r, p.nameLine, 32, GameDataHelper::getCardNameColorByPinJie(GameDataHelper::kTopGrade), v.width / 2, v.height - 480, 6, kCentre,
        true)
       ->setName("previewname");
   for (int i = 0; i < 7; ++i) {
@@ -94,7 +97,7 @@ void XiaKeDetailLayer::build() {
     const bool aptitude = kCells[i].key == nullptr;
     eng::Label* value =
         text(r, textf(kCells[i].format, aptitude ? p.colourId : valueOf(p.attributes, kCells[i].key)), 26,
-             aptitude ? rules::getCardZiZhiColorByColorID(p.colourId) : white, x + 140, y, 2, kLeftMiddle);
+             aptitude ? GameDataHelper::getCardZiZhiColorByColorID(p.colourId) : white, x + 140, y, 2, kLeftMiddle);
     value->setName("previewvalue");
   }
   const float skillY = v.height - 830;

@@ -4,6 +4,8 @@
 
 // The hero the preview shows; written by its factory.
 extern int currentlayercardid;
+// Puts the arguments above back as a fresh start has them.
+void resetXiaKeDetailLayerArguments();
 
 // The preview of a hero at full strength (level 200, seven stars, grade 20,
 // skills at 200), from the tables alone.  A tap outside the hero image closes

@@ -2,6 +2,16 @@
 // behaviours the tabs share, the list refreshes and the guide's steps.
 #include "src/heroes/XiaKeDetailScene.h"
 
+#include <memory>
+
+#include "src/heroes/XiaKeEquipmentPart.h"
+#include "src/heroes/XiaKeFortunePart.h"
+#include "src/heroes/XiaKeGradePart.h"
+#include "src/heroes/XiaKeLevelPart.h"
+#include "src/heroes/XiaKePart.h"
+#include "src/heroes/XiaKeSkillPart.h"
+#include "src/heroes/XiaKeStarPart.h"
+
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animation.h"
@@ -18,16 +28,22 @@
 #include "src/heroes/HeroDisplay.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
+#include "src/rules/GuideSteps.h"
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
+#include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
+#include "src/ui/ScrollArea.h"
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 int currentcardid = 0;
+
+void resetXiaKeDetailArguments() {
+  currentcardid = 0;
+}
 
 namespace {
 
@@ -65,22 +81,21 @@ eng::Scene* XiaKeDetailScene::createScene(int cardId) {
 XiaKeDetailScene* XiaKeDetailScene::create() { return eng::createAutoreleased<XiaKeDetailScene>(); }
 
 bool XiaKeDetailScene::prepare() {
+  _parts.add(kLevel, std::make_unique<XiaKeLevelPart>(*this));
+  _parts.add(kFortune, std::make_unique<XiaKeFortunePart>(*this));
+  _parts.add(kSkills, std::make_unique<XiaKeSkillPart>(*this));
+  _parts.add(kGrade, std::make_unique<XiaKeGradePart>(*this));
+  _parts.add(kStar, std::make_unique<XiaKeStarPart>(*this));
+  _parts.add(kEquipment, std::make_unique<XiaKeEquipmentPart>(*this));
   SoundHelper::playScreenTrack(soundOn(), 2);
   if (soundOn()) SoundHelper::playXiaKeSound(currentcardid);
-  _skillCosts.openAndResolveFile("SkillLevelUpCost.csv");
-  _fortuneSlot = rules::getHeroRecord(currentcardid, playerId()).qiyuan[1] > 0 ? 1 : 0;
   observe(Notify::kXinShouGuideTapped, [this](const eng::Value*) { guideTapped(); });
   observe(Notify::kShenQiListClosed, [this](const eng::Value* object) {
-    const int kind = object ? std::atoi(object->asString().c_str()) : 0;
-    if (kind == rules::kArtifactKind || kind == rules::kManualKind) {
-      _piece = kind;
-      _wornPage = 7;
-    }
+    equipmentPart().listClosed(object ? std::atoi(object->asString().c_str()) : 0);
     afterChange();
   });
   observe(Notify::kQiYuanListClosed, [this](const eng::Value*) {
-    _fortunePage = 9;
-    if (_fortuneSlot > 0 && rules::getHeroRecord(currentcardid, playerId()).qiyuan[_fortuneSlot] <= 0) _fortuneSlot = 0;
+    static_cast<XiaKeFortunePart*>(_parts.of(kFortune))->listClosed();
     afterChange();
   });
   return true;
@@ -89,27 +104,27 @@ bool XiaKeDetailScene::prepare() {
 void XiaKeDetailScene::build() {
   const eng::Size v = visibleSize();
   addSprite(root(), "darkpageback.png", v.width / 2, v.height / 2, 1);
-  // A touch that no button takes drags the skill list.
-  eng::Node* pane = eng::Node::create();
-  pane->setContentSize(v);
-  root()->addChild(pane, 0);
-  button(pane, nullptr);
+  // A touch that no button takes drags the skill list.  The rows slide in
+  // from the left, and take a touch on the way: the list reaches a screen's
+  // width beyond either side.
+  _skillList = ui::ScrollArea::create(*this, {-v.width, 0, 3 * v.width, v.height});
+  root()->addChild(_skillList, 2);
   auto layer = [this](int depth) {
     eng::Node* n = eng::Node::create();
     root()->addChild(n, depth);
     return n;
   };
-  _scroll = layer(2);
+  _scroll = _skillList->content();
+  _scroll->setPositionX(v.width);  // rows in the screen's own coordinates
   _content = layer(5);
   _equipment = layer(6);
   _fortune = layer(6);
   _pillDialog = layer(600);
   _labels = layer(2000);
-  _taps.setScrolled(_scroll);
   // The line-up strip across the top (under the bottom menu, whose guide overlay
   // must lie above it), this hero marked.
   go::topZhenRongLayer(this, currentcardid);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Heroes), Depth::kBars);
+  addBars(*this, BottomPage::Heroes, TopBar::None);
   _jumpIn = true;
   _attributesChanged = false;
   updateTabContent();
@@ -123,34 +138,35 @@ void XiaKeDetailScene::showTab(int tab) {
 }
 
 void XiaKeDetailScene::updateTabContent() {
-  _current = rules::getCardDataMap(currentcardid, playerId());
+  _current = GameDataHelper::getCardDataMap(currentcardid, playerId());
   _stripRefresh = true;
   freshDots();
   _rebuilding = true;
   for (eng::Node* n : {_content, _scroll, _equipment, _fortune}) n->removeAllChildren();
-  _hero = rules::getHeroRecord(currentcardid, playerId());
+  _hero = GameDataHelper::getHeroRecord(currentcardid, playerId());
   const eng::Size v = visibleSize();
   buildTabBar();
   addSprite(_content, "fubenfengexian.png", v.width / 2, v.height - 190, 4);
   addSprite(_content, "renmingbiaotidi.png", v.width / 2, v.height - 215, 5);
   eng::Label* name = heroes::outlinedLabel(heroes::heroNameLine(_hero.level, currentcardid, _hero.pinjie), 28,
-                                           rules::getCardNameColorByPinJie(_hero.pinjie));
+                                           GameDataHelper::getCardNameColorByPinJie(_hero.pinjie));
   name->setName("xiakename");
   name->setPosition(v.width / 2, v.height - 215);
   _content->addChild(name, 6);
   if (_tab == kSkills) {
     updateSkillTabContent();
   } else {
-    _scroll->setPositionY(0);
+    _skillList->setLimit(0);
+    _skillList->scrollTo(0);
     buildHeader();
     addSprite(_content, "daojufengexian.png", v.width / 2, v.height - 640, 2);
     buildAttributePanel();
     switch (_tab) {
-      case kLevel: buildLevelTab(); break;
-      case kGrade: buildGradeTab(); break;
-      case kStar: buildStarTab(); break;
+      case kLevel: levelPart().build(_content); break;
+      case kGrade:
+      case kStar: _parts.of(_tab)->build(_content); break;
       case kEquipment: updateZhuangBeiContent(); break;
-      case kFortune: updateQiYuanContent(); break;
+      case kFortune: updateQiYuanContent(); break;  // into its own layer
       default: break;
     }
   }
@@ -190,7 +206,7 @@ bool XiaKeDetailScene::tabHasDot(int tab) {
 }
 
 bool XiaKeDetailScene::anyPieceHasDot() {
-  for (int s = 1; s <= rules::kEquipmentSlots; ++s)
+  for (int s = 1; s <= GameDataHelper::kEquipmentSlots; ++s)
     if (heroDots().equipment(currentcardid, s)) return true;
   return false;
 }
@@ -209,7 +225,7 @@ void XiaKeDetailScene::buildHeader() {
   addSprite(_content, "kapaizhanlidi.png", v.width / 2, v.height - 620, 4)->setScale(1.5f);
   eng::Sprite* caption = addSprite(_content, "zhanlizi.png", 200, plateY, 5);
   caption->setAnchorPoint(kLeftMiddle);
-  eng::Label* power = heroes::outlinedLabel(rules::getWanFormatedNumberString(heroes::powerOf(_current)), 30,
+  eng::Label* power = heroes::outlinedLabel(GameDataHelper::getWanFormatedNumberString(heroes::powerOf(_current)), 30,
                                             {242, 255, 29, 255});
   power->setName("xiakepower");
   power->setAnchorPoint(kLeftMiddle);
@@ -230,7 +246,7 @@ void XiaKeDetailScene::buildAttributePanel() {
   const char* titles[2] = {"基础属性", "高级属性"};
   eng::Sprite* boards[2];
   for (int b = 0; b < 2; ++b) {
-    boards[b] = addSprite(_content, "shuxingkuangdi.png", (1 + 2 * b) * v.width / 4, v.height - 945, 2);
+    boards[b] = addSprite(_content, "shuxingkuangdi.png", (1 + 2 * b) * v.width / 4, v.height - 945, 2, "xiakeattrboard");
     const eng::Size bs = boards[b]->getContentSize();
     eng::Label* t = heroes::outlinedLabel(titles[b], 30, {255, 255, 255, 255});
     t->setPosition(bs.width / 2, bs.height - 15);
@@ -252,7 +268,7 @@ void XiaKeDetailScene::buildAttributePanel() {
   }
   const eng::Size as = boards[1]->getContentSize();
   for (int n = 0; n < 8; ++n) {
-    const float x = 20 + 140.f * (n % 2), y = as.height - 50 - 30.f * (n / 2);
+    const float x = 20 + 130.f * (n % 2), y = as.height - 50 - 30.f * (n / 2);
     eng::Label* caption = ui::label(n < 7 ? kAdvanced[n].caption : "资质：", 20, {0, 0, 0});
     caption->setAnchorPoint(kLeftMiddle);
     caption->setPosition(x, y);
@@ -261,12 +277,35 @@ void XiaKeDetailScene::buildAttributePanel() {
     eng::Label* value = ui::label(aptitude ? textf("%i", _hero.colourId)
                                            : textf(kAdvanced[n].format, valueOf(_current, kAdvanced[n].key)),
                                   20);
-    if (aptitude) value->setTextColor(rules::getCardZiZhiColorByColorID(_hero.colourId));
+    if (aptitude) value->setTextColor(GameDataHelper::getCardZiZhiColorByColorID(_hero.colourId));
     value->setName(aptitude ? "xiakeattrzizhi" : textf("xiakeattr%s", kAdvanced[n].key));
     value->setAnchorPoint(kLeftMiddle);
-    value->setPosition(x + 95, y);
+    value->setPosition(x + 100, y);
     boards[1]->addChild(value, 2);
   }
+}
+
+XiaKePart::XiaKePart(XiaKeDetailScene& owner) : ui::Part(owner), _owner(owner) {}
+
+XiaKeLevelPart& XiaKeDetailScene::levelPart() const { return *static_cast<XiaKeLevelPart*>(_parts.of(kLevel)); }
+
+XiaKeEquipmentPart& XiaKeDetailScene::equipmentPart() const {
+  return *static_cast<XiaKeEquipmentPart*>(_parts.of(kEquipment));
+}
+void XiaKeDetailScene::updateZhuangBeiContent() { equipmentPart().build(_equipment); }
+void XiaKeDetailScene::yijianshengjiZhuangBei() { equipmentPart().enhanceAll(); }
+void XiaKeDetailScene::xiakeShengPin(bool guided) { static_cast<XiaKeGradePart*>(_parts.of(kGrade))->raise(guided); }
+void XiaKeDetailScene::xiakeShengXing(bool guided) { static_cast<XiaKeStarPart*>(_parts.of(kStar))->raise(guided); }
+void XiaKeDetailScene::updateSkillTabContent() { _parts.of(kSkills)->build(_scroll); }
+void XiaKeDetailScene::shengjiJiNeng(int slot) { static_cast<XiaKeSkillPart*>(_parts.of(kSkills))->raise(slot); }
+void XiaKeDetailScene::updateQiYuanContent() { _parts.of(kFortune)->build(_fortune); }
+void XiaKeDetailScene::updateBuyExpDan() { levelPart().showPillDialog(); }
+void XiaKeDetailScene::useJingYanDan(int pillLevel) { levelPart().usePill(pillLevel); }
+void XiaKeDetailScene::maxLevelUp() { levelPart().maxLevelUp(); }
+void XiaKeDetailScene::levelButtonTapped(bool max, int pillLevel) { levelPart().tapped(max, pillLevel); }
+
+eng::Node* XiaKeDetailScene::button(eng::Node* node, std::function<void()> action) {
+  return _skillList->button(node, std::move(action));
 }
 
 eng::Sprite* XiaKeDetailScene::addSprite(eng::Node* parent, const std::string& frame, float x, float y, int depth,
@@ -294,7 +333,7 @@ void XiaKeDetailScene::cornerDot(eng::Node* parent, eng::Node* board, int depth)
 void XiaKeDetailScene::silverShort() {
   alert("银两不足，正在跳转至奇遇立即获取");
   setTapsEnabled(false);
-  runAction(eng::Sequence::create(eng::DelayTime::create(2.f), eng::CallFunc::create([] { go::qiYuScene(2); })));
+  after(2.f, [] { go::qiYuScene(QiYuTab::Essentials); });
 }
 
 void XiaKeDetailScene::materialSource(int kind, int level) { go::getResourceLayer(this, kind, level, 0); }
@@ -319,7 +358,7 @@ void XiaKeDetailScene::afterChange() {
 void XiaKeDetailScene::updateCardShuXingChanges() {
   _labels->removeAllChildren();
   const eng::Size v = visibleSize();
-  const auto changes = rules::attributeChanges(_previous, _current);
+  const auto changes = GameDataHelper::attributeChanges(_previous, _current);
   for (int i = 0; i < 10; ++i) {
     eng::Label* l = heroes::outlinedLabel(changes[i].text, 32,
                                           changes[i].loss ? eng::Color4B{255, 40, 40, 255} : eng::Color4B{0, 255, 0, 255});
@@ -334,14 +373,13 @@ void XiaKeDetailScene::updateCardShuXingChanges() {
 }
 
 void XiaKeDetailScene::guideTapped() {
-  const int g = g_guideindex, s = g_guidedetailindex;
-  if (g == 2 && s == 3) useJingYanDan(1);
-  if (g == 3 && s == 5) showTab(kGrade);
-  if (g == 3 && s == 6) xiakeShengPin(true);
-  if (g == 4 && s == 3) showTab(kEquipment);
-  if (g == 4 && s == 4) yijianshengjiZhuangBei();
-  if (g == 5 && s == 3) showTab(kSkills);
-  if (g == 5 && s == 4) shengjiJiNeng(1);
-  if (g == 7 && s == 4) showTab(kStar);
-  if (g == 7 && s == 5) xiakeShengXing(true);
+  if (guide::isNow(guide::kUseFirstPill)) useJingYanDan(1);
+  if (guide::isNow(guide::kOpenGradeTab)) showTab(kGrade);
+  if (guide::isNow(guide::kRaiseGrade)) xiakeShengPin(true);
+  if (guide::isNow(guide::kOpenEquipmentTab)) showTab(kEquipment);
+  if (guide::isNow(guide::kStrengthenAllEquipment)) yijianshengjiZhuangBei();
+  if (guide::isNow(guide::kOpenSkillsTab)) showTab(kSkills);
+  if (guide::isNow(guide::kRaiseFirstSkill)) shengjiJiNeng(1);
+  if (guide::isNow(guide::kOpenStarTab)) showTab(kStar);
+  if (guide::isNow(guide::kRaiseStar)) xiakeShengXing(true);
 }

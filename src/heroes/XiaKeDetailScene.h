@@ -4,19 +4,25 @@
 #include <optional>
 #include <string>
 
-#include "src/core/CSVHelper.h"
-#include "src/heroes/DragTaps.h"
 #include "src/heroes/HeroRules.h"
 #include "src/ui/HeroDots.h"
 #include "src/ui/Screen.h"
+#include "src/ui/Tabs.h"
 
 namespace eng {
 class Scene;
 class Sprite;
 }  // namespace eng
+namespace ui {
+class ScrollArea;
+}
+class XiaKeLevelPart;
+class XiaKeEquipmentPart;
 
 // The hero shown by the hero screen; only createScene writes it.
 extern int currentcardid;
+// Puts the arguments above back as a fresh start has them.
+void resetXiaKeDetailArguments();
 
 // The hero screen: one hero's header and attributes over six tabs (level,
 // grade, stars, skills, equipment, fortunes), each action a rule call whose
@@ -33,7 +39,7 @@ class XiaKeDetailScene : public ui::Screen {
   void updateSkillTabContent();
   void updateZhuangBeiContent();
   void updateQiYuanContent();
-  void updateBuyExpDan();
+  void updateBuyExpDan();  // the level tab's pill dialog
   // The floating labels of what changed since the last run.
   void updateCardShuXingChanges();
 
@@ -58,22 +64,20 @@ class XiaKeDetailScene : public ui::Screen {
   bool anyPieceHasDot();
   void buildHeader();
   void buildAttributePanel();
-  void buildLevelTab();
-  void buildGradeTab();
-  void buildStarTab();
   void buildLineupButtons(float plateY);
-  void buildEquipmentPieces();
-  void buildEquipmentDetail();
-  void buildWornSlots();
-  void buildWornDetail();
 
   void maxLevelUp();
   void levelButtonTapped(bool max, int pillLevel);
-  void enhanceOnePiece();
-  void gradeSelectedPiece(eng::Node* button);
+  friend class XiaKeLevelPart;
+  friend class XiaKeFortunePart;
+  friend class XiaKeSkillPart;
+  friend class XiaKeGradePart;
+  friend class XiaKeStarPart;
+  friend class XiaKeEquipmentPart;
 
   // Shared behaviours.
-  eng::Node* button(eng::Node* node, std::function<void()> action) { return _taps.button(node, std::move(action)); }
+  // Every button of the screen may also drag the skill list.
+  eng::Node* button(eng::Node* node, std::function<void()> action);
   eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, float x, float y, int depth,
                          const char* name = nullptr);
   // A red dot on a button; a rebuild that places one leaves the line-up
@@ -93,10 +97,10 @@ class XiaKeDetailScene : public ui::Screen {
   void afterChange();  // flag, rebuild, labels
   void guideTapped();
 
-  DragTaps _taps{*this};
+  // The skill list, which every touch of the screen may drag.
+  ui::ScrollArea* _skillList = nullptr;
   GameDataHelper::HeroRecord _hero;
   CardDataMap _current, _previous;
-  CSVHelper _skillCosts;
   int _tab = kLevel;
   eng::Node* _content = nullptr;
   eng::Node* _scroll = nullptr;
@@ -108,11 +112,8 @@ class XiaKeDetailScene : public ui::Screen {
   bool _leaving = false;
   std::optional<reddots::HeroDots> _dots;
   bool _rebuilding = false;
-  // Equipment tab: piece 1..4, or 5 the artifact, 6 the manual.
-  int _piece = 1, _equipmentPage = 1, _wornPage = 7;
-  bool _materialsReady = false;
-  // Fortune tab: sub-page 9 upgrade, 10 seek; the selected slot (0 none).
-  int _fortunePage = 9, _fortuneSlot = 0;
-  // Pill purchase dialog.
-  int _quantity = 0, _pillLevel = 1;
+  // The tabs that are parts of their own.
+  ui::Parts _parts;
+  XiaKeLevelPart& levelPart() const;
+  XiaKeEquipmentPart& equipmentPart() const;
 };

@@ -7,12 +7,14 @@
 #include "engine/scene/Sprite.h"
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
+#include "src/core/GameKinds.h"
 #include "src/home/HomeRules.h"
 #include "src/home/HomeScene.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
+#include "src/ui/ScrollArea.h"
 
 namespace {
 
@@ -58,6 +60,11 @@ const char* rowIcon(int position) {
 
 eng::Sprite* frame(const char* name) { return eng::Sprite::createWithSpriteFrameName(name); }
 
+}  // namespace
+
+namespace {
+// Where the turntable's offset starts, half its range.
+constexpr float kTurnOrigin = 4096;
 }  // namespace
 
 eng::Vec2 HomeScene::getXiaKePosByRotateAngle(float a, float b, float angle) {
@@ -153,7 +160,7 @@ void HomeScene::addEmptySlot(int slot, bool open) {
   plate->addChild(icon, 2);
   if (open) {
     bindHubTouch(icon, [this] {
-      go::allXiaKeScene(2, GameDataHelper::getCanShangZhenZhenWei(g_currentzhenrong, playerId()));
+      go::allXiaKeScene(HeroListMode::ChooseForPosition, GameDataHelper::getCanShangZhenZhenWei(g_currentzhenrong, playerId()));
     });
   } else {
     eng::Label* text = ui::label(kLockTexts[slot - 1], 20);
@@ -179,21 +186,24 @@ void HomeScene::updateXiaKes(float angleOffset) {
 }
 
 void HomeScene::bindHubTouch(eng::Node* node, std::function<void()> action) {
-  onTouch(node, {[this, node](const eng::Vec2& at) {
-                   _touchMoved = false;
-                   _lastTouch = at;
-                   return eng::touchInside(node, at);
-                 },
-                 [this](const eng::Vec2& at) {
-                   if (at == _lastTouch) return;
-                   _touchMoved = true;
-                   _rotateOffset += at.x - _lastTouch.x;
-                   _lastTouch = at;
-                   updateXiaKes(_rotateOffset / 2);
-                 },
-                 [this, action = std::move(action)](const eng::Vec2&, bool inside) {
-                   if (_touchMoved || !inside || !action) return;
-                   playButtonSound();
-                   action();
-                 }});
+  _turntable->button(node, std::move(action));
+}
+
+void HomeScene::addTurntable() {
+  // A drag from anywhere turns the heroes; the turntable has no ends, so the
+  // area's range is wider than any turn, and its offset's steps turn it.
+  const eng::Size v = visibleSize();
+  ui::ScrollSpec spec;
+  spec.axis = ui::ScrollAxis::Horizontal;
+  _turntable = ui::ScrollArea::create(*this, {0, 0, v.width, v.height}, std::move(spec));
+  _turntable->setLimit(2 * kTurnOrigin);
+  _turntable->scrollTo(kTurnOrigin);
+  _turnOffset = kTurnOrigin;
+  _turntable->setOnScrolled([this](float offset) {
+    // The offset grows as the finger moves left; the turn as it moves right.
+    _rotateOffset -= offset - _turnOffset;
+    _turnOffset = offset;
+    updateXiaKes(_rotateOffset / 2);
+  });
+  root()->addChild(_turntable, 0);
 }

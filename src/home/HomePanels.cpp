@@ -12,6 +12,7 @@
 #include "src/core/SoundHelper.h"
 #include "src/core/TSystem.h"
 #include "src/core/TextFormat.h"
+#include "src/core/GameKinds.h"
 #include "src/home/HomeRules.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/home/HomeScene.h"
@@ -151,13 +152,13 @@ void HomeScene::showBianQiang() {
     back->addChild(picture, 3);
     bindHubTouch(shortcut, [this, tag] {
       if (tag == 1) {
-        go::qiYuScene(1);
+        go::qiYuScene(QiYuTab::HeroDraw);
       } else if (tag == 2) {
         go::zhuJueScene();
       } else if (const int card = GameDataHelper::getFirstLineupCard(g_currentzhenrong, playerId())) {
         go::xiaKeDetailScene(card);
       } else {
-        go::allXiaKeScene(1, 0);
+        go::allXiaKeScene(HeroListMode::Browse, 0);
       }
     });
     if (tag == 1 && dots.freeDraw) addDot(shortcut, 4);
@@ -210,7 +211,7 @@ void HomeScene::updateJiangHuQuWen() {
 
   const eng::Size bs = back->getContentSize();
   eng::Node* shop = panelButton(back, "jianghuquwenduihuanbutton", "积分商城", {520, bs.height - 140});
-  bindHubTouch(shop, [] { go::qiYuScene(3); });
+  bindHubTouch(shop, [] { go::qiYuScene(QiYuTab::Points); });
   const bool spent = f.used >= f.allowance;
   eng::Node* watch = panelButton(back, spent ? "jianghuquwenguankanbuttondisable" : "jianghuquwenguankanbutton",
                                  "观看趣闻", {520, bs.height - 720});

@@ -142,9 +142,8 @@ bool GameDataHelper::takeFreeYuanbao(int playerId) {
 
 bool GameDataHelper::dropTablesAndResetSettings() {
   std::vector<std::string> drops;
-  for (const char* table : {"TAaaA", "TBbbB", "TCccC", "TDddD", "TFffF", "TEeeE", "TGggG", "TKkkK", "TShenQiMiJi",
-                            "TYiTongJiangHu", "TQiYuan", "TQiYuanTemp"})
-    drops.push_back(textf("drop table if exists %s;", table));
+  for (const std::string& table : GameSchema::tableNames())
+    drops.push_back(textf("drop table if exists %s;", table.c_str()));
   bool dropped = false;
   for (int attempt = 1; attempt <= kDropTries && !dropped; ++attempt)
     dropped = DataBaseHelper::operateDataBaseByTransition(drops);

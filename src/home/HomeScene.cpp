@@ -95,7 +95,7 @@ void HomeScene::build() {
   root()->addChild(back, 1);
   g_currentzhenrong = GameDataHelper::getStoredZhenRong(playerId());
   addButtons();
-  bindHubTouch(this, nullptr);
+  addTurntable();
   updateXiaKes();
   observe(Notify::kRewardAdViewed, [this](const eng::Value*) { quWenGuanKanOK(); });
   observe(Notify::kRapidZhenRongClose, [this](const eng::Value*) { rapidZhenRongClose(); });

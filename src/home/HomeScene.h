@@ -6,6 +6,10 @@
 #include "engine/base/Geometry.h"
 #include "src/ui/Screen.h"
 
+namespace ui {
+class ScrollArea;
+}
+
 namespace eng {
 class Label;
 class Scene;
@@ -72,6 +76,8 @@ class HomeScene : public ui::Screen {
   // The hub's touch rule for a node: a drag from it turns the turntable; a
   // touch that did not move and ends inside runs the action.
   void bindHubTouch(eng::Node* node, std::function<void()> action);
+  // The pane under the hub whose drags turn the heroes.
+  void addTurntable();
   void addHeroSlot(int slot, int cardId, int position, int grade, int zhiye, const std::string& name);
   void addEmptySlot(int slot, bool open);
   // Empties a panel's root (making it on first use) and lays the shade and
@@ -82,8 +88,8 @@ class HomeScene : public ui::Screen {
 
   std::array<eng::Label*, 4> _zhenRongLabels{};
   eng::Node* _xiaKesNode = nullptr;
-  bool _touchMoved = false;
-  eng::Vec2 _lastTouch;
+  ui::ScrollArea* _turntable = nullptr;
+  float _turnOffset = 0;
   float _rotateOffset = 0;
   eng::Node* _jiangHuQuWenNode = nullptr;
   eng::Node* _bianQiangNode = nullptr;

@@ -63,8 +63,7 @@ void StoryScene::build() {
       }
     }
   } else if (_page == 2) {
-    g_currentfubentype = LevelType::Story;
-    if (eng::Node* battle = go::battleLayer(this)) battle->setName("storybattle");
+    if (eng::Node* battle = go::battleLayer(this, go::Fight{LevelType::Story})) battle->setName("storybattle");
   } else {
     go::menPaiSelectScene();
   }

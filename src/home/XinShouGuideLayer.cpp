@@ -242,16 +242,16 @@ void XinShouGuideLayer::openScreen(const guide::GuideStep& step) {
     case guide::Screen::Home: go::homeScene(); return;
     case guide::Screen::HeroList:
       g_currentzhenrong = 1;
-      go::allXiaKeScene(1, 0);
+      go::allXiaKeScene(HeroListMode::Browse, 0);
       return;
     case guide::Screen::HeroListFill:
       g_currentzhenrong = 1;
-      go::allXiaKeScene(2, GameDataHelper::getCanShangZhenZhenWei(1, playerId()));
+      go::allXiaKeScene(HeroListMode::ChooseForPosition, GameDataHelper::getCanShangZhenZhenWei(1, playerId()));
       return;
     case guide::Screen::HeroDetail: go::xiaKeDetailScene(step.hero); return;
     case guide::Screen::CampaignHub: go::jiangHuScene(); return;
     case guide::Screen::LevelMap: go::zhuXianFuBenListScene(); return;
-    case guide::Screen::Draws: go::qiYuScene(1); return;
+    case guide::Screen::Draws: go::qiYuScene(QiYuTab::HeroDraw); return;
     case guide::Screen::Meridians: go::tianShuScene(); return;
     case guide::Screen::Trials: go::liLianScene(); return;
     case guide::Screen::ChessTower: go::zhenLongQiJuLevelScene(); return;

@@ -10,6 +10,7 @@
 #include "src/core/TextFormat.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
+#include "src/ui/ScrollArea.h"
 #include "src/ui/ScreenShade.h"
 
 namespace {
@@ -56,7 +57,18 @@ void XinShouHelpLayer::build() {
   eng::Sprite* backdrop = makeScreenShade(v);
   backdrop->setName("helpbackdrop");
   root()->addChild(backdrop, 1);
-  bindHelpTouch(backdrop, nullptr);
+  // A drag from anywhere scrolls the text, and a touch that ends on a button
+  // acts even after a drag; the text, clipped to its window, follows the
+  // area's offset.
+  ui::ScrollSpec spec;
+  spec.taps = ui::TapPolicy::EndInsideTaps;
+  spec.limit = [this] { return _textHeight - kSettleMargin; };
+  spec.restBelowTop = true;
+  _scroll = ui::ScrollArea::create(*this, {0, 0, v.width, v.height}, std::move(spec));
+  _scroll->setOnScrolled([this](float offset) {
+    if (_text) _text->setPositionY(offset);
+  });
+  root()->addChild(_scroll, 1);
 
   eng::Sprite* panel = eng::Sprite::createWithSpriteFrameName("buzhendi.png");
   panel->setPosition(v.width / 2, v.height / 2);
@@ -67,7 +79,7 @@ void XinShouHelpLayer::build() {
   close->setPosition(590, v.height - 170);
   root()->addChild(close, 101);
   bindHelpTouch(close, [this] {
-    _closing = true;
+    setTapsEnabled(false);
     setCascadeOpacityEnabled(true);
     runAction(eng::Sequence::create(eng::FadeOut::create(0.2f), eng::RemoveSelf::create()));
   });
@@ -116,31 +128,5 @@ void XinShouHelpLayer::build() {
 }
 
 void XinShouHelpLayer::bindHelpTouch(eng::Node* node, std::function<void()> action) {
-  onTouch(node, {[this, node](const eng::Vec2& at) {
-                   _dragged = false;
-                   _lastTouch = at;
-                   return !_closing && eng::touchInside(node, at);
-                 },
-                 [this](const eng::Vec2& at) {
-                   if (at == _lastTouch) return;
-                   _dragged = true;
-                   _text->setPositionY(_text->getPositionY() + at.y - _lastTouch.y);
-                   _lastTouch = at;
-                 },
-                 [this, action = std::move(action)](const eng::Vec2&, bool inside) {
-                   if (_dragged) settle();
-                   if (!inside || !action || _closing) return;
-                   playButtonSound();
-                   action();
-                 }});
-}
-
-void XinShouHelpLayer::settle() {
-  const float y = _text->getPositionY();
-  const float limit = _textHeight - kSettleMargin;
-  if (y < 0) {
-    _text->runAction(eng::MoveTo::create(0.2f, {0, 0}));
-  } else if (y > limit) {
-    _text->runAction(eng::MoveTo::create(0.2f, {0, limit}));
-  }
+  _scroll->button(node, std::move(action));
 }

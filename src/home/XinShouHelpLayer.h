@@ -2,6 +2,10 @@
 
 #include "src/ui/Screen.h"
 
+namespace ui {
+class ScrollArea;
+}
+
 // Beginner's help: eight questions and their answers in a list dragged up
 // and down, a close button and a button that asks the platform to join the
 // players' chat group.  It takes every touch while it is open.  No menu
@@ -21,11 +25,8 @@ class XinShouHelpLayer : public ui::Screen {
   // A node of the pop-up whose drags scroll the list and whose tap (after
   // any drag) runs the action.
   void bindHelpTouch(eng::Node* node, std::function<void()> action);
-  void settle();
 
+  ui::ScrollArea* _scroll = nullptr;
   eng::Node* _text = nullptr;
   float _textHeight = 0;
-  bool _dragged = false;
-  eng::Vec2 _lastTouch;
-  bool _closing = false;
 };

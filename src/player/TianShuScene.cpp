@@ -1,27 +1,32 @@
 #include "src/player/TianShuScene.h"
 
+#include <algorithm>
+
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
 #include "src/player/TianShuRules.h"
 #include "src/rules/GameGlobals.h"
+#include "src/rules/GuideSteps.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
+#include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
+#include "src/ui/ScrollArea.h"
 #include "src/ui/TopInfoSimpleLayer.h"
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -65,10 +70,9 @@ eng::Vec2 TianShuScene::getJingMaiDotPos(int k) {
 
 bool TianShuScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
-  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Meridians), Depth::kBars);
+  addBars(*this, BottomPage::Meridians);
   observe(Notify::kXinShouGuideTapped, [this](const eng::Value*) {
-    if (g_guideindex == 6 && g_guidedetailindex == 3) xiulianTianShu(true);
+    if (guide::isNow(guide::kTrainMeridians)) xiulianTianShu(true);
   });
   return true;
 }
@@ -77,56 +81,32 @@ void TianShuScene::build() {
   Laid n = lay(root(), kFrame, visibleSize());
   _titles = n["titles"];
   _content = n["content"];
-  n.sprite("role")->setSpriteFrame(textf("menpairole%i.png", rules::getMeridianFigures(playerId()).sect));
+  n.sprite("role")->setSpriteFrame(textf("menpairole%i.png", GameDataHelper::getMeridianFigures(playerId()).sect));
   n["role"]->runAction(eng::RepeatForever::create(
       eng::Sequence::create(eng::ScaleTo::create(2.f, 1.05f), eng::ScaleTo::create(2.f, 1.f))));
-  // A touch that no button takes drags the strip.
-  eng::Node* pane = eng::Node::create();
-  pane->setContentSize(visibleSize());
-  root()->addChild(pane, 0);
-  stripButton(pane, nullptr);
+  // A touch that no button takes drags the strip; the area lies under
+  // everything and the strip, clipped to its window, follows its offset.
+  const eng::Size v = visibleSize();
+  ScrollSpec spec;
+  spec.axis = ScrollAxis::Horizontal;
+  spec.limit = [this] { return std::max(0.f, 100.f * static_cast<float>(_next) - 400.f); };
+  _stripArea = ScrollArea::create(*this, {0, 0, v.width, v.height}, std::move(spec));
+  _stripArea->setOnScrolled([this](float offset) {
+    if (_strip) _strip->setPositionX(-offset);
+  });
+  root()->addChild(_stripArea, 0);
   stripButton(n["home"], [] { go::homeScene(); });
   updateChenHaoList();
   updateJingMaiContent();
 }
 
 void TianShuScene::stripButton(eng::Node* node, std::function<void()> action) {
-  onTouch(node, {[this, node](const eng::Vec2& at) {
-                   if (!tapsEnabled() || !eng::touchInside(node, at)) return false;
-                   _dragged = false;
-                   _last = at;
-                   return true;
-                 },
-                 [this](const eng::Vec2& at) { dragStrip(at); },
-                 [this, action](const eng::Vec2&, bool inside) {
-                   if (_dragged) return releaseStrip();
-                   if (!inside || !action) return;
-                   playButtonSound();
-                   action();
-                 }});
-}
-
-void TianShuScene::dragStrip(const eng::Vec2& at) {
-  if (at == _last) return;
-  _dragged = true;
-  if (_strip) _strip->setPositionX(_strip->getPositionX() + at.x - _last.x);
-  _last = at;
-}
-
-void TianShuScene::releaseStrip() {
-  if (!_strip) return;
-  const float m = std::max(0.f, 100.f * static_cast<float>(_next) - 400.f);
-  const float x = _strip->getPositionX();
-  if (x > 0) {
-    _strip->runAction(eng::MoveTo::create(0.2f, {0, _strip->getPositionY()}));
-  } else if (x < -m) {
-    _strip->runAction(eng::MoveTo::create(0.2f, {-m, _strip->getPositionY()}));
-  }
+  _stripArea->button(node, std::move(action));
 }
 
 void TianShuScene::updateChenHaoList() {
   _titles->removeAllChildren();
-  const rules::MeridianFigures f = rules::getMeridianFigures(playerId());
+  const GameDataHelper::MeridianFigures f = GameDataHelper::getMeridianFigures(playerId());
   _next = f.nextTitle;
   const eng::Size v = visibleSize();
   Laid n = lay(_titles, kTitlePanel, v);
@@ -143,7 +123,7 @@ void TianShuScene::updateChenHaoList() {
   _strip->setName("chenghaostrip");
   window->addChild(_strip);
   for (int j = 0; j <= f.nextTitle; ++j) {
-    eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(rules::getChengHaoIconFrame(j));
+    eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(GameDataHelper::getChengHaoIconFrame(j));
     icon->setName("chenghaoicon");
     icon->setTag(j);
     icon->setPosition(100.f * (j + 1), v.height - 230);
@@ -162,15 +142,16 @@ void TianShuScene::updateChenHaoList() {
       _strip->addChild(halo, 2);
     }
   }
-  if (f.nextTitle > 4) _strip->setPositionX(400.f - 100.f * f.nextTitle);
+  _stripArea->scrollTo(f.nextTitle > 4 ? 100.f * f.nextTitle - 400.f : 0);
+  _strip->setPositionX(-_stripArea->offset());
 }
 
 void TianShuScene::updateJingMaiContent() {
   _content->removeAllChildren();
-  const rules::MeridianFigures f = rules::getMeridianFigures(playerId());
+  const GameDataHelper::MeridianFigures f = GameDataHelper::getMeridianFigures(playerId());
   Laid n = lay(_content, kContent, visibleSize());
   for (int k = 1; k <= f.dots; ++k) {
-    eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName(rules::getChengHaoIconFrame(f.nextTitle));
+    eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName(GameDataHelper::getChengHaoIconFrame(f.nextTitle));
     dot->setName("jingmaidot");
     dot->setPosition(getJingMaiDotPos(k));
     n["figure"]->addChild(dot, 2);
@@ -187,7 +168,7 @@ void TianShuScene::updateJingMaiContent() {
   train->setPosition(visibleSize().width / 2, visibleSize().height - 880);
   _content->addChild(train, 2);
   stripButton(train, [this] {
-    if (rules::getMeridianFigures(playerId()).title <= rules::kTopTitle - 1) {
+    if (GameDataHelper::getMeridianFigures(playerId()).title <= GameDataHelper::kTopTitle - 1) {
       xiulianTianShu();
     } else {
       alert("少侠，您已经获得武林最高称号！");
@@ -196,18 +177,18 @@ void TianShuScene::updateJingMaiContent() {
 }
 
 void TianShuScene::xiulianTianShu(bool guided) {
-  switch (rules::trainMeridian(playerId(), guided)) {
-    case rules::Training::Trained:
+  switch (GameDataHelper::trainMeridian(playerId(), guided)) {
+    case GameDataHelper::Training::Trained:
       alert("恭喜少侠，经脉修炼成功");
       updateChenHaoList();
       updateJingMaiContent();
       break;
-    case rules::Training::NotEnoughPieces: alert("天书残卷数量不足"); break;
-    case rules::Training::NotEnoughSilver:
+    case GameDataHelper::Training::NotEnoughPieces: alert("天书残卷数量不足"); break;
+    case GameDataHelper::Training::NotEnoughSilver:
       alert("银两不足，正在跳转至奇遇立即获取");
-      runAction(eng::Sequence::create(eng::DelayTime::create(2.f), eng::CallFunc::create([] { go::qiYuScene(2); })));
+      after(2.f, [] { go::qiYuScene(QiYuTab::Essentials); });
       break;
-    case rules::Training::HighestTitle: alert("少侠，您已经获得武林最高称号！"); break;
-    case rules::Training::NotSaved: break;
+    case GameDataHelper::Training::HighestTitle: alert("少侠，您已经获得武林最高称号！"); break;
+    case GameDataHelper::Training::NotSaved: break;
   }
 }

@@ -2,6 +2,9 @@
 
 #include "src/ui/Screen.h"
 
+namespace ui {
+class ScrollArea;
+}
 namespace eng {
 class Scene;
 }
@@ -27,13 +30,10 @@ class TianShuScene : public ui::Screen {
   // A button whose touch also drags the title strip; after a drag it does
   // not act.
   void stripButton(eng::Node* node, std::function<void()> action);
-  void dragStrip(const eng::Vec2& at);
-  void releaseStrip();
 
   eng::Node* _titles = nullptr;
   eng::Node* _strip = nullptr;
   eng::Node* _content = nullptr;
   int _next = 1;
-  eng::Vec2 _last;
-  bool _dragged = false;
+  ui::ScrollArea* _stripArea = nullptr;
 };

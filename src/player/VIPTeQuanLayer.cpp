@@ -1,5 +1,7 @@
 #include "src/player/VIPTeQuanLayer.h"
 
+#include <cmath>
+
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/SoundHelper.h"
@@ -7,6 +9,7 @@
 #include "src/player/ProgressionRules.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
+#include "src/ui/ScrollArea.h"
 
 using namespace ui;
 
@@ -51,33 +54,19 @@ bool VIPTeQuanLayer::prepare() {
   return true;
 }
 
-eng::Node* VIPTeQuanLayer::swipeable(eng::Node* node, void (VIPTeQuanLayer::*tapped)()) {
-  // A swipe is judged before the button: one that starts on a button pages
-  // and does not press it.
-  return onTouch(node, {[this, node](const eng::Vec2& at) {
-                          if (!tapsEnabled() || !eng::touchInside(node, at)) return false;
-                          _touchStart = at;
-                          return true;
-                        },
-                        nullptr,
-                        [this, tapped](const eng::Vec2& at, bool inside) {
-                          if (!tapsEnabled()) return;
-                          if (at.x < _touchStart.x - kSwipe) return page(+1, true);
-                          if (at.x > _touchStart.x + kSwipe) return page(-1, true);
-                          if (!inside) return;
-                          playButtonSound();
-                          (this->*tapped)();
-                        }});
-}
-
 void VIPTeQuanLayer::build() {
   const GameDataHelper::VipStanding v = GameDataHelper::getVipStanding(playerId());
   Laid n = lay(root(), kPanel, visibleSize());
-  n["swipe"]->setContentSize(visibleSize());
-  swipeable(n["swipe"], &VIPTeQuanLayer::tapNothing);
-  swipeable(n["close"], &VIPTeQuanLayer::tapClose);
-  swipeable(n["left"], &VIPTeQuanLayer::tapLeft);
-  swipeable(n["right"], &VIPTeQuanLayer::tapRight);
+  // A swipe anywhere, on a button too, pages and presses nothing.
+  ui::ScrollSpec spec;
+  spec.axis = ui::ScrollAxis::Horizontal;
+  spec.swipe = std::nextafter(kSwipe, 2 * kSwipe);  // more than 40 points: exactly 40 is no swipe
+  ui::ScrollArea* pages = ui::ScrollArea::create(*this, {0, 0, visibleSize().width, visibleSize().height}, std::move(spec));
+  pages->setOnSwipe([this](int direction) { page(direction, true); });
+  n["swipe"]->addChild(pages);
+  pages->button(n["close"], [this] { close(); });
+  pages->button(n["left"], [this] { page(-1, false); });
+  pages->button(n["right"], [this] { page(+1, false); });
 
   eng::Node* vip = n["vip"];
   eng::Sprite* digits = GameDataHelper::getVIPNumberSprite(v.level);

@@ -19,12 +19,6 @@ class VIPTeQuanLayer : public ui::Popup {
  private:
   // Pages by `step` (+1 right, -1 left); a refusal toasts.
   void page(int step, bool swiped);
-  eng::Node* swipeable(eng::Node* node, void (VIPTeQuanLayer::*tapped)());
-  void tapLeft() { page(-1, false); }
-  void tapRight() { page(+1, false); }
-  void tapClose() { close(); }
-  void tapNothing() {}
 
   int _shown = 0;
-  eng::Vec2 _touchStart;
 };

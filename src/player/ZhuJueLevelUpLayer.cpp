@@ -15,6 +15,11 @@ using namespace ui;
 int currentfromlevel = 1;
 int currenttolevel = 1;
 
+void resetZhuJueLevelUpArguments() {
+  currentfromlevel = 1;
+  currenttolevel = 1;
+}
+
 namespace {
 
 struct Feature {

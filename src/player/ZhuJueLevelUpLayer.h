@@ -5,6 +5,8 @@
 // The levels before and after the rise on show.
 extern int currentfromlevel;
 extern int currenttolevel;
+// Puts the arguments above back as a fresh start has them.
+void resetZhuJueLevelUpArguments();
 
 // Announces a rise of the protagonist's level: the level, stamina and skill
 // points before and after, up to three features the passed levels open, and

@@ -11,13 +11,15 @@
 #include "src/player/ZhuJueRules.h"
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
+#include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDot.h"
+#include "src/ui/ScrollArea.h"
 #include "src/ui/TopInfoSimpleLayer.h"
 #include "src/ui/Prompt.h"
 
 using namespace ui;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -31,11 +33,14 @@ const Element kFrame[] = {
     {"tab", "root", pic("jinengtab1.png"), {px(70), fromEnd(100)}, kCentre, 3, "tabbutton"},
     {"tabtext", "tab", outlined(30, {255, 255, 255}, {0, 0, 0}, 3, "技能"), {kHalf, kHalf}, kCentre, 2},
     {"divider", "root", pic("fubenfengexian.png"), {kHalf, fromEnd(130)}, kCentre, 3},
-    {"list", "root", kGroup, {px(0), px(0)}, kBottomLeft, 2, "skilllist"},
-    {"pointback", "list", pic("skillpointback.png"), {px(5), fromEnd(160)}, kLeftMiddle, 2},
-    {"points", "list", outlined(24, {255, 255, 0}, {0, 0, 0}, 3), {px(20), fromEnd(160)}, kLeftMiddle, 3,
+};
+
+// On the dragged list, above its rows.
+const Element kList[] = {
+    {"pointback", "root", pic("skillpointback.png"), {px(5), fromEnd(160)}, kLeftMiddle, 2},
+    {"points", "root", outlined(24, {255, 255, 0}, {0, 0, 0}, 3), {px(20), fromEnd(160)}, kLeftMiddle, 3,
      "skillpointtext"},
-    {"addpoints", "list", pic("jiabtn1.png"), {fromEnd(50), fromEnd(157)}, kCentre, 3, "addskillpointbutton"},
+    {"addpoints", "root", pic("jiabtn1.png"), {fromEnd(50), fromEnd(157)}, kCentre, 3, "addskillpointbutton"},
 };
 
 const Element kRow[] = {
@@ -54,71 +59,47 @@ ZhuJueScene* ZhuJueScene::create() { return eng::createAutoreleased<ZhuJueScene>
 
 bool ZhuJueScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
-  addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
-  addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Protagonist), Depth::kBars);
+  addBars(*this, BottomPage::Protagonist);
   return true;
 }
 
 void ZhuJueScene::build() {
-  Laid n = lay(root(), kFrame, visibleSize());
-  _list = n["list"];
+  const eng::Size v = visibleSize();
+  Laid n = lay(root(), kFrame, v);
+  // A touch that no button takes still drags the list, and a touch that
+  // ends on its button acts even after a drag.  The rows fly in from the
+  // left and take a touch on the way: the area reaches a screen's width
+  // beyond either side, the rows in the screen's own coordinates.
+  ScrollSpec spec;
+  spec.taps = TapPolicy::EndInsideTaps;
+  _area = ScrollArea::create(*this, {-v.width, 0, 3 * v.width, v.height}, spec);
+  _list = _area->content();
+  _list->setName("skilllist");
+  _list->setPositionX(v.width);
+  // Under the frame's buttons, which its pane must not cover.
+  root()->addChild(_area, 1);
+  Laid l = lay(_list, kList, v);
   onTap(n["rebirth"], [this] { showZhuanSheng(); });
   onTap(n["sect"], [this] { showZhuanZhi(); });
-  if (rules::getZhuJueFigures(playerId()).rebirthDue) {
-    eng::Node* item = n["rebirth"];
-    eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
-    dot->setName("zhuanshenghongdian");
-    dot->setPosition(item->getContentSize().width - 15, item->getContentSize().height - 15);
-    item->addChild(dot, 2);
-  }
-  // A touch that no button takes still drags the list.
-  eng::Node* pane = eng::Node::create();
-  pane->setContentSize(visibleSize());
-  root()->addChild(pane, 0);
-  listButton(pane, nullptr);
-  listButton(n["addpoints"], [this] { showBuySkillPoint(); });
+  if (GameDataHelper::getZhuJueFigures(playerId()).rebirthDue) redDot(n["rebirth"])->setName("zhuanshenghongdian");
+  listButton(l["addpoints"], [this] { showBuySkillPoint(); });
   updateJiNengContent();
   _firstBuild = false;
 }
 
-void ZhuJueScene::listButton(eng::Node* node, std::function<void()> action) {
-  onTouch(node, {[this, node](const eng::Vec2& at) {
-                   if (!tapsEnabled() || !eng::touchInside(node, at)) return false;
-                   _dragged = false;
-                   _last = at;
-                   return true;
-                 },
-                 [this](const eng::Vec2& at) { dragList(at); },
-                 [this, action](const eng::Vec2&, bool inside) {
-                   releaseList();
-                   if (!inside || !action) return;
-                   playButtonSound();
-                   action();
-                 }});
-}
-
-void ZhuJueScene::dragList(const eng::Vec2& at) {
-  if (at == _last) return;
-  _dragged = true;
-  if (_list) _list->setPositionY(_list->getPositionY() + at.y - _last.y);
-  _last = at;
-}
-
-void ZhuJueScene::releaseList() {
-  if (_dragged && _list && _list->getPositionY() != 0) _list->runAction(eng::MoveTo::create(0.2f, {0, 0}));
-}
+void ZhuJueScene::listButton(eng::Node* node, std::function<void()> action) { _area->button(node, std::move(action)); }
 
 void ZhuJueScene::updateJiNengContent() {
   if (!_list) return;
   // The point panel stays; the rows are built afresh.
   for (eng::Node* c : _list->getChildren())
     if (c->getTag() >= 1 && c->getTag() <= 5) c->removeFromParent();
-  const rules::ZhuJueFigures f = rules::getZhuJueFigures(playerId());
+  const GameDataHelper::ZhuJueFigures f = GameDataHelper::getZhuJueFigures(playerId());
   if (auto* points = dynamic_cast<eng::Label*>(_list->getChildByName("skillpointtext")))
     points->setString(textf("拥有%i技能点（主角每升1级可得10技能点）", f.points));
 
   const eng::Size v = visibleSize();
-  for (const rules::SectSkillRow& s : f.skills) {
+  for (const GameDataHelper::SectSkillRow& s : f.skills) {
     const int i = s.slot - 1;
     eng::Sprite* board = eng::Sprite::createWithSpriteFrameName("skilldikuang.png");
     board->setName(textf("skillrow%i", s.slot));
@@ -166,23 +147,23 @@ void ZhuJueScene::updateJiNengContent() {
 }
 
 void ZhuJueScene::raise(int slot, int levels) {
-  switch (rules::raiseSectSkill(slot, levels, playerId())) {
-    case rules::SkillRaise::Raised:
+  switch (GameDataHelper::raiseSectSkill(slot, levels, playerId())) {
+    case GameDataHelper::SkillRaise::Raised:
       if (soundOn()) SoundHelper::playMenPaiTianFuLevelUpSound();
       updateJiNengContent();
       break;
-    case rules::SkillRaise::AtTop: alert("已达到最高技能等级"); break;
-    case rules::SkillRaise::WouldPassTop: alert("升10级将超过最高技能等级"); break;
-    case rules::SkillRaise::NotEnoughPoints:
+    case GameDataHelper::SkillRaise::AtTop: alert("已达到最高技能等级"); break;
+    case GameDataHelper::SkillRaise::WouldPassTop: alert("升10级将超过最高技能等级"); break;
+    case GameDataHelper::SkillRaise::NotEnoughPoints:
       alert("拥有技能点不足");
       showBuySkillPoint();
       break;
-    case rules::SkillRaise::NotSaved: break;
+    case GameDataHelper::SkillRaise::NotSaved: break;
   }
 }
 
 void ZhuJueScene::showBuySkillPoint() {
-  const rules::PointOffer offer = rules::getPointOffer(playerId());
+  const GameDataHelper::PointOffer offer = GameDataHelper::getPointOffer(playerId());
   const bool used = offer.allowanceUsed();
   auto action = [this, used](bool all) {
     if (used) {
@@ -198,14 +179,14 @@ void ZhuJueScene::showBuySkillPoint() {
                      [action] { action(true); }, true});
   buttons.push_back({used ? "buyjinengdianbuttoncishubuzu" : "buyjinengdianbutton", "购买", 30,
                      [action] { action(false); }, true});
-  showPrompt(this, "buypointdialog", Depth::kListDialog, rules::pointOfferText(offer), std::move(buttons),
+  showPrompt(this, "buypointdialog", Depth::kListDialog, GameDataHelper::pointOfferText(offer), std::move(buttons),
              "buyclosebutton");
 }
 
 void ZhuJueScene::buy(bool asManyAsAffordable) {
-  const rules::PointPurchaseResult r = rules::buySkillPoints(asManyAsAffordable, playerId());
-  if (r.outcome == rules::PointPurchase::NotEnoughYuanbao && !asManyAsAffordable) return alert("元宝不足");
-  if (r.outcome == rules::PointPurchase::NotSaved) return;
+  const GameDataHelper::PointPurchaseResult r = GameDataHelper::buySkillPoints(asManyAsAffordable, playerId());
+  if (r.outcome == GameDataHelper::PointPurchase::NotEnoughYuanbao && !asManyAsAffordable) return alert("元宝不足");
+  if (r.outcome == GameDataHelper::PointPurchase::NotSaved) return;
   // A completed purchase closes the dialog; so does a one-click purchase that
   // could pay for nothing.
   clearPrompt(this, "buypointdialog");
@@ -216,11 +197,11 @@ void ZhuJueScene::showZhuanSheng() {
   std::vector<PromptButton> buttons;
   buttons.push_back({"zhuanshengyesbutton", "确定转生", 30,
                      [this] {
-                       switch (rules::rebirth(playerId())) {
-                         case rules::Rebirth::Done: clearPrompt(this, "rebirthdialog"); break;
-                         case rules::Rebirth::NoMoreRebirths: alert("已经达到主角最大转生数"); break;
-                         case rules::Rebirth::BelowCap: alert("主角满级才可以转生"); break;
-                         case rules::Rebirth::NotSaved: break;
+                       switch (GameDataHelper::rebirth(playerId())) {
+                         case GameDataHelper::Rebirth::Done: clearPrompt(this, "rebirthdialog"); break;
+                         case GameDataHelper::Rebirth::NoMoreRebirths: alert("已经达到主角最大转生数"); break;
+                         case GameDataHelper::Rebirth::BelowCap: alert("主角满级才可以转生"); break;
+                         case GameDataHelper::Rebirth::NotSaved: break;
                        }
                      },
                      true});
@@ -234,13 +215,13 @@ void ZhuJueScene::showZhuanZhi() {
   std::vector<PromptButton> buttons;
   buttons.push_back({"zhuanzhiyesbutton", "转换门派", 30,
                      [this] {
-                       switch (rules::payForSectChange(playerId())) {
-                         case rules::SectChange::Affordable:
+                       switch (GameDataHelper::payForSectChange(playerId())) {
+                         case GameDataHelper::SectChange::Affordable:
                            // Spent by its first tap: a second one in the same frame finds no button.
                            clearPrompt(this, "sectchangedialog");
-                           go::menPaiSelectScene(rules::kSectChangePrice);
+                           go::menPaiSelectScene(GameDataHelper::kSectChangePrice);
                            break;
-                         case rules::SectChange::NotEnoughYuanbao: alert("元宝不足"); break;
+                         case GameDataHelper::SectChange::NotEnoughYuanbao: alert("元宝不足"); break;
                        }
                      },
                      true});

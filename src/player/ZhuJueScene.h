@@ -2,6 +2,9 @@
 
 #include "src/ui/Screen.h"
 
+namespace ui {
+class ScrollArea;
+}
 namespace eng {
 class Scene;
 }
@@ -28,13 +31,10 @@ class ZhuJueScene : public ui::Screen {
   // A button whose touch also drags the list, and which still acts when the
   // drag ends on it.
   void listButton(eng::Node* node, std::function<void()> action);
-  void dragList(const eng::Vec2& at);
-  void releaseList();
   void raise(int slot, int levels);
   void buy(bool asManyAsAffordable);
 
+  ui::ScrollArea* _area = nullptr;
   eng::Node* _list = nullptr;
-  eng::Vec2 _last;
-  bool _dragged = false;
   bool _firstBuild = true;
 };

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/base/Random.h"
+#include "src/core/GameSchema.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/rules/GameDataHelper.h"
@@ -28,8 +29,8 @@ struct SpoilsRule {
 };
 
 StrZhanLiPinData spoils(const SpoilsRule& rule, bool due, int playerId) {
-  const int skill5 = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "skill5level");
-  const int sect = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "menpai");
+  const int skill5 = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "skill5level");
+  const int sect = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "menpai");
   StrZhanLiPinData out;
   int64_t hero = 0, sectBonus = 0;
   float sectPercent = 0;

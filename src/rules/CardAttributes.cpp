@@ -1,6 +1,7 @@
 #include <array>
 
 #include "src/core/CSVHelper.h"
+#include "src/core/GameSchema.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/RuleArithmetic.h"
@@ -28,7 +29,7 @@ struct CardRow {
 
 CardRow readCardRow(int cardId, int playerId) {
   CardRow r;
-  QueryRows rows = DataBaseHelper::getTableDataInfo("TBbbB", textf("playerid=%i and cardid=%i", playerId, cardId));
+  QueryRows rows = DataBaseHelper::getTableDataInfo(GameSchema::kCards, textf("playerid=%i and cardid=%i", playerId, cardId));
   if (rows.empty()) return r;
   const auto& row = rows.front();
   r.exists = true;
@@ -52,7 +53,7 @@ struct PlayerRow {
 
 PlayerRow readPlayerRow(int playerId) {
   PlayerRow p;
-  QueryRows rows = DataBaseHelper::getTableDataInfo("TAaaA", textf("id=%i", playerId));
+  QueryRows rows = DataBaseHelper::getTableDataInfo(GameSchema::kPlayer, textf("id=%i", playerId));
   if (!rows.empty()) {
     const auto& row = rows.front();
     p.sect = sql::cellInt(row, sql::kPlayerMenpai);
@@ -110,7 +111,7 @@ std::array<std::pair<int, int>, 8> readFortunes(const std::array<int, 8>& slots)
     ids += std::to_string(row);
   }
   if (ids.empty()) return out;
-  const QueryRows rows = DataBaseHelper::getTableDataInfo("TQiYuan", "id in (" + ids + ")");
+  const QueryRows rows = DataBaseHelper::getTableDataInfo(GameSchema::kQiYuan, "id in (" + ids + ")");
   for (const auto& r : rows) {
     const int id = sql::cellInt(r, 0);
     for (size_t k = 0; k < slots.size(); ++k) {
@@ -149,7 +150,7 @@ CardDataMap GameDataHelper::getCardDataMap(int cardId, int playerId) {
   addFraction(g.fh, player.rebirths * 0.1);
 
   if (card.shenqiid >= 1) {
-    const QueryRows rows = DataBaseHelper::getTableDataInfo("TShenQiMiJi", textf("id=%i", card.shenqiid));
+    const QueryRows rows = DataBaseHelper::getTableDataInfo(GameSchema::kShenQiMiJi, textf("id=%i", card.shenqiid));
     const int item = rows.empty() ? 0 : sql::cellInt(rows.front(), 2);
     const int level = rows.empty() ? 0 : sql::cellInt(rows.front(), 4);
     float v[13];
@@ -201,7 +202,7 @@ CardDataMap GameDataHelper::getCardDataMap(int cardId, int playerId) {
   // Equipment: one read of the four pieces; the first row of each slot counts.
   int pieceLevel[5] = {0, 0, 0, 0, 0}, pieceGrade[5] = {0, 0, 0, 0, 0};
   bool seen[5] = {false, false, false, false, false};
-  for (const auto& row : DataBaseHelper::getTableDataInfo("TFffF", textf("playerid=%i and cardid=%i", playerId, cardId))) {
+  for (const auto& row : DataBaseHelper::getTableDataInfo(GameSchema::kEquipment, textf("playerid=%i and cardid=%i", playerId, cardId))) {
     const int type = sql::cellInt(row, 3);
     if (type < 1 || type > 4 || seen[type]) continue;
     seen[type] = true;
@@ -241,7 +242,7 @@ CardDataMap GameDataHelper::getCardDataMap(int cardId, int playerId) {
   // Written only when it changed: most maps are asked for again and again
   // with nothing new, and a write is the dearest part.
   if (card.exists && power != card.storedPower) {
-    DataBaseHelper::updateCellDataByCondistionString("TBbbB", "zhanli", textf("%lli", static_cast<long long>(power)),
+    DataBaseHelper::updateCellDataByCondistionString(GameSchema::kCards, "zhanli", textf("%lli", static_cast<long long>(power)),
                                                      textf("playerid=%i and cardid=%i", playerId, cardId));
   }
   unit.commit();

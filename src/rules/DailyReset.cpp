@@ -17,22 +17,22 @@ constexpr int kStaminaTopUp = 240;
 
 
 void setActivityAllowance(int playerId, int type, int allowance) {
-  DataBaseHelper::updateCellDataByCondistionString("TEeeE", "totalcount", textf("%i", allowance),
+  DataBaseHelper::updateCellDataByCondistionString(GameSchema::kDailyCounters, "totalcount", textf("%i", allowance),
                                                    textf("playerid=%i and type=%i", playerId, type));
 }
 
 void setLevelAllowance(int playerId, int levelType, int allowance) {
-  DataBaseHelper::updateCellDataByCondistionString("TCccC", "totalcount", textf("%i", allowance),
+  DataBaseHelper::updateCellDataByCondistionString(GameSchema::kLevels, "totalcount", textf("%i", allowance),
                                                    textf("playerid=%i and leveltype=%i", playerId, levelType));
 }
 
 void setTask(int playerId, int type, const char* column, int64_t value) {
-  DataBaseHelper::updateCellDataByCondistionString("TGggG", column, textf("%i", rules::clampToInt(value)),
+  DataBaseHelper::updateCellDataByCondistionString(GameSchema::kTasks, column, textf("%i", rules::clampToInt(value)),
                                                    textf("playerid=%i and type=%i", playerId, type));
 }
 
 int64_t taskValue(int playerId, int type, const char* column) {
-  return DataBaseHelper::getCellInt64DataByConditionString("TGggG", column,
+  return DataBaseHelper::getCellInt64DataByConditionString(GameSchema::kTasks, column,
                                                            textf("playerid=%i and type=%i", playerId, type));
 }
 
@@ -42,16 +42,16 @@ void GameDataHelper::resetDataRecordToNewDay(int playerId, const std::string& no
   // One unit: a kill or a failed write anywhere in the turnover leaves the
   // old day whole, and the next new-day test runs it again from the start.
   DataBaseHelper::ScopedTransaction tx;
-  DataBaseHelper::updateCellDataByCondistionString("TEeeE", "todaycount", "0", textf("playerid=%i", playerId));
+  DataBaseHelper::updateCellDataByCondistionString(GameSchema::kDailyCounters, "todaycount", "0", textf("playerid=%i", playerId));
   resetAllActivityToNewDay(playerId);
   resetAllMeiRiRenWu(playerId);
-  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "lastdenglutime", DataBaseHelper::quoted(now));
-  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "lastdenglutimelocal", DataBaseHelper::quoted(now));
+  DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kPlayer, playerId, "lastdenglutime", DataBaseHelper::quoted(now));
+  DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kPlayer, playerId, "lastdenglutimelocal", DataBaseHelper::quoted(now));
   resetQiJu(playerId);
   resetAllLevelCiShuToNewDay(playerId);
-  int tili = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili");
+  int tili = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "tili");
   if (tili < kStaminaTopUp) tili = kStaminaTopUp;
-  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "tili", textf("%i", tili));
+  DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kPlayer, playerId, "tili", textf("%i", tili));
   if (!tx.commit()) {
     eng::logAt(eng::LogLevel::Error, "daily reset of player %i rolled back; the day stays as it was", playerId);
     return;
@@ -102,7 +102,7 @@ void GameDataHelper::resetAllActivityToNewDay(int playerId) {
 
 void GameDataHelper::resetAllActivityAccordingtoYongJiuHuiYuan(int playerId) {
   auto held = [playerId](int item) {
-    return DataBaseHelper::getCellIntDataByConditionString("TDddD", "count",
+    return DataBaseHelper::getCellIntDataByConditionString(GameSchema::kInventory, "count",
                                                            textf("playerid=%i and itemid=%i", playerId, item)) >= 1;
   };
   int allowance = 0;
@@ -136,7 +136,7 @@ void GameDataHelper::resetAllMeiRiRenWu(int playerId) {
 void GameDataHelper::resetAllLevelCiShuToNewDay(int playerId) {
   const int row = rules::sql::vipLevel(playerId) + 1;
   DataBaseHelper::ScopedTransaction tx;
-  DataBaseHelper::updateCellDataByCondistionString("TCccC", "todaycount", "0", textf("playerid=%i", playerId));
+  DataBaseHelper::updateCellDataByCondistionString(GameSchema::kLevels, "todaycount", "0", textf("playerid=%i", playerId));
   setLevelAllowance(playerId, 2, 999);
   setLevelAllowance(playerId, 1, 99);
   setLevelAllowance(playerId, 3, g_vipcsvhelper->getIntDataByIDandTitle(row, "ZhanRichang"));

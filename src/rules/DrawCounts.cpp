@@ -1,4 +1,5 @@
 #include "engine/platform/UserDefault.h"
+#include "src/core/GameSchema.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/SettingsKeys.h"
 #include "src/rules/GameDataHelper.h"
@@ -8,7 +9,7 @@ namespace {
 // The day the database stands at for the player: the date part of the last
 // daily reset's stamp.
 std::string playerDay(int playerId) {
-  return DataBaseHelper::getCellDataByIDAndColName("TAaaA", playerId, "lastdenglutimelocal").substr(0, 10);
+  return DataBaseHelper::getCellDataByIDAndColName(GameSchema::kPlayer, playerId, "lastdenglutimelocal").substr(0, 10);
 }
 
 bool countsAreOf(const std::string& day) {

@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "src/core/GameSchema.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/rules/GameDataHelper.h"
@@ -46,7 +47,7 @@ int64_t targetPower(int level, int levelType) {
     case 11: {
       const CSVHelper table = openTable("YiTongJiangHuMenPai.csv");
       const int revolts = DataBaseHelper::getCellIntDataByConditionString(
-          "TYiTongJiangHu", "fankangtimes",
+          GameSchema::kYiTongJiangHu, "fankangtimes",
           sql::textf("playerid=%i and level=%i", sql::storedPlayerId(), level));
       return sectConquestPower(table.getFloatDataByIDandTitle(level, "MenZhan"), revolts);
     }

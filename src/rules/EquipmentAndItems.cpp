@@ -1,4 +1,5 @@
 #include "src/core/CSVHelper.h"
+#include "src/core/GameSchema.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/RuleArithmetic.h"
@@ -44,8 +45,8 @@ std::vector<std::string> GameDataHelper::getZhuangBeiDescription(int artifactId,
 }
 
 bool GameDataHelper::getStatusAccordingToPlayerLevel(int requiredLevel, int playerId) {
-  return rules::levelGateOpen(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "level"),
-                              DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "zhuansheng"),
+  return rules::levelGateOpen(DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "level"),
+                              DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "zhuansheng"),
                               requiredLevel);
 }
 
@@ -62,7 +63,7 @@ void GameDataHelper::updateAllCardsZhanLiValue(int playerId) {
     if (cardId >= 29 && cardId <= 49) continue;  // ids the roster leaves out
     const int64_t power = getCardZhanLi(cardId, playerId);
     DataBaseHelper::updateCellDataByCondistionString(
-        "TBbbB", "zhanli", rules::sql::textf("%lli", static_cast<long long>(power)),
+        GameSchema::kCards, "zhanli", rules::sql::textf("%lli", static_cast<long long>(power)),
         rules::sql::textf("playerid=%i and cardid=%i", playerId, cardId));
   }
   tx.commit();

@@ -1,4 +1,5 @@
 #include "src/core/DataBaseHelper.h"
+#include "src/core/GameSchema.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
@@ -10,14 +11,14 @@ int GameDataHelper::getZhenWeiCardId(int position, int zhenrong, int playerId) {
   if (!column) return 0;
   // The first hero row (lowest id) standing there, as a scan in table order finds it.
   return DataBaseHelper::getCellIntDataByConditionString(
-      "TBbbB", "cardid", textf("playerid=%i and %s=%i order by id asc", playerId, column, position));
+      GameSchema::kCards, "cardid", textf("playerid=%i and %s=%i order by id asc", playerId, column, position));
 }
 
 std::vector<int> GameDataHelper::getZhenRongCardIds(int zhenrong, int playerId) {
   const char* column = rules::sql::lineupColumnName(zhenrong);
   if (!column) return {};
   QueryRows rows = DataBaseHelper::getTableDataInfo(
-      "TBbbB", textf("playerid=%i and %s>0 order by id asc", playerId, column));
+      GameSchema::kCards, textf("playerid=%i and %s>0 order by id asc", playerId, column));
   const int index = rules::sql::lineupColumnIndex(zhenrong);
   std::vector<int> ids(9, 0);
   for (int p = 1; p <= 9; ++p) {
@@ -32,15 +33,15 @@ std::vector<int> GameDataHelper::getZhenRongCardIds(int zhenrong, int playerId) 
 }
 
 int GameDataHelper::getCanShangZhenShu(int playerId) {
-  const int level = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "level");
-  const int rebirths = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "zhuansheng");
+  const int level = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "level");
+  const int rebirths = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "zhuansheng");
   return rules::lineupAllowance(level, rebirths);
 }
 
 int GameDataHelper::getCanShangZhenZhenWei(int zhenrong, int playerId) {
   const char* column = rules::sql::lineupColumnName(zhenrong);
   const int placed =
-      column ? DataBaseHelper::getRowCountByConditionString("TBbbB", textf("playerid=%i and %s>0", playerId, column))
+      column ? DataBaseHelper::getRowCountByConditionString(GameSchema::kCards, textf("playerid=%i and %s>0", playerId, column))
              : 0;
   if (placed >= getCanShangZhenShu(playerId)) return 0;
   const std::vector<int> ids = getZhenRongCardIds(zhenrong, playerId);

@@ -1,4 +1,5 @@
 #include "src/core/CSVHelper.h"
+#include "src/core/GameSchema.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/RuleArithmetic.h"
@@ -10,8 +11,8 @@ namespace {
 
 void addOneToTask(int taskType, int playerId) {
   const std::string cond = textf("playerid=%i and type=%i", playerId, taskType);
-  const int64_t done = DataBaseHelper::getCellInt64DataByConditionString("TGggG", "finishnumber", cond) + 1;
-  DataBaseHelper::updateCellDataByCondistionString("TGggG", "finishnumber", textf("%i", rules::clampToInt(done)),
+  const int64_t done = DataBaseHelper::getCellInt64DataByConditionString(GameSchema::kTasks, "finishnumber", cond) + 1;
+  DataBaseHelper::updateCellDataByCondistionString(GameSchema::kTasks, "finishnumber", textf("%i", rules::clampToInt(done)),
                                                    cond);
 }
 
@@ -36,7 +37,7 @@ void GameDataHelper::addOneTimeForMeiRiRenWu(int taskType, int playerId) { addOn
 void GameDataHelper::addOneTimeForChengJiuRenWu(int taskType, int value, int playerId) {
   if (taskType == 14 || taskType == 18 || taskType == 24) {
     // Bests and the power step are set outright; callers compare first.
-    DataBaseHelper::updateCellDataByCondistionString("TGggG", "finishnumber", textf("%i", value),
+    DataBaseHelper::updateCellDataByCondistionString(GameSchema::kTasks, "finishnumber", textf("%i", value),
                                                      textf("playerid=%i and type=%i", playerId, taskType));
     return;
   }
@@ -46,25 +47,25 @@ void GameDataHelper::addOneTimeForChengJiuRenWu(int taskType, int value, int pla
 void GameDataHelper::fubenWinOneBattle(int level, int stars, int levelType, int playerId) {
   DataBaseHelper::ScopedTransaction tx;
   const int id = DataBaseHelper::getDataIDByConditionString(
-      "TCccC", textf("playerid=%i and level=%i and leveltype=%i order by id asc", playerId, level, levelType));
+      GameSchema::kLevels, textf("playerid=%i and level=%i and leveltype=%i order by id asc", playerId, level, levelType));
   if (id == 0) {
     DataBaseHelper::insertData(
-        "TCccC", "playerid,level,stargot,leveltype,todaycount,totalcount",
+        GameSchema::kLevels, "playerid,level,stargot,leveltype,todaycount,totalcount",
         textf("%i,%i,%i,%i,1,%i", playerId, level, stars, levelType, firstRecordAllowance(levelType, playerId)));
   } else {
-    const int64_t today = DataBaseHelper::getCellInt64DataByIDAndColName("TCccC", id, "todaycount") + 1;
-    DataBaseHelper::updateCellDataByIDAndColName("TCccC", id, "todaycount", textf("%i", rules::clampToInt(today)));
-    if (stars > DataBaseHelper::getCellIntDataByIDAndColName("TCccC", id, "stargot"))
-      DataBaseHelper::updateCellDataByIDAndColName("TCccC", id, "stargot", textf("%i", stars));
+    const int64_t today = DataBaseHelper::getCellInt64DataByIDAndColName(GameSchema::kLevels, id, "todaycount") + 1;
+    DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kLevels, id, "todaycount", textf("%i", rules::clampToInt(today)));
+    if (stars > DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kLevels, id, "stargot"))
+      DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kLevels, id, "stargot", textf("%i", stars));
   }
   tx.commit();
 }
 
 void GameDataHelper::resetQiJu(int playerId) {
   DataBaseHelper::ScopedTransaction tx;
-  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "qijudead", "0", textf("playerid=%i", playerId));
-  DataBaseHelper::deleteDataByConditionString("TCccC", textf("playerid=%i and leveltype=4", playerId));
-  DataBaseHelper::deleteDataByConditionString("TCccC", textf("playerid=%i and leveltype=5", playerId));
+  DataBaseHelper::updateCellDataByCondistionString(GameSchema::kCards, "qijudead", "0", textf("playerid=%i", playerId));
+  DataBaseHelper::deleteDataByConditionString(GameSchema::kLevels, textf("playerid=%i and leveltype=4", playerId));
+  DataBaseHelper::deleteDataByConditionString(GameSchema::kLevels, textf("playerid=%i and leveltype=5", playerId));
   tx.commit();
 }
 
@@ -72,13 +73,13 @@ void GameDataHelper::YiTongJiangHuLevelRecordStatusUpdate(int level, int status,
                                                           int playerId) {
   DataBaseHelper::ScopedTransaction tx;
   const int id =
-      DataBaseHelper::getDataIDByConditionString("TYiTongJiangHu", textf("playerid=%i and level=%i", playerId, level));
+      DataBaseHelper::getDataIDByConditionString(GameSchema::kYiTongJiangHu, textf("playerid=%i and level=%i", playerId, level));
   if (id == 0) {
-    DataBaseHelper::insertData("TYiTongJiangHu", "playerid,level,status,starttime,fankangtimes",
+    DataBaseHelper::insertData(GameSchema::kYiTongJiangHu, "playerid,level,status,starttime,fankangtimes",
                                textf("%i,%i,%i,", playerId, level, status) + DataBaseHelper::quoted(startTime) + ",0");
   } else {
-    DataBaseHelper::updateCellDataByIDAndColName("TYiTongJiangHu", id, "status", textf("%i", status));
-    DataBaseHelper::updateCellDataByIDAndColName("TYiTongJiangHu", id, "starttime", DataBaseHelper::quoted(startTime));
+    DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kYiTongJiangHu, id, "status", textf("%i", status));
+    DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kYiTongJiangHu, id, "starttime", DataBaseHelper::quoted(startTime));
   }
   tx.commit();
 }

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "engine/platform/NotificationCenter.h"
+#include "src/core/GameSchema.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/Notifications.h"
@@ -29,17 +30,17 @@ int64_t clampStock(int kind, int64_t total) {
 // lowers it, never past 10).
 void applyVipRule(int playerId, int64_t total) {
   const std::string cond = textf("playerid=%i and itemid=%i and level=0", playerId, kVipLevel);
-  int id = DataBaseHelper::getDataIDByConditionString("TDddD", cond);
+  int id = DataBaseHelper::getDataIDByConditionString(GameSchema::kInventory, cond);
   if (id == 0) {
-    DataBaseHelper::insertData("TDddD", "playerid,itemid,level,count", textf("%i,%i,0,0", playerId, kVipLevel));
-    id = DataBaseHelper::getDataIDByConditionString("TDddD", cond);
+    DataBaseHelper::insertData(GameSchema::kInventory, "playerid,itemid,level,count", textf("%i,%i,0,0", playerId, kVipLevel));
+    id = DataBaseHelper::getDataIDByConditionString(GameSchema::kInventory, cond);
   }
-  int vip = DataBaseHelper::getCellIntDataByIDAndColName("TDddD", id, "count");
+  int vip = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kInventory, id, "count");
   while (vip <= 9) {
     if (total < g_vipcsvhelper->getIntDataByIDandTitle(vip + 2, "VIPExp")) break;
     ++vip;
   }
-  DataBaseHelper::updateCellDataByIDAndColName("TDddD", id, "count", textf("%i", vip));
+  DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kInventory, id, "count", textf("%i", vip));
 }
 
 }  // namespace
@@ -50,18 +51,18 @@ int64_t GameDataHelper::playerGetResource(int kind, int level, int count, int pl
 
   DataBaseHelper::ScopedTransaction tx;
   const int id = DataBaseHelper::getDataIDByConditionString(
-      "TDddD", textf("playerid=%i and itemid=%i and level=%i", playerId, kind, level));
+      GameSchema::kInventory, textf("playerid=%i and itemid=%i and level=%i", playerId, kind, level));
   int64_t total, before = 0;
   if (id == 0) {
     // A first row obeys the same bounds as an update: a first spend stores
     // 0, not a debt, and a first yuanbao grant stops at the cap.
     total = clampStock(kind, count);
-    DataBaseHelper::insertData("TDddD", "playerid,itemid,level,count",
+    DataBaseHelper::insertData(GameSchema::kInventory, "playerid,itemid,level,count",
                                textf("%i,%i,%i,%lli", playerId, kind, level, static_cast<long long>(total)));
   } else {
-    before = DataBaseHelper::getCellInt64DataByIDAndColName("TDddD", id, "count");
+    before = DataBaseHelper::getCellInt64DataByIDAndColName(GameSchema::kInventory, id, "count");
     total = clampStock(kind, before + count);
-    DataBaseHelper::updateCellDataByIDAndColName("TDddD", id, "count", textf("%lli", static_cast<long long>(total)));
+    DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kInventory, id, "count", textf("%lli", static_cast<long long>(total)));
   }
   if (kind == kVipExp) {
     applyVipRule(playerId, total);
@@ -74,9 +75,9 @@ int64_t GameDataHelper::playerGetResource(int kind, int level, int count, int pl
 }
 
 void GameDataHelper::playerGetTiLi(int count, int playerId) {
-  int64_t tili = static_cast<int64_t>(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili")) + count;
+  int64_t tili = static_cast<int64_t>(DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "tili")) + count;
   if (tili < 0) tili = 0;
-  DataBaseHelper::updateCellDataByIDAndColName("TAaaA", playerId, "tili", textf("%i", rules::clampToInt(tili)));
+  DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kPlayer, playerId, "tili", textf("%i", rules::clampToInt(tili)));
   postTopInfo();
 }
 
@@ -95,7 +96,7 @@ void GameDataHelper::playerGetShenQiMiji(int itemId, int type, int count, int le
   const std::string values = textf("%i,%i,%i,%i,0,%i,%i,0", playerId, itemId, type, level, worth, colour);
   DataBaseHelper::ScopedTransaction tx;
   for (int i = 0; i < count; ++i)
-    DataBaseHelper::insertData("TShenQiMiJi", "playerid,itemid,type,level,hasexp,sumexp,color,cardid", values);
+    DataBaseHelper::insertData(GameSchema::kShenQiMiJi, "playerid,itemid,type,level,hasexp,sumexp,color,cardid", values);
   tx.commit();
 }
 
@@ -107,28 +108,28 @@ void GameDataHelper::playerGetQiYuan(int qiyuanId, int count, int level, int pla
   const std::string values = textf("%i,%i,%i,0,%i,%i,0,0", playerId, qiyuanId, level, worth, colour);
   DataBaseHelper::ScopedTransaction tx;
   for (int i = 0; i < count; ++i)
-    DataBaseHelper::insertData("TQiYuan", "playerid,qiyuanid,level,hasexp,sumexp,color,cardid,qiyuanpos", values);
+    DataBaseHelper::insertData(GameSchema::kQiYuan, "playerid,qiyuanid,level,hasexp,sumexp,color,cardid,qiyuanpos", values);
   tx.commit();
 }
 
 bool GameDataHelper::playerGetCard(int cardId, int starLevel, int playerId) {
   const std::string cond = textf("playerid=%i and cardid=%i", playerId, cardId);
-  const int id = DataBaseHelper::getDataIDByConditionString("TBbbB", cond);
+  const int id = DataBaseHelper::getDataIDByConditionString(GameSchema::kCards, cond);
   if (id == 0) return false;
   DataBaseHelper::ScopedTransaction tx;
-  if (DataBaseHelper::getCellIntDataByIDAndColName("TBbbB", id, "osts") != 1) {
-    DataBaseHelper::updateCellDataByIDAndColName("TBbbB", id, "osts", "1");
-    DataBaseHelper::updateCellDataByIDAndColName("TBbbB", id, "starlevel", textf("%i", starLevel));
+  if (DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kCards, id, "osts") != 1) {
+    DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kCards, id, "osts", "1");
+    DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kCards, id, "starlevel", textf("%i", starLevel));
     const int64_t power = getCardZhanLi(cardId, playerId);
-    DataBaseHelper::updateCellDataByCondistionString("TBbbB", "zhanli", textf("%lli", static_cast<long long>(power)),
+    DataBaseHelper::updateCellDataByCondistionString(GameSchema::kCards, "zhanli", textf("%lli", static_cast<long long>(power)),
                                                      cond);
     tx.commit();
     return false;
   }
   const int grade = g_cardfactorcsvhelper->getIntDataByIDandTitle(cardId, "CardColorID");
   const int fragments = g_cardstarlevelupcostcsvhelper->getIntDataByIDandTitle(starLevel, textf("%i", grade));
-  const int64_t held = DataBaseHelper::getCellInt64DataByIDAndColName("TBbbB", id, "suipian");
-  DataBaseHelper::updateCellDataByIDAndColName("TBbbB", id, "suipian",
+  const int64_t held = DataBaseHelper::getCellInt64DataByIDAndColName(GameSchema::kCards, id, "suipian");
+  DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kCards, id, "suipian",
                                                textf("%i", rules::clampToInt(held + fragments)));
   tx.commit();
   return true;
@@ -137,7 +138,7 @@ bool GameDataHelper::playerGetCard(int cardId, int starLevel, int playerId) {
 void GameDataHelper::playerGetCardSuiPian(int cardId, int count, int playerId) {
   if (count > 10000 || count < -10000) return;  // no single grant or spend is that large
   const std::string cond = textf("playerid=%i and cardid=%i", playerId, cardId);
-  const int64_t held = DataBaseHelper::getCellInt64DataByConditionString("TBbbB", "suipian", cond);
-  DataBaseHelper::updateCellDataByCondistionString("TBbbB", "suipian", textf("%i", rules::clampToInt(held + count)),
+  const int64_t held = DataBaseHelper::getCellInt64DataByConditionString(GameSchema::kCards, "suipian", cond);
+  DataBaseHelper::updateCellDataByCondistionString(GameSchema::kCards, "suipian", textf("%i", rules::clampToInt(held + count)),
                                                    cond);
 }

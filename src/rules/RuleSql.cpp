@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/platform/UserDefault.h"
 #include "src/core/DataBaseHelper.h"
+#include "src/core/GameSchema.h"
+#include "src/core/SettingsKeys.h"
 
 namespace rules::sql {
 
@@ -40,9 +41,9 @@ int lineupColumnIndex(int zhenrong) {
 
 int vipLevel(int playerId) {
   return DataBaseHelper::getCellIntDataByConditionString(
-      "TDddD", "count", textf("playerid=%i and itemid=11 and level=0", playerId));
+      GameSchema::kInventory, "count", textf("playerid=%i and itemid=11 and level=0", playerId));
 }
 
-int storedPlayerId() { return eng::UserDefault::getInstance()->getIntegerForKey("PLAYERIDKEY", 1); }
+int storedPlayerId() { return Settings::playerId(); }
 
 }  // namespace rules::sql

@@ -18,7 +18,6 @@
 
 using namespace ui;
 using namespace triallook;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -53,11 +52,11 @@ LeadboardScene* LeadboardScene::create() { return eng::createAutoreleased<Leadbo
 
 bool LeadboardScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
-  rules::submitQunXiaZhanLiToGameCenter(playerId());
-  rules::submitZhenLongQiJuBestToGameCenter(playerId());
-  rules::submitShouWeiXiangYangBestToGameCenter(playerId());
-  observe(rules::kGotTopScores, [this](const eng::Value* records) { getGamecenterTopScores(records); });
-  observe(rules::kTopScoresError, [this](const eng::Value* object) { getGamecenterTopScoresError(object); });
+  GameDataHelper::submitQunXiaZhanLiToGameCenter(playerId());
+  GameDataHelper::submitZhenLongQiJuBestToGameCenter(playerId());
+  GameDataHelper::submitShouWeiXiangYangBestToGameCenter(playerId());
+  observe(GameDataHelper::kGotTopScores, [this](const eng::Value* records) { getGamecenterTopScores(records); });
+  observe(GameDataHelper::kTopScoresError, [this](const eng::Value* object) { getGamecenterTopScoresError(object); });
   addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
   addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Leaderboard), Depth::kBars);
   return true;
@@ -70,7 +69,7 @@ void LeadboardScene::build() {
   root()->addChild(back, 1);
   // The whole screen drags the list; a touch that moved presses nothing.
   _list = ScrollArea::create(*this, {{0, 0}, v},
-                             {ScrollAxis::Vertical, [this] { return rules::leaderboardScrollLimit(_records); }});
+                             {ScrollAxis::Vertical, [this] { return GameDataHelper::leaderboardScrollLimit(_records); }});
   _list->setName("lblist");
   root()->addChild(_list, 10);
   _waiting = outlinedLabel("排行榜加载中...请确认已登陆Game Center", 24, kWhite, 3);
@@ -87,7 +86,7 @@ void LeadboardScene::build() {
   _header = eng::Node::create();
   root()->addChild(_header, 100);
   std::vector<Tab> tabs;
-  for (int b = 1; b <= 3; ++b) tabs.push_back({b, rules::boardLook(b)->tab});
+  for (int b = 1; b <= 3; ++b) tabs.push_back({b, GameDataHelper::boardLook(b)->tab});
   _tabs = TabRow::create(*this, {"kuantab1.png", "kuantab2.png", 160}, tabs, [this](int board) {
     currentlbtab = board;
     updateLeadboardTab();
@@ -98,8 +97,8 @@ void LeadboardScene::build() {
   refresh->setPosition(v.width / 2, 180);
   root()->addChild(refresh, 110);
   _list->button(refresh, [this] { retry(); });
-  _tabs->select(rules::boardLook(currentlbtab) ? currentlbtab : 1);
-  if (!rules::boardLook(currentlbtab)) currentlbtab = 0;
+  _tabs->select(GameDataHelper::boardLook(currentlbtab) ? currentlbtab : 1);
+  if (!GameDataHelper::boardLook(currentlbtab)) currentlbtab = 0;
 }
 
 void LeadboardScene::showWaiting(bool on) {
@@ -113,12 +112,12 @@ void LeadboardScene::updateLeadboardTab() {
   _list->clearRows();
   _records = 0;
   const Laid n = lay(_header, kHeader, visibleSize());
-  if (const rules::BoardLook* b = rules::boardLook(currentlbtab)) {
+  if (const GameDataHelper::BoardLook* b = GameDataHelper::boardLook(currentlbtab)) {
     n.text("title", b->title);
     n.text("basis", b->basis);
   }
-  _list->button(n["more"], [] { rules::showLeaderboard(currentlbtab); });
-  rules::requestLeaderboard(currentlbtab);
+  _list->button(n["more"], [] { GameDataHelper::showLeaderboard(currentlbtab); });
+  GameDataHelper::requestLeaderboard(currentlbtab);
 }
 
 void LeadboardScene::getGamecenterTopScores(const eng::Value* records) {
@@ -131,7 +130,7 @@ void LeadboardScene::updateLeadboardList(const eng::ValueMapList& records) {
   _records = static_cast<int>(records.size());
   const eng::Size v = visibleSize();
   for (int i = 0; i < _records; ++i) {
-    const rules::ScoreRow r = rules::scoreRow(records[static_cast<size_t>(i)], i, currentlbtab);
+    const GameDataHelper::ScoreRow r = GameDataHelper::scoreRow(records[static_cast<size_t>(i)], i, currentlbtab);
     const float top = v.height - kFirstRowBelowTop - kRowStep * static_cast<float>(i);
     _list->addRow({{0, top - kRowStep}, {v.width, kRowStep}}, [this, r, top, i, v](eng::Node* row) {
       const Laid n = lay(row, kRow, visibleSize());
@@ -154,13 +153,13 @@ void LeadboardScene::updateLeadboardList(const eng::ValueMapList& records) {
 }
 
 void LeadboardScene::getGamecenterTopScoresError(const eng::Value*) {
-  if (const rules::BoardLook* b = rules::boardLook(currentlbtab)) alert(b->errorToast);
+  if (const GameDataHelper::BoardLook* b = GameDataHelper::boardLook(currentlbtab)) alert(b->errorToast);
   _waiting->setString("");
   _hourglass->setOpacity(0);
 }
 
 void LeadboardScene::retry() {
-  rules::submitQunXiaZhanLiToGameCenter(playerId());
-  rules::submitZhenLongQiJuBestToGameCenter(playerId());
-  rules::requestLeaderboard(currentlbtab);
+  GameDataHelper::submitQunXiaZhanLiToGameCenter(playerId());
+  GameDataHelper::submitZhenLongQiJuBestToGameCenter(playerId());
+  GameDataHelper::requestLeaderboard(currentlbtab);
 }

@@ -11,6 +11,8 @@
 
 int currentlbtab = 1;
 
+void resetLeadboardArguments() { currentlbtab = 1; }
+
 namespace GameDataHelper {
 
 namespace {

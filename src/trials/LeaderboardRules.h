@@ -7,6 +7,7 @@
 // The board the leaderboard screen shows (LeaderboardTab 1..3); it keeps its
 // value between visits.
 extern int currentlbtab;
+void resetLeadboardArguments();
 
 // The three boards, the player's three best results submitted to them, and
 // what a board's screen shows.

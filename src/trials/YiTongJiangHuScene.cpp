@@ -27,13 +27,12 @@
 using namespace ui;
 using namespace triallook;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
 // Where the ten icons of each page stand: x, and the distance below the top.
 // clang-format off
-const float kSlots[rules::kSectPages][rules::kSectsPerPage][2] = {
+const float kSlots[GameDataHelper::kSectPages][GameDataHelper::kSectsPerPage][2] = {
     {{110, 140}, {320, 135}, {480, 260}, {365, 400}, {110, 410}, {220, 540}, {510, 620}, {390, 770}, {100, 910}, {340, 950}},
     {{140, 860}, {350, 850}, {270, 680}, {340, 540}, {510, 490}, {470, 345}, {130, 450}, {150, 240}, {310, 150}, {540, 190}},
     {{175, 130}, {270, 260}, {230, 420}, {120, 560}, {100, 730}, {230, 800}, {512, 730}, {490, 570}, {490, 430}, {460, 220}},
@@ -52,7 +51,7 @@ constexpr float kBannerTime = 2.f;
 eng::Color3B rgb(eng::Color4B c) { return {c.r, c.g, c.b}; }
 
 // One icon: its name plate, its state's flag and, while taken, its wait.
-eng::Sprite* sectIcon(const rules::SectView& s) {
+eng::Sprite* sectIcon(const GameDataHelper::SectView& s) {
   eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(textf("jianghuicon%i.png", eng::random(1, 4)));
   icon->setName("levelicon");
   icon->setTag(s.sect);
@@ -67,8 +66,8 @@ eng::Sprite* sectIcon(const rules::SectView& s) {
   eng::Sprite* flag = eng::Sprite::createWithSpriteFrameName(kFlags[s.status >= 0 && s.status <= 2 ? s.status : 0]);
   flag->setPosition(is.width / 2, is.height / 2);
   icon->addChild(flag, 3);
-  if (s.status != rules::SectStatus::Occupied) return icon;
-  eng::Label* wait = outlinedLabel(rules::sectLootWaitText(s.remaining), 16, {255, 255, 0}, 1);
+  if (s.status != GameDataHelper::SectStatus::Occupied) return icon;
+  eng::Label* wait = outlinedLabel(GameDataHelper::sectLootWaitText(s.remaining), 16, {255, 255, 0}, 1);
   wait->setName("sectwait");
   wait->setPosition(is.width / 2, is.height - 20);
   icon->addChild(wait, 4);
@@ -95,7 +94,7 @@ bool YiTongJiangHuScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
   addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
   addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::SectConquest), Depth::kBars);
-  _page = rules::sectOpeningPage(playerId());
+  _page = GameDataHelper::sectOpeningPage(playerId());
   observe(Notify::kStartLevelTiaoZhan, [this](const eng::Value*) { go::battleLayer(this); });
   return true;
 }
@@ -123,13 +122,13 @@ void YiTongJiangHuScene::build() {
 
 void YiTongJiangHuScene::updateLevelContent() {
   _area->clearRows();
-  _page = rules::clampSectPage(_page);
+  _page = GameDataHelper::clampSectPage(_page);
   eng::Node* map = _area->content();
   const eng::Size v = visibleSize();
   eng::Sprite* picture = eng::Sprite::create(textf("map%i.png", _page));
   picture->setPosition(v.width / 2, v.height / 2);
   map->addChild(picture, 1);
-  const std::vector<rules::SectView> sects = rules::getSectPage(_page, playerId());
+  const std::vector<GameDataHelper::SectView> sects = GameDataHelper::getSectPage(_page, playerId());
   for (size_t k = 0; k < sects.size(); ++k) {
     eng::Sprite* icon = sectIcon(sects[k]);
     icon->setPosition(kSlots[_page - 1][k][0], v.height - kSlots[_page - 1][k][1]);
@@ -146,7 +145,7 @@ void YiTongJiangHuScene::updateLevelContent() {
     float x;
     int step;
   } arrows[] = {{"leftarrowbutton", "leftarrow.png", "leftarrowgrey.png", _page == 1, 25, -1},
-                {"rightarrowbutton", "rightarrow.png", "rightarrowgrey.png", _page == rules::kSectPages,
+                {"rightarrowbutton", "rightarrow.png", "rightarrowgrey.png", _page == GameDataHelper::kSectPages,
                  v.width - 25, +1}};
   for (const auto& a : arrows) {
     eng::Sprite* arrow = eng::Sprite::createWithSpriteFrameName(a.atEnd ? a.grey : a.picture);
@@ -161,7 +160,7 @@ void YiTongJiangHuScene::updateLevelContent() {
 
 void YiTongJiangHuScene::turn(int step) {
   if (step < 0 && _page <= 1) return alert("已经是第一页");
-  if (step > 0 && _page >= rules::kSectPages) return alert("已经是最后一页");
+  if (step > 0 && _page >= GameDataHelper::kSectPages) return alert("已经是最后一页");
   _page += step;
   if (soundOn()) SoundHelper::playFanYeSound();
   runYunCengAnimation();
@@ -199,22 +198,22 @@ void YiTongJiangHuScene::runYunCengAnimation() {
 }
 
 void YiTongJiangHuScene::tapSect(int sect) {
-  switch (rules::tapSect(sect, playerId())) {
-    case rules::SectTap::CollectLoot: collect(sect); break;
-    case rules::SectTap::AttackPreviousFirst: alert("少侠，请依次挑战前一个门派"); break;
-    case rules::SectTap::PreBattle: go::startLevelGameLayer(this, {LevelType::SectConquest, 0, sect}); break;
+  switch (GameDataHelper::tapSect(sect, playerId())) {
+    case GameDataHelper::SectTap::CollectLoot: collect(sect); break;
+    case GameDataHelper::SectTap::AttackPreviousFirst: alert("少侠，请依次挑战前一个门派"); break;
+    case GameDataHelper::SectTap::PreBattle: go::startLevelGameLayer(this, {LevelType::SectConquest, 0, sect}); break;
   }
 }
 
 void YiTongJiangHuScene::collect(int sect) {
-  const rules::LootResult r = rules::collectSectLoot(sect, playerId());
+  const GameDataHelper::LootResult r = GameDataHelper::collectSectLoot(sect, playerId());
   switch (r.outcome) {
-    case rules::LootOutcome::TooEarly: alert("等待时间不足，不能收集战利品！"); return;
-    case rules::LootOutcome::NotOccupied:
-    case rules::LootOutcome::NotSaved: return;
-    case rules::LootOutcome::Collected: break;
+    case GameDataHelper::LootOutcome::TooEarly: alert("等待时间不足，不能收集战利品！"); return;
+    case GameDataHelper::LootOutcome::NotOccupied:
+    case GameDataHelper::LootOutcome::NotSaved: return;
+    case GameDataHelper::LootOutcome::Collected: break;
   }
-  go::getBonusLayer(this, rules::rewardRecords(r.rewards));
+  go::getBonusLayer(this, GameDataHelper::rewardRecords(r.rewards));
   if (!r.revolts) {
     updateLevelContent();
     return;
@@ -226,7 +225,7 @@ void YiTongJiangHuScene::collect(int sect) {
 }
 
 void YiTongJiangHuScene::startFanKang() {
-  const rules::RevoltStart s = rules::startSectRevolt(_sect, playerId());
+  const GameDataHelper::RevoltStart s = GameDataHelper::startSectRevolt(_sect, playerId());
   const eng::Size v = visibleSize();
   eng::Label* banner = outlinedLabel(s.banner, 45, {255, 255, 0}, 6);
   banner->setName("fankangbanner");

@@ -21,7 +21,6 @@
 using namespace ui;
 using namespace triallook;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -63,7 +62,7 @@ bool ZhanXiangYangScene::prepare() {
 
 void ZhanXiangYangScene::build() {
   const eng::Size v = visibleSize();
-  const rules::CityDefenceView d = rules::getCityDefence(playerId());
+  const GameDataHelper::CityDefenceView d = GameDataHelper::getCityDefence(playerId());
   const Laid n = lay(root(), kLayout, v);
   if (eng::ParticleSystemQuad* fire = eng::ParticleSystemQuad::create("fire_particle.plist")) {
     fire->setPosition(v.width / 2, 100);
@@ -82,29 +81,29 @@ void ZhanXiangYangScene::build() {
 }
 
 void ZhanXiangYangScene::startDefence() {
-  switch (rules::startCityDefence(playerId())) {
-    case rules::DefenceOutcome::Started: go::battleLayer(this, {LevelType::CityDefence}); break;
-    case rules::DefenceOutcome::NoTriesLeft: refuse("今日剩余挑战次数不足，请升级VIP等级"); break;
-    case rules::DefenceOutcome::NotSaved: break;
+  switch (GameDataHelper::startCityDefence(playerId())) {
+    case GameDataHelper::DefenceOutcome::Started: go::battleLayer(this, {LevelType::CityDefence}); break;
+    case GameDataHelper::DefenceOutcome::NoTriesLeft: refuse("今日剩余挑战次数不足，请升级VIP等级"); break;
+    case GameDataHelper::DefenceOutcome::NotSaved: break;
   }
 }
 
 void ZhanXiangYangScene::updateZuiGaoCengJiangLi() {
   trials::showStepDialog(this, kRewardsDialog,
-                         rules::bestStepRows(TaskType::BestDefenceWave, rules::kDefenceStepYuanbao, playerId()),
+                         GameDataHelper::bestStepRows(TaskType::BestDefenceWave, GameDataHelper::kDefenceStepYuanbao, playerId()),
                          {"最高纪录奖励", "最高纪录达到%i波可领取",
                           [this](int step) {
-                            const rules::StepResult r = rules::claimBestStep(
-                                TaskType::BestDefenceWave, rules::kDefenceStepYuanbao, step, playerId());
-                            if (r.outcome != rules::StepOutcome::Claimed) return;
-                            go::getBonusLayer(this, rules::rewardRecords({{ResourceKind::Yuanbao, 0, r.yuanbao}}));
+                            const GameDataHelper::StepResult r = GameDataHelper::claimBestStep(
+                                TaskType::BestDefenceWave, GameDataHelper::kDefenceStepYuanbao, step, playerId());
+                            if (r.outcome != GameDataHelper::StepOutcome::Claimed) return;
+                            go::getBonusLayer(this, GameDataHelper::rewardRecords({{ResourceKind::Yuanbao, 0, r.yuanbao}}));
                             updateZuiGaoCengJiangLi();
                           },
                           [] { go::zhanXiangYangScene(); }});
 }
 
 void ZhanXiangYangScene::updateYiJianSaoDang() {
-  const rules::SweepDialog d = rules::cityDefenceSweepDialog(playerId());
+  const GameDataHelper::SweepDialog d = GameDataHelper::cityDefenceSweepDialog(playerId());
   const std::string question =
       d.allowed() ? textf("最高挑战到第%i波,系统将自动为少侠扫荡到该波", d.best)
                   : textf("最高挑战到第%i波,系统将自动为少侠扫荡到该波（VIP%i解锁，少侠当前VIP等级为%i)", d.best,
@@ -120,12 +119,12 @@ void ZhanXiangYangScene::updateYiJianSaoDang() {
 }
 
 void ZhanXiangYangScene::sweep() {
-  switch (rules::checkCityDefenceSweep(playerId())) {
-    case rules::DefenceSweepOutcome::Allowed:
+  switch (GameDataHelper::checkCityDefenceSweep(playerId())) {
+    case GameDataHelper::DefenceSweepOutcome::Allowed:
       go::sweepResultLayer(this, {LevelType::CityDefence}, ResultKind::CityDefenceSweep, 3);
       break;
-    case rules::DefenceSweepOutcome::VipTooLow: refuse("不能一键扫荡，请先提高VIP等级"); break;
-    case rules::DefenceSweepOutcome::NoTriesLeft: refuse("今日剩余挑战次数不足，请升级VIP等级"); break;
+    case GameDataHelper::DefenceSweepOutcome::VipTooLow: refuse("不能一键扫荡，请先提高VIP等级"); break;
+    case GameDataHelper::DefenceSweepOutcome::NoTriesLeft: refuse("今日剩余挑战次数不足，请升级VIP等级"); break;
   }
 }
 

@@ -31,7 +31,6 @@
 using namespace ui;
 using namespace triallook;
 using core::textf;
-namespace rules = GameDataHelper;
 
 namespace {
 
@@ -104,14 +103,14 @@ bool ZhenLongQiJuLevelScene::prepare() {
 void ZhenLongQiJuLevelScene::updateLevelContent() { rebuild(); }
 
 void ZhenLongQiJuLevelScene::build() {
-  const rules::TowerView v = rules::getTowerView(playerId());
+  const GameDataHelper::TowerView v = GameDataHelper::getTowerView(playerId());
   const Laid n = lay(root(), kFrame, visibleSize());
   buildControls(n, v);
   buildChain(n, v);
   _firstBuild = false;
 }
 
-void ZhenLongQiJuLevelScene::buildControls(const Laid& n, const rules::TowerView& v) {
+void ZhenLongQiJuLevelScene::buildControls(const Laid& n, const GameDataHelper::TowerView& v) {
   onTap(n["fanhui"], [] { go::liLianScene(); });
   onTap(n["paihang"], [] { go::leadboardScene(2); });
   onTap(n["zuigao"], [this] { openBestFloorRewards(); });
@@ -136,7 +135,7 @@ void ZhenLongQiJuLevelScene::buildControls(const Laid& n, const rules::TowerView
   }
 }
 
-void ZhenLongQiJuLevelScene::buildChain(const Laid& n, const rules::TowerView& v) {
+void ZhenLongQiJuLevelScene::buildChain(const Laid& n, const GameDataHelper::TowerView& v) {
   eng::Node* chain = n["chain"];
   const eng::Size s = visibleSize();
   n.text("best", textf("最高纪录 第%i层", v.best));
@@ -152,7 +151,7 @@ void ZhenLongQiJuLevelScene::buildChain(const Laid& n, const rules::TowerView& v
   for (size_t i = 0; i < v.rows.size(); ++i) buildRow(chain, static_cast<int>(i), v.rows[i]);
 }
 
-void ZhenLongQiJuLevelScene::buildRow(eng::Node* chain, int index, const rules::TowerRow& row) {
+void ZhenLongQiJuLevelScene::buildRow(eng::Node* chain, int index, const GameDataHelper::TowerRow& row) {
   eng::Node* holder = eng::Node::create();
   holder->setPosition(chain->getContentSize().width / 2, 210.f * static_cast<float>(index) + 140);
   chain->addChild(holder, 2);
@@ -190,9 +189,9 @@ void ZhenLongQiJuLevelScene::buildRow(eng::Node* chain, int index, const rules::
 }
 
 void ZhenLongQiJuLevelScene::tapFloor(eng::Node* backing, int floor) {
-  const rules::FloorResult r = rules::tapTowerFloor(floor, playerId());
+  const GameDataHelper::FloorResult r = GameDataHelper::tapTowerFloor(floor, playerId());
   switch (r.outcome) {
-    case rules::FloorOutcome::InstantClear: {
+    case GameDataHelper::FloorOutcome::InstantClear: {
       if (soundOn()) SoundHelper::playGetYinLiangSound();
       trials::flyFloorReward(this, centreOf(backing), r.silver, r.exp);
       if (r.levelUp()) {
@@ -202,27 +201,27 @@ void ZhenLongQiJuLevelScene::tapFloor(eng::Node* backing, int floor) {
       updateLevelContent();
       break;
     }
-    case rules::FloorOutcome::ShortLineup:
+    case GameDataHelper::FloorOutcome::ShortLineup:
       showPrompt(this, kLineupDialog, kDialogDepth,
                  textf("当前棋局阵容侠客数%i，可上阵%i（本轮挑战已阵亡侠客需重置挑战后再可上阵）", r.placed, r.allowed),
                  {{"shangzhenbutton", "上阵侠客", 30,
                    [this] {
-                     go::allXiaKeScene(HeroListMode::ChooseForPosition, rules::getCanShangZhenZhenWei(4, playerId()));
+                     go::allXiaKeScene(HeroListMode::ChooseForPosition, GameDataHelper::getCanShangZhenZhenWei(4, playerId()));
                    }},
                   {"kaizhanbutton", "直接开战", 30, [this, floor] { preBattle(floor); }}},
                  "zhenrongclosebutton");
       break;
-    case rules::FloorOutcome::PreBattle: preBattle(floor); break;
-    case rules::FloorOutcome::NotCurrent:
-    case rules::FloorOutcome::NotSaved: break;
+    case GameDataHelper::FloorOutcome::PreBattle: preBattle(floor); break;
+    case GameDataHelper::FloorOutcome::NotCurrent:
+    case GameDataHelper::FloorOutcome::NotSaved: break;
   }
 }
 
 void ZhenLongQiJuLevelScene::preBattle(int floor) { go::startLevelGameLayer(this, {LevelType::ChessFloor, 0, floor}); }
 
 void ZhenLongQiJuLevelScene::tapChest(eng::Node* backing, int chest) {
-  const rules::TowerChestResult r = rules::claimTowerChest(chest, playerId());
-  if (r.outcome != rules::TowerChestOutcome::Claimed) return;
+  const GameDataHelper::TowerChestResult r = GameDataHelper::claimTowerChest(chest, playerId());
+  if (r.outcome != GameDataHelper::TowerChestOutcome::Claimed) return;
   if (soundOn()) SoundHelper::playGetYinLiangSound();
   trials::flyChestReward(this, centreOf(backing), r.reward);
   updateLevelContent();
@@ -230,13 +229,13 @@ void ZhenLongQiJuLevelScene::tapChest(eng::Node* backing, int chest) {
 
 void ZhenLongQiJuLevelScene::openBestFloorRewards() {
   trials::showStepDialog(this, kRewardsDialog,
-                         rules::bestStepRows(TaskType::BestChessFloor, rules::kTowerStepYuanbao, playerId()),
+                         GameDataHelper::bestStepRows(TaskType::BestChessFloor, GameDataHelper::kTowerStepYuanbao, playerId()),
                          {"最高层奖励", "最高纪录达到%i层可领取",
                           [this](int step) {
-                            const rules::StepResult r = rules::claimBestStep(
-                                TaskType::BestChessFloor, rules::kTowerStepYuanbao, step, playerId());
-                            if (r.outcome != rules::StepOutcome::Claimed) return;
-                            go::getBonusLayer(this, rules::rewardRecords({{ResourceKind::Yuanbao, 0, r.yuanbao}}));
+                            const GameDataHelper::StepResult r = GameDataHelper::claimBestStep(
+                                TaskType::BestChessFloor, GameDataHelper::kTowerStepYuanbao, step, playerId());
+                            if (r.outcome != GameDataHelper::StepOutcome::Claimed) return;
+                            go::getBonusLayer(this, GameDataHelper::rewardRecords({{ResourceKind::Yuanbao, 0, r.yuanbao}}));
                             openBestFloorRewards();
                           },
                           [this] {
@@ -246,7 +245,7 @@ void ZhenLongQiJuLevelScene::openBestFloorRewards() {
 }
 
 void ZhenLongQiJuLevelScene::openRestart() {
-  const rules::TowerView v = rules::getTowerView(playerId());
+  const GameDataHelper::TowerView v = GameDataHelper::getTowerView(playerId());
   const std::string question =
       v.unlimitedRestarts()
           ? "重置挑战，将退出当前珍珑棋局幻境，重新从第一层开始新的挑战"
@@ -259,25 +258,25 @@ void ZhenLongQiJuLevelScene::openRestart() {
 }
 
 void ZhenLongQiJuLevelScene::restart() {
-  switch (rules::restartTower(playerId())) {
-    case rules::RestartOutcome::Restarted:
+  switch (GameDataHelper::restartTower(playerId())) {
+    case GameDataHelper::RestartOutcome::Restarted:
       clearPrompt(this, kRestartDialog);
       updateLevelContent();
       break;
-    case rules::RestartOutcome::NoTriesLeft:
+    case GameDataHelper::RestartOutcome::NoTriesLeft:
       alert("今日剩余挑战次数不足，请升级VIP等级");
       vipLater();
       break;
-    case rules::RestartOutcome::NotSaved: break;
+    case GameDataHelper::RestartOutcome::NotSaved: break;
   }
 }
 
 void ZhenLongQiJuLevelScene::openSweep() {
-  if (!rules::towerHasFloorsToSweep(playerId())) {
+  if (!GameDataHelper::towerHasFloorsToSweep(playerId())) {
     alert("当前关卡之前已无可扫荡关卡");
     return;
   }
-  const rules::SweepDialog d = rules::towerSweepDialog(playerId());
+  const GameDataHelper::SweepDialog d = GameDataHelper::towerSweepDialog(playerId());
   PromptButton confirm{"yijianyesbutton", "一键扫荡", 30, [this] {
                          go::sweepResultLayer(this, {LevelType::ChessFloor}, ResultKind::ChessSweep, 3);
                        }};

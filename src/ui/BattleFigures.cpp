@@ -1,4 +1,5 @@
 #include "src/ui/GameDisplay.h"
+#include "src/core/GameSchema.h"
 #include "src/rules/GameDataHelper.h"
 
 #include <cstdio>
@@ -89,7 +90,7 @@ Sprite* GameDataHelper::getZhanDouCardImage(int cardId, int playerId) {
   Sprite* portrait = frame(portraitName(cardId));
   char where[96];
   std::snprintf(where, sizeof where, "playerid=%i and cardid=%i", playerId, cardId);
-  const int grade = DataBaseHelper::getCellIntDataByConditionString("TBbbB", "pinjie", where);
+  const int grade = DataBaseHelper::getCellIntDataByConditionString(GameSchema::kCards, "pinjie", where);
   const eng::Color4B colour = GameDataHelper::getCardNameColorByPinJie(grade);
   float hpW = 0;
   Sprite* root = build("zhandoudizuo.png", portrait, 230.f, portrait->getContentSize().height,

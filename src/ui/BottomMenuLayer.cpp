@@ -14,6 +14,10 @@
 
 int currentshowpage = 0;
 
+void resetBottomMenuArguments() {
+  currentshowpage = 0;
+}
+
 namespace {
 
 using namespace GameDataHelper;

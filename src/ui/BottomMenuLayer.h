@@ -28,6 +28,8 @@ inline constexpr int kButtons = 6;
 
 // The page of the bar being built, written by createBottomMenuLayer.
 extern int currentshowpage;
+// Puts the arguments above back as a fresh start has them.
+void resetBottomMenuArguments();
 
 // The navigation bar along the bottom: six buttons "menubutton" (tag = page)
 // that open the six main pages, the shown page's button on a highlighted

@@ -1,4 +1,5 @@
 #include "src/ui/GameDisplay.h"
+#include "src/core/GameSchema.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -60,7 +61,7 @@ std::string GameDataHelper::getChengHaoStringByChengHao(int i) {
 }
 
 std::string GameDataHelper::getChengHaoString(int playerId) {
-  const int m = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "jingmailevel");
+  const int m = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "jingmailevel");
   int index = m < 0 ? 0 : m / 8;
   if (index > 13) index = 13;
   return getChengHaoStringByChengHao(index);

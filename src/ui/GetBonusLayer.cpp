@@ -11,6 +11,10 @@
 
 eng::ValueMapList currentbonusmapvector;
 
+void resetGetBonusArguments() {
+  currentbonusmapvector = {};
+}
+
 namespace {
 
 constexpr eng::Color3B kGreen{0, 255, 0};

@@ -6,6 +6,8 @@
 
 // The records the next reward pop-up shows; kept until the next list.
 extern eng::ValueMapList currentbonusmapvector;
+// Puts the arguments above back as a fresh start has them.
+void resetGetBonusArguments();
 
 // The short-lived pop-up of what the player has just received: a panel and
 // title onto which one framed icon a record flies in, with the chest sound,

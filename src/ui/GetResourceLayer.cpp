@@ -13,10 +13,17 @@
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GradeGems.h"
 #include "src/ui/Layout.h"
+#include "src/ui/ScrollArea.h"
 
 int currenttype = 0;
 int currentitemlevel = 0;
 int currentitemid = 0;
+
+void resetGetResourceArguments() {
+  currenttype = 0;
+  currentitemlevel = 0;
+  currentitemid = 0;
+}
 
 namespace {
 
@@ -85,18 +92,21 @@ float GetResourceLayer::scrollLimit() const { return std::max(0.f, _contentHeigh
 
 void GetResourceLayer::build() {
   const eng::Size v = visibleSize();
-  // A drag that starts anywhere outside the buttons scrolls too; a tap there
-  // does nothing (only "确定" closes).
-  eng::Node* dragArea = eng::Node::create();
-  dragArea->setName("resourcedragarea");
-  dragArea->setContentSize(v);
-  root()->addChild(dragArea, 1);
-  onTouch(dragArea, scrolling([](const eng::Vec2&) { return true; }, nullptr));
+  // A drag that starts anywhere scrolls, on a button too, and a touch that
+  // ends on its button acts even after a drag; a tap elsewhere does nothing
+  // (only "确定" closes).  The list, clipped to its band, follows the area.
+  ui::ScrollSpec spec;
+  spec.taps = ui::TapPolicy::EndInsideTaps;
+  spec.limit = [this] { return scrollLimit(); };
+  _scroll = ui::ScrollArea::create(*this, {0, 0, v.width, v.height}, std::move(spec));
+  _scroll->setName("resourcedragarea");
+  _scroll->setOnScrolled([this](float offset) {
+    if (_content) _content->setPositionY(offset);
+  });
+  root()->addChild(_scroll, 1);
 
   ui::Laid panel = ui::lay(root(), kPanel, v);
-  eng::Node* ok = panel["okbutton"];
-  onTouch(ok, scrolling([this, ok](const eng::Vec2& at) { return tapsEnabled() && eng::touchInside(ok, at); },
-                        [this] { close(); }));
+  _scroll->button(panel["okbutton"], [this] { close(); });
 
   eng::Sprite* stencil = eng::Sprite::createWithSpriteFrameName("blackshader.png");
   stencil->setAnchorPoint(ui::kBottomLeft);
@@ -170,48 +180,12 @@ void GetResourceLayer::buildSources(eng::Node* content, eng::ClippingNode* band)
     eng::Node* go = cells["qianwangbutton"];
     go->setTag(k);
     // A row scrolled out of the band is hidden, and so is its button.
-    onTouch(go, scrolling(
-                    [this, go, band](const eng::Vec2& at) {
-                      return tapsEnabled() && eng::touchInside(go, at) && band->getStencilWorldRect().containsPoint(at);
-                    },
-                    [this, place = source.place] { goTo(place); }));
+    _scroll->button(go, [this, go, band, place = source.place] {
+      const eng::Vec2 centre = go->convertToWorldSpace({go->getContentSize().width / 2, go->getContentSize().height / 2});
+      if (band->getStencilWorldRect().containsPoint(centre)) goTo(place);
+    });
   }
   _contentHeight = 100.f * rows + 150;
-}
-
-ui::TouchHandlers GetResourceLayer::scrolling(std::function<bool(const eng::Vec2&)> claims,
-                                              std::function<void()> action) {
-  ui::TouchHandlers h;
-  h.began = [this, claims = std::move(claims)](const eng::Vec2& at) {
-    if (!claims(at)) return false;
-    _moved = false;
-    _last = at;
-    _content->stopAllActions();
-    return true;
-  };
-  h.moved = [this](const eng::Vec2& at) {
-    if (at.x == _last.x && at.y == _last.y) return;
-    _moved = true;
-    _content->setPositionY(_content->getPositionY() + (at.y - _last.y));
-    _last = at;
-  };
-  h.ended = [this, action = std::move(action)](const eng::Vec2&, bool inside) {
-    if (_moved) springBack();
-    if (!inside || !action || !tapsEnabled()) return;
-    playButtonSound();
-    action();
-  };
-  return h;
-}
-
-void GetResourceLayer::springBack() {
-  const float y = _content->getPositionY();
-  const float limit = scrollLimit();
-  if (y < 0) {
-    _content->runAction(eng::MoveTo::create(0.2f, {0, 0}));
-  } else if (y > limit) {
-    _content->runAction(eng::MoveTo::create(0.2f, {0, limit}));
-  }
 }
 
 void GetResourceLayer::goTo(ui::SourcePlace place) {

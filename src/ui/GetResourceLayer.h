@@ -8,6 +8,9 @@
 namespace eng {
 class ClippingNode;
 }
+namespace ui {
+class ScrollArea;
+}
 
 // The item the pop-up describes, written by createGetResourceLayer: its
 // ResourceKind, its level, and the config row of an artifact, manual or
@@ -15,6 +18,8 @@ class ClippingNode;
 extern int currenttype;
 extern int currentitemlevel;
 extern int currentitemid;
+// Puts the arguments above back as a fresh start has them.
+void resetGetResourceArguments();
 
 // "获取途径": one item described, and the places it can be got, each row
 // with a "前往" button ("qianwangbutton", tagged with the row) that opens
@@ -42,15 +47,10 @@ class GetResourceLayer : public ui::Popup {
   void buildSources(eng::Node* content, eng::ClippingNode* band);
   void goTo(ui::SourcePlace place);
   void openFirstHero();
-  // Handlers of a node that scrolls the content when dragged and, when
-  // `action` is set, acts on a touch that ends inside it.
-  ui::TouchHandlers scrolling(std::function<bool(const eng::Vec2&)> claims, std::function<void()> action);
-  void springBack();
 
   int _kind = 0, _level = 0, _itemId = 0;
   ui::ItemSourceEntry _entry;
+  ui::ScrollArea* _scroll = nullptr;
   eng::Node* _content = nullptr;
   float _contentHeight = 0;
-  bool _moved = false;
-  eng::Vec2 _last;
 };

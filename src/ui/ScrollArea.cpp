@@ -135,7 +135,11 @@ void ScrollArea::wheel(float dy) {
 
 void ScrollArea::release() {
   const float o = offset();
-  const float target = std::clamp(o, 0.f, limit());
+  float target = std::clamp(o, 0.f, limit());
+  if (_spec.restBelowTop) {
+    const float raw = _spec.limit ? _spec.limit() : _fixedLimit;
+    target = o < 0 ? 0 : std::min(o, raw);
+  }
   if (target == o) return;
   const eng::Vec2 to = _spec.axis == ScrollAxis::Vertical ? eng::Vec2(_content->getPositionX(), target)
                                                            : eng::Vec2(-target, _content->getPositionY());
@@ -185,7 +189,9 @@ void ScrollArea::reveal(const eng::Rect& b) {
 
 void ScrollArea::addRow(const eng::Rect& bounds, std::function<void(eng::Node* row)> build) {
   _rows.push_back({bounds, std::move(build), nullptr});
-  realise();
+  // Nothing has moved since the rows before it were added: only the new
+  // one may need building, so a list of n rows is added in n steps, not n².
+  if (_content) realiseRow(_rows.size() - 1);
 }
 
 void ScrollArea::clearRows() {
@@ -199,21 +205,24 @@ std::size_t ScrollArea::builtRowCount() const {
 
 void ScrollArea::realise() {
   if (!_content) return;
+  // By index: a row's build may add rows (a section that grows).
+  for (std::size_t i = 0; i < _rows.size(); ++i) realiseRow(i);
+}
+
+void ScrollArea::realiseRow(std::size_t i) {
+  if (_rows[i].node) return;
   const bool vertical = _spec.axis == ScrollAxis::Vertical;
   const float extent = vertical ? getContentSize().height : getContentSize().width;
   // The part of the content that the view shows, in content coordinates.
   const float o = offset();
   const float lo = (vertical ? -o : o) - _spec.margin;
   const float hi = (vertical ? -o : o) + extent + _spec.margin;
-  // By index: a row's build may add rows (a section that grows).
-  for (std::size_t i = 0; i < _rows.size(); ++i) {
-    if (_rows[i].node || !intersects(_rows[i].bounds, lo, hi, vertical)) continue;
-    eng::Node* row = eng::Node::create();
-    _rows[i].node = row;
-    _content->addChild(row);
-    auto build = _rows[i].build;
-    if (build) build(row);
-  }
+  if (!intersects(_rows[i].bounds, lo, hi, vertical)) return;
+  eng::Node* row = eng::Node::create();
+  _rows[i].node = row;
+  _content->addChild(row);
+  auto build = _rows[i].build;
+  if (build) build(row);
 }
 
 }  // namespace ui

@@ -33,6 +33,10 @@ struct ScrollSpec {
   float margin = 200;
   // Draw the rows only inside the view (a list inside a dialog).
   bool clip = false;
+  // A list shorter than its view rests at its limit below 0 (the list lies
+  // lower by that much) whenever it is let go at or above the top; else a
+  // limit below 0 counts as 0.
+  bool restBelowTop = false;
 };
 
 // A list that a finger drags and that owns the one drag-versus-tap rule of
@@ -103,6 +107,8 @@ class ScrollArea : public eng::Node {
     eng::Node* node = nullptr;
   };
 
+  // Builds row i when it has come near the view.
+  void realiseRow(std::size_t i);
   bool began(eng::Node* node, const eng::Vec2& at);
   void moved(const eng::Vec2& at);
   // Whether the touch tapped (under the tap policy).

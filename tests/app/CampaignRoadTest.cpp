@@ -5,6 +5,7 @@
 
 #include "src/campaign/JiangHuScene.h"
 #include "src/core/DataBaseHelper.h"
+#include "src/core/GameSchema.h"
 #include "src/core/GameKinds.h"
 #include "src/core/GameTimeLayer.h"
 #include "src/core/Navigation.h"
@@ -30,11 +31,9 @@ class CampaignRoadTest : public support::GameTest {
     player().field(17, 1).field(2, 2);
     exec(textf("update TCccC set stargot=3 where playerid=%i and leveltype=2 and level in (4,5)", playerId));
   }
-  int64_t column(const char* table, const char* col, const std::string& where) {
-    return DataBaseHelper::getCellInt64DataByConditionString(table, col, where);
-  }
   int stars(int level) {
-    return static_cast<int>(column("TCccC", "stargot", textf("playerid=%i and leveltype=2 and level=%i", playerId, level)));
+    return DataBaseHelper::getCellIntDataByConditionString(
+        GameSchema::kLevels, "stargot", textf("playerid=%i and leveltype=2 and level=%i", playerId, level));
   }
   // The fight of one level from the map, won, back on the map.
   void fight(int level) {
@@ -59,24 +58,24 @@ TEST_F(CampaignRoadTest, LevelsChestSweepEliteTabAndADailyDungeon) {
     fight(level);
     EXPECT_EQ(stars(level), 3) << "level " << level;
   }
-  EXPECT_EQ(column("TAaaA", "lastpastlevel", textf("id=%i", playerId)), 3);
+  EXPECT_EQ(held().column("lastpastlevel"), 3);
 
   // Fifteen stars: the first chest pays once.
-  const int64_t silver = column("TDddD", "count", textf("playerid=%i and itemid=2", playerId));
+  const int64_t silver = held().stock(ResourceKind::Silver);
   ASSERT_TRUE(host->tap("baoxianglingqu", 1));
   host->stepSeconds(0.5f);
-  EXPECT_GT(column("TDddD", "count", textf("playerid=%i and itemid=2", playerId)), silver);
+  EXPECT_GT(held().stock(ResourceKind::Silver), silver);
   host->stepSeconds(4);
   EXPECT_TRUE(has("baoxiangyilingqu"));
 
   // Ten sweeps of level 1 in one claim.
-  const int64_t stamina = column("TAaaA", "tili", textf("id=%i", playerId));
+  const int64_t stamina = held().column("tili");
   ASSERT_TRUE(host->tap("saodangshicibutton", 1));
   ASSERT_NE(waitFor("saodanglingqubutton", 5), nullptr);
   host->stepSeconds(1.2f);
   tap("saodanglingqubutton");
   EXPECT_TRUE(has("saodanglingqubuttondone"));
-  EXPECT_EQ(column("TAaaA", "tili", textf("id=%i", playerId)), stamina - 60);
+  EXPECT_EQ(held().column("tili"), stamina - 60);
 
   // The campaign hub's elite tab, then the daily dungeons and a beast.
   open([] { go::jiangHuScene(); });

@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,30 +77,105 @@ TEST(Layering, NoFolderIncludesOneAboveItOrASiblingScreen) {
   EXPECT_GT(checked, 50) << "the scan found the sources";
 }
 
-// A screen reads through one rule call per build and acts through one rule
-// call per player action: no screen file (a Scene, Layer, tab or panel of a
-// screen folder) reaches the database or names a table itself.
-TEST(Layering, ScreenFilesLeaveTheDatabaseToTheRules) {
-  const fs::path root = WUXIA_SOURCE_DIR;
-  const std::regex screenFile(R"((Scene|Layer|Tab|Tabs|Panel|Panels)\.cpp$)");
-  int checked = 0;
+// A file of a screen folder is a screen file when it makes nodes: it
+// includes the engine's scene nodes or the screen base, itself or through a
+// header of its own folder.  Its name says nothing (a carousel, a reveal, a
+// shop tab are screen files as much as a Scene is).
+bool makesNodes(const fs::path& root, const fs::path& file, const std::string& folder, std::set<fs::path>& seen) {
+  if (!seen.insert(file).second) return false;
+  const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::smatch m;
+    if (!std::regex_search(line, m, include)) continue;
+    const std::string target = m[1];
+    if (target.rfind("engine/scene/", 0) == 0 || target == "src/ui/Screen.h" || target == "src/ui/Layout.h" ||
+        target == "src/ui/GameDisplay.h")
+      return true;
+    if (target.rfind("src/" + folder + "/", 0) == 0 && fs::exists(root / target) &&
+        makesNodes(root, root / target, folder, seen))
+      return true;
+  }
+  return false;
+}
+
+// The screen files of every screen folder, by the rule above.
+std::vector<fs::path> screenFiles(const fs::path& root) {
+  std::vector<fs::path> files;
   for (const std::string& folder : kScreenFolders) {
     if (!fs::exists(root / "src" / folder)) continue;
     for (const auto& file : fs::recursive_directory_iterator(root / "src" / folder)) {
-      const std::string name = file.path().filename().string();
-      if (!file.is_regular_file() || !std::regex_search(name, screenFile)) continue;
-      ++checked;
-      std::ifstream in(file.path());
-      std::string line;
-      int lineNo = 0;
-      while (std::getline(in, line)) {
-        ++lineNo;
-        EXPECT_EQ(line.find("DataBaseHelper::"), std::string::npos)
-            << fs::relative(file.path(), root).string() << ":" << lineNo << " " << line;
-        EXPECT_EQ(line.find("GameSchema::"), std::string::npos)
-            << fs::relative(file.path(), root).string() << ":" << lineNo << " " << line;
-      }
+      if (!file.is_regular_file() || file.path().extension() != ".cpp") continue;
+      std::set<fs::path> seen;
+      if (makesNodes(root, file.path(), folder, seen)) files.push_back(file.path());
     }
+  }
+  return files;
+}
+
+TEST(Layering, ScreenFilesAreKnownByWhatTheyInclude) {
+  const fs::path root = WUXIA_SOURCE_DIR;
+  std::set<std::string> found;
+  for (const fs::path& file : screenFiles(root)) found.insert(fs::relative(file, root).string());
+  // Screen files whose names end in no screen word, and rule files beside them.
+  for (const char* screen : {"src/home/HomeCarousel.cpp", "src/draws/QiYuReveal.cpp", "src/draws/QiYuShops.cpp",
+                             "src/campaign/JiangHuRiChang.cpp", "src/battleflow/BattleResultSweep.cpp",
+                             "src/battle/BattleStory.cpp", "src/heroes/XiaKeDetailScene.cpp"})
+    EXPECT_TRUE(found.count(screen)) << screen << " is a screen file";
+  for (const char* rules : {"src/draws/DrawRules.cpp", "src/heroes/HeroListRules.cpp",
+                            "src/campaign/CampaignRules.cpp", "src/battleflow/FoughtResult.cpp"})
+    EXPECT_FALSE(found.count(rules)) << rules << " is a rule file";
+}
+
+// A screen reads through one rule call per build and acts through one rule
+// call per player action: no screen file reaches the database or names a
+// table itself.
+TEST(Layering, ScreenFilesLeaveTheDatabaseToTheRules) {
+  const fs::path root = WUXIA_SOURCE_DIR;
+  int checked = 0;
+  for (const fs::path& file : screenFiles(root)) {
+    ++checked;
+    std::ifstream in(file);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+      ++lineNo;
+      EXPECT_EQ(line.find("DataBaseHelper::"), std::string::npos)
+          << fs::relative(file, root).string() << ":" << lineNo << " " << line;
+      EXPECT_EQ(line.find("GameSchema::"), std::string::npos)
+          << fs::relative(file, root).string() << ":" << lineNo << " " << line;
+    }
+  }
+  EXPECT_GT(checked, 20) << "the scan found the screens";
+}
+
+// The one drag-versus-tap rule lives in the scroll area of src/ui, and a
+// button acts through the action bound where it is made: no screen file
+// moves a node by a touch's own steps, and none picks its action by
+// comparing node names.
+TEST(Layering, NoScreenFileHoldsItsOwnDragRuleOrANameChain) {
+  const fs::path root = WUXIA_SOURCE_DIR;
+  // A node moved by the difference of a touch and the one before it.
+  const std::regex dragStep(R"(\bat\.[xy]\s*-\s*_?\w*[lL]ast\w*\.[xy]\b|\bat\s*-\s*_\w*[lL]ast\b)");
+  // An action chosen by a node's name.
+  const std::regex nameTest(R"((\bname\b|getName\(\))\s*==\s*")");
+  int checked = 0;
+  for (const fs::path& file : screenFiles(root)) {
+    const std::string where = fs::relative(file, root).string();
+    ++checked;
+    std::ifstream in(file);
+    std::string line;
+    int lineNo = 0, nameTests = 0, drags = 0;
+    while (std::getline(in, line)) {
+      ++lineNo;
+      if (std::regex_search(line, dragStep)) ++drags;
+      if (std::regex_search(line, nameTest)) ++nameTests;
+    }
+    EXPECT_LT(nameTests, 2) << where << " picks actions by node names";
+    // The quick formation carries a hero's icon to a position: a drop, not a list.
+    if (where == "src/battleflow/RapidBuZhenLayer.cpp") continue;
+    EXPECT_EQ(drags, 0) << where << " holds its own drag rule";
   }
   EXPECT_GT(checked, 20) << "the scan found the screens";
 }

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 
 #include "engine/platform/Director.h"
@@ -25,10 +24,6 @@
 #include "tests/support/Legibility.h"
 
 namespace {
-
-// The hero list's and hero detail's layout is being reworked on its own
-// branch; they join this check when that work lands.
-const std::set<std::string> kHeroScreensMendedElsewhere = {"allXiaKeScene", "xiaKeDetailScene", "xiaKeDetailLayer"};
 
 // Screens that open under a cloud transition covering the whole screen for
 // its first 1.4 s: they are read once it has passed.
@@ -138,7 +133,6 @@ TEST_F(NewPlayerLegibilityTest, TheCheckNamesEachOffenderAndPassesWhatReads) {
 
 TEST_F(LegibilityTest, EveryDestinationReadsWithADevelopedPlayer) {
   for (const go::Destination& d : go::allDestinations()) {
-    if (kHeroScreensMendedElsewhere.count(d.name)) continue;
     SCOPED_TRACE(d.name);
     open(d.open);
     host->step(60);

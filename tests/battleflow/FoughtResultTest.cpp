@@ -95,8 +95,7 @@ TEST_F(FoughtResultTest, AWinRaisesItsRecordsAndALossWritesNone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    freshState();
     player().set(c.best, std::to_string(c.bestBefore));
     const long long todayBefore = record(c.level, c.type, "todaycount");
     const FoughtResult r = settle(c.type, c.level, c.win, c.stars);
@@ -133,8 +132,7 @@ TEST_F(FoughtResultTest, BaseRewardsByLevelTypeAndNoneAfterALoss) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    freshState();
     const FoughtResult r = settle(c.type, c.level, c.win, c.win ? 3 : 0, c.chapter);
     ASSERT_TRUE(r.baseRewards);
     EXPECT_EQ(r.silver.baseCount, c.silver);
@@ -349,8 +347,7 @@ TEST_F(FoughtResultTest, ADivineBeastPaysItsRewardScaledByTheDamage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
+    freshState();
     const long long tries = record(c.level, LevelType::Daily, "todaycount");
     const FoughtResult r = settle(LevelType::Daily, c.level, true, c.percent);
     EXPECT_TRUE(r.beast);

@@ -104,8 +104,7 @@ TEST_F(RapidBuZhenLayerTest, CloseAndConfirmBothAnnounceItAndKeepTheDrops) {
     EXPECT_EQ(heard(Notify::kRapidZhenRongClose).size(), 1u);
     EXPECT_FALSE(has("cardicon"));
     EXPECT_EQ(at(6), 17);
-    TearDown();
-    SetUp();
+    freshState();
     player().card(17).field(17, 1);
   }
 }

@@ -58,8 +58,7 @@ TEST_F(StartLevelGameLayerTest, TheFightChargesAndAnnouncesOrSendsToTheShop) {
       host->stepSeconds(0.2f);
       EXPECT_EQ(screenName(), "QiYuScene");
     }
-    TearDown();
-    SetUp();
+    freshState();
   }
 }
 

@@ -195,8 +195,7 @@ TEST_F(SweepResultTest, ChessFloorsSweepTheFloorsNotPassedTodayAndRecordThemAll)
 
   // A best floor of 7: a three-star win of floors 1 to 7 and chests 1 and 2,
   // and no stamina.
-  TearDown();
-  SetUp();
+  freshState();
   player().set("qijubest", "7");
   const long long stamina = playerCell("tili");
   ASSERT_EQ(claim(sweep(ResultKind::ChessSweep)).outcome, SweepClaim::Outcome::Claimed);

@@ -26,10 +26,6 @@ class CampaignRulesTest : public support::GameTest {
     player().set(type == LevelType::Elite ? "lastpassleveljingying" : "lastpastlevel", textf("%i", count));
     for (int l = 1; l <= count; ++l) setLevel(type, l, "stargot", stars);
   }
-  int64_t stock(int kind, int level = 0) {
-    return DataBaseHelper::getCellInt64DataByConditionString(
-        "TDddD", "count", textf("playerid=%i and itemid=%i and level=%i", playerId, kind, level));
-  }
 };
 
 TEST_F(CampaignRulesTest, ParameterGlobalsOutsideTheirRangeAreMended) {
@@ -140,17 +136,17 @@ TEST_F(CampaignRulesTest, MainLineChestsOpenAtFifteenThirtyAndFortyFiveStarsAndP
   EXPECT_EQ(map.chests[1].state, MapChest::State::NotReached);
   EXPECT_EQ(claimChapterChest(LevelType::MainLine, 2, playerId).result, ChestClaim::NotEnoughStars);
 
-  const int64_t silver = stock(ResourceKind::Silver);
+  const int64_t silver = held().stock(ResourceKind::Silver);
   const ChestOutcome first = claimChapterChest(LevelType::MainLine, 1, playerId);
   ASSERT_EQ(first.result, ChestClaim::Claimed);
   ASSERT_EQ(first.grants.size(), 2u);
   EXPECT_EQ(first.grants[0].kind, ResourceKind::Silver);
   EXPECT_EQ(first.grants[0].count, 10000);
-  EXPECT_EQ(stock(ResourceKind::Silver), silver + 10000);
-  EXPECT_EQ(stock(first.grants[1].kind, first.grants[1].level), first.grants[1].count);
+  EXPECT_EQ(held().stock(ResourceKind::Silver), silver + 10000);
+  EXPECT_EQ(held().stock(first.grants[1].kind, first.grants[1].level), first.grants[1].count);
   EXPECT_EQ(getChapterMap(LevelType::MainLine, 1, playerId).chests[2].state, MapChest::State::Claimed);
   EXPECT_EQ(claimChapterChest(LevelType::MainLine, 1, playerId).result, ChestClaim::AlreadyClaimed);
-  EXPECT_EQ(stock(ResourceKind::Silver), silver + 10000);
+  EXPECT_EQ(held().stock(ResourceKind::Silver), silver + 10000);
 
   win(LevelType::MainLine, 15, 3);
   EXPECT_EQ(claimChapterChest(LevelType::MainLine, 2, playerId).result, ChestClaim::Claimed);
@@ -174,8 +170,8 @@ TEST_F(CampaignRulesTest, ChestGrantsTakeTheKindOfEachGemAndScrollFromItsClass) 
   EXPECT_EQ(elite.grants[1].kind, ResourceKind::LifeScroll);
   EXPECT_EQ(elite.grants[2].kind, ResourceKind::AttackScroll);
   EXPECT_EQ(elite.grants[3].kind, ResourceKind::DefenceScroll);
-  EXPECT_EQ(stock(ResourceKind::LifeScroll, 2), 1);
-  EXPECT_EQ(stock(ResourceKind::DefenceScroll, 2), 1);
+  EXPECT_EQ(held().stock(ResourceKind::LifeScroll, 2), 1);
+  EXPECT_EQ(held().stock(ResourceKind::DefenceScroll, 2), 1);
 
   win(LevelType::MainLine, 15, 1);
   const int gems[] = {ResourceKind::AttackGem, ResourceKind::DefenceGem, ResourceKind::LifeGem};
@@ -199,12 +195,12 @@ TEST_F(CampaignRulesTest, TheEliteChestPaysYuanbaoAndThreeScrolls) {
   EXPECT_EQ(claimChapterChest(LevelType::Elite, 1, playerId).result, ChestClaim::NotEnoughStars) << "14 of 15";
   setLevel(LevelType::Elite, 5, "stargot", 3);
   EXPECT_EQ(getChapterMap(LevelType::Elite, 1, playerId).chests[0].state, MapChest::State::Claimable);
-  const int64_t yuanbao = stock(ResourceKind::Yuanbao);
+  const int64_t yuanbao = held().stock(ResourceKind::Yuanbao);
   const ChestOutcome out = claimChapterChest(LevelType::Elite, 1, playerId);
   ASSERT_EQ(out.result, ChestClaim::Claimed);
   ASSERT_EQ(out.grants.size(), 4u);
   EXPECT_EQ(out.grants[0].count, 22);
-  EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao + 22);
+  EXPECT_EQ(held().stock(ResourceKind::Yuanbao), yuanbao + 22);
   for (int k = 1; k <= 3; ++k) {
     EXPECT_TRUE(ResourceKind::isGradedItem(out.grants[k].kind) && out.grants[k].kind >= ResourceKind::AttackScroll);
   }
@@ -225,7 +221,7 @@ TEST_F(CampaignRulesTest, TheTenFoldSweepNeedsAttemptsAndAVipLevel) {
       {LevelType::Elite, 3, SweepGate::Kind::Allowed, -1},
   };
   for (const Case& c : cases) {
-    player().grant(ResourceKind::VipLevel, c.vip - static_cast<int>(stock(ResourceKind::VipLevel)));
+    player().grant(ResourceKind::VipLevel, c.vip - static_cast<int>(held().stock(ResourceKind::VipLevel)));
     const SweepGate gate = tenSweepGate(c.type, 1, playerId);
     EXPECT_EQ(gate.kind, c.kind) << c.type << " vip " << c.vip;
     EXPECT_EQ(gate.lowestVip, c.lowest) << c.type << " vip " << c.vip;
@@ -264,11 +260,11 @@ TEST_F(CampaignRulesTest, AClaimWhoseRecordCannotBeWrittenGrantsNothing) {
   win(LevelType::MainLine, 5, 3);
   ASSERT_TRUE(DataBaseHelper::executeStatement(
       "create trigger nochest before insert on TCccC when new.leveltype=6 begin select raise(abort, 'full'); end"));
-  const int64_t silver = stock(ResourceKind::Silver);
+  const int64_t silver = held().stock(ResourceKind::Silver);
   const ChestOutcome out = claimChapterChest(LevelType::MainLine, 1, playerId);
   EXPECT_EQ(out.result, ChestClaim::NotSaved);
   EXPECT_TRUE(out.grants.empty());
-  EXPECT_EQ(stock(ResourceKind::Silver), silver);
+  EXPECT_EQ(held().stock(ResourceKind::Silver), silver);
   ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger nochest"));
   EXPECT_EQ(claimChapterChest(LevelType::MainLine, 1, playerId).result, ChestClaim::Claimed);
 }

@@ -12,6 +12,7 @@
 #include "src/core/TextFormat.h"
 #include "src/player/VIPTeQuanLayer.h"
 #include "src/rules/GameGlobals.h"
+#include "src/ui/ScrollArea.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -59,7 +60,12 @@ TEST_F(JiangHuSceneTest, TheListStartsRaisedPastThreeChaptersAndSettlesWithinIts
   for (const Case& c : cases) {
     player().set("lastpastlevel", textf("%i", c.won));
     JiangHuScene* hub = openHub(2);
-    EXPECT_EQ(host->findAll("chapterpicture").size(), c.rows) << c.won;
+    EXPECT_EQ(hub->chapterArea()->rowCount(), c.rows) << c.won;
+    // Only the chapters about the start are built; the rest wait to be scrolled to.
+    EXPECT_EQ(host->findAll("chapterpicture").size(), hub->chapterArea()->builtRowCount()) << c.won;
+    if (c.rows > 10) {
+      EXPECT_LT(hub->chapterArea()->builtRowCount(), 12u) << c.won;
+    }
     EXPECT_FLOAT_EQ(hub->chapterList()->getPositionY(), c.start) << c.won;
     EXPECT_FLOAT_EQ(hub->scrollLimit(), 8100) << c.won;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "tests/support/DatabaseKey.h"
 
 namespace coretest {
 
@@ -35,7 +36,7 @@ class LogCapture {
   std::vector<std::string> _lines;
 };
 
-inline constexpr const char* kTestKey = "abcdefg12345678";
+inline constexpr const char* kTestKey = support::kDatabaseKey;
 
 std::string readFileBytes(const std::string& path);
 

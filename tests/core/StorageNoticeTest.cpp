@@ -28,10 +28,6 @@ class StorageNoticeTest : public support::GameTest {
     StorageNotice::uninstall();
     GameTest::TearDown();
   }
-  int stock(int kind) {
-    return DataBaseHelper::getCellIntDataByConditionString(
-        "TDddD", "sum(count)", "playerid=" + std::to_string(playerId) + " and itemid=" + std::to_string(kind));
-  }
   int toastsShown() {
     int n = 0;
     for (const auto& line : host->logLines()) n += line.text.rfind("存档写入失败，本次改动没有保存", 0) == 0;
@@ -62,11 +58,11 @@ TEST_F(StorageNoticeTest, ARefusedSaveIsRolledBackAndToldOnceAndPlayGoesOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host->clearLog();
-    const int before = stock(5);
+    const int before = held().stockAllLevels(5);
     ASSERT_TRUE(DataBaseHelper::executeStatement(c.refuse));
     grantGems();
     host->step();
-    EXPECT_EQ(stock(5), before);
+    EXPECT_EQ(held().stockAllLevels(5), before);
     EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
     EXPECT_EQ(toastsShown(), 1);
     // The next refused actions are not told again while nothing is saved.
@@ -79,7 +75,7 @@ TEST_F(StorageNoticeTest, ARefusedSaveIsRolledBackAndToldOnceAndPlayGoesOn) {
     // Once the storage takes writes again, play saves as ever.
     ASSERT_TRUE(DataBaseHelper::executeStatement(c.allow));
     grantGems();
-    EXPECT_EQ(stock(5), before + 2000);
+    EXPECT_EQ(held().stockAllLevels(5), before + 2000);
   }
 }
 
@@ -142,7 +138,7 @@ TEST_F(StorageNoticeTest, AWateringTapOnAnUnwritableSaveIsToldOnTheMoneyTree) {
   tap("jiaoshuibutton");
   host->step();
   EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
-  EXPECT_EQ(stock(ResourceKind::Yuanbao), 500);
+  EXPECT_EQ(held().stockAllLevels(ResourceKind::Yuanbao), 500);
   ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=0"));
 }
 

@@ -32,8 +32,8 @@ using drawtest::ScriptedRolls;
 
 class DrawRulesTest : public support::GameTest {
  protected:
-  int yuanbao() { return drawtest::stock(playerId, ResourceKind::Yuanbao); }
-  int silver() { return drawtest::stock(playerId, ResourceKind::Silver); }
+  int yuanbao() { return held().stock(ResourceKind::Yuanbao); }
+  int silver() { return held().stock(ResourceKind::Silver); }
   int settingsCount(const char* key) { return eng::UserDefault::getInstance()->getIntegerForKey(key, 0); }
   // The device clock stands at `local`, in China's zone.
   void clockAt(const std::string& local) {
@@ -273,10 +273,10 @@ TEST_F(DrawRulesTest, GoodsGoToTheInventory) {
   for (const Case& c : cases) {
     drawtest::setCounter(playerId, 1, 0, 5);
     player().grant(ResourceKind::Yuanbao, 300);
-    const int before = drawtest::stock(playerId, c.kind, c.level);
+    const int before = held().stock(c.kind, c.level);
     ScriptedRolls rolls({c.roll});
     ASSERT_EQ(startDraw(c.drawKind, playerId).outcome, DrawStart::Drawn);
-    EXPECT_EQ(drawtest::stock(playerId, c.kind, c.level) - before, c.count) << c.drawKind << " " << c.roll;
+    EXPECT_EQ(held().stock(c.kind, c.level) - before, c.count) << c.drawKind << " " << c.roll;
   }
 }
 
@@ -398,7 +398,7 @@ TEST_F(DrawKillTest, ATenFoldDrawLandsWholeOrNotAtAll) {
   const DrawOutcome reference = startDraw(DrawKind::TenFold, playerId);
   ASSERT_EQ(reference.outcome, DrawStart::Drawn);
   const std::string whole = state();
-  EXPECT_EQ(drawtest::stock(playerId, ResourceKind::Yuanbao), 0);
+  EXPECT_EQ(held().stock(ResourceKind::Yuanbao), 0);
   EXPECT_EQ(drawtest::task(playerId, 17), 10);
 
   const int status = drawInChild(db, base + "/whole", "");

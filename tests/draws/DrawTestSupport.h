@@ -13,6 +13,7 @@
 #include "engine/base/Random.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/TextFormat.h"
+#include "tests/support/PlayerReader.h"
 
 namespace drawtest {
 
@@ -53,8 +54,9 @@ class ScriptedRolls {
 inline int intAt(const char* table, const char* column, const std::string& condition) {
   return DataBaseHelper::getCellIntDataByConditionString(table, column, condition);
 }
+// What the player holds of a kind at a level, through the shared reader.
 inline int stock(int playerId, int kind, int level = 0) {
-  return intAt("TDddD", "count", core::textf("playerid=%i and itemid=%i and level=%i", playerId, kind, level));
+  return static_cast<int>(support::PlayerReader(playerId).stock(kind, level));
 }
 inline int task(int playerId, int type) {
   return intAt("TGggG", "finishnumber", core::textf("playerid=%i and type=%i", playerId, type));

@@ -16,9 +16,8 @@ using drawtest::ScriptedRolls;
 
 class MoneyTreeRulesTest : public support::GameTest {
  protected:
-  int yuanbao() { return drawtest::stock(playerId, ResourceKind::Yuanbao); }
+  int yuanbao() { return held().stock(ResourceKind::Yuanbao); }
   void setYuanbao(int n) { player().grant(ResourceKind::Yuanbao, n - yuanbao()); }
-  int column(const char* name) { return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, name); }
 };
 
 TEST_F(MoneyTreeRulesTest, TheUpperBandGrowsRarerWithEveryShakeOfALife) {
@@ -59,7 +58,7 @@ TEST_F(MoneyTreeRulesTest, WateringsSpendAHundredEachAndTheMaxButtonStopsAtFiveH
     EXPECT_EQ(r.outcome, c.want) << what;
     EXPECT_EQ(r.spent, c.spent) << what;
     EXPECT_EQ(yuanbao(), c.yuanbao - c.spent) << what;
-    EXPECT_EQ(column("jiaoshuitimes"), c.after) << what;
+    EXPECT_EQ(held().column("jiaoshuitimes"), c.after) << what;
     EXPECT_EQ(getMoneyTree(playerId).waterings, c.after) << what;
   }
 }
@@ -95,8 +94,8 @@ TEST_F(MoneyTreeRulesTest, AShakePaysFromTheBandItsRollChoosesAndStartsTheWateri
     EXPECT_EQ(r.upperBand, c.upper) << what;
     EXPECT_EQ(r.yield, c.high);
     EXPECT_EQ(yuanbao(), c.high);
-    EXPECT_EQ(column("yaoqiantimes"), c.lifeShakes + 1);
-    EXPECT_EQ(column("jiaoshuitimes"), 0);
+    EXPECT_EQ(held().column("yaoqiantimes"), c.lifeShakes + 1);
+    EXPECT_EQ(held().column("jiaoshuitimes"), 0);
     EXPECT_EQ(drawtest::counter(playerId, 30), 2);
   }
 }
@@ -130,7 +129,7 @@ TEST_F(MoneyTreeRulesTest, AShakeThatCannotBeStoredReportsNoYieldAndKeepsTheWate
   EXPECT_EQ(r.outcome, ShakeOutcome::NotSaved);
   EXPECT_EQ(r.yield, 0);
   EXPECT_EQ(yuanbao(), 0);
-  EXPECT_EQ(column("jiaoshuitimes"), 4);
+  EXPECT_EQ(held().column("jiaoshuitimes"), 4);
   EXPECT_EQ(drawtest::counter(playerId, 30), 0);
 }
 
@@ -151,8 +150,8 @@ TEST_F(MoneyTreeRulesTest, AShakeNeedsAWateringAndAShakeLeftToday) {
     drawtest::setCounter(playerId, 30, c.used, c.allowance);
     EXPECT_EQ(shakeMoneyTree(playerId).outcome, c.want) << c.used << "/" << c.allowance;
   }
-  EXPECT_EQ(column("jiaoshuitimes"), 0) << "only the last case shook";
-  EXPECT_EQ(column("yaoqiantimes"), 1);
+  EXPECT_EQ(held().column("jiaoshuitimes"), 0) << "only the last case shook";
+  EXPECT_EQ(held().column("yaoqiantimes"), 1);
 }
 
 TEST_F(MoneyTreeRulesTest, ANewDayGivesTheVipAllowanceOfShakes) {

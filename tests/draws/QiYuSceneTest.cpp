@@ -51,7 +51,7 @@ class QiYuSceneTest : public support::GameTest {
   }
   eng::Node* resultNode() { return host->find("qiyuresultnode"); }
   bool revealOpen() { return resultNode() && !resultNode()->getChildren().empty(); }
-  int yuanbao() { return drawtest::stock(playerId, ResourceKind::Yuanbao); }
+  int yuanbao() { return held().stock(ResourceKind::Yuanbao); }
 
   int64_t _now = 0, _start = 0;
   double _stepped = 0;
@@ -135,7 +135,7 @@ TEST_F(QiYuSceneTest, ASingleDrawJoltsAtSixTenthsShowsItsResultAndTheNextReadyTa
   open([] { go::qiYuScene(QiYuTab::HeroDraw); });
   ASSERT_TRUE(host->tap("gobutton", DrawKind::Single));
   EXPECT_EQ(yuanbao(), 0) << "charged and granted as the draw starts";
-  EXPECT_EQ(drawtest::stock(playerId, ResourceKind::Silver), 8000);
+  EXPECT_EQ(held().stock(ResourceKind::Silver), 8000);
   EXPECT_EQ(textOf("qiyuresultcount"), "1");
   EXPECT_EQ(textOf("qiyucount2"), "剩余次数:19");
   pass(0.55f);
@@ -340,10 +340,11 @@ TEST_F(QiYuSceneTest, ThePointsShopExchangesAndItsHeadsOpenThePreview) {
   EXPECT_EQ(textOf("jifenbalance"), "少侠共拥有积分：0");
   EXPECT_EQ(drawtest::cardColumn(playerId, 9, "suipian"), 15);
   EXPECT_NE(screen<GetBonusLayer>(), nullptr);
+  scrollToShow("xiakehead", 61);  // the row lies below the screen until scrolled to
   ASSERT_TRUE(host->tap("xiakehead", 61));
   ASSERT_NE(screen<XiaKeDetailLayer>(), nullptr);
   EXPECT_EQ(currentlayercardid, 61);
-  EXPECT_EQ(drawtest::stock(playerId, ResourceKind::Points), 0);
+  EXPECT_EQ(held().stock(ResourceKind::Points), 0);
 }
 
 }  // namespace

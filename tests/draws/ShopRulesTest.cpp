@@ -15,8 +15,8 @@ using namespace GameDataHelper;
 
 class ShopRulesTest : public support::GameTest {
  protected:
-  int yuanbao() { return drawtest::stock(playerId, ResourceKind::Yuanbao); }
-  int points() { return drawtest::stock(playerId, ResourceKind::Points); }
+  int yuanbao() { return held().stock(ResourceKind::Yuanbao); }
+  int points() { return held().stock(ResourceKind::Points); }
   void setYuanbao(int n) { player().grant(ResourceKind::Yuanbao, n - yuanbao()); }
   void setPoints(int n) { player().grant(ResourceKind::Points, n - points()); }
   int stamina() { return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili"); }
@@ -82,8 +82,8 @@ TEST_F(ShopRulesTest, APurchaseNeedsThePriceAndWhatIsLeftOfToday) {
     const int type = c.row == 1 ? 3 : 2;
     if (c.row != 3) drawtest::setCounter(playerId, type, c.used, c.allowance);
     setYuanbao(c.yuanbao);
-    const int silver = drawtest::stock(playerId, ResourceKind::Silver);
-    const int pills = drawtest::stock(playerId, ResourceKind::GradePill);
+    const int silver = held().stock(ResourceKind::Silver);
+    const int pills = held().stock(ResourceKind::GradePill);
     const int tili = stamina();
     const int quest = drawtest::task(playerId, 5);
     const EssentialsPurchase p = buyEssential(c.row, playerId);
@@ -94,10 +94,10 @@ TEST_F(ShopRulesTest, APurchaseNeedsThePriceAndWhatIsLeftOfToday) {
       EXPECT_EQ(drawtest::counter(playerId, type), c.usedAfter) << what;
     }
     const bool bought = c.want == ShopPurchase::Bought;
-    EXPECT_EQ(drawtest::stock(playerId, ResourceKind::Silver) - silver, bought && c.row == 1 ? 100000 : 0) << what;
+    EXPECT_EQ(held().stock(ResourceKind::Silver) - silver, bought && c.row == 1 ? 100000 : 0) << what;
     EXPECT_EQ(stamina() - tili, bought && c.row == 2 ? 240 : 0) << what;
     EXPECT_EQ(drawtest::task(playerId, 5) - quest, bought && c.row == 2 ? 1 : 0) << what;
-    EXPECT_EQ(drawtest::stock(playerId, ResourceKind::GradePill) - pills, bought && c.row == 3 ? 40 : 0) << what;
+    EXPECT_EQ(held().stock(ResourceKind::GradePill) - pills, bought && c.row == 3 ? 40 : 0) << what;
     if (bought) {
       const int kinds[] = {ResourceKind::Silver, ResourceKind::Stamina, ResourceKind::GradePill};
       EXPECT_EQ(p.reward.itemId, kinds[c.row - 1]) << what;
@@ -162,9 +162,9 @@ TEST_F(ShopRulesTest, AnExchangeNeedsThePointsAndHasNoDailyLimit) {
   };
   for (const Case& c : cases) {
     setPoints(c.balance);
-    const int silver = drawtest::stock(playerId, ResourceKind::Silver);
+    const int silver = held().stock(ResourceKind::Silver);
     const int yb = yuanbao();
-    const int vipExp = drawtest::stock(playerId, ResourceKind::VipExp);
+    const int vipExp = held().stock(ResourceKind::VipExp);
     const int tili = stamina();
     const int fragments9 = drawtest::cardColumn(playerId, 9, "suipian");
     const int fragments59 = drawtest::cardColumn(playerId, 59, "suipian");
@@ -175,10 +175,10 @@ TEST_F(ShopRulesTest, AnExchangeNeedsThePointsAndHasNoDailyLimit) {
     EXPECT_EQ(points(), c.balanceAfter) << what;
     const bool done = c.want == PointsExchange::Exchanged;
     EXPECT_EQ(drawtest::task(playerId, 9) - quest, done ? 1 : 0) << what;
-    EXPECT_EQ(drawtest::stock(playerId, ResourceKind::Silver) - silver, done && c.row == 1 ? 100000 : 0) << what;
+    EXPECT_EQ(held().stock(ResourceKind::Silver) - silver, done && c.row == 1 ? 100000 : 0) << what;
     EXPECT_EQ(stamina() - tili, done && c.row == 2 ? 240 : 0) << what;
     EXPECT_EQ(yuanbao() - yb, done && c.row == 3 ? 100 : 0) << what;
-    EXPECT_EQ(drawtest::stock(playerId, ResourceKind::VipExp) - vipExp, done && c.row == 4 ? 10 : 0) << what;
+    EXPECT_EQ(held().stock(ResourceKind::VipExp) - vipExp, done && c.row == 4 ? 10 : 0) << what;
     EXPECT_EQ(drawtest::cardColumn(playerId, 9, "suipian") - fragments9, done && c.row == 5 ? 15 : 0) << what;
     EXPECT_EQ(drawtest::cardColumn(playerId, 59, "suipian") - fragments59, done && c.row == 8 ? 15 : 0) << what;
   }

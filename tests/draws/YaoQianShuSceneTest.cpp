@@ -16,7 +16,7 @@ using drawtest::ScriptedRolls;
 
 class YaoQianShuSceneTest : public support::GameTest {
  protected:
-  int yuanbao() { return drawtest::stock(playerId, ResourceKind::Yuanbao); }
+  int yuanbao() { return held().stock(ResourceKind::Yuanbao); }
 };
 
 TEST_F(YaoQianShuSceneTest, ANewPlayerSeesNothingToShakeAndWateringWidensTheYield) {

@@ -15,7 +15,9 @@ using heroes_test::HeroFixture;
 
 class AllXiaKeSceneTest : public HeroFixture {
  protected:
+  // A row's button, scrolled to first as a player would.
   void tapTagged(const std::string& name, int tag) {
+    scrollToShow(name, tag);
     const std::vector<eng::Node*> found = host->findAll(name, tag);
     ASSERT_FALSE(found.empty()) << name << " " << tag;
     host->tapNode(found.front());
@@ -109,14 +111,62 @@ TEST_F(AllXiaKeSceneTest, AHeadOpensThePreviewWhoseCloseActsOnce) {
 TEST_F(AllXiaKeSceneTest, ADragPressesNothingAndTheListSpringsBack) {
   setCard("suipian", 500, 5);
   open([] { go::allXiaKeScene(1, 0); });
+  scrollToShow("xiakezhaomubutton", 5);
   const std::vector<eng::Node*> b = host->findAll("xiakezhaomubutton", 5);
   ASSERT_FALSE(b.empty());
   const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(b.front());
   host->drag(at, {at.x, at.y + 1}, 1);
   EXPECT_EQ(cardCol("osts", 5), 0);
+  host->wheel({300, 600}, 1000);  // back to the top of the list
   host->drag({300, 600}, {300, 200});
   host->stepSeconds(0.3f);
   EXPECT_FLOAT_EQ(host->find("xiakelist")->getPositionY(), 0);
+}
+
+// The card's texts must read whole: inside the card's frame, inside the
+// screen, and clear of the card's button (recruit counts and aptitudes of
+// three digits were cut at the screen's right edge and under the button).
+TEST_F(AllXiaKeSceneTest, EveryCardKeepsItsTextsWholeInsideItsFrameAndClearOfItsButton) {
+  player().card(1).card(2);
+  setCard("suipian", 12, 5);
+  open([] { go::allXiaKeScene(1, 0); });
+  const auto world = [](const eng::Node* n) { return boxOnScreen(n); };
+  const float screenWidth = screen<AllXiaKeScene>()->visibleSize().width;
+  int checked = 0;
+  for (eng::Node* card : host->findAll("xiakehead")) {
+    const eng::Rect frame = world(card);
+    EXPECT_GE(frame.getMinX(), 0) << card->getTag();
+    EXPECT_LE(frame.getMaxX(), screenWidth) << card->getTag();
+    eng::Node* button = nullptr;
+    card->walk([&](eng::Node* n) {
+      if (!button && n->getName().rfind("xiake", 0) == 0 && n->getName().find("button") != std::string::npos) button = n;
+      return button == nullptr;
+    });
+    ASSERT_NE(button, nullptr) << card->getTag();
+    for (const char* name : {"xiakerowname", "xiakerowaptitude", "xiakerecruitneed", "xiakerowpower"}) {
+      eng::Node* text = card->getChildByName(name);
+      if (!text) continue;
+      ++checked;
+      const eng::Rect r = world(text);
+      EXPECT_GE(r.getMinX(), frame.getMinX()) << name << " of " << card->getTag();
+      EXPECT_LE(r.getMaxX(), frame.getMaxX()) << name << " of " << card->getTag();
+      EXPECT_GE(r.getMinY(), frame.getMinY()) << name << " of " << card->getTag();
+      EXPECT_LE(r.getMaxY(), frame.getMaxY()) << name << " of " << card->getTag();
+      EXPECT_FALSE(r.intersectsRect(world(button))) << name << " of " << card->getTag() << " lies under its button";
+    }
+  }
+  EXPECT_GT(checked, 20) << "owned and missing cards were on show";
+}
+
+// A hero's in-line-up mark follows its card id, whatever the id.
+TEST_F(AllXiaKeSceneTest, TheInLineupMarkIsOnTheHeroesOfTheLineupOnly) {
+  player().card(1).card(2).card(50).field(1, 1).field(50, 2);
+  open([] { go::allXiaKeScene(1, 0); });
+  for (const auto& [card, marked] : std::vector<std::pair<int, bool>>{{1, true}, {50, true}, {2, false}}) {
+    eng::Node* head = scrollToShow("xiakehead", card);
+    ASSERT_NE(head, nullptr) << card;
+    EXPECT_EQ(head->getChildByName("xiakeinlineup") != nullptr, marked) << card;
+  }
 }
 
 }  // namespace

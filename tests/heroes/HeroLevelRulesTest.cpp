@@ -114,6 +114,23 @@ TEST_F(HeroLevelRulesTest, TheExperienceBarShowsTheLevelsShareOrTheTop) {
   EXPECT_FLOAT_EQ(bar.fill, 1);
 }
 
+// A hero held at the protagonist's level keeps its surplus experience, but
+// its bar reads full, never more than the level needs ("1744/664").
+TEST_F(HeroLevelRulesTest, AHeroHeldAtTheProtagonistsLevelReadsAFullBar) {
+  struct Case { int surplus; const char* text; float fill; } cases[] = {
+      {0, "0/664", 0}, {332, "332/664", 0.5f}, {664, "664/664", 1}, {1744, "664/664", 1}, {-50, "0/664", 0}};
+  player().card(kHero);
+  setPlayerLevel(4);
+  player().cardLevel(kHero, 4);
+  for (const Case& c : cases) {
+    setCard("levelexpsum", sumExp(3) + c.surplus);
+    const HeroExperienceBar bar = getExperienceBar(getHeroRecord(kHero, playerId), playerId);
+    EXPECT_EQ(bar.text, c.text) << c.surplus;
+    EXPECT_FLOAT_EQ(bar.fill, c.fill) << c.surplus;
+  }
+  EXPECT_EQ(cardCol("levelexpsum"), sumExp(3) - 50) << "the stored experience is not touched";
+}
+
 TEST_F(HeroLevelRulesTest, APillPurchaseTheSaveRefusesChargesNothing) {
   setStock(ResourceKind::Yuanbao, 1000);
   ASSERT_TRUE(DataBaseHelper::executeStatement(

@@ -57,6 +57,59 @@ class XiaKeDetailSceneTest : public HeroFixture {
   }
 };
 
+// What each tab adds under the hero keeps clear of the attribute panel, and
+// MAX and the bar of the level tab clear of its titles and captions.
+TEST_F(XiaKeDetailSceneTest, TheTabsPartsKeepClearOfTheAttributePanel) {
+  player().card(kHero, 4);
+  setPlayerLevel(70);
+  player().cardLevel(kHero, 40);
+  setStock(2, 500000);
+  openHero();
+  struct Case { int tab; std::vector<const char*> parts; } cases[] = {
+      {XiaKeDetailScene::kLevel, {"jingyanfill", "jingyantext", "explevelupmaxbutton"}},
+      {XiaKeDetailScene::kEquipment,
+       {"zhuangbeishengjibutton", "zhuangbeishengjiyijianbutton", "zhuangbeishengjibuttoncost",
+        "zhuangbeishengjiyijianbuttoncost", "zhuangbeistat"}},
+  };
+  for (const Case& c : cases) {
+    scene()->showTab(c.tab);
+    const std::vector<eng::Node*> boards = host->findAll("xiakeattrboard");
+    ASSERT_EQ(boards.size(), 2u) << c.tab;
+    for (const char* part : c.parts) {
+      eng::Node* n = host->find(part);
+      ASSERT_NE(n, nullptr) << part;
+      for (eng::Node* board : boards) {
+        EXPECT_FALSE(boxOnScreen(n).intersectsRect(boxOnScreen(board))) << part << " lies over the attribute panel";
+        for (eng::Node* caption : board->getChildren())
+          EXPECT_FALSE(boxOnScreen(n).intersectsRect(boxOnScreen(caption))) << part << " covers a caption";
+      }
+    }
+  }
+}
+
+// A skill's description keeps above its hint, and the hint that a skill
+// comes with a star shows only on a skill not got yet, which offers no 升级.
+TEST_F(XiaKeDetailSceneTest, SkillRowsHintOnlyAtLockedSkillsAndTheirTextsDoNotMeet) {
+  player().card(kHero, 2);
+  setPlayerLevel(70);
+  openHero();
+  scene()->showTab(XiaKeDetailScene::kSkills);
+  int locked = 0, open = 0;
+  for (eng::Node* row : host->findAll("skillrow")) {
+    eng::Node* hint = row->getChildByName("skillhint");
+    const bool isLocked = row->getChildByName("skilllevelupbuttondisable") != nullptr;
+    EXPECT_EQ(hint != nullptr, isLocked) << "row " << row->getPositionY();
+    EXPECT_EQ(row->getChildByName("skilllevelupbutton") == nullptr || !isLocked, true);
+    if (hint) {
+      EXPECT_GT(boxOnScreen(row->getChildByName("skilldes")).getMinY(), boxOnScreen(hint).getMaxY())
+          << "the description runs into the hint";
+    }
+    ++(isLocked ? locked : open);
+  }
+  EXPECT_GT(locked, 0);
+  EXPECT_GT(open, 0);
+}
+
 TEST_F(XiaKeDetailSceneTest, EveryTabOpensOnANewHeroAndItsButtonsAnswerWithTheirGates) {
   player().card(kHero, 1);
   setPlayerLevel(3);

@@ -27,12 +27,7 @@ class GuideStepRulesTest : public support::GameTest {
                                                                    textf("playerid=%i", playerId)));
   }
   int positionOf(int card, const char* column = "companyno1") {
-    return DataBaseHelper::getCellIntDataByConditionString("TBbbB", column,
-                                                           textf("playerid=%i and cardid=%i", playerId, card));
-  }
-  int stock(int item, int level) {
-    return DataBaseHelper::getCellIntDataByConditionString(
-        "TDddD", "count", textf("playerid=%i and itemid=%i and level=%i", playerId, item, level));
+    return static_cast<int>(held().cardColumn(card, column));
   }
 };
 
@@ -77,17 +72,17 @@ TEST_F(GuideStepRulesTest, TheStripSlotCountsThePlacedHeroesUpToTheHero) {
 
 TEST_F(GuideStepRulesTest, TheTopUpRaisesPillsAndLevelOneGemsAndNeverLowersThem) {
   player().grant(ResourceKind::GradePill, 25).grant(ResourceKind::AttackGem, 3, 1).grant(ResourceKind::LifeGem, 9, 1);
-  const int pills = stock(ResourceKind::GradePill, 0);
+  const int pills = held().stock(ResourceKind::GradePill, 0);
   topUpGradeMaterials(playerId);
-  EXPECT_EQ(stock(ResourceKind::GradePill, 0), pills) << "25 pills: none given";
-  EXPECT_EQ(stock(ResourceKind::AttackGem, 1), 5);
-  EXPECT_EQ(stock(ResourceKind::DefenceGem, 1), 5);
-  EXPECT_EQ(stock(ResourceKind::LifeGem, 1), 9);
+  EXPECT_EQ(held().stock(ResourceKind::GradePill, 0), pills) << "25 pills: none given";
+  EXPECT_EQ(held().stock(ResourceKind::AttackGem, 1), 5);
+  EXPECT_EQ(held().stock(ResourceKind::DefenceGem, 1), 5);
+  EXPECT_EQ(held().stock(ResourceKind::LifeGem, 1), 9);
 }
 
 TEST_F(GuideStepRulesTest, TheTopUpOfANewPlayerGivesTwentyPills) {
   topUpGradeMaterials(playerId);
-  EXPECT_EQ(stock(ResourceKind::GradePill, 0), 20);
+  EXPECT_EQ(held().stock(ResourceKind::GradePill, 0), 20);
 }
 
 TEST_F(GuideStepRulesTest, LineUpOneBecomesTheChessLineUpOnlyWhenThatIsEmpty) {

@@ -17,11 +17,6 @@ using core::textf;
 
 class HomeRulesTest : public support::GameTest {
  protected:
-  int column(const char* name) { return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, name); }
-  int stock(int item) {
-    return DataBaseHelper::getCellIntDataByConditionString("TDddD", "count",
-                                                           textf("playerid=%i and itemid=%i", playerId, item));
-  }
   // An empty line-up 1, then the heroes given at their positions.
   void lineupOne(std::initializer_list<std::pair<int, int>> placed) {
     ASSERT_TRUE(DataBaseHelper::updateCellDataByCondistionString("TBbbB", "companyno1", "0",
@@ -45,10 +40,10 @@ TEST_F(HomeRulesTest, AStoredLineUpOutsideOneToFourReadsAsLineUpOne) {
 
 TEST_F(HomeRulesTest, ChoosingALineUpStoresItsNumberOnly) {
   EXPECT_TRUE(chooseZhenRong(4, playerId));
-  EXPECT_EQ(column("zhenrong"), 4);
+  EXPECT_EQ(held().column("zhenrong"), 4);
   EXPECT_FALSE(chooseZhenRong(0, playerId));
   EXPECT_FALSE(chooseZhenRong(5, playerId));
-  EXPECT_EQ(column("zhenrong"), 4);
+  EXPECT_EQ(held().column("zhenrong"), 4);
 }
 
 TEST_F(HomeRulesTest, TheTurntableShowsTheLineUpsHeroesInPositionOrder) {
@@ -80,11 +75,11 @@ TEST_F(HomeRulesTest, TheSectChoiceStoresTheSectGivesBackThePointsAndClearsTheSk
     for (int k = 1; k <= 5; ++k) player().set(textf("skill%ilevel", k), "7");
     player().set("level", "30");
     EXPECT_EQ(choosePlayerSect(c.sect, playerId), c.stored);
-    EXPECT_EQ(column("menpai"), c.stored ? c.sect : 3);
-    EXPECT_EQ(column("menpaiselected"), c.stored ? 1 : 0);
-    EXPECT_EQ(column("skillpoint"), c.stored ? 45 : 2);
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(column(textf("skill%ilevel", k).c_str()), c.stored ? 0 : 7);
-    EXPECT_EQ(column("level"), 30) << "the level is not touched";
+    EXPECT_EQ(held().column("menpai"), c.stored ? c.sect : 3);
+    EXPECT_EQ(held().column("menpaiselected"), c.stored ? 1 : 0);
+    EXPECT_EQ(held().column("skillpoint"), c.stored ? 45 : 2);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(held().column(textf("skill%ilevel", k).c_str()), c.stored ? 0 : 7);
+    EXPECT_EQ(held().column("level"), 30) << "the level is not touched";
   }
 }
 
@@ -95,7 +90,7 @@ TEST_F(HomeRulesTest, AChangeOfSectTakesItsChargeWithTheSectOrNothing) {
   };
   player().set("menpai", "1").grant(ResourceKind::Yuanbao, 199);
   EXPECT_EQ(choosePlayerSect(2, 200, playerId), SectChoice::NotEnoughYuanbao);
-  EXPECT_EQ(column("menpai"), 1);
+  EXPECT_EQ(held().column("menpai"), 1);
   EXPECT_EQ(yuanbao(), 199);
   player().grant(ResourceKind::Yuanbao, 1);
   // The sect cannot be stored: the charge goes back with it.
@@ -107,7 +102,7 @@ TEST_F(HomeRulesTest, AChangeOfSectTakesItsChargeWithTheSectOrNothing) {
   EXPECT_EQ(choosePlayerSect(0, 200, playerId), SectChoice::NotSaved) << "no sect 0";
   EXPECT_EQ(yuanbao(), 200);
   EXPECT_EQ(choosePlayerSect(2, 200, playerId), SectChoice::Chosen);
-  EXPECT_EQ(column("menpai"), 2);
+  EXPECT_EQ(held().column("menpai"), 2);
   EXPECT_EQ(yuanbao(), 0);
 }
 
@@ -121,7 +116,7 @@ TEST_F(HomeRulesTest, FunFactsCountTheirViewsAndPayMoreForEachOne) {
   f = getQuWenFigures(playerId);
   EXPECT_EQ(f.used, 2);
   EXPECT_EQ(f.points, 120);
-  EXPECT_EQ(stock(ResourceKind::Points), 120);
+  EXPECT_EQ(held().stock(ResourceKind::Points), 120);
   int total = 120;
   for (int view = 2; view < 20; ++view) total += rewardQuWenView(playerId);
   EXPECT_EQ(total, 3000) << "a full day's twenty views";
@@ -129,10 +124,10 @@ TEST_F(HomeRulesTest, FunFactsCountTheirViewsAndPayMoreForEachOne) {
 }
 
 TEST_F(HomeRulesTest, FreeYuanbaoTenTimesInTheLifeOfTheInstallation) {
-  const int before = stock(ResourceKind::Yuanbao);
+  const int before = held().stock(ResourceKind::Yuanbao);
   for (int i = 0; i < 10; ++i) EXPECT_TRUE(takeFreeYuanbao(playerId));
   EXPECT_FALSE(takeFreeYuanbao(playerId));
-  EXPECT_EQ(stock(ResourceKind::Yuanbao), before + 1000);
+  EXPECT_EQ(held().stock(ResourceKind::Yuanbao), before + 1000);
   EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("FREEYUANBAONUMBER", 0), 10);
 }
 

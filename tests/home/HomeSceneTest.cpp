@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "host/headless/HeadlessHost.h"
 #include "src/core/DataBaseHelper.h"
+#include "src/core/GameSchema.h"
 #include "src/core/FirstRun.h"
 #include "src/core/GameTimeData.h"
 #include "src/core/GameTimeLayer.h"
@@ -26,28 +27,14 @@
 
 namespace {
 
-using eng::headless::HeadlessHost;
-
 // What the home hub does with the server time each time it is built: the
 // app-status picture and the new-day test.  No request is sent: the clock
 // stands right at the last request.
-class HomeSceneTest : public ::testing::Test {
+class HomeSceneTest : public support::GameTest {
  protected:
   void SetUp() override {
+    GameTest::SetUp();
     TimeHelper::setTimeZone("CST-8");
-    GameTimeData::getInstance()->reset();
-    ASSERT_TRUE(DataBaseHelper::openDataBase(eng::FileUtils::getInstance()->getWritablePath() + "gamedata.db",
-                                             "abcdefg12345678"));
-    ASSERT_TRUE(FirstRun::createTables());
-    ASSERT_EQ(FirstRun::createPlayer(nullptr), 1);
-  }
-  void TearDown() override {
-    DataBaseHelper::closeDB();
-    GameTimeData::getInstance()->reset();
-    TimeHelper::setClock(nullptr);
-    TimeHelper::setTimeZone("");
-    g_lastreqtime = 0;
-    g_bgno = 0;  // the hub started its track
   }
   // Builds a home hub while the server's last answer is `serverTime`.
   eng::Scene* buildAt(const std::string& serverTime) {
@@ -56,12 +43,12 @@ class HomeSceneTest : public ::testing::Test {
     TimeHelper::setClock([stamp] { return stamp * 1000000; });
     g_lastreqtime = static_cast<int>(stamp);
     eng::Scene* scene = HomeScene::createScene();
-    host.runScene(scene);
+    host->runScene(scene);
     return scene;
   }
-  std::string lastReset() { return DataBaseHelper::getCellDataByIDAndColName("TAaaA", 1, "lastdenglutimelocal"); }
-
-  HeadlessHost host;
+  std::string lastReset() {
+    return DataBaseHelper::getCellDataByIDAndColName(GameSchema::kPlayer, playerId, "lastdenglutimelocal");
+  }
 };
 
 TEST_F(HomeSceneTest, ANewServerDayRunsTheDailyResetOnce) {
@@ -83,7 +70,7 @@ TEST_F(HomeSceneTest, ANewServerDayRunsTheDailyResetOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.zone) + " " + c.stored + " -> " + c.server);
     TimeHelper::setTimeZone(c.zone);
-    ASSERT_TRUE(DataBaseHelper::updateCellDataByIDAndColName("TAaaA", 1, "lastdenglutimelocal",
+    ASSERT_TRUE(DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kPlayer, playerId, "lastdenglutimelocal",
                                                              std::string("'") + c.stored + "'"));
     buildAt(c.server);
     EXPECT_EQ(lastReset(), c.reset ? c.server : c.stored);

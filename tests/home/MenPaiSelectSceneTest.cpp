@@ -15,7 +15,6 @@ namespace {
 
 class MenPaiSelectSceneTest : public hometest::HubTest {
  protected:
-  int column(const char* name) { return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, name); }
   static int effects(const char* file) { return played("playEffect", file); }
 };
 
@@ -31,7 +30,7 @@ TEST_F(MenPaiSelectSceneTest, BeforeTheFirstRebirthTheFourthSectIsLockedAndOnlyT
   EXPECT_EQ(effects("longfeng.mp3"), 0);
   host->stepSeconds(1.7f);
   EXPECT_FALSE(has("toasttext")) << "gone after 1.6 s";
-  EXPECT_EQ(column("menpaiselected"), 0) << "nothing is stored before the start button";
+  EXPECT_EQ(held().column("menpaiselected"), 0) << "nothing is stored before the start button";
 }
 
 TEST_F(MenPaiSelectSceneTest, AfterARebirthTheFourthSectIsChosenLikeTheOthers) {
@@ -53,19 +52,19 @@ TEST_F(MenPaiSelectSceneTest, AHeadSelectsItsSectAndTheStartButtonCommitsItOnce)
   EXPECT_EQ(effects("emei.mp3"), 1);
   tap("headiconbutton", 2);
   EXPECT_EQ(effects("emei.mp3"), 2) << "the same sect again rebuilds and sounds again";
-  EXPECT_EQ(column("menpai"), 3);
+  EXPECT_EQ(held().column("menpai"), 3);
 
   tap("startbutton");
   EXPECT_FALSE(has("startbutton")) << "renamed: a second tap does nothing";
   EXPECT_TRUE(has("startbuttondone"));
   EXPECT_EQ(effects("kaizhan.mp3"), 1);
-  EXPECT_EQ(column("menpai"), 2);
-  EXPECT_EQ(column("menpaiselected"), 1);
-  EXPECT_EQ(column("skillpoint"), 12);
-  EXPECT_EQ(column("skill2level"), 0);
+  EXPECT_EQ(held().column("menpai"), 2);
+  EXPECT_EQ(held().column("menpaiselected"), 1);
+  EXPECT_EQ(held().column("skillpoint"), 12);
+  EXPECT_EQ(held().column("skill2level"), 0);
   player().set("menpai", "1");
   host->tap("startbuttondone");
-  EXPECT_EQ(column("menpai"), 1) << "not written again";
+  EXPECT_EQ(held().column("menpai"), 1) << "not written again";
   host->step();
   EXPECT_NE(screen<HomeScene>(), nullptr);
 }

@@ -13,11 +13,7 @@ using namespace GameDataHelper;
 
 class TianShuRulesTest : public support::GameTest {
  protected:
-  int64_t stock(int kind) {
-    return DataBaseHelper::getCellInt64DataByConditionString(
-        "TDddD", "count", "playerid=" + std::to_string(playerId) + " and itemid=" + std::to_string(kind));
-  }
-  void setStock(int kind, int64_t count) { player().grant(kind, static_cast<int>(count - stock(kind))); }
+  void setStock(int kind, int64_t count) { player().grant(kind, static_cast<int>(count - held().stock(kind))); }
   int level() { return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "jingmailevel"); }
 };
 
@@ -62,8 +58,8 @@ TEST_F(TianShuRulesTest, PiecesAreTestedFirstAndAStepTakesExactlyItsPrice) {
     EXPECT_EQ(trainMeridian(playerId), c.want) << c.pieces << "/" << c.silver;
     EXPECT_EQ(level(), c.levelAfter);
   }
-  EXPECT_EQ(stock(ResourceKind::BookPieces), 0);
-  EXPECT_EQ(stock(ResourceKind::Silver), 0);
+  EXPECT_EQ(held().stock(ResourceKind::BookPieces), 0);
+  EXPECT_EQ(held().stock(ResourceKind::Silver), 0);
 }
 
 TEST_F(TianShuRulesTest, TheHighestTitleRefusesTheButtonButNotTheGuide) {

@@ -13,9 +13,6 @@ using namespace GameDataHelper;
 
 class ZhuJueRulesTest : public support::GameTest {
  protected:
-  int column(const std::string& name) {
-    return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, name);
-  }
   int yuanbao() {
     return DataBaseHelper::getCellIntDataByConditionString("TDddD", "count",
                                                            "playerid=" + std::to_string(playerId) + " and itemid=1");
@@ -52,8 +49,8 @@ TEST_F(ZhuJueRulesTest, RaisesAreRefusedAtTheTopPastItAndWithoutPoints) {
   for (const Case& c : cases) {
     player().set("skill3level", std::to_string(c.level)).set("skillpoint", std::to_string(c.points));
     EXPECT_EQ(raiseSectSkill(3, c.levels, playerId), c.want) << c.level << " +" << c.levels;
-    EXPECT_EQ(column("skill3level"), c.levelAfter) << c.level << " +" << c.levels;
-    EXPECT_EQ(column("skillpoint"), c.pointsAfter) << c.level << " +" << c.levels;
+    EXPECT_EQ(held().column("skill3level"), c.levelAfter) << c.level << " +" << c.levels;
+    EXPECT_EQ(held().column("skillpoint"), c.pointsAfter) << c.level << " +" << c.levels;
   }
 }
 
@@ -96,8 +93,8 @@ TEST_F(ZhuJueRulesTest, PurchasesCostMoreEachTimeAndOneClickBuysWhatIsAffordable
     EXPECT_EQ(r.outcome, c.want) << what;
     EXPECT_EQ(r.bought, c.bought) << what;
     EXPECT_EQ(yuanbao(), c.yuanbaoAfter) << what;
-    EXPECT_EQ(column("skillpoint"), 30 * c.bought) << what;
-    EXPECT_EQ(column("skillpointsum"), 100 + 30 * c.bought) << what;
+    EXPECT_EQ(held().column("skillpoint"), 30 * c.bought) << what;
+    EXPECT_EQ(held().column("skillpointsum"), 100 + 30 * c.bought) << what;
     EXPECT_EQ(getPointOffer(playerId).madeToday, c.madeAfter) << what;
   }
 }
@@ -115,10 +112,10 @@ TEST_F(ZhuJueRulesTest, ARebirthNeedsTheCapAndAtMostAHundredHappen) {
   EXPECT_EQ(rebirth(playerId), Rebirth::BelowCap);
   player().set("level", "200").set("expsum", "12345").set("skillpoint", "77");
   EXPECT_EQ(rebirth(playerId), Rebirth::Done);
-  EXPECT_EQ(column("zhuansheng"), 1);
-  EXPECT_EQ(column("level"), 1);
-  EXPECT_EQ(column("expsum"), 0);
-  EXPECT_EQ(column("skillpoint"), 77) << "points stay";
+  EXPECT_EQ(held().column("zhuansheng"), 1);
+  EXPECT_EQ(held().column("level"), 1);
+  EXPECT_EQ(held().column("expsum"), 0);
+  EXPECT_EQ(held().column("skillpoint"), 77) << "points stay";
   player().set("level", "200");
   EXPECT_EQ(rebirth(playerId), Rebirth::BelowCap) << "the next needs level 201";
   player().set("level", "300").set("zhuansheng", "100");
@@ -144,7 +141,7 @@ TEST_F(ZhuJueRulesTest, APointPurchaseTheSaveRefusesChargesAndCountsNothing) {
   EXPECT_EQ(r.outcome, PointPurchase::NotSaved);
   EXPECT_EQ(r.bought, 0);
   EXPECT_EQ(yuanbao(), 1000);
-  EXPECT_EQ(column("skillpoint"), 0);
+  EXPECT_EQ(held().column("skillpoint"), 0);
   EXPECT_EQ(getPointOffer(playerId).madeToday, madeBefore);
 }
 

@@ -22,11 +22,7 @@ class ZhuJueSceneTest : public support::GameTest {
     GameTest::SetUp();
     player().set("menpai", "1");
   }
-  int column(const std::string& name) { return DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, name); }
-  int64_t yuanbao() {
-    return DataBaseHelper::getCellInt64DataByConditionString(
-        "TDddD", "count", "playerid=" + std::to_string(playerId) + " and itemid=1");
-  }
+  int64_t yuanbao() { return held().stock(ResourceKind::Yuanbao); }
   void setPurchases(int made, int allowance) {
     const std::string cond = "playerid=" + std::to_string(playerId) + " and type=6";
     DataBaseHelper::updateCellDataByCondistionString("TEeeE", "todaycount", std::to_string(made), cond);
@@ -42,13 +38,13 @@ TEST_F(ZhuJueSceneTest, ALevelButtonRaisesItsSkillAndARefusalOpensThePurchase) {
   EXPECT_EQ(textOf("skillpointtext"), "拥有3技能点（主角每升1级可得10技能点）");
   EXPECT_EQ(textOf("skilllevel2"), "Lv 0");
   ASSERT_TRUE(host->tapNode(levelButton("skilllevelupbutton", 2)));
-  EXPECT_EQ(column("skill2level"), 1);
-  EXPECT_EQ(column("skillpoint"), 1);
+  EXPECT_EQ(held().column("skill2level"), 1);
+  EXPECT_EQ(held().column("skillpoint"), 1);
   EXPECT_EQ(textOf("skilllevel2"), "Lv 1");
   ASSERT_TRUE(host->tapNode(levelButton("skillleveluptenbutton", 2)));
   EXPECT_EQ(textOf("toasttext"), "拥有技能点不足");
   EXPECT_TRUE(has("buyjinengdianbutton")) << "the purchase dialog opened";
-  EXPECT_EQ(column("skill2level"), 1);
+  EXPECT_EQ(held().column("skill2level"), 1);
 }
 
 TEST_F(ZhuJueSceneTest, ADragThatEndsOnAButtonStillActsAndTheListSpringsBack) {
@@ -60,7 +56,7 @@ TEST_F(ZhuJueSceneTest, ADragThatEndsOnAButtonStillActsAndTheListSpringsBack) {
   host->touchMove({at.x, at.y + 30});
   host->touchMove(at);
   host->touchUp(at);
-  EXPECT_EQ(column("skill1level"), 1);
+  EXPECT_EQ(held().column("skill1level"), 1);
   host->drag({320, 300}, {320, 500});
   EXPECT_NE(host->find("skilllist")->getPositionY(), 0);
   host->stepSeconds(0.3f);
@@ -77,7 +73,7 @@ TEST_F(ZhuJueSceneTest, WithTheAllowanceUsedBothButtonsLeadToTheVipPanel) {
   EXPECT_EQ(textOf("toasttext"), "今日剩余购买次数不足，请升级VIP等级");
   host->stepSeconds(0.6f);
   EXPECT_NE(screen<VIPTeQuanLayer>(), nullptr);
-  EXPECT_EQ(column("skillpoint"), 0);
+  EXPECT_EQ(held().column("skillpoint"), 0);
 }
 
 TEST_F(ZhuJueSceneTest, APurchaseClosesTheDialogAndAShortfallKeepsItOpen) {
@@ -90,7 +86,7 @@ TEST_F(ZhuJueSceneTest, APurchaseClosesTheDialogAndAShortfallKeepsItOpen) {
   player().grant(ResourceKind::Yuanbao, 150);
   tap("buyjinengdianbutton");
   EXPECT_FALSE(has("buyjinengdianbutton"));
-  EXPECT_EQ(column("skillpoint"), 30);
+  EXPECT_EQ(held().column("skillpoint"), 30);
   EXPECT_EQ(textOf("skillpointtext"), "拥有30技能点（主角每升1级可得10技能点）");
 }
 
@@ -100,7 +96,7 @@ TEST_F(ZhuJueSceneTest, RebirthAtTheCapAndTheSectChangeOpensTheSectChoice) {
   EXPECT_TRUE(has("zhuanshenghongdian"));
   tap("zhuanshengbutton");
   tap("zhuanshengyesbutton");
-  EXPECT_EQ(column("zhuansheng"), 1);
+  EXPECT_EQ(held().column("zhuansheng"), 1);
   EXPECT_FALSE(has("zhuanshengyesbutton"));
   tap("zhuanzhibutton");
   tap("zhuanzhiyesbutton");
@@ -138,7 +134,7 @@ TEST_F(ZhuJueSceneTest, AChargingConfirmTappedTwiceInOneFrameActsOnce) {
     host->tapPoint(at);
     host->tapPoint(at);
     host->step();
-    EXPECT_EQ(column(c.column), c.columnAfter);
+    EXPECT_EQ(held().column(c.column), c.columnAfter);
     EXPECT_EQ(yuanbao(), c.yuanbaoAfter);
   }
 }
@@ -159,7 +155,7 @@ TEST_F(ZhuJueSceneTest, TheSectChangeChargesOnceWithTheSectItStarts) {
   host->tapPoint(start);
   host->step();
   EXPECT_EQ(yuanbao(), 300);
-  EXPECT_EQ(column("menpai"), 3);
+  EXPECT_EQ(held().column("menpai"), 3);
 }
 
 // The sect choice as the protagonist screen opens it, killed at moments

@@ -12,12 +12,13 @@
 #include "src/core/GameSchema.h"
 #include "src/rules/GameGlobals.h"
 #include "src/rules/RuleSql.h"
+#include "tests/support/DatabaseKey.h"
 
 namespace rulestest {
 
 namespace {
 
-constexpr const char* kKey = "abcdefg12345678";
+constexpr const char* kKey = support::kDatabaseKey;
 
 std::string joinKeys(const std::map<std::string, std::string>& m, bool keys) {
   std::string out;

@@ -17,6 +17,9 @@
 #include "src/battle/BattleSetup.h"
 #include "src/battleflow/BattleResultLayer.h"
 #include "src/battleflow/TopZhenRongLayer.h"
+#include "src/collections/QiYuanListLayer.h"
+#include "src/collections/ShenQiMiJiListLayer.h"
+#include "src/collections/YiJianHuiShouLayer.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/FirstRun.h"
@@ -37,32 +40,28 @@
 #include "src/ui/GetResourceLayer.h"
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Screen.h"
+#include "src/ui/ScrollArea.h"
 #include "src/ui/Toast.h"
 
 namespace support {
 
+namespace {
+
+// Every screen's arguments, one reset each.
+constexpr void (*kArgumentResets[])() = {
+    resetGameGlobals,           resetBattleResultArguments, resetTopZhenRongArguments, resetBackgroundMusicChoice,
+    resetZhuJueLevelUpArguments, resetGetResourceArguments, resetGetBonusArguments,    resetBottomMenuArguments,
+    resetXiaKeDetailArguments,  resetXiaKeDetailLayerArguments, resetAllXiaKeArguments, resetQiYuArguments,
+    resetHuoDongArguments,      resetQiYuanListArguments,   resetShenQiMiJiListArguments, resetYiJianHuiShouArguments,
+    resetLeadboardArguments,
+};
+
+}  // namespace
+
 void resetEverything() {
-  // The game's parameter globals, each subsystem's with its own reset.
-  resetGameGlobals();
-  currentiswin = false;
-  currentstargot = 0;
-  currentresulttype = 1;
-  currentselectcardid = 0;
-  g_bgno = 0;
-  currentfromlevel = 1;
-  currenttolevel = 1;
-  currenttype = 0;
-  currentitemlevel = 0;
-  currentitemid = 0;
-  currentbonusmapvector.clear();
-  currentshowpage = 0;
-  currentcardid = 0;
-  currentlayercardid = 0;
-  currentpagestatus = 1;
-  currentpassdata = 0;
-  currentqytab = QiYuTab::HeroDraw;
-  currentlbtab = 1;
-  currenthuodongflag = 0;
+  // The parameter globals, each put back by the function beside its
+  // definition; a new screen with arguments adds its reset here.
+  for (void (*reset)() : kArgumentResets) reset();
   // Process-wide services.
   eng::NotificationCenter::getInstance()->removeAll();
   GameTimeData::getInstance()->reset();
@@ -90,13 +89,63 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
+  eng::NotificationCenter::getInstance()->removeAllObservers(this);
+  _heard.clear();
   host.reset();
   resetEverything();
+}
+
+// The whole fixture's tear-down and set-up, a derived one's included, so a
+// case of a table starts exactly where a test starts.
+void GameTest::freshState() {
+  TearDown();
+  SetUp();
+}
+
+void GameTest::listen(const std::string& name) {
+  eng::NotificationCenter::getInstance()->addObserver(
+      this, [this, name](const eng::Value* v) { _heard[name].push_back(v ? v->asString() : ""); }, name);
 }
 
 void GameTest::open(const std::function<void()>& destination) {
   destination();
   host->step();
+}
+
+eng::Rect GameTest::boxOnScreen(const eng::Node* node) {
+  const eng::Vec2 lo = node->convertToWorldSpace({0, 0});
+  const eng::Vec2 hi = node->convertToWorldSpace({node->getContentSize().width, node->getContentSize().height});
+  return eng::Rect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y));
+}
+
+eng::Node* GameTest::scrollToShow(const std::string& name, int tag) {
+  // How far inside its list a node must show: past the bars that lie over
+  // a list's ends.
+  constexpr float kClear = 150;
+  constexpr float kStep = 10;
+  std::vector<ui::ScrollArea*> areas;
+  if (eng::Scene* scene = host->runningScene())
+    scene->walk([&](eng::Node* n) {
+      if (auto* area = dynamic_cast<ui::ScrollArea*>(n)) areas.push_back(area);
+      return true;
+    });
+  const auto shown = [&](ui::ScrollArea* area) -> eng::Node* {
+    for (eng::Node* n : host->findAll(name, tag)) {
+      const eng::Vec2 at = area->convertToNodeSpace(eng::headless::HeadlessHost::worldCentre(n));
+      const eng::Size view = area->getContentSize();
+      if (at.x >= 0 && at.x <= view.width && at.y >= kClear && at.y <= view.height - kClear) return n;
+    }
+    return nullptr;
+  };
+  for (ui::ScrollArea* area : areas) {
+    for (float o = area->offset(); o <= area->limit(); o += kStep) {
+      area->scrollTo(o);
+      if (eng::Node* n = shown(area)) return n;
+    }
+    area->scrollTo(0);
+  }
+  ADD_FAILURE() << "no list shows a node named " << name << " with tag " << tag;
+  return nullptr;
 }
 
 void GameTest::tap(const std::string& name) { EXPECT_TRUE(host->tap(name)) << "no node named " << name; }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,17 +18,15 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/support/DatabaseKey.h"
 #include "tests/support/PlayerBuilder.h"
+#include "tests/support/PlayerReader.h"
 
 namespace eng {
 class Label;
 }
 
 namespace support {
-
-// The key of the fixture's database ("gamedata.db" in the host's writable
-// folder), for a test that opens a copy of it elsewhere.
-inline constexpr const char* kDatabaseKey = "abcdefg12345678";
 
 // Puts back every global of the game, the settings store, the clock, the
 // time zone, the server time, the notification observers and the caches
@@ -41,6 +40,17 @@ class GameTest : public ::testing::Test {
 
   // The new player; grants go through the rules.
   PlayerBuilder player() { return PlayerBuilder(playerId); }
+  // What the player holds, read from the database as it stands.
+  PlayerReader held() const { return PlayerReader(playerId); }
+
+  // Starts the test again on a new player, a new host and put-back globals:
+  // for a table of cases that each need the state a test starts from.
+  void freshState();
+
+  // Collects the notifications of that name (their text, "" for none)
+  // until the test ends.
+  void listen(const std::string& name);
+  const std::vector<std::string>& heard(const std::string& name) { return _heard[name]; }
 
   // Makes a fresh scene holding a new T (T::create()) the running one.
   template <class T>
@@ -54,6 +64,16 @@ class GameTest : public ::testing::Test {
   }
   // Calls a navigation function and lets its scene switch happen.
   void open(const std::function<void()>& destination);
+
+  // Scrolls the lists of the running screen as a player would, a little at
+  // a time from where they stand, until a node of that name (and tag) is
+  // built and shows well inside its list, clear of the bars at its edges.
+  // Returns the node, or null (and a failure) when no scrolling shows one.
+  eng::Node* scrollToShow(const std::string& name, int tag = eng::Node::INVALID_TAG);
+
+  // The node's content rectangle in world coordinates (for checks that one
+  // thing on screen lies inside or clear of another).
+  static eng::Rect boxOnScreen(const eng::Node* node);
 
   // Taps the front-most node of that name; fails the test when there is none.
   void tap(const std::string& name);
@@ -114,6 +134,9 @@ class GameTest : public ::testing::Test {
   std::unique_ptr<eng::headless::HeadlessHost> host;
   int playerId = 0;
   int64_t clockSeconds = 0;
+
+ private:
+  std::map<std::string, std::vector<std::string>> _heard;
 };
 
 }  // namespace support

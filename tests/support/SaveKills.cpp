@@ -13,6 +13,7 @@
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameSchema.h"
 #include "tests/support/ChildRun.h"
+#include "tests/support/DatabaseKey.h"
 
 namespace support {
 
@@ -32,7 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kKey = "abcdefg12345678";
+constexpr const char* kKey = kDatabaseKey;
 constexpr const char* kDirVariable = "WUXIA_RESULT_CHILD_DIR";
 constexpr const char* kKillVariable = "WUXIA_RESULT_KILL_INSIDE";
 

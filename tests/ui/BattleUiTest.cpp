@@ -3,30 +3,18 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "host/headless/HeadlessHost.h"
 #include "src/ui/GameDisplay.h"
-#include "src/core/CSVHelper.h"
-#include "src/core/DataBaseHelper.h"
-#include "src/core/FirstRun.h"
 #include "src/rules/GameDataHelper.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class BattleUi : public ::testing::Test {
+class BattleUi : public support::GameTest {
  protected:
   void SetUp() override {
-    host = std::make_unique<eng::headless::HeadlessHost>();
-    ASSERT_TRUE(DataBaseHelper::openDataBase(host->writableDir() + "/gamedata.db", "abcdefg12345678"));
-    ASSERT_TRUE(FirstRun::createTables());
-    playerId = FirstRun::createPlayer([](int, const std::string&) {});
-    loadLongLivedTables();
+    GameTest::SetUp();
     scene = eng::Scene::create();
     host->runScene(scene);
-  }
-  void TearDown() override {
-    host.reset();
-    DataBaseHelper::closeDB();
-    resetLongLivedTables();
   }
   std::string nameOf(eng::Node* figure) {
     for (eng::Node* c : figure->getChildren()) {
@@ -34,9 +22,7 @@ class BattleUi : public ::testing::Test {
     }
     return "";
   }
-  std::unique_ptr<eng::headless::HeadlessHost> host;
   eng::Scene* scene = nullptr;
-  int playerId = 0;
 };
 
 TEST_F(BattleUi, FiguresOfferThePartsTheBattleDrives) {
