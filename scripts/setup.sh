@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-zenhei xvfb xauth
   clang libclang-rt-14-dev
+  gnuplot-nox
 )
 # npm may come from elsewhere than Debian (a newer Node.js); take Debian's only if none is there.
 if ! command -v npm >/dev/null 2>&1; then packages+=(nodejs npm); fi

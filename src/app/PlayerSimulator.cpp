@@ -1,0 +1,324 @@
+#include "src/app/PlayerSimulator.h"
+
+#include "src/app/SimDailyChores.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/base/Random.h"
+#include "src/battle/BattleModel.h"
+#include "src/battle/BattleSetup.h"
+#include "src/battleflow/FoughtResult.h"
+#include "src/battleflow/PreBattleRules.h"
+#include "src/battleflow/ResultDice.h"
+#include "src/battleflow/SweepResult.h"
+#include "src/campaign/CampaignRules.h"
+#include "src/campaign/DailyDungeonRules.h"
+#include "src/core/CSVHelper.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/GameSchema.h"
+#include "src/core/TextFormat.h"
+#include "src/draws/DrawRules.h"
+#include "src/heroes/EquipmentRules.h"
+#include "src/heroes/HeroListRules.h"
+#include "src/heroes/HeroRules.h"
+#include "src/home/GuideStepRules.h"
+#include "src/player/TianShuRules.h"
+#include "src/rules/GameDataHelper.h"
+#include "src/rules/GameGlobals.h"
+#include "src/rules/GuideRules.h"
+
+namespace sim {
+
+namespace rules = GameDataHelper;
+using battle::BattleModel;
+using battle::BattleParams;
+using battle::BattleResult;
+using battle::GameBattleServices;
+using battle::sharedSkillBook;
+
+namespace {
+
+constexpr int kLineup = 1;
+constexpr int kLastMainLevel = rules::kCampaignChapters * 15;
+
+// The result's and the sweep's chances from the run's own seed, so that a
+// run is the same every time.
+class SeededDice : public ResultDice {
+ public:
+  explicit SeededDice(uint32_t seed) : gen_(seed) {}
+  int roll(int a, int b) override { return a >= b ? a : std::uniform_int_distribution<int>(a, b)(gen_); }
+  int pick(int n) override { return n < 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(gen_); }
+
+ private:
+  std::mt19937 gen_;
+};
+
+int playerValue(int playerId, const char* column) {
+  return DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, column);
+}
+
+std::string dateOfDay(int day) {
+  // Consecutive dates: the day's turnover is run directly, so the device
+  // clock plays no part.
+  const int month = 1 + (day - 1) / 28, dom = 1 + (day - 1) % 28;
+  return core::textf("2027-%02d-%02d 09:00:00", month, dom);
+}
+
+// What the first guides hand a new player: the two starting heroes, the
+// guided first draw and the two heroes of the star guide, all in line-up 1.
+void takeStartingHeroes(int playerId) {
+  rules::grantGuideHeroesOnce(GuideMarker::GivenHeroes, {{17, 2}, {2, 3}}, playerId);
+  rules::fixHeroInLineupOne(17, playerId);
+  rules::fixHeroInLineupOne(2, playerId);
+  rules::takeGuidedFirstDraw(playerId);
+  rules::joinLineup(rules::kGuidedDrawCard, kLineup, playerId);
+}
+
+// Fills the free line-up positions with the strongest owned heroes on the
+// bench.
+void fillLineup(int playerId) {
+  const rules::HeroList list = rules::getHeroList(HeroListMode::Browse, kLineup, playerId);
+  for (const rules::HeroListRow& row : list.owned) {
+    if (list.inLineup(row.cardId)) continue;
+    if (rules::joinLineup(row.cardId, kLineup, playerId) != rules::Join::Joined) break;
+  }
+}
+
+// Spends what the player holds by a plain priority: every hero's level
+// first, then grades, stars, skills and equipment, and last the meridians.
+void develop(int playerId, const CSVHelper& skillCosts) {
+  // Recruit every hero whose fragments are enough.
+  for (const rules::HeroListRow& row : rules::getHeroList(HeroListMode::Browse, kLineup, playerId).missing) {
+    rules::recruitHero(row.cardId, playerId);
+  }
+  fillLineup(playerId);
+  const std::vector<int> ids = rules::getZhenRongCardIds(kLineup, playerId);
+  std::vector<int> heroes;
+  for (int id : ids) {
+    if (id > 0) heroes.push_back(id);
+  }
+  for (int id : heroes) rules::useExperiencePillsToCap(id, playerId);
+  for (int id : heroes) {
+    while (rules::raiseHeroGrade(id, playerId) == rules::GradeUp::Raised) {
+    }
+  }
+  for (int id : heroes) {
+    while (rules::raiseHeroStar(id, playerId) == rules::StarUp::Raised) {
+    }
+  }
+  for (int id : heroes) {
+    for (int slot = 1; slot <= rules::kStarSkills; ++slot) rules::raiseStarSkill(id, slot, playerId, skillCosts);
+  }
+  for (int id : heroes) rules::enhanceAllEquipment(id, playerId);
+  while (rules::trainMeridian(playerId) == rules::Training::Trained) {
+  }
+}
+
+// One battle on the engine and the result's grants, as the battle and its
+// result screen play them.
+BattleResult playAndSettle(int levelType, int level, int chapter, int playerId, ResultDice& dice) {
+  const BattleParams prm{
+      .levelType = levelType, .level = level, .chapter = chapter, .lineup = kLineup, .playerId = playerId};
+  GameBattleServices services(prm);
+  BattleModel m(sharedSkillBook(), {levelType, level, 1}, &services);
+  m.setUpBattleContent();
+  m.runUntilIdle();
+  const BattleResult r = m.result();
+  const rules::FoughtBattle fb{.levelType = levelType,
+                               .level = level,
+                               .chapter = chapter,
+                               .lineup = kLineup,
+                               .win = r.win,
+                               .value = r.value,
+                               .cityYuanbao = 0,
+                               .dungeonLoot = {},
+                               .now = {}};
+  services.writeFightRecordsWith([&] { rules::settleFoughtBattle(fb, dice, playerId); });
+  return r;
+}
+
+struct Fight {
+  bool win = false;
+  bool started = false;
+};
+
+// One main-line fight: the pre-battle screen's stamina, then the battle.
+Fight fightMainLine(int level, int playerId, ResultDice& dice) {
+  Fight f;
+  if (rules::startLevelChallenge(LevelType::MainLine, playerId) != rules::LevelStart::Started) return f;
+  f.started = true;
+  f.win = playAndSettle(LevelType::MainLine, level, (level - 1) / 15 + 1, playerId, dice).win;
+  return f;
+}
+
+// The day's beast fights: each open beast at the hardest difficulty it may
+// try, one lower after a fight that leaves the beast standing.
+void fightDailyBeasts(int playerId, ResultDice& dice) {
+  for (int beast = 1; beast <= rules::kDailyBeasts; ++beast) {
+    const int cleared = rules::dailyClearedCount(beast, playerId);
+    int selected = std::min(rules::kDailyDifficulties, cleared + 1);
+    for (;;) {
+      const rules::DailyPanel panel = rules::getDailyPanel(beast, selected, cleared, playerId);
+      if (panel.refusal != rules::DailyPanel::Refusal::None || panel.unlimited) break;
+      g_currentrichangflag = beast;
+      rules::startDailyFight(playerId);
+      const BattleResult r =
+          playAndSettle(LevelType::Daily, rules::dailyLevel(beast, selected), 1, playerId, dice);
+      if (r.value < rules::kDailyCleared && selected > 1) --selected;
+      // A fight the records did not count would be offered again for ever.
+      if (rules::getDailyPanel(beast, selected, cleared, playerId).used <= panel.used) break;
+    }
+  }
+}
+
+// The level to play and whether it can be played today.
+struct NextLevel {
+  int level = 0;
+  bool exhausted = false;
+  bool lockedByPlayerLevel = false;
+};
+
+NextLevel nextMainLevel(int playerId) {
+  NextLevel n;
+  n.level = std::min(kLastMainLevel, rules::lastWonLevel(LevelType::MainLine, playerId) + 1);
+  const int chapter = (n.level - 1) / 15 + 1;
+  const rules::ChapterList list = rules::getChapterList(LevelType::MainLine, playerId);
+  for (const rules::ChapterRow& row : list.rows) {
+    if (row.chapter == chapter) n.lockedByPlayerLevel = row.lock == rules::ChapterRow::Lock::PlayerLevel;
+  }
+  for (const rules::MapLevel& l : rules::getChapterMap(LevelType::MainLine, chapter, playerId).levels) {
+    if (l.level == n.level) n.exhausted = l.exhausted;
+  }
+  return n;
+}
+
+// The highest level won with three stars that has sweeps left today.
+int bestSweepLevel(int playerId, int upTo) {
+  for (int chapter = (upTo - 1) / 15 + 1; chapter >= 1; --chapter) {
+    const rules::ChapterMap map = rules::getChapterMap(LevelType::MainLine, chapter, playerId);
+    for (auto it = map.levels.rbegin(); it != map.levels.rend(); ++it) {
+      if (it->level <= upTo && it->sweepable && !it->exhausted) return it->level;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
+  SimReport report;
+  SeededDice dice(options.seed);
+  eng::Random::seedAll(options.seed);
+  CSVHelper skillCosts;
+  skillCosts.openAndResolveFile("SkillLevelUpCost.csv");
+  g_currentzhenrong = kLineup;
+  takeStartingHeroes(playerId);
+  int lastNext = 0, daysOnLevel = 0;
+  for (int day = 1; day <= options.days; ++day) {
+    rules::resetDataRecordToNewDay(playerId, dateOfDay(day));
+    takeSignInAndFreeDraw(playerId);
+    develop(playerId, skillCosts);
+    fightDailyBeasts(playerId, dice);
+    develop(playerId, skillCosts);
+    SimDay d;
+    d.day = day;
+    const int wonBefore = rules::lastWonLevel(LevelType::MainLine, playerId);
+    int lostHere = 0;
+    for (;;) {
+      const NextLevel next = nextMainLevel(playerId);
+      if (next.level <= rules::lastWonLevel(LevelType::MainLine, playerId)) break;  // the line is done
+      if (next.lockedByPlayerLevel) {
+        d.stuck = "chapter locked by player level";
+        break;
+      }
+      if (next.exhausted) {
+        d.stuck = "no attempts left";
+        break;
+      }
+      if (lostHere >= options.triesPerDay) {
+        d.stuck = "lost " + std::to_string(lostHere) + " times";
+        break;
+      }
+      const Fight f = fightMainLine(next.level, playerId, dice);
+      if (!f.started) {
+        d.stuck = "out of stamina";
+        break;
+      }
+      ++d.fights;
+      if (f.win) {
+        ++d.wins;
+        lostHere = 0;
+      } else {
+        ++lostHere;
+      }
+      develop(playerId, skillCosts);
+      claimDailyQuests(playerId);
+    }
+    // The rest of the day's stamina on sweeps of the best cleared level.
+    for (;;) {
+      const int level = bestSweepLevel(playerId, rules::lastWonLevel(LevelType::MainLine, playerId));
+      if (level == 0) break;
+      const rules::SweepTally t = rules::computeSweep(ResultKind::MainLineSweep, level, 0, kLineup, dice, playerId);
+      if (t.count == 0 || rules::claimSweep(t, playerId).outcome != rules::SweepClaim::Outcome::Claimed) break;
+      d.sweeps += t.count;
+      develop(playerId, skillCosts);
+    }
+    claimDailyQuests(playerId);
+    develop(playerId, skillCosts);
+    d.mainLevel = rules::lastWonLevel(LevelType::MainLine, playerId);
+    if (d.mainLevel > wonBefore) d.stuck.clear();
+    d.playerLevel = playerValue(playerId, "level");
+    d.heroes = 0;
+    for (int id : rules::getZhenRongCardIds(kLineup, playerId)) d.heroes += id > 0;
+    d.power = rules::getTeamZhanLi(kLineup, playerId);
+    d.questPoints = dailyQuestPoints(playerId);
+    const int next = std::min(kLastMainLevel, d.mainLevel + 1);
+    rules::PreBattleLevel pl;
+    pl.levelType = LevelType::MainLine;
+    pl.level = next;
+    pl.chapter = (next - 1) / 15 + 1;
+    pl.lineup = kLineup;
+    d.enemyPower = rules::getPreBattleView(pl, playerId).enemyPower;
+    daysOnLevel = next == lastNext ? daysOnLevel + 1 : 1;
+    lastNext = next;
+    d.daysOnLevel = daysOnLevel;
+    report.days.push_back(d);
+  }
+  return report;
+}
+
+int SimReport::firstDayReaching(int level) const {
+  for (const SimDay& d : days) {
+    if (d.mainLevel >= level) return d.day;
+  }
+  return 0;
+}
+
+int SimReport::longestStall() const {
+  int most = 0;
+  for (const SimDay& d : days) most = std::max(most, d.daysOnLevel);
+  return most;
+}
+
+std::string SimReport::text() const {
+  std::string out =
+      "day  main-lv  player-lv  heroes     power  enemy-power  fights  win%  sweeps  quest-pts  days-on  stuck\n";
+  for (const SimDay& d : days) {
+    out += core::textf("%3d  %7d  %9d  %6d  %8lld  %11lld  %6d  %3.0f%%  %6d  %9d  %7d  %s\n", d.day, d.mainLevel,
+                       d.playerLevel, d.heroes, static_cast<long long>(d.power), static_cast<long long>(d.enemyPower),
+                       d.fights, d.winRate() * 100, d.sweeps, d.questPoints, d.daysOnLevel, d.stuck.c_str());
+  }
+  return out;
+}
+
+std::string SimReport::plotData() const {
+  std::string out = "# day main-level power enemy-power\n";
+  for (const SimDay& d : days) {
+    out += core::textf("%d %d %lld %lld\n", d.day, d.mainLevel, static_cast<long long>(d.power),
+                       static_cast<long long>(d.enemyPower));
+  }
+  return out;
+}
+
+}  // namespace sim
