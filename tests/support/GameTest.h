@@ -110,6 +110,12 @@ class GameTest : public ::testing::Test {
   static eng::Rect screenBox(const eng::Node* node);
   void expectOnScreen(const std::string& name);
   void expectApart(const eng::Node* a, const eng::Node* b);
+  // That `inner`'s drawn box lies wholly inside `outer`'s (an icon in its
+  // frame, a label on its plate).
+  void expectWithin(const eng::Node* inner, const eng::Node* outer);
+  // The share of a bar that its fill shows: the fill's drawn width over the
+  // width it has unscaled.
+  static float filledShare(const eng::Node* fill);
 
   // Runs one SQL statement on the game database (a state no rule reaches);
   // fails the test when it does not run.
