@@ -26,21 +26,6 @@ class HeroScreenshots : public heroes_test::HeroFixture {
       expectWithin(n, plate);
     }
   }
-  // The nodes of that name, inside the screen, each clear of the next.
-  void expectInARow(const std::string& name, size_t count) {
-    const std::vector<eng::Node*> nodes = host->findAll(name);
-    EXPECT_EQ(nodes.size(), count) << name;
-    expectOnScreen(name);
-    for (size_t i = 1; i < nodes.size(); ++i) expectApart(nodes[i - 1], nodes[i]);
-  }
-  static eng::Node* descendant(eng::Node* root, const std::string& name) {
-    eng::Node* found = nullptr;
-    root->walk([&](eng::Node* n) {
-      if (!found && n != root && n->getName() == name) found = n;
-      return found == nullptr;
-    });
-    return found;
-  }
 };
 
 TEST_F(HeroScreenshots, EveryTabTheListAndThePreview) {

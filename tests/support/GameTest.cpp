@@ -231,6 +231,22 @@ float GameTest::filledShare(const eng::Node* fill) {
   return full > 0 ? screenBox(fill).size.width / full : 0;
 }
 
+void GameTest::expectInARow(const std::string& name, size_t count) {
+  const std::vector<eng::Node*> nodes = host->findAll(name);
+  EXPECT_EQ(nodes.size(), count) << name;
+  expectOnScreen(name);
+  for (size_t i = 1; i < nodes.size(); ++i) expectApart(nodes[i - 1], nodes[i]);
+}
+
+eng::Node* GameTest::descendant(eng::Node* root, const std::string& name) {
+  eng::Node* found = nullptr;
+  root->walk([&](eng::Node* n) {
+    if (!found && n != root && n->getName() == name) found = n;
+    return found == nullptr;
+  });
+  return found;
+}
+
 void GameTest::exec(const std::string& sql) { EXPECT_TRUE(DataBaseHelper::executeStatement(sql)) << sql; }
 
 void GameTest::playerColumns(const std::string& assignments) {

@@ -116,6 +116,11 @@ class GameTest : public ::testing::Test {
   // The share of a bar that its fill shows: the fill's drawn width over the
   // width it has unscaled.
   static float filledShare(const eng::Node* fill);
+  // The nodes of that name (count of them), each inside the screen and
+  // clear of the one before it.
+  void expectInARow(const std::string& name, size_t count);
+  // The first node of that name below `root` (null when there is none).
+  static eng::Node* descendant(eng::Node* root, const std::string& name);
 
   // Runs one SQL statement on the game database (a state no rule reaches);
   // fails the test when it does not run.
