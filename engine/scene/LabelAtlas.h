@@ -14,6 +14,7 @@ class LabelAtlas : public Node {
  public:
   static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
                             int itemHeight, int startCharMap);
+  using Node::init;
   bool init(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
             int startCharMap);
 

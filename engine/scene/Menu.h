@@ -17,6 +17,7 @@ using MenuCallback = std::function<void(Ref*)>;
 class MenuItemSprite : public Node {
  public:
   static MenuItemSprite* create(Node* normal, Node* selected, MenuCallback callback = nullptr);
+  using Node::init;
   bool init(Node* normal, Node* selected, MenuCallback callback);
 
   void setCallback(MenuCallback callback) { _callback = std::move(callback); }

@@ -4,7 +4,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/input/TouchBinding.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -17,6 +16,7 @@
 #include "src/ui/BottomMenuLayer.h"
 #include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
+#include "src/ui/PanPane.h"
 #include "src/ui/TopInfoSimpleLayer.h"
 
 using namespace dungeon;
@@ -62,8 +62,12 @@ void DiXiaChengScene::build() {
   pane->setContentSize(v);
   pane->setName("dixiachengpane");
   root()->addChild(pane, 6);
-  onTouch(pane, {[this](const eng::Vec2& w) { return paneBegan(w); }, [this](const eng::Vec2& w) { paneMoved(w); },
-                 [this](const eng::Vec2& w, bool) { paneEnded(w); }});
+  ui::bindPan(*this, pane,
+              {[this] { return _mapNode; }, [this](const eng::Vec2& w) { return onFloor(w); }, [this] { return !_autoClear; },
+               [this](const eng::Vec2& w) {
+                 const eng::Vec2 p = _mapNode->convertToNodeSpace(w);
+                 tapTile(tileAt({p.x, p.y}));
+               }});
 
   if (_bestCity >= _city) {
     _autoClearButton = eng::Sprite::createWithSpriteFrameName("qingguan1.png");
@@ -146,27 +150,11 @@ void DiXiaChengScene::nextFloor() {
 
 // ---- touches
 
-bool DiXiaChengScene::paneBegan(const eng::Vec2& world) {
-  _touchMoved = false;
-  _touchLast = world;
+bool DiXiaChengScene::onFloor(const eng::Vec2& world) const {
   if (!_mapNode) return false;
   const eng::Vec2 p = _mapNode->convertToNodeSpace(world);
   // Only the floor's rectangle takes touches; tileAt truncates, so test the sides first.
   return p.x >= 0 && p.y >= 0 && baseTile(tileAt({p.x, p.y})) != nullptr;
-}
-
-void DiXiaChengScene::paneMoved(const eng::Vec2& world) {
-  if (world == _touchLast || _autoClear) return;
-  _touchMoved = true;
-  _mapNode->setPosition(_mapNode->getPosition() + (world - _touchLast));
-  _touchLast = world;
-}
-
-void DiXiaChengScene::paneEnded(const eng::Vec2& world) {
-  if (_touchMoved || !_mapNode) return;
-  const eng::Vec2 p = _mapNode->convertToNodeSpace(world);
-  if (soundOn()) SoundHelper::playPushButtonSound();
-  tapTile(tileAt({p.x, p.y}));
 }
 
 void DiXiaChengScene::tapTile(Tile t) {

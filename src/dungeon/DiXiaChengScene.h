@@ -63,10 +63,8 @@ class DiXiaChengScene : public ui::Screen {
   void centerMapToPlayerPos();
   void nextFloor();
 
-  // Touches: the map pane pans and taps tiles.
-  bool paneBegan(const eng::Vec2& world);
-  void paneMoved(const eng::Vec2& world);
-  void paneEnded(const eng::Vec2& world);
+  // Whether a world point lies on the floor's tiles (the map pane's touches).
+  bool onFloor(const eng::Vec2& world) const;
   void autoWalkTapped();
   void autoClearTapped();
 
@@ -125,8 +123,6 @@ class DiXiaChengScene : public ui::Screen {
   eng::Node* _shopPanel = nullptr;
   GameDataHelper::ShopOffer _offer;
 
-  bool _touchMoved = false;
-  eng::Vec2 _touchLast;
   bool _acceptsTaps = false;
   bool _walking = false;
   bool _autoClear = false;

@@ -262,7 +262,7 @@ TEST_F(ShenQiMiJiRulesTest, StarBandTextsCountWithinTheirColour) {
 }
 
 TEST_F(ShenQiMiJiRulesTest, AManualEffectFillsOnlyItsNumberWhateverTheTableText) {
-  EXPECT_EQ(manualEffectText(1, 3), "出手前有百分之7.0的几率施展，对目标造成一点三倍伤害");
+  EXPECT_EQ(manualEffectText(1, 3), "出手前有7.0%的几率施展，对目标造成1.3倍伤害");
   CSVHelper odd;
   odd.resolveText("Index,Name,ChuFaBu,SkillDes0\n1,x,5,%s%n百分之%.1f%%\n");
   CSVHelper* shipped = g_mijicsvhelper;

@@ -133,7 +133,10 @@ TEST_F(EncounterRulesTest, AManualOfferDescribesItsSkillFromTheTable) {
   ASSERT_TRUE(offer.any);
   EXPECT_FALSE(offer.artifact);
   ASSERT_EQ(offer.description.size(), 1u);
-  EXPECT_EQ(offer.description[0].find('%'), std::string::npos) << offer.description[0];
+  // The text shows its chance as a share ("7.0%"): no conversion is left unfilled.
+  for (const char* unfilled : {"%.", "%d", "%%"}) {
+    EXPECT_EQ(offer.description[0].find(unfilled), std::string::npos) << offer.description[0];
+  }
 }
 
 TEST_F(EncounterRulesTest, AMerchantWithNothingUnlockedOffersNothingAndSellsNothing) {
