@@ -13,19 +13,20 @@ namespace {
 // has readied the top of the screen first; every sect's figure and head, as
 // the player's sect is not known to the loading screen.
 constexpr const char* kPictures[] = {
-    "hourglass.png",          "shouyechangtiao.png",   "shouyeicondi2.png",    "shouyetubiao.png",
-    "shouyeicondi.png",       "jianghutubiao.png",     "zhenrongtubiao.png",   "liliantubiao.png",
-    "qiyutubiao.png",         "hongdian.png",          "renwutubiao.png",      "blackshader.png",
-    "menpairole1.png",        "menpairole2.png",       "menpairole3.png",      "menpairole4.png",
-    "xiakeimage17.png",      "diaboardleft.png",     "diaboardright.png",
-    "shouyetouxiangdi.png",   "shouyetouxiangkuang.png", "shouyejingyantiao1.png", "shouyejingyantiao2.png",
-    "yuanbaodi.png",          "tibiao.png",            "zengjia.png",          "yinbi.png",
-    "yuanbao.png",            "shouyemingzidi.png",    "vip.png",              "zhanli.png",
-    "menpairolehead1.png",    "menpairolehead2.png",   "menpairolehead3.png",  "menpairolehead4.png",
-    "vip0.png",              "shouyedi.png",         "shezhi1.png",
-    "beibao1.png",            "bianqiang1.png",        "zhenrongrbutton1.png", "buzhenbtn1.png",
-    "richanghuodong1.png",    "shouchonglibao1.png",   "tianshubutton1.png",   "zhuanpan.png",
-    "zhuanpanjia.png",        "zhuanpansuo.png",
+    // clang-format off
+    "hourglass.png",           "shouyechangtiao.png",     "shouyeicondi2.png",       "shouyetubiao.png",
+    "shouyeicondi.png",        "jianghutubiao.png",       "zhenrongtubiao.png",      "liliantubiao.png",
+    "qiyutubiao.png",          "hongdian.png",            "renwutubiao.png",         "blackshader.png",
+    "menpairole1.png",         "menpairole2.png",         "menpairole3.png",         "menpairole4.png",
+    "xiakeimage17.png",        "diaboardleft.png",        "diaboardright.png",       "shouyetouxiangdi.png",
+    "shouyetouxiangkuang.png", "shouyejingyantiao1.png",  "shouyejingyantiao2.png",  "yuanbaodi.png",
+    "tibiao.png",              "zengjia.png",             "yinbi.png",               "yuanbao.png",
+    "shouyemingzidi.png",      "vip.png",                 "zhanli.png",              "menpairolehead1.png",
+    "menpairolehead2.png",     "menpairolehead3.png",     "menpairolehead4.png",     "vip0.png",
+    "shouyedi.png",            "shezhi1.png",             "beibao1.png",             "bianqiang1.png",
+    "zhenrongrbutton1.png",    "buzhenbtn1.png",          "richanghuodong1.png",     "shouchonglibao1.png",
+    "tianshubutton1.png",      "zhuanpan.png",            "zhuanpanjia.png",         "zhuanpansuo.png",
+    // clang-format on
 };
 
 struct Face {
