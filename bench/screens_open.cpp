@@ -18,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "host/headless/HeadlessCanvas.h"
 #include "src/core/DataBaseHelper.h"
+#include "src/core/FirstScreenArt.h"
 #include "src/core/Navigation.h"
 #include "src/rules/GameDataHelper.h"
 
@@ -40,6 +41,8 @@ struct ScreenBench {
   ScreenBench() {
     game.setPlayer("level", "30");
     for (int card = 1; card <= 6; ++card) GameDataHelper::playerGetCard(card, 3, game.player);
+    // What the loading screen readies in a game's start, before any screen.
+    FirstScreenArt().prepareAll();
   }
 };
 

@@ -20,6 +20,8 @@ class FontCache {
   // nullptr (logged once per file) when the font cannot be found or opened.
   _TTF_Font* font(const std::string& file, int pixelSize, int outline = 0);
   void clear();
+  // Faces opened (or tried) so far.
+  std::size_t faceCount() const { return _fonts.size(); }
 
  private:
   FontCache() = default;

@@ -114,7 +114,15 @@ bool LoadingScene::init() {
   _imageSheetCount = kImageSheetCount;
   _effectSheetCount = kEffectSheetCount;
   loadImage();
+  scheduleUpdate();
   return true;
+}
+
+void LoadingScene::update(float) {
+  // A slice small enough that the bar keeps its frame rate; the sheets'
+  // completions arrive one a frame, so the frames are there to be used.
+  constexpr std::size_t kItemsPerFrame = 4;
+  if (_firstScreenArt.prepareSome(kItemsPerFrame)) unscheduleUpdate();
 }
 
 void LoadingScene::loadImage() {

@@ -5,6 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "src/core/FirstRun.h"
+#include "src/core/FirstScreenArt.h"
 
 namespace eng {
 class Scene;
@@ -26,6 +27,8 @@ class LoadingScene : public eng::Layer {
   bool init() override;
   // Once the scene is taken down, late completions of its loads are ignored.
   void cleanup() override;
+  // Readies a few of the first screen's pictures and faces each frame.
+  void update(float dt) override;
 
   // Fills the 24 long-lived tables and opens the database.
   bool initCSVHelpersAndOpenDB();
@@ -75,4 +78,5 @@ class LoadingScene : public eng::Layer {
   bool _abandoned = false;
   bool _tablesChecked = false;
   int _creationAttempts = 0;
+  FirstScreenArt _firstScreenArt;
 };

@@ -1,6 +1,8 @@
 // The campaign hub's tabs, chapter list and daily panel, by taps and drags.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/scene/Label.h"
 #include "src/battle/BattleLayer.h"
 #include "src/campaign/JiangHuScene.h"
@@ -178,16 +180,49 @@ TEST_F(JiangHuSceneTest, AFightStartsTheBattleAtTheChosenDifficulty) {
 
 TEST_F(JiangHuSceneTest, Screenshots) {
   player().set("lastpastlevel", "20").set("lastpassleveljingying", "7");
+  // Each chapter's title, stars and level range on its own picture, the
+  // title clear of the go button; chapters 1 and 2 open, the third locked.
+  auto chapterRows = [&](const char* title) {
+    const std::vector<eng::Node*> pictures = host->findAll("chapterpicture");
+    ASSERT_GE(pictures.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      for (const char* part : {"chaptertitle", "chapterstars", "chapterlevels"})
+        expectWithin(descendant(pictures[i], part), pictures[i]);
+      expectApart(descendant(pictures[i], "chapterstars"), descendant(pictures[i], "chapterlevels"));
+      if (i > 0) expectApart(pictures[i - 1], pictures[i]);
+    }
+    EXPECT_EQ(static_cast<eng::Label*>(descendant(pictures[0], "chaptertitle"))->getString().rfind(title, 0), 0u);
+    expectOnScreen("chaptertitle");
+  };
   openHub(2);
   host->stepSeconds(1.5f);
-  snapshot("campaign-hub-main");
+  EXPECT_GT(std::filesystem::file_size(snapshot("campaign-hub-main")), 1000u);
+  chapterRows("主线第1章");
+  EXPECT_EQ(host->findAll("xingzoujianghubutton").size(), 2u);
+  for (eng::Node* picture : {host->find("chapterpicture", 1), host->find("chapterpicture", 2)}) {
+    ASSERT_TRUE(picture);
+    eng::Node* go = descendant(picture, "xingzoujianghubutton");
+    expectWithin(go, picture);
+    expectApart(go, descendant(picture, "chaptertitle"));
+  }
   openHub(1);
   host->stepSeconds(1.5f);
-  snapshot("campaign-hub-elite");
+  EXPECT_GT(std::filesystem::file_size(snapshot("campaign-hub-elite")), 1000u);
+  chapterRows("精英第1章");
   g_currentrichangflag = 2;
   openHub(3);
   host->stepSeconds(1.5f);
-  snapshot("campaign-hub-daily");
+  EXPECT_GT(std::filesystem::file_size(snapshot("campaign-hub-daily")), 1000u);
+  // Four beasts' heads and seven difficulties side by side; the locked
+  // beast says why on its picture; the reward's count on its frame.
+  expectInARow("shenshouheadicon", 4);
+  expectInARow("nandubutton", 7);
+  expectOnScreen("shenshoucishu");
+  expectWithin(host->find("shenshoulock"), host->find("fubenimage"));
+  EXPECT_EQ(textOf("shenshoulock"), "35级解锁");
+  expectWithin(host->find("shenshoujiangli"), host->find("shenshoujiangli")->getParent());
+  expectApart(host->find("shenshoucishu"), host->findAll("nandubutton").front());
   EXPECT_TRUE(errorLines().empty());
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/platform/NotificationCenter.h"
 #include "src/battle/BattleLayer.h"
@@ -47,6 +48,21 @@ class LevelMapSceneTest : public support::GameTest {
     return nullptr;
   }
   float w() const { return eng::Director::getInstance()->getVisibleSize().width; }
+  // The map scrolls, so of the levels on the screen: each name clear of
+  // every other.
+  void levelLabelsApart() {
+    const float h = eng::Director::getInstance()->getVisibleSize().height;
+    std::vector<eng::Node*> shown;
+    for (eng::Node* n : host->findAll("levelname")) {
+      const eng::Rect r = screenBox(n);
+      bool visible = true;
+      for (const eng::Node* p = n; p; p = p->getParent()) visible = visible && p->isVisible();
+      if (visible && r.origin.y >= 0 && r.origin.y + r.size.height <= h) shown.push_back(n);
+    }
+    ASSERT_GE(shown.size(), 2u);
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j) expectApart(shown[i], shown[j]);
+  }
 };
 
 TEST_F(LevelMapSceneTest, ButtonsStandOnThePathByProgress) {
@@ -184,12 +200,14 @@ TEST_F(LevelMapSceneTest, Screenshots) {
   setLevel(LevelType::MainLine, 19, "stargot", 2);
   openMain(2);
   host->stepSeconds(0.5f);
-  snapshot("campaign-main-map");
+  EXPECT_GT(std::filesystem::file_size(snapshot("campaign-main-map")), 1000u);
+  levelLabelsApart();
   win(LevelType::Elite, 2, 3);
   g_currentchapter = 1;
   open([] { go::jingYingFuBenListScene(); });
   host->stepSeconds(0.5f);
-  snapshot("campaign-elite-map");
+  EXPECT_GT(std::filesystem::file_size(snapshot("campaign-elite-map")), 1000u);
+  levelLabelsApart();
   EXPECT_TRUE(errorLines().empty());
 }
 

@@ -1,6 +1,8 @@
 // The trials hub's locks and entries.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
@@ -56,7 +58,15 @@ TEST_F(LiLianSceneTest, Screenshot) {
   player().set("level", "35");
   open([] { go::liLianScene(); });
   host->stepSeconds(0.5f);
-  snapshot("trials-hub");
+  EXPECT_GT(std::filesystem::file_size(snapshot("trials-hub")), 1000u);
+  // Level 35: two entries open, two locked, none over another; each locked
+  // one says its level on itself.
+  expectInARow("fubenicon", 2);
+  expectInARow("fubeniconlocked", 2);
+  for (eng::Node* open : host->findAll("fubenicon"))
+    for (eng::Node* locked : host->findAll("fubeniconlocked")) expectApart(open, locked);
+  for (eng::Node* need : host->findAll("fubenlock")) expectWithin(need, need->getParent());
+  EXPECT_EQ(host->findAll("fubenlock").size(), 2u);
   EXPECT_TRUE(errorLines().empty());
 }
 

@@ -217,6 +217,36 @@ void GameTest::expectApart(const eng::Node* a, const eng::Node* b) {
   EXPECT_FALSE(overlap) << a->getName() << " and " << b->getName() << " overlap";
 }
 
+void GameTest::expectWithin(const eng::Node* inner, const eng::Node* outer) {
+  ASSERT_TRUE(inner && outer);
+  const eng::Rect ri = screenBox(inner), ro = screenBox(outer);
+  EXPECT_TRUE(ri.origin.x >= ro.origin.x - 0.5f && ri.origin.y >= ro.origin.y - 0.5f &&
+              ri.origin.x + ri.size.width <= ro.origin.x + ro.size.width + 0.5f &&
+              ri.origin.y + ri.size.height <= ro.origin.y + ro.size.height + 0.5f)
+      << inner->getName() << " sticks out of " << outer->getName();
+}
+
+float GameTest::filledShare(const eng::Node* fill) {
+  const float full = fill->getContentSize().width;
+  return full > 0 ? screenBox(fill).size.width / full : 0;
+}
+
+void GameTest::expectInARow(const std::string& name, size_t count) {
+  const std::vector<eng::Node*> nodes = host->findAll(name);
+  EXPECT_EQ(nodes.size(), count) << name;
+  expectOnScreen(name);
+  for (size_t i = 1; i < nodes.size(); ++i) expectApart(nodes[i - 1], nodes[i]);
+}
+
+eng::Node* GameTest::descendant(eng::Node* root, const std::string& name) {
+  eng::Node* found = nullptr;
+  root->walk([&](eng::Node* n) {
+    if (!found && n != root && n->getName() == name) found = n;
+    return found == nullptr;
+  });
+  return found;
+}
+
 void GameTest::exec(const std::string& sql) { EXPECT_TRUE(DataBaseHelper::executeStatement(sql)) << sql; }
 
 void GameTest::playerColumns(const std::string& assignments) {

@@ -110,6 +110,17 @@ class GameTest : public ::testing::Test {
   static eng::Rect screenBox(const eng::Node* node);
   void expectOnScreen(const std::string& name);
   void expectApart(const eng::Node* a, const eng::Node* b);
+  // That `inner`'s drawn box lies wholly inside `outer`'s (an icon in its
+  // frame, a label on its plate).
+  void expectWithin(const eng::Node* inner, const eng::Node* outer);
+  // The share of a bar that its fill shows: the fill's drawn width over the
+  // width it has unscaled.
+  static float filledShare(const eng::Node* fill);
+  // The nodes of that name (count of them), each inside the screen and
+  // clear of the one before it.
+  void expectInARow(const std::string& name, size_t count);
+  // The first node of that name below `root` (null when there is none).
+  static eng::Node* descendant(eng::Node* root, const std::string& name);
 
   // Runs one SQL statement on the game database (a state no rule reaches);
   // fails the test when it does not run.
