@@ -236,7 +236,15 @@ void XinShouGuideLayer::act(const guide::GuideStep& step) {
 }
 
 void XinShouGuideLayer::openScreen(const guide::GuideStep& step) {
-  if (step.levelType != 0) g_currentfubentype = step.levelType;
+  // A step that names a level type opens the hub on that tab or that trial.
+  if (step.levelType != 0) {
+    if (step.screen == guide::Screen::CampaignHub) {
+      go::jiangHuSceneAt(step.levelType);
+    } else {
+      go::trialScene(step.levelType);
+    }
+    return;
+  }
   switch (step.screen) {
     case guide::Screen::None: return;
     case guide::Screen::Home: go::homeScene(); return;
