@@ -82,6 +82,8 @@ eng::Node* zhuJueLevelUpLayer(eng::Node* parent, int fromLevel, int toLevel);
 
 // ---- heroes
 void allXiaKeScene(int mode, int data);
+// The same, on line-up `lineup` (1 to 3; 4 the chess line-up).
+void allXiaKeSceneOfLineup(int lineup, int mode, int data);
 void xiaKeDetailScene(int cardId);
 eng::Node* xiaKeDetailLayer(eng::Node* parent, int cardId);
 
@@ -98,6 +100,7 @@ eng::Node* yiJianHuiShouLayer(eng::Node* parent, int itemType);
 
 // ---- trials
 void yiTongJiangHuScene();
+// The chess-floor tower; its fights take the chess line-up.
 void zhenLongQiJuLevelScene();
 void zhanXiangYangScene();
 void leadboardScene(int board);

@@ -249,12 +249,10 @@ void XinShouGuideLayer::openScreen(const guide::GuideStep& step) {
     case guide::Screen::None: return;
     case guide::Screen::Home: go::homeScene(); return;
     case guide::Screen::HeroList:
-      g_currentzhenrong = 1;
-      go::allXiaKeScene(HeroListMode::Browse, 0);
+      go::allXiaKeSceneOfLineup(1, HeroListMode::Browse, 0);
       return;
     case guide::Screen::HeroListFill:
-      g_currentzhenrong = 1;
-      go::allXiaKeScene(HeroListMode::ChooseForPosition, GameDataHelper::getCanShangZhenZhenWei(1, playerId()));
+      go::allXiaKeSceneOfLineup(1, HeroListMode::ChooseForPosition, GameDataHelper::getCanShangZhenZhenWei(1, playerId()));
       return;
     case guide::Screen::HeroDetail: go::xiaKeDetailScene(step.hero); return;
     case guide::Screen::CampaignHub: go::jiangHuScene(); return;
