@@ -252,7 +252,8 @@ void XinShouGuideLayer::openScreen(const guide::GuideStep& step) {
       go::allXiaKeSceneOfLineup(1, HeroListMode::Browse, 0);
       return;
     case guide::Screen::HeroListFill:
-      go::allXiaKeSceneOfLineup(1, HeroListMode::ChooseForPosition, GameDataHelper::getCanShangZhenZhenWei(1, playerId()));
+      go::allXiaKeSceneOfLineup(1, HeroListMode::ChooseForPosition,
+                                GameDataHelper::getCanShangZhenZhenWei(1, playerId()));
       return;
     case guide::Screen::HeroDetail: go::xiaKeDetailScene(step.hero); return;
     case guide::Screen::CampaignHub: go::jiangHuScene(); return;
