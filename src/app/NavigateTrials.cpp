@@ -1,6 +1,7 @@
 // Sect conquest, the chess-floor tower, the city defence, the leaderboards.
 #include "src/app/AppScreens.h"
 #include "src/core/Navigation.h"
+#include "src/rules/GameGlobals.h"
 #include "src/trials/LeadboardScene.h"
 #include "src/trials/YiTongJiangHuScene.h"
 #include "src/trials/ZhanXiangYangScene.h"
@@ -9,7 +10,10 @@
 namespace go {
 
 void yiTongJiangHuScene() { app::replaceWith<YiTongJiangHuScene>(); }
-void zhenLongQiJuLevelScene() { app::replaceWith<ZhenLongQiJuLevelScene>(); }
+void zhenLongQiJuLevelScene() {
+  g_currentzhenrong = 4;
+  app::replaceWith<ZhenLongQiJuLevelScene>();
+}
 void zhanXiangYangScene() { app::replaceWith<ZhanXiangYangScene>(); }
 void leadboardScene(int board) { app::replaceWithScene(LeadboardScene::createScene(board)); }
 

@@ -187,15 +187,7 @@ void JiangHuScene::addChapter(eng::Node* holder, const GameDataHelper::ChapterRo
     placeChapterButton(n, go, chapter, [] { alert("不满足主角等级条件，不能进入"); });
     return;
   }
-  placeChapterButton(n, go, chapter, [chapter] {
-    g_currentchapter = chapter;
-    g_levelsaodang = false;
-    if (g_currentfubentype == LevelType::Elite) {
-      go::jingYingFuBenListScene();
-    } else {
-      go::zhuXianFuBenListScene();
-    }
-  });
+  placeChapterButton(n, go, chapter, [this, chapter] { go::levelMapAt(_tabs->selected(), chapter); });
 }
 
 void JiangHuScene::placeChapterButton(const Laid& n, eng::Sprite* button, int chapter, std::function<void()> action) {

@@ -9,7 +9,6 @@
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
-#include "src/rules/GameGlobals.h"
 #include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
 #include "src/ui/RedDots.h"
@@ -25,14 +24,13 @@ struct Entry {
   float x, yFromTop;
   int unlockLevel;
   int levelType;
-  void (*open)();
   bool (*redDot)(int playerId);
 };
 const Entry kEntries[] = {
-    {1, "珍珑棋局", 460, 700, 30, LevelType::ChessFloor, &go::zhenLongQiJuLevelScene, &GameDataHelper::zhenlongQiJuShouldHasHongDian},
-    {2, "江湖地下城", 250, 920, 18, LevelType::Dungeon, &go::diXiaChengLevelScene, &GameDataHelper::dixiachengShouldHasHongDian},
-    {3, "守卫襄阳", 180, 480, 40, LevelType::CityDefence, &go::zhanXiangYangScene, &GameDataHelper::shouweixiangyangShouldHasHongDian},
-    {4, "一统江湖", 480, 300, 60, LevelType::SectConquest, &go::yiTongJiangHuScene, &GameDataHelper::yitongjianghuShouldHasHongDian},
+    {1, "珍珑棋局", 460, 700, 30, LevelType::ChessFloor, &GameDataHelper::zhenlongQiJuShouldHasHongDian},
+    {2, "江湖地下城", 250, 920, 18, LevelType::Dungeon, &GameDataHelper::dixiachengShouldHasHongDian},
+    {3, "守卫襄阳", 180, 480, 40, LevelType::CityDefence, &GameDataHelper::shouweixiangyangShouldHasHongDian},
+    {4, "一统江湖", 480, 300, 60, LevelType::SectConquest, &GameDataHelper::yitongjianghuShouldHasHongDian},
 };
 
 }  // namespace
@@ -84,10 +82,6 @@ void LiLianScene::build() {
       onTap(icon, [] { alert("不满足等级条件，不能进入"); });
       continue;
     }
-    onTap(icon, [e] {
-      g_currentfubentype = e.levelType;
-      if (e.levelType == LevelType::Dungeon) g_levelsaodang = false;
-      e.open();
-    });
+    onTap(icon, [type = e.levelType] { go::trialScene(type); });
   }
 }

@@ -35,10 +35,18 @@ eng::Node* xinShouGuideLayer(eng::Node* bottomMenu);
 void jiangHuScene();
 // The campaign hub on the tab of that LevelType (2 main line, 1 elite, 3 daily dungeons).
 void jiangHuSceneAt(int levelType);
+// The hub on the daily dungeons' tab, at that beast (DailyBeast).
+void jiangHuSceneAtBeast(int beast);
 // The level maps of the main line and the elite line, at g_currentchapter.
 void zhuXianFuBenListScene();
 void jingYingFuBenListScene();
+// The level map of that line (LevelType::MainLine or Elite) opened afresh at
+// that chapter, with no sweep pending.
+void levelMapAt(int levelType, int chapter);
 void liLianScene();
+// The trial screen of that LevelType (chess floor, dungeon, city defence,
+// sect conquest), entered afresh from the trials hub.
+void trialScene(int levelType);
 
 // ---- battle flow
 // What a fight or a sweep is of: the level type (LevelType), the chapter (or
@@ -74,6 +82,8 @@ eng::Node* zhuJueLevelUpLayer(eng::Node* parent, int fromLevel, int toLevel);
 
 // ---- heroes
 void allXiaKeScene(int mode, int data);
+// The same, on line-up `lineup` (1 to 3; 4 the chess line-up).
+void allXiaKeSceneOfLineup(int lineup, int mode, int data);
 void xiaKeDetailScene(int cardId);
 eng::Node* xiaKeDetailLayer(eng::Node* parent, int cardId);
 
@@ -90,6 +100,7 @@ eng::Node* yiJianHuiShouLayer(eng::Node* parent, int itemType);
 
 // ---- trials
 void yiTongJiangHuScene();
+// The chess-floor tower; its fights take the chess line-up.
 void zhenLongQiJuLevelScene();
 void zhanXiangYangScene();
 void leadboardScene(int board);

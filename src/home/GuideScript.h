@@ -85,7 +85,7 @@ struct GuideStep {
 
   Tap tap = Tap::None;
   Screen screen = Screen::None;
-  int levelType = 0;        // g_currentfubentype written by the tap (0: left alone)
+  int levelType = 0;        // the LevelType the tap opens its screen at (0: none)
   bool chessCopy = false;   // line-up 1 becomes the chess line-up when that is empty
 };
 

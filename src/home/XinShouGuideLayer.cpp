@@ -236,17 +236,24 @@ void XinShouGuideLayer::act(const guide::GuideStep& step) {
 }
 
 void XinShouGuideLayer::openScreen(const guide::GuideStep& step) {
-  if (step.levelType != 0) g_currentfubentype = step.levelType;
+  // A step that names a level type opens the hub on that tab or that trial.
+  if (step.levelType != 0) {
+    if (step.screen == guide::Screen::CampaignHub) {
+      go::jiangHuSceneAt(step.levelType);
+    } else {
+      go::trialScene(step.levelType);
+    }
+    return;
+  }
   switch (step.screen) {
     case guide::Screen::None: return;
     case guide::Screen::Home: go::homeScene(); return;
     case guide::Screen::HeroList:
-      g_currentzhenrong = 1;
-      go::allXiaKeScene(HeroListMode::Browse, 0);
+      go::allXiaKeSceneOfLineup(1, HeroListMode::Browse, 0);
       return;
     case guide::Screen::HeroListFill:
-      g_currentzhenrong = 1;
-      go::allXiaKeScene(HeroListMode::ChooseForPosition, GameDataHelper::getCanShangZhenZhenWei(1, playerId()));
+      go::allXiaKeSceneOfLineup(1, HeroListMode::ChooseForPosition,
+                                GameDataHelper::getCanShangZhenZhenWei(1, playerId()));
       return;
     case guide::Screen::HeroDetail: go::xiaKeDetailScene(step.hero); return;
     case guide::Screen::CampaignHub: go::jiangHuScene(); return;

@@ -15,7 +15,6 @@
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
-#include "src/rules/GameGlobals.h"
 #include "src/trials/RewardFlight.h"
 #include "src/trials/StepDialog.h"
 #include "src/trials/TrialLook.h"
@@ -90,8 +89,6 @@ ZhenLongQiJuLevelScene* ZhenLongQiJuLevelScene::create() {
 
 bool ZhenLongQiJuLevelScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
-  // The tower fights with the chess line-up.
-  g_currentzhenrong = 4;
   // The chest's hero pick draws from the generator seeded here.
   eng::srand(static_cast<unsigned>(std::time(nullptr)));
   addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);

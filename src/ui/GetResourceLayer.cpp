@@ -194,12 +194,10 @@ void GetResourceLayer::goTo(ui::SourcePlace place) {
     case P::None:
       return;
     case P::MainLineDrops:
-      g_currentfubentype = LevelType::MainLine;
-      go::jiangHuScene();
+      go::jiangHuSceneAt(LevelType::MainLine);
       return;
     case P::EliteDrops:
-      g_currentfubentype = LevelType::Elite;
-      go::jiangHuScene();
+      go::jiangHuSceneAt(LevelType::Elite);
       return;
     case P::HeroDraws:
       go::qiYuScene(QiYuTab::HeroDraw);
@@ -208,9 +206,7 @@ void GetResourceLayer::goTo(ui::SourcePlace place) {
       openFirstHero();
       return;
     case P::VermilionBird:
-      g_currentfubentype = LevelType::Daily;
-      g_currentrichangflag = DailyBeast::VermilionBird;
-      go::jiangHuScene();
+      go::jiangHuSceneAtBeast(DailyBeast::VermilionBird);
       return;
     case P::ChessChests:
       go::zhenLongQiJuLevelScene();
@@ -228,17 +224,12 @@ void GetResourceLayer::goTo(ui::SourcePlace place) {
     case P::MainLineRange:
     case P::EliteRange: {
       const bool main = place == P::MainLineRange;
-      g_currentfubentype = main ? LevelType::MainLine : LevelType::Elite;
+      const int type = main ? LevelType::MainLine : LevelType::Elite;
       const int chapter = main ? ui::mainLineSourceChapter(_level, playerId()) : ui::eliteSourceChapter(_level, playerId());
       if (chapter == 0) {
-        go::jiangHuScene();
-        return;
-      }
-      g_currentchapter = chapter;
-      if (main) {
-        go::zhuXianFuBenListScene();
+        go::jiangHuSceneAt(type);
       } else {
-        go::jingYingFuBenListScene();
+        go::levelMapAt(type, chapter);
       }
       return;
     }

@@ -277,6 +277,29 @@ TEST_F(GetResourceLayerTest, EveryGoReachesItsPlaceAndLeadsBack) {
   }
 }
 
+TEST_F(GetResourceLayerTest, ALevelMapReachedFromASourceKeepsNoEarlierSweep) {
+  // A sweep of a dungeon city leaves its flag and wave behind; the map must
+  // not place its levels as if that sweep were its own.
+  struct Case { const char* column; int progress, kind, level; bool elite; } cases[] = {
+      {"lastpastlevel", 30, 5, 3, false},
+      {"lastpassleveljingying", 1, 9, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    resetGameGlobals();
+    player().set(c.column, std::to_string(c.progress));
+    popUp(c.kind, c.level, 0);
+    g_levelsaodang = true;
+    g_currentlevel = 7;
+    goOn(0);
+    host->step(2);
+    EXPECT_EQ(screen<JingYingFuBenListScene>() != nullptr, c.elite);
+    EXPECT_EQ(screen<ZhuXianFuBenListScene>() != nullptr, !c.elite);
+    EXPECT_FALSE(g_levelsaodang);
+    open([] { go::homeScene(); });
+  }
+}
+
 TEST_F(GetResourceLayerTest, SevenSourcesLookRight) {
   eng::headless::HeadlessCanvas canvas;  // the real font measures the labels
   ASSERT_TRUE(canvas.ok());
