@@ -1,6 +1,5 @@
 // The protagonist, meridian training, the VIP panel and the level-up pop-up.
 #include "src/app/AppScreens.h"
-#include "src/app/StandIn.h"
 #include "src/core/Navigation.h"
 #include "src/player/TianShuScene.h"
 #include "src/player/VIPTeQuanLayer.h"
