@@ -104,19 +104,12 @@ void YiTongJiangHuScene::build() {
   _area = ScrollArea::create(*this, {{0, 0}, v}, {ScrollAxis::Horizontal, nullptr, 0.2f, TapPolicy::EndInsideTaps, kSwipe});
   _area->setName("sectmap");
   root()->addChild(_area, Depth::kContent);
-  // A swipe turns the page and is no tap, wherever it ends.
-  _area->setOnSwipe([this](int direction) {
-    _swiped = true;
-    after(0, [this] { _swiped = false; });
-    turn(direction);
-  });
+  _area->setOnSwipe([this](int direction) { turn(direction); });
   eng::Sprite* seek = goldButton("qiyuanhuoqubutton", "寻访奇缘");
   seek->setAnchorPoint({1, 0.5f});
   seek->setPosition(v.width - 20, v.height - 960);
   root()->addChild(seek, 50);
-  _area->button(seek, [this] {
-    if (!_swiped) go::qiYuanXunFangLayer(this);
-  });
+  _area->button(seek, [this] { go::qiYuanXunFangLayer(this); });
   updateLevelContent();
 }
 
@@ -133,9 +126,7 @@ void YiTongJiangHuScene::updateLevelContent() {
     eng::Sprite* icon = sectIcon(sects[k]);
     icon->setPosition(kSlots[_page - 1][k][0], v.height - kSlots[_page - 1][k][1]);
     map->addChild(icon, 3);
-    _area->button(icon, [this, n = sects[k].sect] {
-      if (!_swiped) tapSect(n);
-    });
+    _area->button(icon, [this, n = sects[k].sect] { tapSect(n); });
   }
   const struct {
     const char* name;
@@ -152,9 +143,7 @@ void YiTongJiangHuScene::updateLevelContent() {
     arrow->setName(a.name);
     arrow->setPosition(a.x, v.height / 2);
     map->addChild(arrow, 10);
-    _area->button(arrow, [this, step = a.step] {
-      if (!_swiped) turn(step);
-    });
+    _area->button(arrow, [this, step = a.step] { turn(step); });
   }
 }
 

@@ -40,5 +40,4 @@ class YiTongJiangHuScene : public ui::Screen {
   ui::ScrollArea* _area = nullptr;
   int _page = 1;
   int _sect = 0;  // the sect of the pending revolt
-  bool _swiped = false;
 };

@@ -111,7 +111,11 @@ bool ScrollArea::ended(bool inside) {
   if (!_moved) return inside;
   if (_spec.swipe > 0) {
     const float d = along(_last - _start);
-    if (std::fabs(d) >= _spec.swipe && _onSwipe) _onSwipe(d > 0 ? 1 : -1);
+    if (std::fabs(d) >= _spec.swipe) {
+      // A swipe turns the page and is no tap, wherever it ends.
+      if (_onSwipe) _onSwipe(d > 0 ? 1 : -1);
+      return false;
+    }
   } else {
     release();
     if (_crossed) _crossed->release();

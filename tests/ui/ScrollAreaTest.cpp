@@ -159,6 +159,19 @@ TEST_F(ScrollAreaTest, APagedAreaSwipesByItsThresholdWithoutMoving) {
   EXPECT_FLOAT_EQ(s->list->offset(), 0);
 }
 
+TEST_F(ScrollAreaTest, ASwipeIsNoTapEvenUnderTheEndInsidePolicy) {
+  ListScreen::spec.swipe = 50;
+  ListScreen::spec.taps = ui::TapPolicy::EndInsideTaps;
+  ListScreen* s = showList();
+  int swipes = 0;
+  s->list->setOnSwipe([&](int) { ++swipes; });
+  // Along row 1 (y 605..695) and back onto it: a swipe that ends inside its button.
+  host->drag({40, 650}, {40, 690}, 4);  // too short to swipe: an end inside taps
+  host->drag({40, 610}, {40, 690}, 4);  // 80 up: a swipe
+  EXPECT_EQ(swipes, 1);
+  EXPECT_EQ(s->tapped, std::vector<int>{1});
+}
+
 TEST_F(ScrollAreaTest, AHorizontalListMovesLeftAsItsOffsetGrows) {
   ListScreen::spec.axis = ui::ScrollAxis::Horizontal;
   ListScreen* s = showList();
