@@ -20,16 +20,19 @@ Part* Parts::of(int tab) const {
   return it == _parts.end() ? nullptr : it->second.get();
 }
 
-TabRow* TabRow::create(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect) {
-  return eng::createAutoreleased<TabRow>(screen, look, std::move(tabs), std::move(onSelect));
+TabRow* TabRow::create(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect,
+                       TabBinder bind) {
+  return eng::createAutoreleased<TabRow>(screen, look, std::move(tabs), std::move(onSelect), std::move(bind));
 }
 
-bool TabRow::init(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect) {
+bool TabRow::init(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect,
+                  TabBinder bind) {
   if (!eng::Node::init()) return false;
   _screen = &screen;
   _look = look;
   _tabs = std::move(tabs);
   _onSelect = std::move(onSelect);
+  _bind = std::move(bind);
   if (!_tabs.empty()) _selected = _tabs.front().tag;
   refresh();
   return true;
@@ -43,6 +46,7 @@ void TabRow::select(int tag) {
 
 void TabRow::refresh() {
   removeAllChildrenWithCleanup(true);
+  _anyDot = false;
   for (std::size_t i = 0; i < _tabs.size(); ++i) {
     const Tab& tab = _tabs[i];
     eng::Sprite* b = eng::Sprite::createWithSpriteFrameName(tab.tag == _selected ? _look.selected : _look.normal);
@@ -53,9 +57,15 @@ void TabRow::refresh() {
     eng::Label* caption = outlinedLabel(tab.caption, _look.captionSize);
     caption->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
     b->addChild(caption, 2);
-    redDot(b, tab.dot && tab.dot());
+    const bool dotted = tab.dot && tab.dot();
+    redDot(b, dotted);
+    _anyDot = _anyDot || dotted;
     const int t = tab.tag;
-    _screen->onTap(b, [this, t] { select(t); });
+    if (_bind) {
+      _bind(b, [this, t] { select(t); });
+    } else {
+      _screen->onTap(b, [this, t] { select(t); });
+    }
   }
 }
 

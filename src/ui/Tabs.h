@@ -61,19 +61,28 @@ struct Tab {
   std::function<bool()> dot = nullptr;
 };
 
+// How a tab button is made to take its tap: a screen whose tabs lie on a
+// list binds them on the list, so a drag that starts on a tab still drags.
+using TabBinder = std::function<void(eng::Node* button, std::function<void()> action)>;
+
 // A row of tab buttons from the node's position along x: the selected tab
 // shows its selected picture, every tab its caption and its red dot.  A tap
-// selects a tab and calls `onSelect` with its tag.
+// selects a tab and calls `onSelect` with its tag.  The buttons take their
+// taps through `bind`, or as the screen's plain buttons without one.
 class TabRow : public eng::Node {
  public:
-  static TabRow* create(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect);
-  bool init(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect);
+  static TabRow* create(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect,
+                        TabBinder bind = nullptr);
+  bool init(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect,
+            TabBinder bind = nullptr);
 
   // Shows the tab as selected and calls onSelect.
   void select(int tag);
   int selected() const { return _selected; }
   // Redraws the looks and the dots (after an action that may clear one).
   void refresh();
+  // Whether the last redraw showed any tab's red dot.
+  bool anyDot() const { return _anyDot; }
   eng::Node* button(int tag) const;
 
  private:
@@ -81,7 +90,9 @@ class TabRow : public eng::Node {
   TabLook _look{};
   std::vector<Tab> _tabs;
   std::function<void(int)> _onSelect;
+  TabBinder _bind;
   int _selected = 0;
+  bool _anyDot = false;
 };
 
 }  // namespace ui
