@@ -116,6 +116,9 @@ void XiaKeDetailScene::build() {
   };
   _scroll = _skillList->content();
   _scroll->setPositionX(v.width);  // rows in the screen's own coordinates
+  // Under the content's own pieces, as the first of them.
+  buildTabBar();
+  root()->addChild(_tabs, 5);
   _content = layer(5);
   _equipment = layer(6);
   _fortune = layer(6);
@@ -125,17 +128,12 @@ void XiaKeDetailScene::build() {
   // must lie above it), this hero marked.
   go::topZhenRongLayer(this, currentcardid);
   addBars(*this, BottomPage::Heroes, TopBar::None);
-  _jumpIn = true;
   _attributesChanged = false;
-  updateTabContent();
+  _tabs->select(_tab);  // the tab's content, the hero jumping in
   _previous = _current;
 }
 
-void XiaKeDetailScene::showTab(int tab) {
-  _tab = tab;
-  _jumpIn = true;
-  updateTabContent();
-}
+void XiaKeDetailScene::showTab(int tab) { _tabs->select(tab); }
 
 void XiaKeDetailScene::updateTabContent() {
   _current = GameDataHelper::getCardDataMap(currentcardid, playerId());
@@ -145,7 +143,8 @@ void XiaKeDetailScene::updateTabContent() {
   for (eng::Node* n : {_content, _scroll, _equipment, _fortune}) n->removeAllChildren();
   _hero = GameDataHelper::getHeroRecord(currentcardid, playerId());
   const eng::Size v = visibleSize();
-  buildTabBar();
+  _tabs->refresh();
+  if (_tabs->anyDot()) _stripRefresh = false;
   addSprite(_content, "fubenfengexian.png", v.width / 2, v.height - 190, 4);
   addSprite(_content, "renmingbiaotidi.png", v.width / 2, v.height - 215, 5);
   eng::Label* name = heroes::outlinedLabel(heroes::heroNameLine(_hero.level, currentcardid, _hero.pinjie), 28,
@@ -177,15 +176,19 @@ void XiaKeDetailScene::updateTabContent() {
 }
 
 void XiaKeDetailScene::buildTabBar() {
-  const eng::Size v = visibleSize();
-  for (int i = 0; i < 6; ++i) {
-    eng::Sprite* tab = addSprite(_content, i + 1 == _tab ? "jinengtab3.png" : "jinengtab4.png", 60 + 100.f * i,
-                                 v.height - 160, 3, "tabbutton");
-    tab->setTag(i + 1);
-    heroes::caption(tab, kTabCaptions[i + 1], 30);
-    if (tabHasDot(i + 1)) dot(tab);
-    button(tab, [this, i] { showTab(i + 1); });
-  }
+  std::vector<ui::Tab> tabs;
+  // The dots are read once per rebuild: before the first there are none to show.
+  for (int t = kLevel; t <= kFortune; ++t)
+    tabs.push_back({t, kTabCaptions[t], [this, t] { return _dots && tabHasDot(t); }});
+  // On the skill list, as every button of the screen: a drag from a tab drags the list.
+  _tabs = ui::TabRow::create(*this, {"jinengtab3.png", "jinengtab4.png", 100}, std::move(tabs),
+                             [this](int tab) {
+                               _tab = tab;
+                               _jumpIn = true;
+                               updateTabContent();
+                             },
+                             [this](eng::Node* b, std::function<void()> action) { button(b, std::move(action)); });
+  _tabs->setPosition(60, visibleSize().height - 160);
 }
 
 bool XiaKeDetailScene::tabHasDot(int tab) {

@@ -15,6 +15,7 @@ class Sprite;
 }  // namespace eng
 namespace ui {
 class ScrollArea;
+class TabRow;
 }
 class XiaKeLevelPart;
 class XiaKeEquipmentPart;
@@ -112,6 +113,7 @@ class XiaKeDetailScene : public ui::Screen {
   bool _leaving = false;
   std::optional<reddots::HeroDots> _dots;
   bool _rebuilding = false;
+  ui::TabRow* _tabs = nullptr;
   // The tabs that are parts of their own.
   ui::Parts _parts;
   XiaKeLevelPart& levelPart() const;
