@@ -171,7 +171,10 @@ QueryRows select(const std::string& sql) {
   if (run(sql) != SQLITE_OK) {
     eng::log("查询记录失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
   }
-  return g_sqlrerorddata;
+  // Handed over, not copied: a list of hundreds of rows would be copied cell by cell.
+  QueryRows rows = std::move(g_sqlrerorddata);
+  g_sqlrerorddata.clear();
+  return rows;
 }
 
 std::string firstCell(const std::string& sql) {
