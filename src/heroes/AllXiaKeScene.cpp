@@ -122,7 +122,8 @@ void AllXiaKeScene::updateXiaKeList() {
   _list->clearRows();
   _list->scrollTo(0);
   const eng::Size v = visibleSize();
-  const GameDataHelper::HeroList list = GameDataHelper::getHeroList(currentpagestatus, lineupInUse(), playerId());
+  _heroes = GameDataHelper::getHeroList(currentpagestatus, lineupInUse(), playerId());
+  const GameDataHelper::HeroList& list = _heroes;
   _inLineup.clear();
   for (int id : list.lineupIds)
     if (id > 0) _inLineup.insert(id);
@@ -162,7 +163,7 @@ void AllXiaKeScene::addRows(const std::vector<GameDataHelper::HeroListRow>& rows
     const int column = static_cast<int>(i % 2), line = static_cast<int>(i / 2);
     const eng::Vec2 at{v.width * static_cast<float>(2 * column + 1) / 4, top - kList.firstCard - kList.line * line};
     const eng::Rect bounds{at.x - kList.cardWidth / 2, at.y - kList.cardHeight / 2, kList.cardWidth, kList.cardHeight};
-    _list->addRow(bounds, [this, row = rows[i], at, section](eng::Node* holder) { addCard(holder, row, at, section); });
+    _list->addRow(bounds, [this, row = &rows[i], at, section](eng::Node* holder) { addCard(holder, *row, at, section); });
     if (i % 2 == 0) ++lines;
   }
 }
