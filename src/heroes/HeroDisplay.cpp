@@ -1,10 +1,12 @@
 #include "src/heroes/HeroDisplay.h"
 
+#include <cstring>
 #include <vector>
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animation.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/CSVHelper.h"
@@ -27,6 +29,22 @@ eng::Animation* frames(const char* format, int count) {
 }
 
 }  // namespace
+
+eng::Vec2 point(const ui::At& at, const eng::Size& extent) {
+  return {at.x.fraction * extent.width + at.x.offset, at.y.fraction * extent.height + at.y.offset};
+}
+
+eng::Vec2 point(const ui::At& at, const eng::Size& extent, const eng::Vec2& step, int i) {
+  const eng::Vec2 p = point(at, extent);
+  return {p.x + step.x * static_cast<float>(i), p.y + step.y * static_cast<float>(i)};
+}
+
+const ui::Element& row(const ui::Element* rows, std::size_t count, const char* key) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (std::strcmp(rows[i].key, key) == 0) return rows[i];
+  eng::logTagged(eng::LogLevel::Error, "ui", "layout has no row %s", key);
+  return rows[0];
+}
 
 std::string heroNameLine(int level, int cardId, int grade) {
   return textf("LV%i  ", level) + g_cardfactorcsvhelper->getDataByIDandTitle(cardId, "CardName") + textf("+%i", grade);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "engine/base/Geometry.h"
 #include "src/rules/RuleTypes.h"
+#include "src/ui/Layout.h"
 
 namespace eng {
 class Label;
@@ -15,6 +17,20 @@ struct Color4B;
 
 // Pieces the hero screens draw alike.
 namespace heroes {
+
+// Where a layout row's coordinates fall in `extent` (a parent's size, or the
+// visible screen for a group).
+eng::Vec2 point(const ui::At& at, const eng::Size& extent);
+// Where row `i` of a repeated row falls: the row's own place moved by `step` i times.
+eng::Vec2 point(const ui::At& at, const eng::Size& extent, const eng::Vec2& step, int i);
+
+// The row of that key in a layout table; an unknown key is logged and gets
+// the first row, so a typo shows on screen instead of crashing.
+const ui::Element& row(const ui::Element* rows, std::size_t count, const char* key);
+template <std::size_t N>
+const ui::Element& row(const ui::Element (&rows)[N], const char* key) {
+  return row(rows, N, key);
+}
 
 // "LV<level>  <name>+<grade>".
 std::string heroNameLine(int level, int cardId, int grade);

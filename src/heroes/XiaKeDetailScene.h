@@ -6,6 +6,7 @@
 
 #include "src/heroes/HeroRules.h"
 #include "src/ui/HeroDots.h"
+#include "src/ui/Layout.h"
 #include "src/ui/Screen.h"
 #include "src/ui/Tabs.h"
 
@@ -65,7 +66,7 @@ class XiaKeDetailScene : public ui::Screen {
   bool anyPieceHasDot();
   void buildHeader();
   void buildAttributePanel();
-  void buildLineupButtons(float plateY);
+  void buildLineupButtons();
 
   void maxLevelUp();
   void levelButtonTapped(bool max, int pillLevel);
@@ -81,6 +82,9 @@ class XiaKeDetailScene : public ui::Screen {
   eng::Node* button(eng::Node* node, std::function<void()> action);
   eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, float x, float y, int depth,
                          const char* name = nullptr);
+  // A picture whose frame is known only now, where its layout row puts it
+  // (in `parent`'s size, or on the screen for a group), named as laid rows are.
+  eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, const ui::Element& row);
   // A red dot on a button; a rebuild that places one leaves the line-up
   // strip alone, since the strip redraws itself from the same dots.
   void dot(eng::Node* on);
