@@ -39,6 +39,20 @@ eng::Vec2 point(const ui::At& at, const eng::Size& extent, const eng::Vec2& step
   return {p.x + step.x * static_cast<float>(i), p.y + step.y * static_cast<float>(i)};
 }
 
+void placeNode(eng::Node* parent, eng::Node* node, const ui::Element& row, const eng::Size& visible) {
+  const eng::Size own = parent->getContentSize();
+  node->setAnchorPoint(row.anchor);
+  node->setPosition(point(row.at, own.width > 0 || own.height > 0 ? own : visible));
+  if (row.button) node->setName(row.button);
+  parent->addChild(node, row.depth);
+}
+
+eng::Vec2 spread(const ui::At& first, const ui::At& last, const eng::Size& extent, int i, int n) {
+  const eng::Vec2 a = point(first, extent), b = point(last, extent);
+  return {a.x + (b.x - a.x) * static_cast<float>(i) / static_cast<float>(n),
+          a.y + (b.y - a.y) * static_cast<float>(i) / static_cast<float>(n)};
+}
+
 const ui::Element& row(const ui::Element* rows, std::size_t count, const char* key) {
   for (std::size_t i = 0; i < count; ++i)
     if (std::strcmp(rows[i].key, key) == 0) return rows[i];

@@ -24,6 +24,21 @@ eng::Vec2 point(const ui::At& at, const eng::Size& extent);
 // Where row `i` of a repeated row falls: the row's own place moved by `step` i times.
 eng::Vec2 point(const ui::At& at, const eng::Size& extent, const eng::Vec2& step, int i);
 
+// Puts a node made in code (a gold button, a label of a look of its own)
+// where its layout row says: anchor, place in `parent` (its size, or
+// `visible` for a group) and depth; the row's button name, when it has one,
+// names it.  Returns the node.
+template <class T>
+T* place(eng::Node* parent, T* node, const ui::Element& row, const eng::Size& visible);
+void placeNode(eng::Node* parent, eng::Node* node, const ui::Element& row, const eng::Size& visible);
+template <class T>
+T* place(eng::Node* parent, T* node, const ui::Element& row, const eng::Size& visible) {
+  placeNode(parent, node, row, visible);
+  return node;
+}
+// Where row `i` of `n` evenly spread between two rows' places falls.
+eng::Vec2 spread(const ui::At& first, const ui::At& last, const eng::Size& extent, int i, int n);
+
 // The row of that key in a layout table; an unknown key is logged and gets
 // the first row, so a typo shows on screen instead of crashing.
 const ui::Element& row(const ui::Element* rows, std::size_t count, const char* key);
