@@ -47,6 +47,19 @@ void placeNode(eng::Node* parent, eng::Node* node, const ui::Element& row, const
   parent->addChild(node, row.depth);
 }
 
+eng::Label* placeLabel(eng::Node* parent, const ui::Element& row, const std::string& text, const eng::Size& visible) {
+  eng::Label* l = nullptr;
+  if (row.look.kind == ui::Look::Text) {
+    l = static_cast<eng::Label*>(ui::make(row.look));
+    l->setString(text);
+  } else {
+    eng::logTagged(eng::LogLevel::Error, "ui", "layout row %s is no text", row.key);
+    l = ui::label(text, 20);
+  }
+  placeNode(parent, l, row, visible);
+  return l;
+}
+
 eng::Vec2 spread(const ui::At& first, const ui::At& last, const eng::Size& extent, int i, int n) {
   const eng::Vec2 a = point(first, extent), b = point(last, extent);
   return {a.x + (b.x - a.x) * static_cast<float>(i) / static_cast<float>(n),

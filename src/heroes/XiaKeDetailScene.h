@@ -85,6 +85,10 @@ class XiaKeDetailScene : public ui::Screen {
   // A picture whose frame is known only now, where its layout row puts it
   // (in `parent`'s size, or on the screen for a group), named as laid rows are.
   eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, const ui::Element& row);
+  // The pair of page tabs (and the rule under them) of the equipment and
+  // fortune tabs' lower half: `selected` (0 or 1) in its selected look.
+  void pageTabs(eng::Node* into, const char* name, int selected, const char* const (&captions)[2],
+                const bool (&dots)[2], const std::function<void(int page)>& tapped);
   // A red dot on a button; a rebuild that places one leaves the line-up
   // strip alone, since the strip redraws itself from the same dots.
   void dot(eng::Node* on);
