@@ -114,7 +114,8 @@ eng::Sprite* redDot(eng::Node* on) {
   return dot;
 }
 
-void costLine(eng::Node* parent, const std::string& text, float x, float y, bool icon) {
+void costLine(eng::Node* parent, const std::string& text, const eng::Vec2& at, bool icon) {
+  const float x = at.x, y = at.y;
   eng::Label* cost = ui::label(text, 26);
   cost->setName("xiakecost");
   cost->setPosition(x, y);

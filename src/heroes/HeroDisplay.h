@@ -63,7 +63,7 @@ void caption(eng::Node* on, const std::string& text, float size);
 eng::Sprite* redDot(eng::Node* on);
 // The silver line under a button: the icon left of the centred figure
 // (the icon hidden when `icon` is false).
-void costLine(eng::Node* parent, const std::string& text, float x, float y, bool icon);
+void costLine(eng::Node* parent, const std::string& text, const eng::Vec2& at, bool icon);
 // A bar's fill and its text.
 void bar(eng::Node* parent, const eng::Vec2& at, int depth, const std::string& left, float fill,
          const std::string& text, const char* name);

@@ -11,6 +11,10 @@ namespace {
 // clang-format off
 const Element kArea[] = {
   // key            parent  look                         at                         anchor    depth
+  {"firstboard",    "root", kGroup,                      {px(140),      fromEnd(700)}, kCentre, 2},
+  {"lastboard",     "root", kGroup,                      {fromEnd(140), fromEnd(700)}, kCentre, 2},
+  {"raisebutton",   "root", kGroup,                      {kHalf,   fromEnd(790)},   kCentre,  2},
+  {"raisecost",     "root", kGroup,                      {kHalf,   fromEnd(845)},   kCentre,  2},
   {"firstpage",     "root", kGroup,                      {px(70),  fromEnd(670)},   kCentre,  3},
   {"pagerule",      "root", pic("fubenfengexian.png"),   {kHalf,   fromEnd(700)},   kCentre,  4},
   {"replace",       "root", kGroup,                      {px(560), fromEnd(740)},   kCentre,  5},

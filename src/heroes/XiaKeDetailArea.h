@@ -2,9 +2,11 @@
 
 #include "src/ui/Layout.h"
 
-// The lower half that the equipment and fortune tabs share: a pair of page
-// tabs over a rule, the worn item's icon, name and description beside it,
-// and its buttons (replace, take off, raise, or one wide one).
+// The lower halves the tabs share.  The level, grade and star tabs: four
+// boards spread across, the raise button and its cost under it.  The
+// equipment and fortune tabs: a pair of page tabs over a rule, the worn
+// item's icon, name and description beside it, and its buttons (replace,
+// take off, raise, or one wide one).
 namespace heroes {
 
 // The area's layout row of that key.

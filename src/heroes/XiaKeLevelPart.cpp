@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/core/TextFormat.h"
 #include "src/heroes/HeroDisplay.h"
+#include "src/heroes/XiaKeDetailArea.h"
 #include "src/heroes/XiaKeDetailScene.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
@@ -29,13 +30,10 @@ const char* const kPillBoards[5] = {"", "lvdaojunkuang.png", "landaojunkuang.png
                                     "chengdaojunkuang.png"};
 
 // clang-format off
-// The four pill boards spread between the first and the last, the hint,
-// then the bar with MAX short of its end (clear of the right panel's title
+// Over the four pill boards, the hint, then the bar with MAX short of its end (clear of the right panel's title
 // below), between the hint and the attribute panel's titles.
 const Element kTab[] = {
   // key          parent   look                                         at                         anchor   depth button
-  {"firstpill",   "root",  kGroup,                                      {px(140),     fromEnd(700)}, kCentre, 2},
-  {"lastpill",    "root",  kGroup,                                      {fromEnd(140), fromEnd(700)}, kCentre, 2},
   {"pill",        "board", kGroup,                                      {kHalf, kHalf},            kCentre, 2},
   {"pillcount",   "board", outlined(26, kGreen, kBlack, 3),             {kHalf, px(20)},           kCentre, 3, "jingyandancount"},
   {"hint",        "root",  text(24, kWhite, "点击使用经验丹升级，下方“MAX”一键升级"), {kHalf, fromEnd(775)}, kCentre, 2},
@@ -74,8 +72,8 @@ void XiaKeLevelPart::build(eng::Node* into) {
   XiaKeDetailScene& s = _owner;
   const eng::Size v = s.visibleSize();
   const bool dotted = s.heroDots().levelUp(currentcardid);
-  const Element& first = heroes::row(kTab, "firstpill");
-  const Element& last = heroes::row(kTab, "lastpill");
+  const Element& first = heroes::detailRow("firstboard");
+  const Element& last = heroes::detailRow("lastboard");
   for (int i = 0; i < 4; ++i) {
     const int level = i + 1;
     eng::Sprite* board = s.addSprite(into, kPillBoards[level], first);
