@@ -62,6 +62,9 @@ const Element kDialog[] = {
   {"quantity",    "box",    text(26),                             {kHalf, kHalf},             kCentre,     2, "buyexpdanquantity"},
   {"plus",        "panel",  pic("tongyongjiahao.png"),            {px(420), fromEnd(290)},    kLeftMiddle, 2, "buyexpdanaddbutton"},
   {"most",        "panel",  pic("tongyongzuida.png"),             {px(515), fromEnd(290)},    kCentre,     2, "buyexpdanmaxbutton"},
+};
+// The purchase button, a gold one made in code, under them.
+const Element kPurchase[] = {
   {"yes",         "panel",  kGroup,                               {kHalf, fromEnd(390)},      kCentre,     2},
 };
 // clang-format on
@@ -177,7 +180,7 @@ void XiaKeLevelPart::showPillDialog() {
     showPillDialog();
     if (_quantity == 0) ui::Screen::alert("元宝不足");
   });
-  eng::Sprite* yes = heroes::place(n["panel"], goldButton("buyexpdanyesbutton", "购买"), heroes::row(kDialog, "yes"), v);
+  eng::Sprite* yes = heroes::place(n["panel"], goldButton("buyexpdanyesbutton", "购买"), heroes::row(kPurchase, "yes"), v);
   s.button(yes, [this, dialog] {
     switch (GameDataHelper::buyExperiencePills(_pillLevel, _quantity, _owner.playerId())) {
       case GameDataHelper::PillPurchase::Bought:
