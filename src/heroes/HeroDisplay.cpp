@@ -47,17 +47,18 @@ void placeNode(eng::Node* parent, eng::Node* node, const ui::Element& row, const
   parent->addChild(node, row.depth);
 }
 
-eng::Label* placeLabel(eng::Node* parent, const ui::Element& row, const std::string& text, const eng::Size& visible) {
-  eng::Label* l = nullptr;
-  if (row.look.kind == ui::Look::Text) {
-    l = static_cast<eng::Label*>(ui::make(row.look));
-    l->setString(text);
-  } else {
+eng::Label* makeLabel(const ui::Element& row, const std::string& text) {
+  if (row.look.kind != ui::Look::Text) {
     eng::logTagged(eng::LogLevel::Error, "ui", "layout row %s is no text", row.key);
-    l = ui::label(text, 20);
+    return ui::label(text, 20);
   }
-  placeNode(parent, l, row, visible);
+  auto* l = static_cast<eng::Label*>(ui::make(row.look));
+  l->setString(text);
   return l;
+}
+
+eng::Label* placeLabel(eng::Node* parent, const ui::Element& row, const std::string& text, const eng::Size& visible) {
+  return place(parent, makeLabel(row, text), row, visible);
 }
 
 eng::Vec2 spread(const ui::At& first, const ui::At& last, const eng::Size& extent, int i, int n) {

@@ -36,7 +36,10 @@ T* place(eng::Node* parent, T* node, const ui::Element& row, const eng::Size& vi
   placeNode(parent, node, row, visible);
   return node;
 }
-// A label of a text row's look saying `text`, placed as `place` does.
+// A label of a text row's look saying `text` (any other row is logged and
+// gets a plain label).
+eng::Label* makeLabel(const ui::Element& row, const std::string& text);
+// The same, placed as `place` does.
 eng::Label* placeLabel(eng::Node* parent, const ui::Element& row, const std::string& text, const eng::Size& visible);
 // Where row `i` of `n` evenly spread between two rows' places falls.
 eng::Vec2 spread(const ui::At& first, const ui::At& last, const eng::Size& extent, int i, int n);
