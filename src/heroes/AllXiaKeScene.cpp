@@ -64,6 +64,10 @@ const Element kCard[] = {
     {"button",           "root", kGroup,                  {fromEnd(71), px(32)},     kCentre,     2},
     {"xiakerecruitneed", "root", text(16),                {fromEnd(8), px(75)},      kRightMiddle, 2},
 };
+// Over an owned card's top-left corner when the hero stands in the line-up.
+const Element kInLineup[] = {
+    {"xiakeinlineup",    "root", pic("yishangzhen.png"),  {px(30),  fromEnd(30)},    kCentre,     10},
+};
 
 // The list in content coordinates, measured down from the top of the screen.
 struct ListLook {
@@ -224,10 +228,7 @@ void AllXiaKeScene::addCard(eng::Node* holder, const GameDataHelper::HeroListRow
     return;
   }
   if (section == kOwned && currentpagestatus == GameDataHelper::kBrowseHeroes && _inLineup.count(row.cardId)) {
-    eng::Sprite* mark = eng::Sprite::createWithSpriteFrameName("yishangzhen.png");
-    mark->setName("xiakeinlineup");
-    mark->setPosition(30, frame->getContentSize().height - 30);
-    frame->addChild(mark, 10);
+    lay(frame, kInLineup, frame->getContentSize());
     redDot(b, GameDataHelper::cardShouldHasHongDian(row.cardId, playerId()));
   }
   _list->button(b, [this, cardId] { buttonTapped(cardId); });

@@ -13,6 +13,7 @@
 #include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/ui/Layout.h"
+#include "src/ui/TextColours.h"
 
 using core::textf;
 
@@ -106,15 +107,6 @@ void caption(eng::Node* on, const std::string& text, float size) {
   on->addChild(l, 2);
 }
 
-eng::Sprite* redDot(eng::Node* on) {
-  eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
-  dot->setName("hongdian");
-  const eng::Size s = on->getContentSize();
-  dot->setPosition(s.width - 15, s.height - 15);
-  on->addChild(dot, 3);
-  return dot;
-}
-
 void costLine(eng::Node* parent, const std::string& text, const eng::Vec2& at, bool icon) {
   const float x = at.x, y = at.y;
   eng::Label* cost = ui::label(text, 26);
@@ -127,26 +119,38 @@ void costLine(eng::Node* parent, const std::string& text, const eng::Vec2& at, b
   parent->addChild(silver, 2);
 }
 
+namespace {
+
+using ui::colour::kBlack;
+using ui::colour::kWhite;
+
+// clang-format off
+// On a bar's back: the caption at its left end, the fill from just after
+// it, the figures centred over the fill.
+const ui::Element kBar[] = {
+  // key       parent  look                                    at                                 anchor           depth
+  {"caption",  "back", ui::outlined(20, kWhite, kBlack, 3),    {ui::px(30), ui::kHalf},           ui::kCentre,     2},
+  {"fill",     "back", ui::pic("jingyanshang.png"),            {ui::px(55), ui::frac(0.5f, -1)},  ui::kLeftMiddle, 2},
+  {"figures",  "back", ui::outlined(20, kWhite, kBlack, 3),    {ui::frac(0.5f, 25), ui::kHalf},   ui::kCentre,     3},
+};
+// clang-format on
+
+}  // namespace
+
 void bar(eng::Node* parent, const eng::Vec2& at, int depth, const std::string& left, float fill,
          const std::string& text, const char* name) {
   eng::Sprite* back = eng::Sprite::createWithSpriteFrameName("jingyandi.png");
   back->setAnchorPoint(ui::kLeftMiddle);
   back->setPosition(at);
   parent->addChild(back, depth);
-  const eng::Size s = back->getContentSize();
-  eng::Label* l = outlinedLabel(left, 20, {255, 255, 255, 255});
-  l->setPosition(30, s.height / 2);
-  back->addChild(l, 2);
-  eng::Sprite* front = eng::Sprite::createWithSpriteFrameName("jingyanshang.png");
-  front->setName(textf("%sfill", name));
-  front->setAnchorPoint(ui::kLeftMiddle);
-  front->setPosition(55, s.height / 2 - 1);
-  front->setScaleX(fill);
-  back->addChild(front, 2);
-  eng::Label* t = outlinedLabel(text, 20, {255, 255, 255, 255});
-  t->setName(textf("%stext", name));
-  t->setPosition(s.width / 2 + 25, s.height / 2);
-  back->addChild(t, 3);
+  ui::Laid n;
+  n.add("back", back);
+  ui::layMore(n, kBar, back->getContentSize());
+  n.text("caption", left);
+  n["fill"]->setName(textf("%sfill", name));
+  n["fill"]->setScaleX(fill);
+  n.text("figures", text);
+  n["figures"]->setName(textf("%stext", name));
 }
 
 void jumpIn(eng::Sprite* image, bool jump, const eng::Vec2& at, const eng::Vec2& from, const eng::Vec2& flashAt,

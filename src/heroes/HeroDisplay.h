@@ -62,8 +62,6 @@ int64_t powerOf(const CardDataMap& attributes);
 eng::Label* outlinedLabel(const std::string& text, float size, const eng::Color4B& colour);
 // A white caption centred on a tab or board.
 void caption(eng::Node* on, const std::string& text, float size);
-// The red dot at a node's top-right corner.
-eng::Sprite* redDot(eng::Node* on);
 // The silver line under a button: the icon left of the centred figure
 // (the icon hidden when `icon` is false).
 void costLine(eng::Node* parent, const std::string& text, const eng::Vec2& at, bool icon);

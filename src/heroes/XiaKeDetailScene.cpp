@@ -34,6 +34,7 @@
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDot.h"
 #include "src/ui/ScrollArea.h"
 #include "src/ui/TextColours.h"
 
@@ -359,7 +360,7 @@ eng::Sprite* XiaKeDetailScene::addSprite(eng::Node* parent, const std::string& f
 }
 
 void XiaKeDetailScene::dot(eng::Node* on) {
-  heroes::redDot(on);
+  ui::redDot(on);
   _stripRefresh = false;
 }
 
