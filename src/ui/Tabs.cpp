@@ -53,7 +53,8 @@ void TabRow::refresh() {
     eng::Label* caption = outlinedLabel(tab.caption, _look.captionSize);
     caption->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
     b->addChild(caption, 2);
-    redDot(b, tab.dot && tab.dot());
+    eng::Sprite* dot = redDot(b, tab.dot && tab.dot());
+    if (dot && _look.dotName) dot->setName(_look.dotName);
     const int t = tab.tag;
     _screen->onTap(b, [this, t] { select(t); });
   }

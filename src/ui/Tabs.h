@@ -52,6 +52,7 @@ struct TabLook {
   float step;
   float captionSize = 30;
   const char* button = "tabbutton";  // every tab's node name; its tag is the tab
+  const char* dotName = nullptr;     // the red dot's node name (none: the red dot's own)
 };
 
 struct Tab {
