@@ -33,22 +33,13 @@ constexpr float kSoldOutToVip = 0.5f;
 
 }  // namespace
 
-void QiYuEssentialsPart::build(eng::Node* into) {
-  _into = into;
-  fill(true);
-}
-
-void QiYuEssentialsPart::refresh() { fill(false); }
-
-void QiYuEssentialsPart::fill(bool slideIn) {
-  if (!_into) return;
-  _into->removeAllChildrenWithCleanup(true);
+void QiYuEssentialsPart::fill(eng::Node* into, bool slideIn) {
   const eng::Size v = screen().visibleSize();
-  const eng::Vec2 first = lay(_into, kTab, v)["rows"]->getPosition();
+  const eng::Vec2 first = lay(into, kTab, v)["rows"]->getPosition();
   int i = 0;
   for (const GameDataHelper::EssentialsRow& r : GameDataHelper::getEssentialsRows(screen().playerId())) {
     const char* name = r.soldOut() ? "buybibeibuttondisable" : "buybibeibutton";
-    eng::Node* board = qiyushop::shopRow(_into, v, i, first, {r.title, r.picture, r.description, name, "购买"}, slideIn);
+    eng::Node* board = qiyushop::shopRow(into, v, i, first, {r.title, r.picture, r.description, name, "购买"}, slideIn);
     Laid more;
     more.add("root", board);
     layMore(more, kCountLine, v);

@@ -30,25 +30,16 @@ const Element kTab[] = {
 
 }  // namespace
 
-void QiYuPointsPart::build(eng::Node* into) {
-  _into = into;
-  fill(true);
-}
-
-void QiYuPointsPart::refresh() { fill(false); }
-
-void QiYuPointsPart::fill(bool slideIn) {
-  if (!_into) return;
-  _into->removeAllChildrenWithCleanup(true);
+void QiYuPointsPart::fill(eng::Node* into, bool slideIn) {
   const eng::Size v = screen().visibleSize();
   const GameDataHelper::PointsShop shop = GameDataHelper::getPointsShop(screen().playerId());
-  const Laid tab = lay(_into, kTab, v);
+  const Laid tab = lay(into, kTab, v);
   tab.text("balance", textf("少侠共拥有积分：%lli", static_cast<long long>(shop.balance)));
   const eng::Vec2 first = tab["rows"]->getPosition();
 
   int i = 0;
   for (const GameDataHelper::PointsRow& r : shop.rows) {
-    eng::Node* board = qiyushop::shopRow(_into, v, i, first, {r.title, r.picture, r.description, "buyjifenbutton", "兑换"},
+    eng::Node* board = qiyushop::shopRow(into, v, i, first, {r.title, r.picture, r.description, "buyjifenbutton", "兑换"},
                                          slideIn);
     eng::Node* buy = board->getChildByName("buyjifenbutton");
     buy->getChildByName<eng::Label*>(textf("shopprice%i", r.row))->setString(r.priceLabel);

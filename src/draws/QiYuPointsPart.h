@@ -1,20 +1,14 @@
 #pragma once
 
-#include "src/draws/QiYuPart.h"
+#include "src/draws/QiYuShops.h"
 
 // The points shop tab: the points balance and the goods and hero fragments
 // they exchange for; a hero's head opens its preview.
-class QiYuPointsPart : public QiYuPart {
+class QiYuPointsPart : public QiYuShopPart {
  public:
-  using QiYuPart::QiYuPart;
-  // The rows fly in: the tab has just been opened.
-  void build(eng::Node* into) override;
-  // The rows again where they stand (after an exchange).
-  void refresh();
+  using QiYuShopPart::QiYuShopPart;
 
  private:
-  void fill(bool slideIn);
+  void fill(eng::Node* into, bool slideIn) override;
   void exchange(int row);
-
-  eng::Node* _into = nullptr;
 };

@@ -65,3 +65,16 @@ eng::Node* shopRow(eng::Node* list, const eng::Size& v, int i, eng::Vec2 first, 
 }
 
 }  // namespace qiyushop
+
+void QiYuShopPart::build(eng::Node* into) {
+  _into = into;
+  draw(true);
+}
+
+void QiYuShopPart::refresh() { draw(false); }
+
+void QiYuShopPart::draw(bool slideIn) {
+  if (!_into) return;
+  _into->removeAllChildrenWithCleanup(true);
+  fill(_into, slideIn);
+}

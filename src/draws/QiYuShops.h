@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "src/draws/QiYuPart.h"
 
 namespace eng {
 class Node;
@@ -26,3 +27,21 @@ eng::Node* shopRow(eng::Node* list, const eng::Size& visible, int i, eng::Vec2 f
                    bool slideIn);
 
 }  // namespace qiyushop
+
+// A shop tab: its rows fly in when the tab opens and are drawn again where
+// they stand after a purchase.
+class QiYuShopPart : public QiYuPart {
+ public:
+  using QiYuPart::QiYuPart;
+  void build(eng::Node* into) override;
+  void refresh();
+
+ protected:
+  // Lays the tab's rows into `into`, which is empty.
+  virtual void fill(eng::Node* into, bool slideIn) = 0;
+
+ private:
+  void draw(bool slideIn);
+
+  eng::Node* _into = nullptr;
+};
