@@ -104,7 +104,12 @@ void QiYuScene::build() {
                          {{QiYuTab::HeroDraw, "大侠同行",
                            [this, player] { return _freeDue = GameDataHelper::freeqiyuShouldHasHongDian(player); }},
                           {QiYuTab::Essentials, "江湖必备"}},
-                         [this](int tab) { showTab(tab); });
+                         [this](int tab) { showTab(tab); },
+                         // A touch on a tab drags the shown shop's list, and
+                         // one that moved there is no tap.
+                         [this](eng::Node* button, int selected, std::function<void()> action) {
+                           areaOf(selected)->button(button, std::move(action));
+                         });
   n["tabs"]->addChild(_tabs, 2);
   _tabs->select(currentqytab);
   scheduleUpdate();
@@ -119,11 +124,17 @@ void QiYuScene::showTab(int tab) {
     a->content()->removeAllChildrenWithCleanup(true);
   }
   _drawList->removeAllChildrenWithCleanup(true);
-  _parts.show(tab, tab == QiYuTab::HeroDraw ? _drawList : _areas[tab]->content());
+  _parts.show(tab, tab == QiYuTab::HeroDraw ? _drawList : areaOf(tab)->content());
   // The bottom menu draws the draw screen's dot itself when this screen
   // draws none.
   const bool dotDrawn = _freeDue || (_parts.shown() == &drawPart() && drawPart().dotShown());
   if (!dotDrawn) eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateBottomMenu);
+}
+
+ScrollArea* QiYuScene::areaOf(int tab) const {
+  const auto it = _areas.find(tab);
+  // A tab with no content of its own: the draw tab's area, which drags nothing.
+  return it != _areas.end() ? it->second : _areas.at(QiYuTab::HeroDraw);
 }
 
 void QiYuScene::update(float dt) {

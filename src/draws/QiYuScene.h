@@ -58,6 +58,7 @@ class QiYuScene : public ui::Screen {
  private:
   // Empties every tab's content and builds the shown tab's part.
   void showTab(int tab);
+  ui::ScrollArea* areaOf(int tab) const;
 
   ui::Parts _parts;
   ui::TabRow* _tabs = nullptr;
