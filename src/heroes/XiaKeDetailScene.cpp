@@ -238,7 +238,7 @@ void XiaKeDetailScene::buildTabBar() {
                                _jumpIn = true;
                                updateTabContent();
                              },
-                             [this](eng::Node* b, std::function<void()> action) { button(b, std::move(action)); });
+                             [this](eng::Node* b, int, std::function<void()> action) { button(b, std::move(action)); });
   _tabs->setPosition(heroes::point(heroes::row(kPlaces, "tabs").at, visibleSize()));
 }
 

@@ -29,10 +29,10 @@ bool TabRow::init(Screen& screen, TabLook look, std::vector<Tab> tabs, std::func
                   TabBinder bind) {
   if (!eng::Node::init()) return false;
   _screen = &screen;
+  _bind = std::move(bind);
   _look = look;
   _tabs = std::move(tabs);
   _onSelect = std::move(onSelect);
-  _bind = std::move(bind);
   if (!_tabs.empty()) _selected = _tabs.front().tag;
   refresh();
   return true;
@@ -57,12 +57,12 @@ void TabRow::refresh() {
     eng::Label* caption = outlinedLabel(tab.caption, _look.captionSize);
     caption->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
     b->addChild(caption, 2);
-    const bool dotted = tab.dot && tab.dot();
-    redDot(b, dotted);
-    _anyDot = _anyDot || dotted;
+    eng::Sprite* dot = redDot(b, tab.dot && tab.dot());
+    if (dot && _look.dotName) dot->setName(_look.dotName);
+    _anyDot = _anyDot || dot;
     const int t = tab.tag;
     if (_bind) {
-      _bind(b, [this, t] { select(t); });
+      _bind(b, _selected, [this, t] { select(t); });
     } else {
       _screen->onTap(b, [this, t] { select(t); });
     }

@@ -52,6 +52,7 @@ struct TabLook {
   float step;
   float captionSize = 30;
   const char* button = "tabbutton";  // every tab's node name; its tag is the tab
+  const char* dotName = nullptr;     // the red dot's node name (none: the red dot's own)
 };
 
 struct Tab {
@@ -61,14 +62,13 @@ struct Tab {
   std::function<bool()> dot = nullptr;
 };
 
-// How a tab button is made to take its tap: a screen whose tabs lie on a
-// list binds them on the list, so a drag that starts on a tab still drags.
-using TabBinder = std::function<void(eng::Node* button, std::function<void()> action)>;
+// How a tab button is made to act, for a screen whose tabs sit over a list
+// that a touch on them drags (the selected tab's list); none: Screen::onTap.
+using TabBinder = std::function<void(eng::Node* button, int selected, std::function<void()> action)>;
 
 // A row of tab buttons from the node's position along x: the selected tab
 // shows its selected picture, every tab its caption and its red dot.  A tap
-// selects a tab and calls `onSelect` with its tag.  The buttons take their
-// taps through `bind`, or as the screen's plain buttons without one.
+// selects a tab and calls `onSelect` with its tag.
 class TabRow : public eng::Node {
  public:
   static TabRow* create(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect,
