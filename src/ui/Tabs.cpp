@@ -59,7 +59,7 @@ void TabRow::refresh() {
     b->addChild(caption, 2);
     eng::Sprite* dot = redDot(b, tab.dot && tab.dot());
     if (dot && _look.dotName) dot->setName(_look.dotName);
-    _anyDot = _anyDot || dot;
+    _anyDot = _anyDot || dot != nullptr;
     const int t = tab.tag;
     if (_bind) {
       _bind(b, _selected, [this, t] { select(t); });
