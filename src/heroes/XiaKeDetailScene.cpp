@@ -175,7 +175,7 @@ void XiaKeDetailScene::build() {
   _scroll->setPositionX(v.width);  // rows in the screen's own coordinates
   // Under the content's own pieces, as the first of them.
   buildTabBar();
-  root()->addChild(_tabs, 5);
+  root()->addChild(_tabs, heroes::row(kPlaces, "tabs").depth);
   _content = layer(5);
   _equipment = layer(6);
   _fortune = layer(6);
