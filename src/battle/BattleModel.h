@@ -120,7 +120,6 @@ class BattleModel {
     const Slot* s = slot(pos, isMine);
     return s ? s->rec : kNoUnit;
   }
-  const AttributeMap& baseMap(int pos, bool isMine) const;
   bool hasFigure(int pos, bool isMine) const {
     const Slot* s = slot(pos, isMine);
     return s && s->figure;
@@ -157,7 +156,6 @@ class BattleModel {
  private:
   struct Slot {
     BattleUnitRecord rec;
-    AttributeMap base;
     std::array<int32_t, 6> baseAttr{};  // act, def, actlv, deflv, hit, hitdouble
     bool figure = false;
   };
@@ -208,6 +206,8 @@ class BattleModel {
   const SkillBook& skills_;
   BattleConfig config_;
   BattleServices* services_;
+  // Null when nobody watches (a model-only run): each report is skipped
+  // with its arguments.
   BattleObserver* observer_;
   StepQueue queue_;
 

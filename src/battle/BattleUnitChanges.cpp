@@ -25,7 +25,7 @@ bool BattleModel::changeHpForTarget(int p, int64_t d, bool isMine) {
     if (m >= 1) {
       const int64_t reduction = static_cast<int64_t>(static_cast<double>(std::llabs(d) * m) * 0.01);
       if (!s->figure) return false;
-      observer_->reductionShown(p, isMine, reduction);
+      if (observer_) observer_->reductionShown(p, isMine, reduction);
       // A reduction of a hundred percent or more leaves no damage; it never
       // turns the blow into healing.
       d = d + reduction;
@@ -39,7 +39,7 @@ bool BattleModel::changeHpForTarget(int p, int64_t d, bool isMine) {
   if (h >= u[UnitKey::hpmax]) h = u[UnitKey::hpmax];
   u[UnitKey::hp] = h;
   if (!s->figure) return false;
-  observer_->hpChanged(p, isMine, d, h, u[UnitKey::hpmax], critFlag_);
+  if (observer_) observer_->hpChanged(p, isMine, d, h, u[UnitKey::hpmax], critFlag_);
   if (h == 0 && wasAlive) {
     if (isMine) {
       ++myDeadCount_;
@@ -48,7 +48,7 @@ bool BattleModel::changeHpForTarget(int p, int64_t d, bool isMine) {
       services_->enemyKilled();
       if (config_.levelType == LevelType::CityDefence) getZhanLiPinXiangYang(p);
     }
-    observer_->unitFell(p, isMine);
+    if (observer_) observer_->unitFell(p, isMine);
     // The figure shrinks away on its own clock; the layer's end does not
     // stop it.
     schedule(0.6f * aniFactor_, StepKind::FigureRemoved, isMine, p, 0, 0, false);
@@ -75,7 +75,7 @@ void BattleModel::changeNuqiForPosTarget(int p, int change, bool isMine, bool bo
   const int sum = static_cast<int32_t>(s->rec[UnitKey::nuqi]) + change;
   const int rage = sum <= 0 ? 0 : sum > 99 ? 100 : sum;
   s->rec[UnitKey::nuqi] = rage;
-  if (s->figure) observer_->rageChanged(p, isMine, rage, change, board);
+  if (s->figure && observer_) observer_->rageChanged(p, isMine, rage, change, board);
 }
 
 void BattleModel::changeShuXingForPosTarget(int p, int64_t change, bool isMine, UnitKey key) {
@@ -83,18 +83,18 @@ void BattleModel::changeShuXingForPosTarget(int p, int64_t change, bool isMine, 
   if (!s) return;
   const int64_t sum = s->rec[key] + change;
   s->rec[key] = (change < 0 && sum <= 0) ? 0 : std::llabs(sum);
-  if (s->figure && !isSkipping_) observer_->attributeChanged(p, isMine, key, change);
+  if (s->figure && !isSkipping_ && observer_) observer_->attributeChanged(p, isMine, key, change);
 }
 
 void BattleModel::changeZhuangTaiForPosTarget(int p, int status, bool isMine) {
   Slot* s = slot(p, isMine);
   if (!s) return;
   s->rec[UnitKey::zhuangtai] = status;
-  if (s->figure && !isSkipping_ && status == StatusStunned) observer_->stunned(p, isMine);
+  if (s->figure && !isSkipping_ && status == StatusStunned && observer_) observer_->stunned(p, isMine);
 }
 
 void BattleModel::runZhongDuBuffAnimation(int p, bool isMine) {
-  if (hasFigure(p, isMine) && !isSkipping_) observer_->poisoned(p, isMine);
+  if (hasFigure(p, isMine) && !isSkipping_ && observer_) observer_->poisoned(p, isMine);
 }
 
 void BattleModel::resetSide(bool isMine) {
@@ -103,7 +103,7 @@ void BattleModel::resetSide(bool isMine) {
     for (int k = 0; k < 6; ++k) s.rec[kRestored[k]] = s.baseAttr[static_cast<size_t>(k)];
     s.rec[UnitKey::mianshang] = 0;
   }
-  observer_->sideReset(isMine);
+  if (observer_) observer_->sideReset(isMine);
 }
 
 bool BattleModel::runLastingEffects() {
