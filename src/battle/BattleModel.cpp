@@ -12,7 +12,11 @@ BattleServices& nullServices() {
   static BattleServices s;
   return s;
 }
-constexpr const char* kRestoredNames[6] = {"act", "def", "actlv", "deflv", "hit", "hitdouble"};
+// As map keys made once: a set-up looks each up for every unit.
+const std::string& restoredName(int k) {
+  static const std::string names[6] = {"act", "def", "actlv", "deflv", "hit", "hitdouble"};
+  return names[k];
+}
 }  // namespace
 
 BattleModel::BattleModel(const SkillBook& skills, BattleConfig config, BattleServices* services,
@@ -23,6 +27,11 @@ BattleModel::BattleModel(const SkillBook& skills, BattleConfig config, BattleSer
       observer_(observer) {
   battleSpeed_ = config.battleSpeed;
   setAniSpeed();
+  // Room for a full battle's lasting effects and hits from the start, so
+  // a battle's steps do not grow them bit by bit.
+  buffList_.reserve(64);
+  keptScratch_.reserve(64);
+  hitList_.reserve(16);
 }
 
 void BattleModel::setObserver(BattleObserver* o) { observer_ = o; }
@@ -63,7 +72,7 @@ void BattleModel::setUpSide(bool isMine, const SideSetup& side) {
     s.rec = u.record;
     // Only the attributes a round restores are kept of the set-up's map.
     for (int k = 0; k < 6; ++k) {
-      auto it = u.base.find(kRestoredNames[k]);
+      auto it = u.base.find(restoredName(k));
       s.baseAttr[static_cast<size_t>(k)] = it == u.base.end() ? 0 : it->second;
     }
     s.figure = true;

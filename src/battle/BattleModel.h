@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -231,5 +232,30 @@ class BattleModel {
   int silver_ = 0, exp_ = 0, yuanbao_ = 0;
   BattleResult result_{};
 };
+
+// The small changes every step makes, inline where the rules make them.
+inline void BattleModel::changeNuqiForPosTarget(int p, int change, bool isMine, bool board) {
+  Slot* s = slot(p, isMine);
+  if (!s) return;
+  const int sum = static_cast<int32_t>(s->rec[UnitKey::nuqi]) + change;
+  const int rage = sum <= 0 ? 0 : sum > 99 ? 100 : sum;
+  s->rec[UnitKey::nuqi] = rage;
+  if (s->figure && observer_) observer_->rageChanged(p, isMine, rage, change, board);
+}
+
+inline void BattleModel::changeShuXingForPosTarget(int p, int64_t change, bool isMine, UnitKey key) {
+  Slot* s = slot(p, isMine);
+  if (!s) return;
+  const int64_t sum = s->rec[key] + change;
+  s->rec[key] = (change < 0 && sum <= 0) ? 0 : std::llabs(sum);
+  if (s->figure && !isSkipping_ && observer_) observer_->attributeChanged(p, isMine, key, change);
+}
+
+inline void BattleModel::changeZhuangTaiForPosTarget(int p, int status, bool isMine) {
+  Slot* s = slot(p, isMine);
+  if (!s) return;
+  s->rec[UnitKey::zhuangtai] = status;
+  if (s->figure && !isSkipping_ && status == StatusStunned && observer_) observer_->stunned(p, isMine);
+}
 
 }  // namespace battle

@@ -69,30 +69,6 @@ void BattleModel::killTarget(int k, int v, bool isMine, int64_t /*damage*/, bool
   if (static_cast<float>(roll()) < chance) runSkill(skillId, k, v, side);
 }
 
-void BattleModel::changeNuqiForPosTarget(int p, int change, bool isMine, bool board) {
-  Slot* s = slot(p, isMine);
-  if (!s) return;
-  const int sum = static_cast<int32_t>(s->rec[UnitKey::nuqi]) + change;
-  const int rage = sum <= 0 ? 0 : sum > 99 ? 100 : sum;
-  s->rec[UnitKey::nuqi] = rage;
-  if (s->figure && observer_) observer_->rageChanged(p, isMine, rage, change, board);
-}
-
-void BattleModel::changeShuXingForPosTarget(int p, int64_t change, bool isMine, UnitKey key) {
-  Slot* s = slot(p, isMine);
-  if (!s) return;
-  const int64_t sum = s->rec[key] + change;
-  s->rec[key] = (change < 0 && sum <= 0) ? 0 : std::llabs(sum);
-  if (s->figure && !isSkipping_ && observer_) observer_->attributeChanged(p, isMine, key, change);
-}
-
-void BattleModel::changeZhuangTaiForPosTarget(int p, int status, bool isMine) {
-  Slot* s = slot(p, isMine);
-  if (!s) return;
-  s->rec[UnitKey::zhuangtai] = status;
-  if (s->figure && !isSkipping_ && status == StatusStunned && observer_) observer_->stunned(p, isMine);
-}
-
 void BattleModel::runZhongDuBuffAnimation(int p, bool isMine) {
   if (hasFigure(p, isMine) && !isSkipping_ && observer_) observer_->poisoned(p, isMine);
 }
