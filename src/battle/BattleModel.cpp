@@ -30,7 +30,6 @@ BattleModel::BattleModel(const SkillBook& skills, BattleConfig config, BattleSer
   // Room for a full battle's lasting effects and hits from the start, so
   // a battle's steps do not grow them bit by bit.
   buffList_.reserve(64);
-  keptScratch_.reserve(64);
   hitList_.reserve(16);
 }
 

@@ -216,7 +216,6 @@ class BattleModel {
   std::array<Slot, 9> enemy_{};
   std::vector<StrJiNengBuff> buffList_;
   std::vector<int> hitList_;
-  std::vector<StrJiNengBuff> keptScratch_;
   std::vector<std::vector<PendingRecord>> batches_;  // by batch number - 1
   std::vector<uint32_t> freeBatches_;
   int roundCount_ = 0;

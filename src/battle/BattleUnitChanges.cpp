@@ -84,9 +84,10 @@ void BattleModel::resetSide(bool isMine) {
 
 bool BattleModel::runLastingEffects() {
   bool killed = false;
-  std::vector<StrJiNengBuff>& kept = keptScratch_;
-  kept.clear();
+  // Kept records are moved down over the spent ones in place; what an
+  // on-kill skill casts during the pass is appended past them and stays.
   const size_t present = buffList_.size();
+  size_t kept = 0;
   for (size_t i = 0; i < present; ++i) {
     const StrJiNengBuff rec = buffList_[i];  // the list may grow under us
     if (runBuff(rec)) {
@@ -95,15 +96,15 @@ bool BattleModel::runLastingEffects() {
       killed = true;
     }
     if (rec.roundsLeft >= 2) {
-      StrJiNengBuff next = rec;
+      StrJiNengBuff& next = buffList_[kept++];
+      next = rec;
       --next.roundsLeft;
-      kept.push_back(next);
     }
   }
-  // Effects cast during the pass (an on-kill skill) were applied when made
-  // and run their full course from the next round on.
-  for (size_t i = present; i < buffList_.size(); ++i) kept.push_back(buffList_[i]);
-  buffList_.swap(kept);
+  // Effects cast during the pass were applied when made and run their full
+  // course from the next round on.
+  buffList_.erase(buffList_.begin() + static_cast<std::ptrdiff_t>(kept),
+                  buffList_.begin() + static_cast<std::ptrdiff_t>(present));
   return killed;
 }
 
