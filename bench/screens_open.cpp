@@ -12,6 +12,7 @@
 
 #include "bench/BenchGame.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/Scheduler.h"
 #include "engine/render/SDLRenderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
@@ -52,10 +53,17 @@ void timeOpen(benchmark::State& state, ScreenBench& b, const go::Destination& d)
   uint64_t commits = 0;
   for (auto _ : state) {
     const uint64_t c0 = DataBaseHelper::commitCount();
+    // The open ends when its first frame is shown: taken by the first work
+    // waiting for that frame, before what the build left for after it (a
+    // write), which the commits still count.
+    double t1 = 0, w1 = 0;
+    eng::Director::getInstance()->getScheduler()->performAfterFrameShown([&] {
+      t1 = threadCpuSeconds();
+      w1 = wallSeconds();
+    });
     const double w0 = wallSeconds(), t0 = threadCpuSeconds();
     d.open();
     b.game.host.step();
-    const double t1 = threadCpuSeconds(), w1 = wallSeconds();
     state.SetIterationTime(w1 - w0);
     cpu += t1 - t0;
     commits += DataBaseHelper::commitCount() - c0;

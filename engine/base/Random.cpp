@@ -23,32 +23,28 @@ uint64_t next48() {
 
 }  // namespace
 
-std::mt19937& Random::engine() {
-  static std::mt19937 gen{std::random_device{}()};
-  return gen;
-}
-
 void Random::seedAll(uint32_t seed) {
   engine().seed(seed);
   srand(seed);
   srand48(static_cast<long>(seed));
 }
 
-void Random::scriptRange(std::function<int(int, int)> script) { g_rangeScript = std::move(script); }
+bool detail::g_rangeScripted = false;
+
+int detail::scriptedRandom(int a, int b) { return a >= b ? a : std::clamp(g_rangeScript(a, b), a, b); }
+
+void Random::scriptRange(std::function<int(int, int)> script) {
+  g_rangeScript = std::move(script);
+  detail::g_rangeScripted = static_cast<bool>(g_rangeScript);
+}
 void Random::scriptRand(std::function<int()> script) { g_randScript = std::move(script); }
 void Random::scriptLrand48(std::function<long()> script) { g_lrand48Script = std::move(script); }
 
 void Random::clearScripts() {
   g_rangeScript = nullptr;
+  detail::g_rangeScripted = false;
   g_randScript = nullptr;
   g_lrand48Script = nullptr;
-}
-
-int random(int a, int b) {
-  if (g_rangeScript) return a >= b ? a : std::clamp(g_rangeScript(a, b), a, b);
-  if (a >= b) return a;
-  std::uniform_int_distribution<int> dist(a, b);
-  return dist(Random::engine());
 }
 
 float random(float a, float b) {

@@ -29,8 +29,25 @@ class Random {
   static void clearScripts();
 };
 
+namespace detail {
+// Whether random(a, b) answers from a test's script.
+extern bool g_rangeScripted;
+int scriptedRandom(int a, int b);
+}  // namespace detail
+
+// Every battle step rolls: inline, with one test for a script.
+inline std::mt19937& Random::engine() {
+  static std::mt19937 gen{std::random_device{}()};
+  return gen;
+}
+
 // Uniform in [a, b], both ends included; a > b yields a.
-int random(int a, int b);
+inline int random(int a, int b) {
+  if (detail::g_rangeScripted) return detail::scriptedRandom(a, b);
+  if (a >= b) return a;
+  std::uniform_int_distribution<int> dist(a, b);
+  return dist(Random::engine());
+}
 // Uniform in [a, b) for reals.
 float random(float a, float b);
 

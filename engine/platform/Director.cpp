@@ -76,6 +76,7 @@ void Director::mainLoop(float dt) {
   _actions->update(dt);
   applyPendingScene();
   drawSceneIfChanged();
+  _scheduler->runAfterFrameShown();
   AutoreleasePool::getInstance()->clear();
 }
 

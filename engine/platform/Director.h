@@ -20,7 +20,8 @@ class Scheduler;
 //
 // A frame: queued frame-thread work and per-frame updates, then actions,
 // then a pending scene switch, then drawing (when a renderer is set), then
-// the autorelease pool is drained.  While paused (or stopped) a frame does
+// the work waiting for the frame to be shown, then the autorelease pool is
+// drained.  While paused (or stopped) a frame does
 // nothing but drain the pool.
 class Director {
  public:

@@ -48,8 +48,16 @@ void Scheduler::update(float dt) {
   _updates.erase(std::remove(_updates.begin(), _updates.end(), nullptr), _updates.end());
 }
 
+void Scheduler::runAfterFrameShown() {
+  if (_afterShown.empty()) return;
+  std::vector<std::function<void()>> due;
+  due.swap(_afterShown);
+  for (auto& fn : due) fn();
+}
+
 void Scheduler::removeAll() {
   _updates.clear();
+  _afterShown.clear();
   std::lock_guard<std::mutex> lock(_queueMutex);
   _queue.clear();
 }

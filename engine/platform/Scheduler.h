@@ -21,6 +21,15 @@ class Scheduler {
   // Thread-safe: fn runs on the frame thread at the start of the next frame.
   void performFunctionInFrameThread(std::function<void()> fn);
 
+  // Frame thread only: fn runs once the frame being made (or, between
+  // frames, the next one) is drawn and shown, so work a screen's build asks
+  // for, such as a write, does not hold that frame back.  Work asked for
+  // while such work runs waits for the frame after.
+  void performAfterFrameShown(std::function<void()> fn) { _afterShown.push_back(std::move(fn)); }
+  // Runs the work waiting for the frame just shown (the director, after
+  // drawing).
+  void runAfterFrameShown();
+
   // One frame: queued functions first, then the updates.
   void update(float dt);
   void removeAll();
@@ -30,6 +39,7 @@ class Scheduler {
   bool _updating = false;
   std::mutex _queueMutex;
   std::vector<std::function<void()>> _queue;
+  std::vector<std::function<void()>> _afterShown;
 };
 
 }  // namespace eng

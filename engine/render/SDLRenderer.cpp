@@ -282,8 +282,17 @@ void SDLRenderer::clearUnlessCovered(const SDL_Rect* opaqueCover) {
     return;
   }
   const bool whole = _damage.x <= 0 && _damage.y <= 0 && _damage.w >= _drawW && _damage.h >= _drawH;
+  const SDL_Rect area = _replaying ? _designArea : _clipStack.front().front();
+  // Black for the bars beside the design area, the clear colour in it; a
+  // damage wholly inside the area takes the clear colour alone, in one fill.
+  const bool inArea = area.x <= _damage.x && area.y <= _damage.y && area.x + area.w >= _damage.x + _damage.w &&
+                      area.y + area.h >= _damage.y + _damage.h;
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  if (inArea) {
+    SDL_SetRenderDrawColor(_renderer, _clearColor.r, _clearColor.g, _clearColor.b, 255);
+  } else {
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  }
   if (whole) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderClear(_renderer);
@@ -291,9 +300,10 @@ void SDLRenderer::clearUnlessCovered(const SDL_Rect* opaqueCover) {
     SDL_RenderSetClipRect(_renderer, &_damage);
     SDL_RenderFillRect(_renderer, &_damage);
   }
-  SDL_SetRenderDrawColor(_renderer, _clearColor.r, _clearColor.g, _clearColor.b, 255);
-  const SDL_Rect area = _replaying ? _designArea : _clipStack.front().front();
-  SDL_RenderFillRect(_renderer, &area);
+  if (!inArea) {
+    SDL_SetRenderDrawColor(_renderer, _clearColor.r, _clearColor.g, _clearColor.b, 255);
+    SDL_RenderFillRect(_renderer, &area);
+  }
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 

@@ -37,7 +37,11 @@ class SDLRenderer : public Renderer {
 
   void beginFrame(const Color4B& clear) override;
   void endFrame() override;
-  bool keepsLastFrame() const override { return _software && !_frameLost; }
+  // In software the frame stays in its surface; on a graphics processor
+  // the window keeps showing what was last presented, as long as nothing
+  // is presented over it (an idle frame presents nothing) and the host
+  // says when the window lost it (exposed, resized, device reset).
+  bool keepsLastFrame() const override { return (_software || _window) && !_frameLost; }
   void drawTexturedQuad(Texture2D* texture, const Rect& src, bool srcRotated, const AffineTransform& world,
                         const Size& size, const Color4B& color, bool flipX, bool flipY) override;
   void fillRect(const AffineTransform& world, const Size& size, const Color4B& color) override;

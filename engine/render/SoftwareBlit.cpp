@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define WUXIA_BLEND_AVX2 1
+#endif
 
 namespace eng {
 
@@ -33,15 +37,75 @@ inline __m128i blendTwo(__m128i s, __m128i d, __m128i strength) {
 }
 #endif
 
+#if defined(WUXIA_BLEND_AVX2)
+// The same as blendTwo on four pixels at once, lane for lane.
+__attribute__((target("avx2"))) inline __m256i div255x16(__m256i x) {
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+__attribute__((target("avx2"))) inline __m256i blendFour(__m256i s, __m256i d, __m256i strength) {
+  __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  a = div255x16(_mm256_mullo_epi16(a, strength));
+  const __m256i alphaMask = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+  const __m256i alphaLane = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+  s = _mm256_or_si256(_mm256_andnot_si256(alphaMask, s), alphaLane);
+  const __m256i ia = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+  return div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, ia)));
+}
+
+// Eight pixels at a time where the processor has the wide registers; gives
+// how many it did, always a multiple of eight, so the rest of the row goes
+// through the same four-at-a-time and single paths as before.
+__attribute__((target("avx2"))) int blendEights(uint32_t* d, const uint32_t* s, int n, uint32_t strength) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i ones = _mm256_set1_epi32(-1);
+  const __m256i k = _mm256_set1_epi16(static_cast<int16_t>(strength));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    const uint32_t clear = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(sv, zero))) & 0x88888888u;
+    if (clear == 0x88888888u) continue;
+    if (strength == 255 &&
+        (static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(sv, ones))) & 0x88888888u) == 0x88888888u) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sv);
+      continue;
+    }
+    const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    const __m256i lo = blendFour(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero), k);
+    const __m256i hi = blendFour(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero), k);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
 // One row laid over another: the picture's alpha (times the strength) mixes
 // each channel; the frame's alpha becomes that of the two layers together.
 void blendRow(uint32_t* d, const uint32_t* s, int n, uint32_t strength) {
   int i = 0;
+#if defined(WUXIA_BLEND_AVX2)
+  // Only the whole eights: the four-at-a-time path below gives the same
+  // pixels, and the single path the same remainder as ever.
+  if (n >= 8 && hasAvx2()) i = blendEights(d, s, n - n % 4, strength);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i k = _mm_set1_epi16(static_cast<int16_t>(strength));
+  const __m128i ones = _mm_set1_epi32(-1);
   for (; i + 4 <= n; i += 4) {
     const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    // Most of a picture is fully covered or fully clear: four such pixels
+    // are the picture's own or the frame's, exactly what blending gives.
+    const int clear = _mm_movemask_epi8(_mm_cmpeq_epi8(sv, zero)) & 0x8888;
+    if (clear == 0x8888) continue;
+    if (strength == 255 && (_mm_movemask_epi8(_mm_cmpeq_epi8(sv, ones)) & 0x8888) == 0x8888) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), sv);
+      continue;
+    }
     const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
     const __m128i lo = blendTwo(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero), k);
     const __m128i hi = blendTwo(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero), k);

@@ -117,6 +117,12 @@ int runDesktopWindow(const DesktopOptions& options) {
             case SDL_QUIT:
               running = false;
               break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+              // The graphics processor dropped what it held: the next frame
+              // draws in full.
+              director->invalidateFrame();
+              break;
             case SDL_WINDOWEVENT:
               if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 shown = true;

@@ -32,12 +32,12 @@ void BattleModel::runPuGong(int a, int t, bool isMine) {
     runPuGongAttack(dmg, a, t, isMine);
     return;
   }
-  observer_->normalAttackStarted(a, t, isMine);
+  if (observer_) observer_->normalAttackStarted(a, t, isMine);
   schedule(0.6f * aniFactor_, StepKind::PuGongAttack, isMine, a, t, dmg);
 }
 
 void BattleModel::runPuGongAttack(int64_t damage, int a, int t, bool isMine) {
-  observer_->normalAttackLanded(a, t, isMine);
+  if (observer_) observer_->normalAttackLanded(a, t, isMine);
   if (changeHpForTarget(t, -damage, !isMine)) killTarget(a, t, isMine, damage, false);
   changeNuqiForPosTarget(a, 40, isMine, false);
   changeNuqiForPosTarget(t, 20, !isMine, false);
@@ -74,7 +74,7 @@ void BattleModel::castEffects(const SkillRow* skill, const MiJiRow* manual, int 
       if (!skill || isSkipping_) {
         runSkillAttack(rec, c, a, isMine, d);
       } else {
-        if (e == 0) observer_->skillEffectShown(skillId, c, p, rec.targetIsMine, isMine);
+        if (e == 0 && observer_) observer_->skillEffectShown(skillId, c, p, rec.targetIsMine, isMine);
         if (batch == 0) batch = openBatch();
         batches_[batch - 1].push_back({rec, d});
       }
@@ -111,7 +111,7 @@ void BattleModel::runMiJi(int m, int c, int a, bool isMine) {
   int64_t d = calculateShangHai(hero[UnitKey::act], aimed[UnitKey::def], hero[UnitKey::actlv], aimed[UnitKey::deflv]);
   d = rollCritical(d, hero[UnitKey::hit], hero[UnitKey::hitdouble], critFlag_);
   castEffects(nullptr, &row, 0, c, a, isMine, d, 0.f);
-  if (!isSkipping_ && hasFigure(c, isMine)) observer_->manualShown(m, c, isMine);
+  if (!isSkipping_ && hasFigure(c, isMine) && observer_) observer_->manualShown(m, c, isMine);
 }
 
 void BattleModel::runSkill(int s, int c, int a, bool isMine) {

@@ -15,19 +15,19 @@ void BattleModel::endWith(const BattleResult& r) {
   queue_.stopLayerSteps();
   over_ = true;
   result_ = r;
-  observer_->battleOver(r);
+  if (observer_) observer_->battleOver(r);
 }
 
 void BattleModel::showBattleResult(bool win) {
   if (over_) return;
   if (config_.levelType == LevelType::Story) {
-    observer_->storyFightOver();
+    if (observer_) observer_->storyFightOver();
     schedule(1.0, StepKind::StoryNext);
     return;
   }
   if (config_.levelType == LevelType::CityDefence) {
     if (!win) {
-      observer_->reviveOffered();
+      if (observer_) observer_->reviveOffered();
       return;
     }
     if (config_.level < kLastWave && !quitRequested_) {
@@ -69,22 +69,22 @@ void BattleModel::runZhanXiangYangNewBattle() {
         cleared.push_back(p);
       }
     }
-    if (!cleared.empty()) observer_->survivorsCleared(cleared);
+    if (!cleared.empty() && observer_) observer_->survivorsCleared(cleared);
   }
   buffList_.clear();
   roundCount_ = 0;
   isSkipping_ = false;
   setAniSpeed();
-  observer_->roundLabelChanged(0);
+  if (observer_) observer_->roundLabelChanged(0);
   services_->waveReached(config_.level);
   if (config_.level == 1) {
     setUpBattleContent();
   } else {
-    observer_->waveBanner(config_.level);
+    if (observer_) observer_->waveBanner(config_.level);
     schedule(1.0, StepKind::WaveEnemies);
     schedule(2.0, StepKind::NewRound);
   }
-  observer_->waveLabelChanged(config_.level);
+  if (observer_) observer_->waveLabelChanged(config_.level);
 }
 
 void BattleModel::getZhanLiPinXiangYang(int pos) {
@@ -113,7 +113,7 @@ void BattleModel::getZhanLiPinXiangYang(int pos) {
   silver_ += k.silver;
   exp_ += k.exp;
   services_->runTotalsChanged(yuanbao_, silver_, exp_);
-  observer_->spoilsGained(k);
+  if (observer_) observer_->spoilsGained(k);
   if (k.bonusKind == 2) {
     for (int p = 1; p <= 9; ++p) {
       if (get(p, true, UnitKey::hp) > 0) changeHpForTarget(p, get(p, true, UnitKey::hpmax), true);
@@ -145,7 +145,7 @@ void BattleModel::revive() {
   roundCount_ = 0;
   isSkipping_ = false;
   setAniSpeed();
-  observer_->roundLabelChanged(0);
+  if (observer_) observer_->roundLabelChanged(0);
   setUpTeamData();
   schedule(1.0, StepKind::NewRound);
 }

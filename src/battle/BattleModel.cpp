@@ -8,19 +8,15 @@
 namespace battle {
 
 namespace {
-BattleObserver& nullObserver() {
-  static BattleObserver o;
-  return o;
-}
 BattleServices& nullServices() {
   static BattleServices s;
   return s;
 }
-const AttributeMap& emptyMap() {
-  static const AttributeMap m{};
-  return m;
+// As map keys made once: a set-up looks each up for every unit.
+const std::string& restoredName(int k) {
+  static const std::string names[6] = {"act", "def", "actlv", "deflv", "hit", "hitdouble"};
+  return names[k];
 }
-constexpr const char* kRestoredNames[6] = {"act", "def", "actlv", "deflv", "hit", "hitdouble"};
 }  // namespace
 
 BattleModel::BattleModel(const SkillBook& skills, BattleConfig config, BattleServices* services,
@@ -28,22 +24,22 @@ BattleModel::BattleModel(const SkillBook& skills, BattleConfig config, BattleSer
     : skills_(skills),
       config_(config),
       services_(services ? services : &nullServices()),
-      observer_(observer ? observer : &nullObserver()) {
+      observer_(observer) {
   battleSpeed_ = config.battleSpeed;
   setAniSpeed();
+  // Room for a full battle's lasting effects and hits from the start, so
+  // a battle's steps do not grow them bit by bit.
+  buffList_.reserve(64);
+  hitList_.reserve(16);
 }
 
-void BattleModel::setObserver(BattleObserver* o) { observer_ = o ? o : &nullObserver(); }
+void BattleModel::setObserver(BattleObserver* o) { observer_ = o; }
 void BattleModel::setServices(BattleServices* s) { services_ = s ? s : &nullServices(); }
 
 // ---------------------------------------------------------------- records
 
 
 const BattleUnitRecord BattleModel::kNoUnit{};
-const AttributeMap& BattleModel::baseMap(int pos, bool isMine) const {
-  const Slot* s = slot(pos, isMine);
-  return s ? s->base : emptyMap();
-}
 
 int64_t BattleModel::getMapKeyValueForTargetPos(int pos, bool isMine, std::string_view key) const {
   const Slot* s = slot(pos, isMine);
@@ -73,13 +69,13 @@ void BattleModel::setUpSide(bool isMine, const SideSetup& side) {
     if (!side.units[i]) continue;
     const UnitSetup& u = *side.units[i];
     s.rec = u.record;
-    s.base = u.base;
+    // Only the attributes a round restores are kept of the set-up's map.
     for (int k = 0; k < 6; ++k) {
-      auto it = u.base.find(kRestoredNames[k]);
+      auto it = u.base.find(restoredName(k));
       s.baseAttr[static_cast<size_t>(k)] = it == u.base.end() ? 0 : it->second;
     }
     s.figure = true;
-    observer_->unitPlaced(static_cast<int>(i) + 1, isMine, u);
+    if (observer_) observer_->unitPlaced(static_cast<int>(i) + 1, isMine, u);
   }
 }
 
@@ -167,13 +163,13 @@ void BattleModel::runStep(const Step& s) {
         // is long gone.
         if (sl->figure && !sl->rec.alive()) {
           sl->figure = false;
-          observer_->figureRemoved(s.a, s.flag);
+          if (observer_) observer_->figureRemoved(s.a, s.flag);
         }
       }
       break;
     case StepKind::NewWave: runZhanXiangYangNewBattle(); break;
     case StepKind::WaveEnemies: setUpEnemyData(); break;
-    case StepKind::StoryNext: observer_->storyStepDue(); break;
+    case StepKind::StoryNext: if (observer_) observer_->storyStepDue(); break;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -120,7 +121,6 @@ class BattleModel {
     const Slot* s = slot(pos, isMine);
     return s ? s->rec : kNoUnit;
   }
-  const AttributeMap& baseMap(int pos, bool isMine) const;
   bool hasFigure(int pos, bool isMine) const {
     const Slot* s = slot(pos, isMine);
     return s && s->figure;
@@ -157,7 +157,6 @@ class BattleModel {
  private:
   struct Slot {
     BattleUnitRecord rec;
-    AttributeMap base;
     std::array<int32_t, 6> baseAttr{};  // act, def, actlv, deflv, hit, hitdouble
     bool figure = false;
   };
@@ -208,6 +207,8 @@ class BattleModel {
   const SkillBook& skills_;
   BattleConfig config_;
   BattleServices* services_;
+  // Null when nobody watches (a model-only run): each report is skipped
+  // with its arguments.
   BattleObserver* observer_;
   StepQueue queue_;
 
@@ -215,7 +216,6 @@ class BattleModel {
   std::array<Slot, 9> enemy_{};
   std::vector<StrJiNengBuff> buffList_;
   std::vector<int> hitList_;
-  std::vector<StrJiNengBuff> keptScratch_;
   std::vector<std::vector<PendingRecord>> batches_;  // by batch number - 1
   std::vector<uint32_t> freeBatches_;
   int roundCount_ = 0;
@@ -231,5 +231,30 @@ class BattleModel {
   int silver_ = 0, exp_ = 0, yuanbao_ = 0;
   BattleResult result_{};
 };
+
+// The small changes every step makes, inline where the rules make them.
+inline void BattleModel::changeNuqiForPosTarget(int p, int change, bool isMine, bool board) {
+  Slot* s = slot(p, isMine);
+  if (!s) return;
+  const int sum = static_cast<int32_t>(s->rec[UnitKey::nuqi]) + change;
+  const int rage = sum <= 0 ? 0 : sum > 99 ? 100 : sum;
+  s->rec[UnitKey::nuqi] = rage;
+  if (s->figure && observer_) observer_->rageChanged(p, isMine, rage, change, board);
+}
+
+inline void BattleModel::changeShuXingForPosTarget(int p, int64_t change, bool isMine, UnitKey key) {
+  Slot* s = slot(p, isMine);
+  if (!s) return;
+  const int64_t sum = s->rec[key] + change;
+  s->rec[key] = (change < 0 && sum <= 0) ? 0 : std::llabs(sum);
+  if (s->figure && !isSkipping_ && observer_) observer_->attributeChanged(p, isMine, key, change);
+}
+
+inline void BattleModel::changeZhuangTaiForPosTarget(int p, int status, bool isMine) {
+  Slot* s = slot(p, isMine);
+  if (!s) return;
+  s->rec[UnitKey::zhuangtai] = status;
+  if (s->figure && !isSkipping_ && status == StatusStunned && observer_) observer_->stunned(p, isMine);
+}
 
 }  // namespace battle

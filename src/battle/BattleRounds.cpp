@@ -24,7 +24,7 @@ void BattleModel::runTheBattleNewTurn() {
     schedule(0.4f * aniFactor_, StepKind::ShowResult, true);
     return;
   }
-  observer_->roundLabelChanged(roundCount_);
+  if (observer_) observer_->roundLabelChanged(roundCount_);
   resetMyCardsShuXing();
   resetEnemyCardsShuXing();
   const bool killed = runLastingEffects();

@@ -25,7 +25,7 @@ bool BattleModel::changeHpForTarget(int p, int64_t d, bool isMine) {
     if (m >= 1) {
       const int64_t reduction = static_cast<int64_t>(static_cast<double>(std::llabs(d) * m) * 0.01);
       if (!s->figure) return false;
-      observer_->reductionShown(p, isMine, reduction);
+      if (observer_) observer_->reductionShown(p, isMine, reduction);
       // A reduction of a hundred percent or more leaves no damage; it never
       // turns the blow into healing.
       d = d + reduction;
@@ -39,7 +39,7 @@ bool BattleModel::changeHpForTarget(int p, int64_t d, bool isMine) {
   if (h >= u[UnitKey::hpmax]) h = u[UnitKey::hpmax];
   u[UnitKey::hp] = h;
   if (!s->figure) return false;
-  observer_->hpChanged(p, isMine, d, h, u[UnitKey::hpmax], critFlag_);
+  if (observer_) observer_->hpChanged(p, isMine, d, h, u[UnitKey::hpmax], critFlag_);
   if (h == 0 && wasAlive) {
     if (isMine) {
       ++myDeadCount_;
@@ -48,7 +48,7 @@ bool BattleModel::changeHpForTarget(int p, int64_t d, bool isMine) {
       services_->enemyKilled();
       if (config_.levelType == LevelType::CityDefence) getZhanLiPinXiangYang(p);
     }
-    observer_->unitFell(p, isMine);
+    if (observer_) observer_->unitFell(p, isMine);
     // The figure shrinks away on its own clock; the layer's end does not
     // stop it.
     schedule(0.6f * aniFactor_, StepKind::FigureRemoved, isMine, p, 0, 0, false);
@@ -69,32 +69,8 @@ void BattleModel::killTarget(int k, int v, bool isMine, int64_t /*damage*/, bool
   if (static_cast<float>(roll()) < chance) runSkill(skillId, k, v, side);
 }
 
-void BattleModel::changeNuqiForPosTarget(int p, int change, bool isMine, bool board) {
-  Slot* s = slot(p, isMine);
-  if (!s) return;
-  const int sum = static_cast<int32_t>(s->rec[UnitKey::nuqi]) + change;
-  const int rage = sum <= 0 ? 0 : sum > 99 ? 100 : sum;
-  s->rec[UnitKey::nuqi] = rage;
-  if (s->figure) observer_->rageChanged(p, isMine, rage, change, board);
-}
-
-void BattleModel::changeShuXingForPosTarget(int p, int64_t change, bool isMine, UnitKey key) {
-  Slot* s = slot(p, isMine);
-  if (!s) return;
-  const int64_t sum = s->rec[key] + change;
-  s->rec[key] = (change < 0 && sum <= 0) ? 0 : std::llabs(sum);
-  if (s->figure && !isSkipping_) observer_->attributeChanged(p, isMine, key, change);
-}
-
-void BattleModel::changeZhuangTaiForPosTarget(int p, int status, bool isMine) {
-  Slot* s = slot(p, isMine);
-  if (!s) return;
-  s->rec[UnitKey::zhuangtai] = status;
-  if (s->figure && !isSkipping_ && status == StatusStunned) observer_->stunned(p, isMine);
-}
-
 void BattleModel::runZhongDuBuffAnimation(int p, bool isMine) {
-  if (hasFigure(p, isMine) && !isSkipping_) observer_->poisoned(p, isMine);
+  if (hasFigure(p, isMine) && !isSkipping_ && observer_) observer_->poisoned(p, isMine);
 }
 
 void BattleModel::resetSide(bool isMine) {
@@ -103,14 +79,15 @@ void BattleModel::resetSide(bool isMine) {
     for (int k = 0; k < 6; ++k) s.rec[kRestored[k]] = s.baseAttr[static_cast<size_t>(k)];
     s.rec[UnitKey::mianshang] = 0;
   }
-  observer_->sideReset(isMine);
+  if (observer_) observer_->sideReset(isMine);
 }
 
 bool BattleModel::runLastingEffects() {
   bool killed = false;
-  std::vector<StrJiNengBuff>& kept = keptScratch_;
-  kept.clear();
+  // Kept records are moved down over the spent ones in place; what an
+  // on-kill skill casts during the pass is appended past them and stays.
   const size_t present = buffList_.size();
+  size_t kept = 0;
   for (size_t i = 0; i < present; ++i) {
     const StrJiNengBuff rec = buffList_[i];  // the list may grow under us
     if (runBuff(rec)) {
@@ -119,15 +96,15 @@ bool BattleModel::runLastingEffects() {
       killed = true;
     }
     if (rec.roundsLeft >= 2) {
-      StrJiNengBuff next = rec;
+      StrJiNengBuff& next = buffList_[kept++];
+      next = rec;
       --next.roundsLeft;
-      kept.push_back(next);
     }
   }
-  // Effects cast during the pass (an on-kill skill) were applied when made
-  // and run their full course from the next round on.
-  for (size_t i = present; i < buffList_.size(); ++i) kept.push_back(buffList_[i]);
-  buffList_.swap(kept);
+  // Effects cast during the pass were applied when made and run their full
+  // course from the next round on.
+  buffList_.erase(buffList_.begin() + static_cast<std::ptrdiff_t>(kept),
+                  buffList_.begin() + static_cast<std::ptrdiff_t>(present));
   return killed;
 }
 

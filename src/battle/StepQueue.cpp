@@ -7,29 +7,33 @@ namespace battle {
 Step& StepQueue::add(double delay) {
   const uint64_t seq = nextSeq_++;
   if (!(delay > 0)) {
-    ready_.push_back({now_, seq, Step{}});
-    return ready_.back().step;
+    Entry& e = ready_.emplace_back();
+    e.due = now_;
+    e.seq = seq;
+    return e.step;
   }
   const double due = now_ + delay;
   // Steps due no later than this one were scheduled before it and run
-  // first: it goes in front of them.
-  auto at = timed_.end();
-  while (at != timed_.begin() && (at - 1)->due <= due) --at;
-  return timed_.insert(at, {due, seq, Step{}})->step;
+  // first: it goes in front of them.  Only a few wait, so they are moved
+  // up by hand rather than through a general insert.
+  timed_.emplace_back();
+  size_t at = timed_.size() - 1;
+  while (at > 0 && timed_[at - 1].due <= due) {
+    timed_[at] = timed_[at - 1];
+    --at;
+  }
+  Entry& e = timed_[at];
+  e.due = due;
+  e.seq = seq;
+  e.step = Step{};
+  return e.step;
 }
 
-void StepQueue::takeReady(Step& out) {
-  out = ready_[head_].step;
-  advanceTo(ready_[head_].due);
-  if (++head_ == ready_.size()) {
-    ready_.clear();
-    head_ = 0;
-  } else if (head_ >= 64 && head_ * 2 >= ready_.size()) {
-    // Steps keep being added while others wait: drop the taken front now
-    // and then, so the list does not grow for ever.
-    ready_.erase(ready_.begin(), ready_.begin() + static_cast<std::ptrdiff_t>(head_));
-    head_ = 0;
-  }
+void StepQueue::dropTakenReady() {
+  // Steps keep being added while others wait: drop the taken front now
+  // and then, so the list does not grow for ever.
+  ready_.erase(ready_.begin(), ready_.begin() + static_cast<std::ptrdiff_t>(head_));
+  head_ = 0;
 }
 
 bool StepQueue::popDue(double until, Step& out, uint64_t heldFrom) {
@@ -39,19 +43,8 @@ bool StepQueue::popDue(double until, Step& out, uint64_t heldFrom) {
     return true;
   }
   if (timed_.empty() || timed_.back().due > until) return false;
-  out = timed_.back().step;
-  advanceTo(timed_.back().due);
-  timed_.pop_back();
+  takeTimed(out);
   return true;
-}
-
-bool StepQueue::popNext(Step& out) {
-  if (readyFirst()) {
-    takeReady(out);
-    return true;
-  }
-  if (timed_.empty()) return false;
-  return popDue(timed_.back().due, out);
 }
 
 void StepQueue::stopLayerSteps() {

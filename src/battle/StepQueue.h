@@ -41,8 +41,8 @@ struct Step {
   bool onLayer = true;
   bool flag = false;
   int a = 0, b = 0;
+  uint32_t batch = 0;  // before value: a step packs into 24 bytes
   int64_t value = 0;
-  uint32_t batch = 0;
 };
 
 class StepQueue {
@@ -69,7 +69,15 @@ class StepQueue {
   // without delay to the next frame.
   bool popDue(double until, Step& out, uint64_t heldFrom = UINT64_MAX);
   // Takes the next step whatever its time.
-  bool popNext(Step& out);
+  bool popNext(Step& out) {
+    if (readyFirst()) {
+      takeReady(out);
+      return true;
+    }
+    if (timed_.empty()) return false;
+    takeTimed(out);
+    return true;
+  }
   // Whether the next step is one of no delay scheduled at or after `heldFrom`.
   bool heldBack(uint64_t heldFrom) const { return readyFirst() && ready_[head_].seq >= heldFrom; }
   // The scheduling number the next scheduled step gets.
@@ -102,7 +110,24 @@ class StepQueue {
     const Entry& k = timed_.back();
     return r.due != k.due ? r.due < k.due : r.seq < k.seq;
   }
-  void takeReady(Step& out);
+  void takeReady(Step& out) {
+    const Entry& e = ready_[head_];
+    out = e.step;
+    advanceTo(e.due);
+    if (++head_ == ready_.size()) {
+      ready_.clear();
+      head_ = 0;
+    } else if (head_ >= 64 && head_ * 2 >= ready_.size()) {
+      dropTakenReady();
+    }
+  }
+  void takeTimed(Step& out) {
+    const Entry& e = timed_.back();
+    out = e.step;
+    advanceTo(e.due);
+    timed_.pop_back();
+  }
+  void dropTakenReady();
   // Timed steps, latest first: only a few wait at any time, so keeping
   // them sorted costs less than a heap, and the next one is at the back.
   std::vector<Entry> timed_;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Label.h"
@@ -17,12 +18,22 @@ using eng::Sprite;
 
 Sprite* frame(const std::string& name) { return Sprite::createWithSpriteFrameName(name); }
 
-// Scales the portrait to `height` units and lets it breathe for ever.
+// Scales the portrait to `height` units and lets it breathe for ever: ten
+// units taller over a second and back over the next.  It grows in steps of
+// two units held a fifth of a second each, too small for the eye to follow
+// as steps, so a figure is drawn at six sizes only and the software
+// renderer stretches each of them once instead of at every frame.
 void breathe(Sprite* portrait, float height, float naturalHeight) {
   const float h = naturalHeight > 0 ? naturalHeight : 1.f;
   portrait->setScale(height / h);
-  portrait->runAction(eng::RepeatForever::create(eng::Sequence::create(
-      eng::ScaleTo::create(1.f, (height + 10.f) / h), eng::ScaleTo::create(1.f, height / h))));
+  constexpr int kSteps = 5;
+  constexpr float kHold = 1.f / kSteps;
+  std::vector<eng::FiniteTimeAction*> steps;
+  for (int k : {1, 2, 3, 4, 5, 4, 3, 2, 1, 0}) {
+    steps.push_back(eng::DelayTime::create(kHold));
+    steps.push_back(eng::ScaleTo::create(0.f, (height + 10.f * k / kSteps) / h));
+  }
+  portrait->runAction(eng::RepeatForever::create(eng::Sequence::create(steps)));
 }
 
 // The parts every figure shares; y values move up for the beast.

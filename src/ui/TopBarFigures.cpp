@@ -57,7 +57,9 @@ GameDataHelper::TopBarFigures GameDataHelper::getTopBarFigures(int playerId) {
   f.level = rules::sql::cellInt(row, rules::sql::kPlayerLevel);
   f.rebirths = rules::sql::cellInt(row, rules::sql::kPlayerZhuansheng);
   f.experience = getPlayerExperienceBar(f.level, f.rebirths, rules::sql::cellInt64(row, rules::sql::kPlayerExpsum));
-  f.stamina = applyTiLiRegeneration(playerId);
+  const TiLiRefresh stamina = refreshTiLi(playerId);
+  f.stamina = stamina.stamina;
+  f.fullStaminaStamp = stamina.fullBarStamp;
   f.silver = inventoryCount(ResourceKind::Silver, playerId);
   f.yuanbao = inventoryCount(ResourceKind::Yuanbao, playerId);
   return f;

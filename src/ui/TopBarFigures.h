@@ -32,6 +32,9 @@ struct TopBarFigures {
   int stamina = 0;
   int silver = 0;
   int yuanbao = 0;
+  // A full bar's stamp for the bar to store once it is shown (see
+  // refreshTiLi); empty when there is nothing to store.
+  std::string fullStaminaStamp;
 };
 TopBarFigures getTopBarFigures(int playerId);
 

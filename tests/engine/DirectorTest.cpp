@@ -151,6 +151,32 @@ TEST_F(DirectorTest, FrameThreadWorkRunsAtTheStartOfTheNextFrame) {
   EXPECT_EQ(ran, 1);
 }
 
+TEST_F(DirectorTest, WorkForAShownFrameRunsOnceThatFrameIsDrawn) {
+  CountingRenderer r;
+  Director* d = Director::getInstance();
+  d->setRenderer(&r);
+  std::vector<int> seen;  // frames drawn when each piece of work ran
+  Scheduler* s = d->getScheduler();
+  s->performAfterFrameShown([&] {
+    seen.push_back(r.frames);
+    // Asked for while such work runs: it waits for the frame after.
+    s->performAfterFrameShown([&] { seen.push_back(r.frames); });
+  });
+  EXPECT_TRUE(seen.empty());
+  host.step();
+  EXPECT_EQ(seen, (std::vector<int>{1}));
+  host.step();
+  EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+  host.step();
+  EXPECT_EQ(seen.size(), 2u) << "each runs once";
+  // A test's reset drops what still waits.
+  s->performAfterFrameShown([&] { seen.push_back(-1); });
+  s->removeAll();
+  host.step();
+  EXPECT_EQ(seen.size(), 2u);
+  d->setRenderer(nullptr);
+}
+
 // A renderer whose picture stays shown between frames, as the software one.
 struct KeepingRenderer : CountingRenderer {
   bool keeps = true;

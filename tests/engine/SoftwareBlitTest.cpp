@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,57 @@ TEST(SoftwareBlit, CopiesBlendsAndAddsEveryPixelOfARun) {
       EXPECT_EQ(frame.at(1, 1), c.frame) << c.what << ": left of the run";
       EXPECT_EQ(frame.at(width + 2, 1), c.frame) << c.what << ": right of the run";
       EXPECT_EQ(frame.at(3 < width + 2 ? 3 : 2, 0), c.frame) << c.what << ": the row above";
+    }
+  }
+}
+
+// What a blend gives, pixel for pixel: runs of four work in 16-bit lanes
+// (the picture's alpha lane read as full), the last n % 4 pixels one by one.
+uint32_t div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+uint32_t laneBlend(uint32_t sv, uint32_t dv, uint32_t strength) {
+  const uint32_t a = div255((sv >> 24) * strength), ia = 255 - a;
+  uint32_t out = 0;
+  for (int shift : {0, 8, 16, 24}) {
+    const uint32_t sc = shift == 24 ? 255 : (sv >> shift) & 0xff;
+    out |= div255(sc * a + ((dv >> shift) & 0xff) * ia) << shift;
+  }
+  return out;
+}
+uint32_t singleBlend(uint32_t sv, uint32_t dv, uint32_t strength) {
+  uint32_t a = sv >> 24;
+  if (strength != 255) a = div255(a * strength);
+  if (a == 0) return dv;
+  if (a == 255) return sv | 0xff000000u;
+  const uint32_t ia = 255 - a;
+  uint32_t out = (a + div255((dv >> 24) * ia)) << 24;
+  for (int shift : {0, 8, 16}) out |= div255(((sv >> shift) & 0xff) * a + ((dv >> shift) & 0xff) * ia) << shift;
+  return out;
+}
+
+TEST(SoftwareBlit, EveryRunLengthBlendsToTheSamePixels) {
+  // Pictures as they come: clear, covered and part-covered pixels mixed,
+  // runs of them of every length, at full and at part strength.
+  std::mt19937 rng(7);
+  const uint32_t alphas[] = {0, 0, 255, 255, 90, 1, 254, 128};
+  for (int width = 1; width <= 41; ++width) {
+    for (uint8_t strength : {255, 200, 0}) {
+      Argb picture(width, 1, 0), frame(width, 1, 0);
+      auto* sp = static_cast<uint32_t*>(picture.s->pixels);
+      auto* fp = static_cast<uint32_t*>(frame.s->pixels);
+      // Long stretches of one alpha, as pictures have, then any.
+      const bool stretches = width % 2 == 0;
+      for (int x = 0; x < width; ++x) {
+        const uint32_t alpha = stretches ? alphas[(x / 9) % 8] : alphas[rng() % 8];
+        sp[x] = (alpha << 24) | (rng() & 0xffffffu);
+        fp[x] = static_cast<uint32_t>(rng());
+      }
+      std::vector<uint32_t> want(fp, fp + width);
+      const int lanes = width - width % 4;
+      for (int x = 0; x < width; ++x)
+        want[x] = x < lanes ? laneBlend(sp[x], fp[x], strength) : singleBlend(sp[x], fp[x], strength);
+      eng::blitPixels(frame.s, 0, 0, picture.s, 0, 0, width, 1, {255, 255, 255, strength}, eng::BlitMode::Blend);
+      for (int x = 0; x < width; ++x)
+        ASSERT_EQ(fp[x], want[x]) << "width " << width << " strength " << int(strength) << " x " << x;
     }
   }
 }

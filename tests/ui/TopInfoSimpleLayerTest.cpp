@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
+#include "src/core/GameSchema.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
@@ -134,6 +135,34 @@ TEST_F(TopInfoSimpleLayerTest, ScreenshotOfTheBarOverAScreen) {
     ASSERT_NE(p, nullptr) << plus;
     EXPECT_FLOAT_EQ(p->getPositionX(), p->getParent()->getContentSize().width);
   }
+}
+
+TEST_F(TopInfoSimpleLayerTest, AFullBarsStampIsStoredOnceTheBarIsOnTheScreen) {
+  TimeHelper::setTimeZone("CST-8");
+  clockAt("2025-03-10 12:00:00");
+  playerColumns("tili=240,lastaddtilitime='2025-03-10 11:00:00'");
+  auto stamp = [&] { return DataBaseHelper::getCellDataByIDAndColName(GameSchema::kPlayer, playerId, "lastaddtilitime"); };
+  const uint64_t before = DataBaseHelper::commitCount();
+  show<TopInfoSimpleLayer>();
+  EXPECT_EQ(textOf("tilitext"), "240/240");
+  EXPECT_EQ(stamp(), "2025-03-10 11:00:00") << "nothing is written while the bar builds";
+  EXPECT_EQ(DataBaseHelper::commitCount(), before);
+  host->step();
+  EXPECT_EQ(stamp(), "2025-03-10 12:00:00") << "the stamp follows the clock once the frame is shown";
+  EXPECT_EQ(DataBaseHelper::commitCount(), before + 1);
+  // A rebuild and another bar within the same second store nothing more.
+  eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateTopInfo);
+  show<TopInfoSimpleLayer>();
+  host->step(2);
+  EXPECT_EQ(DataBaseHelper::commitCount(), before + 1);
+  // Spent before the frame that would store it (a rebuild five seconds on
+  // asked for it): the bar is no longer full, and the stamp stays where the
+  // spending left it.
+  advanceClock(5);
+  eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateTopInfo);
+  playerColumns("tili=230");
+  host->step();
+  EXPECT_EQ(stamp(), "2025-03-10 12:00:00");
 }
 
 }  // namespace
