@@ -3,6 +3,8 @@
 #include "src/battle/BattleModel.h"
 #include "src/battle/BattleSetup.h"
 #include "src/battleflow/FoughtResult.h"
+#include "src/battleflow/PreBattleRules.h"
+#include "src/core/GameKinds.h"
 
 namespace sim {
 
@@ -32,6 +34,15 @@ SettledFight playAndSettle(int levelType, int level, int chapter, int lineup, in
                                .now = {}};
   services.writeFightRecordsWith([&] { rules::settleFoughtBattle(fb, dice, playerId); });
   return out;
+}
+
+int64_t mainLineEnemyPower(int level, int lineup, int playerId) {
+  rules::PreBattleLevel pl;
+  pl.levelType = LevelType::MainLine;
+  pl.level = level;
+  pl.chapter = mainLineChapter(level);
+  pl.lineup = lineup;
+  return rules::getPreBattleView(pl, playerId).enemyPower;
 }
 
 }  // namespace sim

@@ -34,4 +34,10 @@ struct SettledFight {
 SettledFight playAndSettle(int levelType, int level, int chapter, int lineup, int playerId, ResultDice& dice,
                            int speed = 1);
 
+// The chapter of a main-line level.
+inline int mainLineChapter(int level) { return (level - 1) / 15 + 1; }
+// What the pre-battle screen shows as the power of a main-line level's
+// enemies.
+int64_t mainLineEnemyPower(int level, int lineup, int playerId);
+
 }  // namespace sim

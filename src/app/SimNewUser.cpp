@@ -88,6 +88,35 @@ class PlayClock {
   double played_ = 0, today_ = 0;
 };
 
+// What a kind of tap does besides the screen's own answer.
+struct TapEffect {
+  bool moves = true;     // the tap does anything at all
+  bool notifies = true;  // the screen on show answers the guide's notification
+  bool opens = false;    // a new screen replaces it
+  bool waits = false;    // the step waits for the screen's animation
+  bool finishes = false;
+  bool advances = true;  // step + 1
+};
+
+TapEffect effectOf(guide::Tap tap) {
+  using guide::Tap;
+  // clang-format off
+  switch (tap) {
+    //                                moves  notifies opens  waits  finishes advances
+    case Tap::None:             return {false, false,  false, false, false,   false};
+    case Tap::Open:             return {true,  false,  true,  false, false,   true};
+    case Tap::NotifyRedraw:     return {true,  true,   false, false, false,   true};
+    case Tap::NotifyWait:       return {true,  true,   false, true,  false,   true};
+    case Tap::NotifyStepWait:   return {true,  true,   false, true,  false,   true};
+    case Tap::NotifyClear:      return {true,  true,   false, false, false,   true};
+    case Tap::NotifyFinish:     return {true,  true,   false, false, true,    true};
+    case Tap::FinishNotifyStay: return {true,  true,   false, false, true,    false};
+    case Tap::FinishOpen:       return {true,  false,  true,  false, true,    true};
+  }
+  // clang-format on
+  return {};
+}
+
 class NewUser {
  public:
   NewUser(int playerId, const NewUserOptions& options) : pid_(playerId), options_(options), dice_(options.seed) {
@@ -148,46 +177,24 @@ class NewUser {
   // guide's notification, then the step's own change.
   void tap(const guide::GuideStep& step) {
     clock_.spend(kTap);
-    if (step.tap == guide::Tap::None) {
+    const TapEffect e = effectOf(step.tap);
+    if (!e.moves) {
       report_.stopped = core::textf("guide %i step %i waits for a tap that does nothing", g_guideindex,
                                     g_guidedetailindex);
       return;
     }
     bool fight = false, drawMovesOn = false;
-    if (step.tap != guide::Tap::Open && step.tap != guide::Tap::FinishOpen) {
-      fight = answerOnScreen(drawMovesOn);
+    if (e.notifies) fight = answerOnScreen(drawMovesOn);
+    if (e.opens) {
+      if (step.screen == guide::Screen::HeroDetail) hero_ = step.hero;
+      clock_.spend(kScreen);
     }
-    const int running = g_guideindex;
-    switch (step.tap) {
-      case guide::Tap::None: break;
-      case guide::Tap::Open:
-        if (step.screen == guide::Screen::HeroDetail) hero_ = step.hero;
-        clock_.spend(kScreen);
-        ++g_guidedetailindex;
-        break;
-      case guide::Tap::NotifyWait:
-      case guide::Tap::NotifyStepWait:
-        clock_.spend(kStepWait);
-        ++g_guidedetailindex;
-        break;
-      case guide::Tap::NotifyRedraw:
-      case guide::Tap::NotifyClear: ++g_guidedetailindex; break;
-      case guide::Tap::NotifyFinish:
-        rules::markGuideFinished(running);
-        g_guideinprocess = false;
-        ++g_guidedetailindex;
-        break;
-      case guide::Tap::FinishNotifyStay:
-        rules::markGuideFinished(running);
-        g_guideinprocess = false;
-        break;
-      case guide::Tap::FinishOpen:
-        clock_.spend(kScreen);
-        ++g_guidedetailindex;
-        rules::markGuideFinished(running);
-        g_guideinprocess = false;
-        break;
+    if (e.waits) clock_.spend(kStepWait);
+    if (e.finishes) {
+      rules::markGuideFinished(g_guideindex);
+      g_guideinprocess = false;
     }
+    if (e.advances) ++g_guidedetailindex;
     // The draw screen moves the guide on by itself after its result.
     if (drawMovesOn) ++g_guidedetailindex;
     if (fight) {
@@ -250,7 +257,7 @@ class NewUser {
 
   // The map shows the level as one to play today.
   bool levelOpen(int level) {
-    const int chapter = (level - 1) / 15 + 1;
+    const int chapter = mainLineChapter(level);
     for (const rules::ChapterRow& row : rules::getChapterList(LevelType::MainLine, pid_).rows) {
       if (row.chapter == chapter && row.lock != rules::ChapterRow::Lock::Open) return false;
     }
@@ -282,13 +289,9 @@ class NewUser {
     f.level = level;
     f.guided = guided;
     f.power = rules::getTeamZhanLi(kLineup, pid_);
-    rules::PreBattleLevel pl;
-    pl.levelType = LevelType::MainLine;
-    pl.level = level;
-    pl.chapter = (level - 1) / 15 + 1;
-    pl.lineup = kLineup;
-    f.enemyPower = rules::getPreBattleView(pl, pid_).enemyPower;
-    const SettledFight s = playAndSettle(LevelType::MainLine, level, pl.chapter, kLineup, pid_, dice_, kBattleSpeed);
+    f.enemyPower = mainLineEnemyPower(level, kLineup, pid_);
+    const SettledFight s =
+        playAndSettle(LevelType::MainLine, level, mainLineChapter(level), kLineup, pid_, dice_, kBattleSpeed);
     clock_.spend(s.seconds + kAroundAFight);
     f.win = s.result.win;
     f.playerLevel = playerValue(pid_, "level");
