@@ -11,6 +11,7 @@
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
 #include "src/core/GameSchema.h"
+#include "src/core/SettingsKeys.h"
 #include "src/core/TextFormat.h"
 #include "src/core/TimeHelper.h"
 #include "src/draws/DrawRules.h"
@@ -34,8 +35,9 @@ namespace {
 
 constexpr int kLineup = 1;
 constexpr int kGuidedFightStamina = 6;
-// The battle screen opens at speed 1, and no guide shows the speed button.
-constexpr int kBattleSpeed = 1;
+// The battle screen opens at the stored speed, 1 on a new device, and no
+// guide shows the speed button.
+constexpr int kBattleSpeed = SettingsKeys::kBattleSpeedDefault;
 
 // The play clock's figures, in seconds: what a first-time player spends
 // besides the battles themselves.  Reading a line of dialogue; looking at a
