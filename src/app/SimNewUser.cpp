@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/Random.h"
+#include "src/app/SimDatabase.h"
 #include "src/app/SimFight.h"
 #include "src/battleflow/PreBattleRules.h"
 #include "src/campaign/CampaignRules.h"
@@ -338,7 +339,11 @@ class NewUser {
 
 }  // namespace
 
-NewUserReport runNewUser(int playerId, const NewUserOptions& options) { return NewUser(playerId, options).run(); }
+NewUserReport runNewUser(int playerId, const NewUserOptions& options) {
+  const UnsyncedWrites unsynced;
+  const CSVHelper::KeptFiles keptFiles;
+  return NewUser(playerId, options).run();
+}
 
 double NewUserReport::minuteGuideStarted(int guide) const {
   for (const auto& [g, minute] : guides) {

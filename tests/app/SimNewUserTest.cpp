@@ -7,6 +7,7 @@
 #include "src/app/SimNewUser.h"
 #include "src/heroes/EquipmentRules.h"
 #include "src/rules/GuideRules.h"
+#include "tests/support/EnvNumber.h"
 #include "tests/support/GameTest.h"
 
 namespace sim {
@@ -14,10 +15,7 @@ namespace {
 
 using NewUserRun = support::GameTest;
 
-int envInt(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::atoi(v) : fallback;
-}
+using support::envInt;
 
 // The fight-by-fight report for a look at the tables: WUXIA_SIM_SEED and
 // WUXIA_SIM_MINUTES choose the run.
