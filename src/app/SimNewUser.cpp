@@ -216,8 +216,8 @@ class NewUser {
     const guide::MapAnswer map = guide::mainMapAnswer();
     switch (map.kind) {
       case guide::MapAnswer::OpenLevel:
+        // Its pre-battle screen counts with the fight.
         guidedLevel_ = map.level > 0 ? map.level : rules::lastWonLevel(LevelType::MainLine, pid_) + 1;
-        clock_.spend(kScreen);
         return false;
       case guide::MapAnswer::Fight: return true;
       case guide::MapAnswer::FirstChest: rules::claimChapterChest(LevelType::MainLine, 1, pid_, true); return false;
