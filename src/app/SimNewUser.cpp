@@ -62,7 +62,7 @@ int playerValue(int playerId, const char* column) {
 
 // The clock of the run: days of play, each starting at 09:00, and within a
 // day the seconds played.  The game's clock follows it, so stamina regrows
-// and the free draw's wait runs as they would while the player plays.
+// as it would while the player plays and each day's turnover has its date.
 class PlayClock {
  public:
   PlayClock() : firstMorning_(TimeHelper::getstringToTimeEX("2027-01-04 09:00:00")) {
