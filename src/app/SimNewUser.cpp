@@ -377,6 +377,8 @@ std::string NewUserReport::text() const {
   out += "guides:";
   for (const auto& [g, minute] : guides) out += core::textf(" %i@%.1f", g, minute);
   out += core::textf("\nplayed %.1f minutes; %s\n", minutesPlayed, stopped.empty() ? "time up" : stopped.c_str());
+  out += core::textf("chapter 1 passed on day %i; guide 7 starts at minute %.1f; level %i won by minute 60\n",
+                     dayLevelWon(15), minuteGuideStarted(7), levelWonBy(60));
   return out;
 }
 
