@@ -114,8 +114,8 @@ void doomTransaction() {
 }
 
 // Runs every statement of `sql` in turn, stopping at the first failure; rows
-// go to g_sqlrerorddata.  Returns the result code.
-int run(const std::string& sql) {
+// go to `onRow`, by default to g_sqlrerorddata.  Returns the result code.
+int run(const std::string& sql, const std::function<void(sqlite3_stmt*)>& onRow = DataBaseHelper::loadRecord) {
   g_sqlrerorddata.clear();
   if (!g_sqlpDB) {
     g_sqlresult = SQLITE_MISUSE;
@@ -146,7 +146,7 @@ int run(const std::string& sql) {
       continue;
     }
     const bool writes = !sqlite3_stmt_readonly(stmt);
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) DataBaseHelper::loadRecord(stmt);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) onRow(stmt);
     if (rc == SQLITE_DONE) {
       rc = SQLITE_OK;
       wrote = wrote || writes;
@@ -171,7 +171,10 @@ QueryRows select(const std::string& sql) {
   if (run(sql) != SQLITE_OK) {
     eng::log("查询记录失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
   }
-  return g_sqlrerorddata;
+  // Handed over, not copied: a list of hundreds of rows would be copied cell by cell.
+  QueryRows rows = std::move(g_sqlrerorddata);
+  g_sqlrerorddata.clear();
+  return rows;
 }
 
 std::string firstCell(const std::string& sql) {
@@ -314,6 +317,22 @@ QueryRows DataBaseHelper::getTableDataInfo(const std::string& table, const std::
 QueryRows DataBaseHelper::getTableColumnsInfo(const std::string& table, const std::string& columns,
                                               const std::string& condition) {
   return select("select " + columns + " from " + table + " where " + condition + ";");
+}
+
+std::vector<std::vector<int64_t>> DataBaseHelper::getTableColumnsNumbers(const std::string& table,
+                                                                        const std::string& columns,
+                                                                        const std::string& condition) {
+  std::vector<std::vector<int64_t>> rows;
+  const int rc = run("select " + columns + " from " + table + " where " + condition + ";", [&rows](sqlite3_stmt* row) {
+    const int n = sqlite3_column_count(row);
+    std::vector<int64_t>& cells = rows.emplace_back(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) cells[static_cast<size_t>(i)] = sqlite3_column_int64(row, i);
+  });
+  if (rc != SQLITE_OK) {
+    eng::log("查询记录失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
+    rows.clear();  // as a failed select: none, never a part
+  }
+  return rows;
 }
 
 QueryRows DataBaseHelper::getTableTopNDataInfo(const std::string& table, const std::string& condition, int n) {

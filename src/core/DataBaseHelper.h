@@ -62,6 +62,11 @@ class DataBaseHelper {
   // that needs few of a wide row's columns.
   static QueryRows getTableColumnsInfo(const std::string& table, const std::string& columns,
                                        const std::string& condition);
+  // The same for columns that hold numbers, read as numbers (0 for a NULL or
+  // a text that is none): a list of hundreds of rows, never turned into text
+  // and back.
+  static std::vector<std::vector<int64_t>> getTableColumnsNumbers(const std::string& table, const std::string& columns,
+                                                                   const std::string& condition);
   static std::string getCellDataByIDAndColName(const std::string& table, int id, const std::string& column);
   static int getCellIntDataByIDAndColName(const std::string& table, int id, const std::string& column);
   static int64_t getCellInt64DataByIDAndColName(const std::string& table, int id, const std::string& column);

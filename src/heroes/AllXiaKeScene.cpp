@@ -64,6 +64,10 @@ const Element kCard[] = {
     {"button",           "root", kGroup,                  {fromEnd(71), px(32)},     kCentre,     2},
     {"xiakerecruitneed", "root", text(16),                {fromEnd(8), px(75)},      kRightMiddle, 2},
 };
+// Over an owned card's top-left corner when the hero stands in the line-up.
+const Element kInLineup[] = {
+    {"xiakeinlineup",    "root", pic("yishangzhen.png"),  {px(30),  fromEnd(30)},    kCentre,     10},
+};
 
 // The list in content coordinates, measured down from the top of the screen.
 struct ListLook {
@@ -122,7 +126,8 @@ void AllXiaKeScene::updateXiaKeList() {
   _list->clearRows();
   _list->scrollTo(0);
   const eng::Size v = visibleSize();
-  const GameDataHelper::HeroList list = GameDataHelper::getHeroList(currentpagestatus, lineupInUse(), playerId());
+  _heroes = GameDataHelper::getHeroList(currentpagestatus, lineupInUse(), playerId());
+  const GameDataHelper::HeroList& list = _heroes;
   _inLineup.clear();
   for (int id : list.lineupIds)
     if (id > 0) _inLineup.insert(id);
@@ -162,7 +167,7 @@ void AllXiaKeScene::addRows(const std::vector<GameDataHelper::HeroListRow>& rows
     const int column = static_cast<int>(i % 2), line = static_cast<int>(i / 2);
     const eng::Vec2 at{v.width * static_cast<float>(2 * column + 1) / 4, top - kList.firstCard - kList.line * line};
     const eng::Rect bounds{at.x - kList.cardWidth / 2, at.y - kList.cardHeight / 2, kList.cardWidth, kList.cardHeight};
-    _list->addRow(bounds, [this, row = rows[i], at, section](eng::Node* holder) { addCard(holder, row, at, section); });
+    _list->addRow(bounds, [this, row = &rows[i], at, section](eng::Node* holder) { addCard(holder, *row, at, section); });
     if (i % 2 == 0) ++lines;
   }
 }
@@ -223,10 +228,7 @@ void AllXiaKeScene::addCard(eng::Node* holder, const GameDataHelper::HeroListRow
     return;
   }
   if (section == kOwned && currentpagestatus == GameDataHelper::kBrowseHeroes && _inLineup.count(row.cardId)) {
-    eng::Sprite* mark = eng::Sprite::createWithSpriteFrameName("yishangzhen.png");
-    mark->setName("xiakeinlineup");
-    mark->setPosition(30, frame->getContentSize().height - 30);
-    frame->addChild(mark, 10);
+    lay(frame, kInLineup, frame->getContentSize());
     redDot(b, GameDataHelper::cardShouldHasHongDian(row.cardId, playerId()));
   }
   _list->button(b, [this, cardId] { buttonTapped(cardId); });

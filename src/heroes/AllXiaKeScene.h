@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "src/heroes/HeroListRules.h"
 #include "src/ui/Screen.h"
 
 namespace eng {
@@ -11,10 +12,6 @@ class Node;
 }  // namespace eng
 namespace ui {
 class ScrollArea;
-}
-
-namespace GameDataHelper {
-struct HeroListRow;
 }
 
 // The hero list's mode (HeroListMode) and its datum: the position to fill,
@@ -47,6 +44,8 @@ class AllXiaKeScene : public ui::Screen {
   void buttonTapped(int cardId);
 
   ui::ScrollArea* _list = nullptr;
+  // The rows shown, which the cards not yet built point into.
+  GameDataHelper::HeroList _heroes;
   // The card ids of the line-up in use.
   std::set<int> _inLineup;
 };

@@ -69,15 +69,15 @@ constexpr const char* kListColumns = "cardid,level,starlevel,pinjie,suipian,qiju
 enum ListColumn { kListCardid, kListLevel, kListStarlevel, kListPinjie, kListSuipian, kListQijudead, kListZhanli,
                   kListOsts, kListPosition };
 
-HeroListRow listRowOf(const std::vector<std::string>& r, const HeroTables& tables) {
+HeroListRow listRowOf(const std::vector<int64_t>& r, const HeroTables& tables) {
   HeroListRow row;
-  row.cardId = col::cellInt(r, kListCardid);
-  row.level = col::cellInt(r, kListLevel);
-  row.starlevel = col::cellInt(r, kListStarlevel);
-  row.pinjie = col::cellInt(r, kListPinjie);
-  row.suipian = col::cellInt(r, kListSuipian);
-  row.qijudead = col::cellInt(r, kListQijudead);
-  row.zhanli = col::cellInt64(r, kListZhanli);
+  row.cardId = static_cast<int>(r[kListCardid]);
+  row.level = static_cast<int>(r[kListLevel]);
+  row.starlevel = static_cast<int>(r[kListStarlevel]);
+  row.pinjie = static_cast<int>(r[kListPinjie]);
+  row.suipian = static_cast<int>(r[kListSuipian]);
+  row.qijudead = static_cast<int>(r[kListQijudead]);
+  row.zhanli = r[kListZhanli];
   tables.fill(row);
   return row;
 }
@@ -98,20 +98,21 @@ HeroList getHeroList(int mode, int zhenrong, int playerId) {
   // Only the columns the list shows: a player may hold hundreds of heroes,
   // and the wide rows' other columns would be read for nothing.
   const char* position = col::lineupColumnName(zhenrong);
-  const QueryRows rows = DataBaseHelper::getTableColumnsInfo(
+  // Read as numbers: turning 500 rows into text and back cost as much as the query.
+  const std::vector<std::vector<int64_t>> rows = DataBaseHelper::getTableColumnsNumbers(
       GameSchema::kCards, std::string(kListColumns) + "," + (position ? position : "0"),
       textf("playerid=%i order by zhanli desc", playerId));
   const HeroTables tables;
-  for (const std::vector<std::string>& r : rows) {
-    const bool owned = col::cellInt(r, kListOsts) == 1;
-    const int at = col::cellInt(r, kListPosition);
+  for (const std::vector<int64_t>& r : rows) {
+    const bool owned = r[kListOsts] == 1;
+    const int at = static_cast<int>(r[kListPosition]);
     if (!owned) {
       list.missing.push_back(listRowOf(r, tables));
     } else if (mode == kBrowseHeroes) {
       list.owned.push_back(listRowOf(r, tables));
-      if (at >= 1 && at <= 9 && list.lineupIds[at - 1] == 0) list.lineupIds[at - 1] = col::cellInt(r, kListCardid);
+      if (at >= 1 && at <= 9 && list.lineupIds[at - 1] == 0) list.lineupIds[at - 1] = static_cast<int>(r[kListCardid]);
     } else if (at == 0) {
-      if (zhenrong == kChessLineup && col::cellInt(r, kListQijudead) == 1) {
+      if (zhenrong == kChessLineup && r[kListQijudead] == 1) {
         list.fallen.push_back(listRowOf(r, tables));
       } else {
         list.owned.push_back(listRowOf(r, tables));

@@ -8,6 +8,7 @@
 #include "src/heroes/HeroRules.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
+#include "src/ui/TextColours.h"
 
 using namespace ui;
 using core::textf;
@@ -32,22 +33,56 @@ const Cell kCells[11] = {{"资质：", nullptr, "%i"},         {"生命值：", 
                          {"银两掉落：", "caiyun", "%i%%"},  {"元宝掉率：", "qiyuan", "%i%%"},
                          {"门派经验：", "menpaijingyan", "%i%%"}};
 
-eng::Sprite* sprite(eng::Node* parent, const std::string& frame, float x, float y, int depth) {
-  eng::Sprite* s = eng::Sprite::createWithSpriteFrameName(frame);
-  s->setPosition(x, y);
-  parent->addChild(s, depth);
-  return s;
-}
+using colour::kBlack;
+using colour::kWhite;
+using colour::kYellow;
 
-eng::Label* text(eng::Node* parent, const std::string& t, float size, eng::Color4B colour, float x, float y, int depth,
-                 eng::Vec2 anchor = kCentre, bool outline = false) {
-  eng::Label* l = outline ? heroes::outlinedLabel(t, size, colour) : ui::label(t, size);
-  if (!outline) l->setTextColor(colour);
-  l->setAnchorPoint(anchor);
-  l->setPosition(x, y);
-  parent->addChild(l, depth);
-  return l;
-}
+// clang-format off
+// The top grade's hero: the title, the picture (jumping in from the lower
+// left, a flash at its feet), the power plate and the name under it, the
+// seven stars down the left, then the attributes in two columns and the
+// two skills, and the hint that closes it at the bottom.
+const Element kTitle[] = {
+  // key             parent  look                                                      at                        anchor       depth button
+  {"title",          "root", outlined(38, kYellow, kBlack, 3, "侠客满星满品属性详情预览"), {kHalf, fromEnd(40)},     kCentre,     10},
+};
+const Element kPower[] = {
+  {"powerplate",     "root", pic("zhanlidi.png"),                                      {kHalf,   fromEnd(400)},  kCentre,     3},
+  {"powercaption",   "root", pic("zhanlizi.png"),                                      {px(200), fromEnd(400)},  kLeftMiddle, 4},
+  {"previewpower",   "root", outlined(30, {242, 255, 29}, kBlack, 3),                  {px(280), fromEnd(400)},  kLeftMiddle, 4},
+  {"previewname",    "root", outlined(32, kWhite, kBlack, 3),                          {kHalf,   fromEnd(480)},  kCentre,     6},
+};
+const Element kAttributes[] = {
+  {"attributeline",  "root", pic("jianglititleline.png"),                              {kHalf, fromEnd(540)},    kCentre,     2},
+  {"attributetitle", "root", outlined(24, kYellow, kBlack, 3, "侠客属性"),              {kHalf, fromEnd(540)},    kCentre,     3},
+};
+const Element kSkills[] = {
+  {"skillline",      "root", pic("jianglititleline.png"),                              {kHalf, fromEnd(830)},    kCentre,     2},
+  {"skilltitle",     "root", outlined(24, kYellow, kBlack, 3, "侠客技能"),              {kHalf, fromEnd(830)},    kCentre,     3},
+};
+const Element kClose[] = {
+  {"hint",           "root", text(24, kYellow, "点击屏幕任意位置关闭"),                 {kHalf, fromEnd(1100)},   kCentre,     2, "previewclosehint"},
+};
+// Where the pieces made in code go (the first of each repeated one).
+const Element kPlaces[] = {
+  {"image",          "root", kGroup,                                                   {kHalf,   fromEnd(220)},  kCentre,     2, "xiakeimage"},
+  {"jumpfrom",       "root", kGroup,                                                   {px(0),   fromEnd(420)},  kCentre,     2},
+  {"flash",          "root", kGroup,                                                   {kHalf,   fromEnd(490)},  kCentre,     2},
+  {"star",           "root", kGroup,                                                   {px(100), fromEnd(120)},  kCentre,     4},
+  {"caption",        "root", text(26),                                                 {px(40),  fromEnd(580)},  kLeftMiddle, 2},
+  {"previewvalue",   "root", text(26),                                                 {px(180), fromEnd(580)},  kLeftMiddle, 2, "previewvalue"},
+  {"skillicon",      "root", kGroup,                                                   {px(90),  fromEnd(900)},  kCentre,     2},
+  {"skillframe",     "root", pic("skilliconboard.png"),                                {px(90),  fromEnd(900)},  kCentre,     3},
+  {"skillname",      "root", text(30, kYellow),                                        {px(140), fromEnd(870)},  kLeftMiddle, 2},
+  {"skilllevel",     "root", text(30, kWhite, "Lv 200"),                               {px(350), fromEnd(870)},  kLeftMiddle, 2},
+  {"previewskill",   "root", text(20, kWhite),                                         {px(140), fromEnd(900)},  kTopLeft,    2, "previewskill"},
+};
+// clang-format on
+// Each further star lower; the attribute pairs across and down; each skill lower.
+constexpr eng::Vec2 kStarStep{0, -50};
+constexpr eng::Vec2 kCellAcross{280, 0}, kCellDown{0, -40};
+constexpr eng::Vec2 kSkillStep{0, -120};
+constexpr float kSkillTextWidth = 480;
 
 }  // namespace
 
@@ -67,51 +102,55 @@ void XiaKeDetailLayer::build() {
   const eng::Size v = visibleSize();
   const GameDataHelper::HeroPreview p = GameDataHelper::getHeroPreview(currentlayercardid);
   eng::Node* r = root();
-  const eng::Color4B white{255, 255, 255, 255}, yellow{255, 255, 0, 255};
-  text(r, "侠客满星满品属性详情预览", 38, yellow, v.width / 2, v.height - 40, 10, kCentre, true);
-  eng::Sprite* image = sprite(r, textf("xiakeimage%i.png", currentlayercardid), 0, 0, 2);
-  image->setName("xiakeimage");
+  lay(r, kTitle, v);
+  const Element& imageRow = heroes::row(kPlaces, "image");
+  eng::Sprite* image = heroes::place(r, eng::Sprite::createWithSpriteFrameName(textf("xiakeimage%i.png", currentlayercardid)),
+                                     imageRow, v);
   image->setTag(currentlayercardid);
-  heroes::jumpIn(image, true, {v.width / 2, v.height - 220}, {0, v.height - 420}, {v.width / 2, v.height - 490}, r);
+  const eng::Vec2 at = image->getPosition();  // a copy: the jump moves the picture away first
+  heroes::jumpIn(image, true, at, heroes::point(heroes::row(kPlaces, "jumpfrom").at, v),
+                 heroes::point(heroes::row(kPlaces, "flash").at, v), r);
   onTap(image, [this] {
     if (soundOn()) SoundHelper::playXiaKeSound(currentlayercardid);
   });
-  const float plateY = v.height - 400;
-  sprite(r, "zhanlidi.png", v.width / 2, plateY, 3)->setScale(1.5f);
-  sprite(r, "zhanlizi.png", 200, plateY, 4)->setAnchorPoint(kLeftMiddle);
-  text(r, GameDataHelper::getWanFormatedNumberString(p.power), 30, {242, 255, 29, 255}, 280, plateY, 4, kLeftMiddle, true)
-      ->setName("previewpower");
-  text(r, p.nameLine, 32, GameDataHelper::getCardNameColorByPinJie(GameDataHelper::kTopGrade), v.width / 2, v.height - 480, 6, kCentre,
-       true)
-      ->setName("previewname");
+  const Laid n = lay(r, kPower, v);
+  n["powerplate"]->setScale(1.5f);
+  n.text("previewpower", GameDataHelper::getWanFormatedNumberString(p.power));
+  n.text("previewname", p.nameLine);
+  n.label("previewname")->setTextColor(GameDataHelper::getCardNameColorByPinJie(GameDataHelper::kTopGrade));
+  const Element& star = heroes::row(kPlaces, "star");
   for (int i = 0; i < 7; ++i) {
-    eng::Sprite* star = sprite(r, "chengkapaixingxing.png", 100, v.height - 120 - 50.f * i, 4);
-    if (star->getContentSize().width > 0) star->setScale(40 / star->getContentSize().width);
+    eng::Sprite* s = heroes::place(r, eng::Sprite::createWithSpriteFrameName("chengkapaixingxing.png"), star, v);
+    s->setPosition(heroes::point(star.at, v, kStarStep, i));
+    if (s->getContentSize().width > 0) s->setScale(40 / s->getContentSize().width);
   }
-  const float attrY = v.height - 540;
-  sprite(r, "jianglititleline.png", v.width / 2, attrY, 2);
-  text(r, "侠客属性", 24, yellow, v.width / 2, attrY, 3, kCentre, true);
+  lay(r, kAttributes, v);
+  const Element& caption = heroes::row(kPlaces, "caption");
+  const Element& valueRow = heroes::row(kPlaces, "previewvalue");
   for (int i = 0; i < 11; ++i) {
-    const float x = 40 + 280.f * (i % 2), y = attrY - 40 - 40.f * (i / 2);
-    text(r, kCells[i].caption, 26, white, x, y, 2, kLeftMiddle);
+    const eng::Vec2 step = kCellAcross * static_cast<float>(i % 2) + kCellDown * static_cast<float>(i / 2);
+    heroes::placeLabel(r, caption, kCells[i].caption, v)->setPosition(heroes::point(caption.at, v) + step);
     const bool aptitude = kCells[i].key == nullptr;
     eng::Label* value =
-        text(r, textf(kCells[i].format, aptitude ? p.colourId : valueOf(p.attributes, kCells[i].key)), 26,
-             aptitude ? GameDataHelper::getCardZiZhiColorByColorID(p.colourId) : white, x + 140, y, 2, kLeftMiddle);
-    value->setName("previewvalue");
+        heroes::placeLabel(r, valueRow, textf(kCells[i].format, aptitude ? p.colourId : valueOf(p.attributes, kCells[i].key)), v);
+    value->setPosition(heroes::point(valueRow.at, v) + step);
+    if (aptitude) value->setTextColor(GameDataHelper::getCardZiZhiColorByColorID(p.colourId));
   }
-  const float skillY = v.height - 830;
-  sprite(r, "jianglititleline.png", v.width / 2, skillY, 2);
-  text(r, "侠客技能", 24, yellow, v.width / 2, skillY, 3, kCentre, true);
+  lay(r, kSkills, v);
   for (int k = 0; k < 2; ++k) {
-    const float y = skillY - 70 - 120.f * k;
-    sprite(r, textf("xiakeskillicon%i.png", p.skillIds[k]), 90, y, 2);
-    sprite(r, "skilliconboard.png", 90, y, 3);
-    text(r, p.skillNames[k], 30, yellow, 140, y + 30, 2, kLeftMiddle);
-    text(r, "Lv 200", 30, white, 350, y + 30, 2, kLeftMiddle);
-    eng::Label* des = text(r, p.skillTexts[k], 20, white, 140, y, 2, kTopLeft);
-    des->setName("previewskill");
-    des->setWidth(480);
+    auto put = [&](const char* key, eng::Node* node) {
+      const Element& row = heroes::row(kPlaces, key);
+      heroes::place(r, node, row, v)->setPosition(heroes::point(row.at, v, kSkillStep, k));
+      return node;
+    };
+    auto words = [&](const char* key, const std::string& text) {
+      return put(key, heroes::makeLabel(heroes::row(kPlaces, key), text));
+    };
+    put("skillicon", eng::Sprite::createWithSpriteFrameName(textf("xiakeskillicon%i.png", p.skillIds[k])));
+    put("skillframe", ui::make(heroes::row(kPlaces, "skillframe").look));
+    words("skillname", p.skillNames[k]);
+    words("skilllevel", "Lv 200");
+    static_cast<eng::Label*>(words("previewskill", p.skillTexts[k]))->setWidth(kSkillTextWidth);
   }
-  text(r, "点击屏幕任意位置关闭", 24, yellow, v.width / 2, v.height - 1100, 2)->setName("previewclosehint");
+  lay(r, kClose, v);
 }

@@ -34,7 +34,9 @@
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDot.h"
 #include "src/ui/ScrollArea.h"
+#include "src/ui/TextColours.h"
 
 using namespace ui;
 using core::textf;
@@ -59,17 +61,72 @@ const Advanced kAdvanced[7] = {{"穿透：", "actlv", "%i"},          {"免伤�
                                {"银两掉落：", "caiyun", "%i%%"},    {"元宝掉率：", "qiyuan", "%i%%"},
                                {"门派经验：", "menpaijingyan", "%i%%"}};
 
-struct LabelPath {
-  float startY;
-  eng::Vec2 target;  // as fractions of the width and offsets from the top
+using colour::kBlack;
+using colour::kWhite;
+
+// clang-format off
+// Above every tab: the rule under the tab row and the hero's name plate.
+const Element kTitle[] = {
+  // key          parent  look                                   at                        anchor   depth
+  {"titlerule",   "root", pic("fubenfengexian.png"),             {kHalf, fromEnd(190)},    kCentre, 4},
+  {"nameplate",   "root", pic("renmingbiaotidi.png"),            {kHalf, fromEnd(215)},    kCentre, 5},
+  {"xiakename",   "root", outlined(28, kWhite, kBlack, 3),       {kHalf, fromEnd(215)},    kCentre, 6},
 };
 
-// The change labels' flights: from a column in the middle down to the panel.
-eng::Vec2 labelTarget(int i, const eng::Size& v) {
-  static const float kY[10] = {920, 960, 1000, 920, 920, 950, 950, 980, 980, 980};
-  const float x = i < 3 ? v.width / 4 + 20 : 3 * v.width / 4;
-  return {x, v.height - kY[i]};
-}
+// The power plate under the hero's picture, over every tab but the skills.
+const Element kPower[] = {
+  // key           parent  look                                      at                          anchor       depth
+  {"powerplate",   "root", pic("zhanlidi.png"),                      {kHalf,   fromEnd(600)},    kCentre,     3},
+  {"powerback",    "root", pic("kapaizhanlidi.png"),                 {kHalf,   fromEnd(620)},    kCentre,     4},
+  {"powercaption", "root", pic("zhanlizi.png"),                      {px(200), fromEnd(600)},    kLeftMiddle, 5},
+  {"xiakepower",   "root", outlined(30, {242, 255, 29}, kBlack, 3),  {px(280), fromEnd(600)},    kLeftMiddle, 5},
+};
+
+// The attribute boards: the basic three with their icons on the left, the
+// advanced pairs (placed in code, two to a line) on the right.
+const Element kPanel[] = {
+  // key            parent      look                                              at                            anchor   depth button
+  {"panelrule",     "root",     pic("daojufengexian.png"),                        {kHalf, fromEnd(640)},        kCentre, 2},
+  {"basic",         "root",     pic("shuxingkuangdi.png"),                        {frac(0.25f), fromEnd(945)},  kCentre, 2, "xiakeattrboard"},
+  {"basictitle",    "basic",    outlined(30, kWhite, kBlack, 3, "基础属性"),      {kHalf, fromEnd(15)},         kCentre, 2},
+  {"advanced",      "root",     pic("shuxingkuangdi.png"),                        {frac(0.75f), fromEnd(945)},  kCentre, 2, "xiakeattrboard"},
+  {"advancedtitle", "advanced", outlined(30, kWhite, kBlack, 3, "高级属性"),      {kHalf, fromEnd(15)},         kCentre, 2},
+  {"hpicon",        "basic",    pic("shengmingli.png"),                           {px(60),  fromEnd(50)},       kCentre, 2},
+  {"xiakeattrhp",   "basic",    text(24),                                         {px(180), fromEnd(55)},       kCentre, 2},
+  {"acticon",       "basic",    pic("gongjili.png"),                              {px(60),  fromEnd(90)},       kCentre, 2},
+  {"xiakeattract",  "basic",    text(24),                                         {px(180), fromEnd(95)},       kCentre, 2},
+  {"deficon",       "basic",    pic("fangyuli.png"),                              {px(60),  fromEnd(130)},      kCentre, 2},
+  {"xiakeattrdef",  "basic",    text(24),                                         {px(180), fromEnd(135)},      kCentre, 2},
+};
+
+// Where the pieces made in code go: pictures known only now, repeated ones
+// (their first), the tab row, and the points the hero jumps and flashes at.
+const Element kPlaces[] = {
+  // key          parent      look    at                          anchor       depth button
+  {"back",        "root",     kGroup, {kHalf,   kHalf},           kCentre,     1},
+  {"tabs",        "root",     kGroup, {px(60),  fromEnd(160)},    kCentre,     5},
+  {"image",       "root",     kGroup, {kHalf,   fromEnd(420)},    kCentre,     2, "xiakeimage"},
+  {"jumpfrom",    "root",     kGroup, {px(0),   fromEnd(620)},    kCentre,     2},
+  {"flash",       "root",     kGroup, {kHalf,   fromEnd(690)},    kCentre,     2},
+  {"class",       "root",     kGroup, {px(200), fromEnd(340)},    kCentre,     4},
+  {"star",        "root",     kGroup, {px(100), fromEnd(300)},    kCentre,     4, "xiakestar"},
+  {"cell",        "advanced", kGroup, {px(20),  fromEnd(50)},     kLeftMiddle, 2},
+  {"change",      "root",     kGroup, {kHalf,   fromEnd(380)},    kCentre,     0, "changelabel"},
+};
+
+// Each further star lower; the advanced pairs across and down, each value after its caption.
+constexpr eng::Vec2 kStarStep{0, -50};
+constexpr eng::Vec2 kCellAcross{130, 0}, kCellDown{0, -30}, kValueAfter{100, 0};
+constexpr eng::Vec2 kChangeStep{0, -40};
+
+// Where each change label flies to: by its attribute on the boards below.
+const At kChangeTargets[10] = {
+  {frac(0.25f, 20), fromEnd(920)}, {frac(0.25f, 20), fromEnd(960)}, {frac(0.25f, 20), fromEnd(1000)},
+  {frac(0.75f),     fromEnd(920)}, {frac(0.75f),     fromEnd(920)}, {frac(0.75f),     fromEnd(950)},
+  {frac(0.75f),     fromEnd(950)}, {frac(0.75f),     fromEnd(980)}, {frac(0.75f),     fromEnd(980)},
+  {frac(0.75f),     fromEnd(980)},
+};
+// clang-format on
 
 }  // namespace
 
@@ -103,7 +160,7 @@ bool XiaKeDetailScene::prepare() {
 
 void XiaKeDetailScene::build() {
   const eng::Size v = visibleSize();
-  addSprite(root(), "darkpageback.png", v.width / 2, v.height / 2, 1);
+  addSprite(root(), "darkpageback.png", heroes::row(kPlaces, "back"));
   // A touch that no button takes drags the skill list.  The rows slide in
   // from the left, and take a touch on the way: the list reaches a screen's
   // width beyond either side.
@@ -116,6 +173,9 @@ void XiaKeDetailScene::build() {
   };
   _scroll = _skillList->content();
   _scroll->setPositionX(v.width);  // rows in the screen's own coordinates
+  // Under the content's own pieces, as the first of them.
+  buildTabBar();
+  root()->addChild(_tabs, heroes::row(kPlaces, "tabs").depth);
   _content = layer(5);
   _equipment = layer(6);
   _fortune = layer(6);
@@ -125,17 +185,12 @@ void XiaKeDetailScene::build() {
   // must lie above it), this hero marked.
   go::topZhenRongLayer(this, currentcardid);
   addBars(*this, BottomPage::Heroes, TopBar::None);
-  _jumpIn = true;
   _attributesChanged = false;
-  updateTabContent();
+  _tabs->select(_tab);  // the tab's content, the hero jumping in
   _previous = _current;
 }
 
-void XiaKeDetailScene::showTab(int tab) {
-  _tab = tab;
-  _jumpIn = true;
-  updateTabContent();
-}
+void XiaKeDetailScene::showTab(int tab) { _tabs->select(tab); }
 
 void XiaKeDetailScene::updateTabContent() {
   _current = GameDataHelper::getCardDataMap(currentcardid, playerId());
@@ -144,22 +199,17 @@ void XiaKeDetailScene::updateTabContent() {
   _rebuilding = true;
   for (eng::Node* n : {_content, _scroll, _equipment, _fortune}) n->removeAllChildren();
   _hero = GameDataHelper::getHeroRecord(currentcardid, playerId());
-  const eng::Size v = visibleSize();
-  buildTabBar();
-  addSprite(_content, "fubenfengexian.png", v.width / 2, v.height - 190, 4);
-  addSprite(_content, "renmingbiaotidi.png", v.width / 2, v.height - 215, 5);
-  eng::Label* name = heroes::outlinedLabel(heroes::heroNameLine(_hero.level, currentcardid, _hero.pinjie), 28,
-                                           GameDataHelper::getCardNameColorByPinJie(_hero.pinjie));
-  name->setName("xiakename");
-  name->setPosition(v.width / 2, v.height - 215);
-  _content->addChild(name, 6);
+  _tabs->refresh();
+  if (_tabs->anyDot()) _stripRefresh = false;
+  const Laid title = lay(_content, kTitle, visibleSize());
+  title.text("xiakename", heroes::heroNameLine(_hero.level, currentcardid, _hero.pinjie));
+  title.label("xiakename")->setTextColor(GameDataHelper::getCardNameColorByPinJie(_hero.pinjie));
   if (_tab == kSkills) {
     updateSkillTabContent();
   } else {
     _skillList->setLimit(0);
     _skillList->scrollTo(0);
     buildHeader();
-    addSprite(_content, "daojufengexian.png", v.width / 2, v.height - 640, 2);
     buildAttributePanel();
     switch (_tab) {
       case kLevel: levelPart().build(_content); break;
@@ -177,15 +227,19 @@ void XiaKeDetailScene::updateTabContent() {
 }
 
 void XiaKeDetailScene::buildTabBar() {
-  const eng::Size v = visibleSize();
-  for (int i = 0; i < 6; ++i) {
-    eng::Sprite* tab = addSprite(_content, i + 1 == _tab ? "jinengtab3.png" : "jinengtab4.png", 60 + 100.f * i,
-                                 v.height - 160, 3, "tabbutton");
-    tab->setTag(i + 1);
-    heroes::caption(tab, kTabCaptions[i + 1], 30);
-    if (tabHasDot(i + 1)) dot(tab);
-    button(tab, [this, i] { showTab(i + 1); });
-  }
+  std::vector<ui::Tab> tabs;
+  // The dots are read once per rebuild: before the first there are none to show.
+  for (int t = kLevel; t <= kFortune; ++t)
+    tabs.push_back({t, kTabCaptions[t], [this, t] { return _dots && tabHasDot(t); }});
+  // On the skill list, as every button of the screen: a drag from a tab drags the list.
+  _tabs = ui::TabRow::create(*this, {"jinengtab3.png", "jinengtab4.png", 100}, std::move(tabs),
+                             [this](int tab) {
+                               _tab = tab;
+                               _jumpIn = true;
+                               updateTabContent();
+                             },
+                             [this](eng::Node* b, int, std::function<void()> action) { button(b, std::move(action)); });
+  _tabs->setPosition(heroes::point(heroes::row(kPlaces, "tabs").at, visibleSize()));
 }
 
 bool XiaKeDetailScene::tabHasDot(int tab) {
@@ -213,75 +267,55 @@ bool XiaKeDetailScene::anyPieceHasDot() {
 
 void XiaKeDetailScene::buildHeader() {
   const eng::Size v = visibleSize();
-  eng::Sprite* image = addSprite(_content, textf("xiakeimage%i.png", currentcardid), v.width / 2, v.height - 420, 2,
-                                 "xiakeimage");
+  eng::Sprite* image = addSprite(_content, textf("xiakeimage%i.png", currentcardid), heroes::row(kPlaces, "image"));
   image->setTag(currentcardid);
-  heroes::jumpIn(image, _jumpIn, {v.width / 2, v.height - 420}, {0, v.height - 620}, {v.width / 2, v.height - 690},
-                 _content);
+  const eng::Vec2 at = image->getPosition();  // a copy: the jump moves the picture away first
+  heroes::jumpIn(image, _jumpIn, at, heroes::point(heroes::row(kPlaces, "jumpfrom").at, v),
+                 heroes::point(heroes::row(kPlaces, "flash").at, v), _content);
   button(image, [this] { go::xiaKeDetailLayer(this, currentcardid); });
-  addSprite(_content, heroes::classIcon(_hero.cardId), 200, v.height - 340, 4)->setScale(2);
-  const float plateY = v.height - 600;
-  addSprite(_content, "zhanlidi.png", v.width / 2, plateY, 3)->setScale(1.5f);
-  addSprite(_content, "kapaizhanlidi.png", v.width / 2, v.height - 620, 4)->setScale(1.5f);
-  eng::Sprite* caption = addSprite(_content, "zhanlizi.png", 200, plateY, 5);
-  caption->setAnchorPoint(kLeftMiddle);
-  eng::Label* power = heroes::outlinedLabel(GameDataHelper::getWanFormatedNumberString(heroes::powerOf(_current)), 30,
-                                            {242, 255, 29, 255});
-  power->setName("xiakepower");
-  power->setAnchorPoint(kLeftMiddle);
-  power->setPosition(280, plateY);
-  _content->addChild(power, 5);
+  addSprite(_content, heroes::classIcon(_hero.cardId), heroes::row(kPlaces, "class"))->setScale(2);
+  const Laid n = lay(_content, kPower, v);
+  n["powerplate"]->setScale(1.5f);
+  n["powerback"]->setScale(1.5f);
+  n.text("xiakepower", GameDataHelper::getWanFormatedNumberString(heroes::powerOf(_current)));
   if (_tab <= kStar) {
+    const Element& first = heroes::row(kPlaces, "star");
     for (int k = 0; k < _hero.starlevel; ++k) {
-      eng::Sprite* star = addSprite(_content, "chengkapaixingxing.png", 100, v.height - 300 - 50.f * k, 4, "xiakestar");
+      eng::Sprite* star = addSprite(_content, "chengkapaixingxing.png", first);
+      star->setPosition(heroes::point(first.at, v, kStarStep, k));
       const float w = star->getContentSize().width;
       if (w > 0) star->setScale(40 / w);
     }
-    buildLineupButtons(plateY);
+    buildLineupButtons();
   }
 }
 
 void XiaKeDetailScene::buildAttributePanel() {
-  const eng::Size v = visibleSize();
-  const char* titles[2] = {"基础属性", "高级属性"};
-  eng::Sprite* boards[2];
-  for (int b = 0; b < 2; ++b) {
-    boards[b] = addSprite(_content, "shuxingkuangdi.png", (1 + 2 * b) * v.width / 4, v.height - 945, 2, "xiakeattrboard");
-    const eng::Size bs = boards[b]->getContentSize();
-    eng::Label* t = heroes::outlinedLabel(titles[b], 30, {255, 255, 255, 255});
-    t->setPosition(bs.width / 2, bs.height - 15);
-    boards[b]->addChild(t, 2);
-  }
-  const eng::Size bs = boards[0]->getContentSize();
-  const char* icons[3] = {"shengmingli.png", "gongjili.png", "fangyuli.png"};
-  const char* keys[3] = {"hp", "act", "def"};
-  const float ys[3] = {50, 90, 130};
-  for (int r = 0; r < 3; ++r) {
-    addSprite(boards[0], icons[r], 60, bs.height - ys[r], 2);
-    eng::Label* value = ui::label(textf("%i", valueOf(_current, keys[r])), 24);
-    value->setName(textf("xiakeattr%s", keys[r]));
-    value->setPosition(180, bs.height - ys[r] - 5);
-    boards[0]->addChild(value, 2);
+  const Laid n = lay(_content, kPanel, visibleSize());
+  for (const char* key : {"hp", "act", "def"}) {
+    eng::Label* value = n.label(textf("xiakeattr%s", key));
+    value->setString(textf("%i", valueOf(_current, key)));
     if (_attributesChanged)
       value->runAction(eng::Sequence::create(eng::DelayTime::create(1.6f), eng::ScaleTo::create(0.2f, 1.2f),
                                              eng::ScaleTo::create(0.1f, 1.f)));
   }
-  const eng::Size as = boards[1]->getContentSize();
-  for (int n = 0; n < 8; ++n) {
-    const float x = 20 + 130.f * (n % 2), y = as.height - 50 - 30.f * (n / 2);
-    eng::Label* caption = ui::label(n < 7 ? kAdvanced[n].caption : "资质：", 20, {0, 0, 0});
+  eng::Node* board = n["advanced"];
+  const eng::Vec2 first = heroes::point(heroes::row(kPlaces, "cell").at, board->getContentSize());
+  for (int i = 0; i < 8; ++i) {
+    const eng::Vec2 at = first + kCellAcross * static_cast<float>(i % 2) + kCellDown * static_cast<float>(i / 2);
+    eng::Label* caption = ui::label(i < 7 ? kAdvanced[i].caption : "资质：", 20, {0, 0, 0});
     caption->setAnchorPoint(kLeftMiddle);
-    caption->setPosition(x, y);
-    boards[1]->addChild(caption, 2);
-    const bool aptitude = n == 7;
+    caption->setPosition(at);
+    board->addChild(caption, 2);
+    const bool aptitude = i == 7;
     eng::Label* value = ui::label(aptitude ? textf("%i", _hero.colourId)
-                                           : textf(kAdvanced[n].format, valueOf(_current, kAdvanced[n].key)),
+                                           : textf(kAdvanced[i].format, valueOf(_current, kAdvanced[i].key)),
                                   20);
     if (aptitude) value->setTextColor(GameDataHelper::getCardZiZhiColorByColorID(_hero.colourId));
-    value->setName(aptitude ? "xiakeattrzizhi" : textf("xiakeattr%s", kAdvanced[n].key));
+    value->setName(aptitude ? "xiakeattrzizhi" : textf("xiakeattr%s", kAdvanced[i].key));
     value->setAnchorPoint(kLeftMiddle);
-    value->setPosition(x + 100, y);
-    boards[1]->addChild(value, 2);
+    value->setPosition(at + kValueAfter);
+    board->addChild(value, 2);
   }
 }
 
@@ -317,8 +351,16 @@ eng::Sprite* XiaKeDetailScene::addSprite(eng::Node* parent, const std::string& f
   return s;
 }
 
+eng::Sprite* XiaKeDetailScene::addSprite(eng::Node* parent, const std::string& frame, const ui::Element& row) {
+  const eng::Size own = parent->getContentSize();
+  eng::Sprite* s = addSprite(parent, frame, 0, 0, row.depth, row.button ? row.button : row.key);
+  s->setAnchorPoint(row.anchor);
+  s->setPosition(heroes::point(row.at, own.width > 0 || own.height > 0 ? own : visibleSize()));
+  return s;
+}
+
 void XiaKeDetailScene::dot(eng::Node* on) {
-  heroes::redDot(on);
+  ui::redDot(on);
   _stripRefresh = false;
 }
 
@@ -338,15 +380,18 @@ void XiaKeDetailScene::silverShort() {
 
 void XiaKeDetailScene::materialSource(int kind, int level) { go::getResourceLayer(this, kind, level, 0); }
 
+// Both bursts play over the hero's picture.
 void XiaKeDetailScene::runQiangHuaAni() {
   const eng::Size v = visibleSize();
-  heroes::playBurst(this, "openjiangli%i.png", 6, {v.width / 2, v.height - 420}, v.width - 300, Depth::kBars);
+  heroes::playBurst(this, "openjiangli%i.png", 6, heroes::point(heroes::row(kPlaces, "image").at, v), v.width - 300,
+                    Depth::kBars);
 }
 
 void XiaKeDetailScene::runShengJiAni() {
   if (soundOn()) SoundHelper::playXiaKeLevelUpSound();
   const eng::Size v = visibleSize();
-  heroes::playBurst(this, "shengjiani%i.png", 14, {v.width / 2, v.height - 420}, v.width, Depth::kBars);
+  heroes::playBurst(this, "shengjiani%i.png", 14, heroes::point(heroes::row(kPlaces, "image").at, v), v.width,
+                    Depth::kBars);
 }
 
 void XiaKeDetailScene::afterChange() {
@@ -359,14 +404,15 @@ void XiaKeDetailScene::updateCardShuXingChanges() {
   _labels->removeAllChildren();
   const eng::Size v = visibleSize();
   const auto changes = GameDataHelper::attributeChanges(_previous, _current);
+  const Element& first = heroes::row(kPlaces, "change");
   for (int i = 0; i < 10; ++i) {
     eng::Label* l = heroes::outlinedLabel(changes[i].text, 32,
                                           changes[i].loss ? eng::Color4B{255, 40, 40, 255} : eng::Color4B{0, 255, 0, 255});
-    l->setName("changelabel");
-    l->setPosition(v.width / 2, v.height - 380 - 40.f * i);
+    l->setName(first.button);
+    l->setPosition(heroes::point(first.at, v, kChangeStep, i));
     _labels->addChild(l);
     l->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.2f), eng::ScaleTo::create(0.1f, 1.f),
-                                       eng::DelayTime::create(1.f), eng::MoveTo::create(0.4f, labelTarget(i, v)),
+                                       eng::DelayTime::create(1.f), eng::MoveTo::create(0.4f, heroes::point(kChangeTargets[i], v)),
                                        eng::ScaleTo::create(0.2f, 0.f), eng::RemoveSelf::create()));
   }
   _previous = _current;

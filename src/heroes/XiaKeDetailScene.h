@@ -6,6 +6,7 @@
 
 #include "src/heroes/HeroRules.h"
 #include "src/ui/HeroDots.h"
+#include "src/ui/Layout.h"
 #include "src/ui/Screen.h"
 #include "src/ui/Tabs.h"
 
@@ -15,6 +16,7 @@ class Sprite;
 }  // namespace eng
 namespace ui {
 class ScrollArea;
+class TabRow;
 }
 class XiaKeLevelPart;
 class XiaKeEquipmentPart;
@@ -64,7 +66,7 @@ class XiaKeDetailScene : public ui::Screen {
   bool anyPieceHasDot();
   void buildHeader();
   void buildAttributePanel();
-  void buildLineupButtons(float plateY);
+  void buildLineupButtons();
 
   void maxLevelUp();
   void levelButtonTapped(bool max, int pillLevel);
@@ -80,6 +82,13 @@ class XiaKeDetailScene : public ui::Screen {
   eng::Node* button(eng::Node* node, std::function<void()> action);
   eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, float x, float y, int depth,
                          const char* name = nullptr);
+  // A picture whose frame is known only now, where its layout row puts it
+  // (in `parent`'s size, or on the screen for a group), named as laid rows are.
+  eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, const ui::Element& row);
+  // The pair of page tabs (and the rule under them) of the equipment and
+  // fortune tabs' lower half: `selected` (0 or 1) in its selected look.
+  void pageTabs(eng::Node* into, const char* name, int selected, const char* const (&captions)[2],
+                const bool (&dots)[2], const std::function<void(int page)>& tapped);
   // A red dot on a button; a rebuild that places one leaves the line-up
   // strip alone, since the strip redraws itself from the same dots.
   void dot(eng::Node* on);
@@ -112,6 +121,7 @@ class XiaKeDetailScene : public ui::Screen {
   bool _leaving = false;
   std::optional<reddots::HeroDots> _dots;
   bool _rebuilding = false;
+  ui::TabRow* _tabs = nullptr;
   // The tabs that are parts of their own.
   ui::Parts _parts;
   XiaKeLevelPart& levelPart() const;

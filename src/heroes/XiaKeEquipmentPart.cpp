@@ -11,6 +11,7 @@
 #include "src/core/TextFormat.h"
 #include "src/heroes/EquipmentRules.h"
 #include "src/heroes/HeroDisplay.h"
+#include "src/heroes/XiaKeDetailArea.h"
 #include "src/heroes/XiaKeDetailScene.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/ui/ColourTags.h"
@@ -18,6 +19,7 @@
 #include "src/ui/GoldButton.h"
 #include "src/ui/GradeGems.h"
 #include "src/ui/Layout.h"
+#include "src/ui/TextColours.h"
 
 using namespace ui;
 using core::textf;
@@ -46,6 +48,41 @@ void select(eng::Node* parent, eng::Sprite* board, int depth) {
   parent->addChild(frame, depth);
 }
 
+using colour::kBlack;
+using colour::kGreen;
+using colour::kWhite;
+
+// clang-format off
+// The four pieces in two columns at the sides, the artifact and manual
+// slots under them; under the page tabs, the piece's stat and the buttons
+// with their costs, or the grading materials.
+const Element kEquipment[] = {
+  // key            parent   look                                  at                             anchor       depth button
+  {"piece1",        "root",  kGroup,                               {px(100),      fromEnd(320)},  kCentre,     2, "zhuangbeiicon"},
+  {"piece2",        "root",  kGroup,                               {fromEnd(100), fromEnd(320)},  kCentre,     2, "zhuangbeiicon"},
+  {"piece3",        "root",  kGroup,                               {px(100),      fromEnd(440)},  kCentre,     2, "zhuangbeiicon"},
+  {"piece4",        "root",  kGroup,                               {fromEnd(100), fromEnd(440)},  kCentre,     2, "zhuangbeiicon"},
+  {"artifact",      "root",  pic("baidaojunkuang.png"),            {px(100),      fromEnd(560)},  kCentre,     2},
+  {"manual",        "root",  pic("baidaojunkuang.png"),            {fromEnd(100), fromEnd(560)},  kCentre,     2},
+  // On a board.
+  {"centre",        "board", kGroup,                               {kHalf, kHalf},                kCentre,     2},
+  {"gems",          "board", kGroup,                               {kHalf, fromEnd(10)},          kCentre,     4},
+  {"level",         "board", outlined(20, kGreen, kBlack, 3),      {kHalf, px(25)},               kCentre,     3, "zhuangbeilevel"},
+  {"slotcaption",   "board", outlined(20, kWhite, kBlack, 3),      {kHalf, px(15)},               kCentre,     3},
+  {"count",         "board", outlined(26, kGreen, kBlack, 3),      {kHalf, px(20)},               kCentre,     3, "zbshengjiecailiaocount"},
+  // Under the page tabs.
+  {"stat",          "root",  outlined(28, {255, 255, 0}, kBlack, 3), {px(20),     fromEnd(725)},  kLeftMiddle, 2, "zhuangbeistat"},
+  {"enhanceone",    "root",  kGroup,                               {frac(0.25f),  fromEnd(772)},  kCentre,     5},
+  {"enhanceall",    "root",  kGroup,                               {frac(0.75f),  fromEnd(772)},  kCentre,     5},
+  {"grade",         "root",  kGroup,                               {fromEnd(150), fromEnd(772)},  kCentre,     5},
+  {"material",      "root",  kGroup,                               {px(80),       fromEnd(800)},  kCentre,     2, "zbshengjiecailiaobutton"},
+};
+// clang-format on
+// Between the materials; a cost this far under its button (scaled to
+// kCostButtonScale), the silver icon this far left of the cost.
+constexpr eng::Vec2 kMaterialStep{130, 0};
+constexpr float kCostButtonScale = 0.8f, kCostBelow = 18, kSilverBefore = 30;
+
 }  // namespace
 
 void XiaKeEquipmentPart::listClosed(int kind) {
@@ -70,20 +107,16 @@ void XiaKeEquipmentPart::build(eng::Node* into) {
 
 void XiaKeEquipmentPart::pieces() {
   const eng::Size v = _owner.visibleSize();
-  const eng::Vec2 at[5] = {{}, {100, v.height - 320}, {v.width - 100, v.height - 320}, {100, v.height - 440},
-                           {v.width - 100, v.height - 440}};
+  static const char* const kPieces[5] = {"", "piece1", "piece2", "piece3", "piece4"};
   for (int s = 1; s <= GameDataHelper::kEquipmentSlots; ++s) {
     const GameDataHelper::EquipmentPiece p = GameDataHelper::getEquipmentPiece(currentcardid, s, _owner.playerId());
-    eng::Sprite* board = _owner.addSprite(_into, GameDataHelper::getIconBackBoardFileNameByPinJie(p.grade), at[s].x, at[s].y, 2,
-                                   "zhuangbeiicon");
+    eng::Sprite* board = _owner.addSprite(_into, GameDataHelper::getIconBackBoardFileNameByPinJie(p.grade),
+                                          heroes::row(kEquipment, kPieces[s]));
     board->setTag(s);
-    const eng::Size bs = board->getContentSize();
-    _owner.addSprite(board, std::string(GameDataHelper::equipmentStem(s)) + pieceBand(p.grade) + ".png", bs.width / 2, bs.height / 2, 2);
-    eng::Label* level = heroes::outlinedLabel(textf("LV%i", p.level), 20, {0, 255, 0, 255});
-    level->setName("zhuangbeilevel");
-    level->setPosition(bs.width / 2, 25);
-    board->addChild(level, 3);
-    if (p.grade > 0) ui::addGradeGems(board, p.grade, bs.width / 2, bs.height - 10, 4);
+    _owner.addSprite(board, std::string(GameDataHelper::equipmentStem(s)) + pieceBand(p.grade) + ".png",
+                     heroes::row(kEquipment, "centre"));
+    heroes::placeLabel(board, heroes::row(kEquipment, "level"), textf("LV%i", p.level), v);
+    if (p.grade > 0) gems(board, p.grade);
     if (s == _piece) select(_into, board, 3);
     if (_owner.heroDots().equipment(currentcardid, s)) _owner.cornerDot(_into, board, 4);
     _owner.button(board, [this, s] {
@@ -93,42 +126,39 @@ void XiaKeEquipmentPart::pieces() {
   }
 }
 
+void XiaKeEquipmentPart::gems(eng::Node* board, int grade) const {
+  const Element& row = heroes::row(kEquipment, "gems");
+  const eng::Vec2 at = heroes::point(row.at, board->getContentSize());
+  ui::addGradeGems(board, grade, at.x, at.y, row.depth);
+}
+
 void XiaKeEquipmentPart::pieceDetail() {
   const eng::Size v = _owner.visibleSize();
   const GameDataHelper::EquipmentPiece p = GameDataHelper::getEquipmentPiece(currentcardid, _piece, _owner.playerId());
-  const char* tabs[2] = {"强化", "升品"};
   const bool enhanceDot = _owner.heroDots().enhancement(currentcardid, _piece);
   const bool gradeDot = _owner.heroDots().equipmentGradeUp(currentcardid, _piece);
-  for (int i = 0; i < 2; ++i) {
-    eng::Sprite* tab = _owner.addSprite(_into, _equipmentPage == i + 1 ? "jinengtab1.png" : "jinengtab2.png",
-                                 70 + 120.f * i, v.height - 670, 3, "zhuangbeitabbutton");
-    tab->setTag(i + 1);
-    heroes::caption(tab, tabs[i], 30);
-    if (i == 0 ? enhanceDot : gradeDot) _owner.dot(tab);
-    _owner.button(tab, [this, i] {
-      _equipmentPage = i + 1;
-      build(_into);
-    });
-  }
-  _owner.addSprite(_into, "fubenfengexian.png", v.width / 2, v.height - 700, 4);
-  eng::Label* stat = heroes::outlinedLabel(textf(GameDataHelper::equipmentStatFormat(_piece), p.stat), 28, {255, 255, 0, 255});
-  stat->setName("zhuangbeistat");
-  stat->setAnchorPoint(kLeftMiddle);
-  stat->setPosition(20, v.height - 725);
-  _into->addChild(stat, 2);
-  auto withCost = [&](const char* name, const char* caption, float x, int64_t cost, std::function<void()> action) {
-    eng::Sprite* b = goldButton(name, caption);
+  _owner.pageTabs(_into, "zhuangbeitabbutton", _equipmentPage - 1, {"强化", "升品"}, {enhanceDot, gradeDot},
+                  [this](int page) {
+                    _equipmentPage = page + 1;
+                    build(_into);
+                  });
+  heroes::placeLabel(_into, heroes::row(kEquipment, "stat"), textf(GameDataHelper::equipmentStatFormat(_piece), p.stat),
+                     v);
+  // Between the stat line and the attribute panel: the button a little
+  // smaller, its cost just under it.
+  auto withCost = [&](const char* name, const char* caption, const char* key, int64_t cost,
+                      std::function<void()> action) {
+    const Element& row = heroes::row(kEquipment, key);
+    eng::Sprite* b = heroes::place(_into, goldButton(name, caption), row, v);
     b->setTag(_piece);
-    // Between the stat line and the attribute panel: the button a little
-    // smaller, its cost just under it.
-    b->setScale(0.8f);
-    b->setPosition(x, v.height - 772);
-    _into->addChild(b, 5);
+    b->setScale(kCostButtonScale);
     eng::Label* c = ui::label(GameDataHelper::getWanFormatedNumberString(cost), 26);
     c->setName(textf("%scost", name));
-    c->setPosition(x, v.height - 772 - b->getContentSize().height * 0.8f / 2 - 18);
-    _into->addChild(c, 5);
-    _owner.addSprite(_into, "yinbi.png", x - c->getContentSize().width / 2 - 30, c->getPositionY(), 5);
+    c->setPosition(b->getPositionX(),
+                   b->getPositionY() - b->getContentSize().height * kCostButtonScale / 2 - kCostBelow);
+    _into->addChild(c, row.depth);
+    _owner.addSprite(_into, "yinbi.png", c->getPositionX() - c->getContentSize().width / 2 - kSilverBefore,
+                     c->getPositionY(), row.depth);
     if (action) _owner.button(b, std::move(action));
     return b;
   };
@@ -143,35 +173,32 @@ void XiaKeEquipmentPart::pieceDetail() {
     int64_t all = 0;
     for (int s = 1; s <= GameDataHelper::kEquipmentSlots; ++s)
       all += GameDataHelper::getEquipmentPiece(currentcardid, s, _owner.playerId()).costToTarget;
-    eng::Sprite* one =
-        withCost("zhuangbeishengjibutton", "强化一件", v.width / 4, p.costToTarget, gated([this] { enhanceOne(); }));
+    eng::Sprite* one = withCost("zhuangbeishengjibutton", "强化一件", "enhanceone", p.costToTarget,
+                                gated([this] { enhanceOne(); }));
     if (enhanceDot) _owner.dot(one);
-    eng::Sprite* four = withCost("zhuangbeishengjiyijianbutton", "强化四件", 3 * v.width / 4, all,
-                                 gated([this] { enhanceAll(); }));
+    eng::Sprite* four =
+        withCost("zhuangbeishengjiyijianbutton", "强化四件", "enhanceall", all, gated([this] { enhanceAll(); }));
     if (_owner.anyPieceHasDot()) _owner.dot(four);
     return;
   }
   _materialsReady = p.gradingReady;
+  const Element& first = heroes::row(kEquipment, "material");
   for (int i = 0; i < 2; ++i) {
     const GameDataHelper::Material& m = p.grading[i];
-    eng::Sprite* board = _owner.addSprite(_into, GameDataHelper::getIconBackBoardFileNameByPinJie(p.grade + 1), 80 + 130.f * i,
-                                   v.height - 800, 2, "zbshengjiecailiaobutton");
+    eng::Sprite* board = _owner.addSprite(_into, GameDataHelper::getIconBackBoardFileNameByPinJie(p.grade + 1), first);
+    board->setPosition(heroes::point(first.at, v, kMaterialStep, i));
     board->setTag(i + 1);
-    const eng::Size bs = board->getContentSize();
-    _owner.addSprite(board, i == 0 ? kScrollIcons[m.kind] : kGemIcons[m.kind], bs.width / 2, bs.height / 2, 2);
-    ui::addGradeGems(board, p.grade + 1, bs.width / 2, bs.height - 10, 4);
-    eng::Label* count = heroes::outlinedLabel(textf("%i/%i", m.held, m.needed), 26,
-                                              m.shortOf() ? eng::Color4B{255, 0, 0, 255} : eng::Color4B{0, 255, 0, 255});
-    count->setName("zbshengjiecailiaocount");
-    count->setPosition(bs.width / 2, 20);
-    board->addChild(count, 3);
+    _owner.addSprite(board, i == 0 ? kScrollIcons[m.kind] : kGemIcons[m.kind], heroes::row(kEquipment, "centre"));
+    gems(board, p.grade + 1);
+    eng::Label* count = heroes::placeLabel(board, heroes::row(kEquipment, "count"), textf("%i/%i", m.held, m.needed), v);
+    if (m.shortOf()) count->setTextColor({255, 0, 0, 255});
     const int kind = m.kind, grade = p.grade;
     _owner.button(board, [this, kind, grade] {
       if (grade > 19) return ui::Screen::alert("当前装备已升至最高品阶");
       _owner.materialSource(kind, grade + 1);
     });
   }
-  eng::Sprite* up = withCost("zhuangbeishengpinbutton", "升品", v.width - 150, p.gradingSilver, nullptr);
+  eng::Sprite* up = withCost("zhuangbeishengpinbutton", "升品", "grade", p.gradingSilver, nullptr);
   if (gradeDot) _owner.dot(up);
   _owner.button(up, gated([this, up] { gradeSelected(up); }));
 }
@@ -223,13 +250,12 @@ void XiaKeEquipmentPart::wornSlots() {
     const int id = valueOf(_owner._current, artifact ? "shenqiid" : "mijiid");
     const char* stem = artifact ? "shenqi" : "miji";
     const int type = artifact ? ResourceKind::Artifact : ResourceKind::Manual;
-    eng::Sprite* board = _owner.addSprite(_into, "baidaojunkuang.png", artifact ? 100 : v.width - 100, v.height - 560, 2);
-    const eng::Size bs = board->getContentSize();
+    const Element& slot = heroes::row(kEquipment, artifact ? "artifact" : "manual");
+    eng::Sprite* board = _owner.addSprite(_into, slot.look.name, slot);
     if (id >= 1) {
       const auto [item, level] = GameDataHelper::getWornShenQiMiJi(id);
-      eng::Sprite* icon = GameDataHelper::getShenQiMiJiIconImage(item, artifact, true, level, true);
-      icon->setPosition(bs.width / 2, bs.height / 2);
-      board->addChild(icon, 2);
+      heroes::place(board, GameDataHelper::getShenQiMiJiIconImage(item, artifact, true, level, true),
+                    heroes::row(kEquipment, "centre"), v);
       board->setName(textf("%siconhas", stem));
       if (_owner.heroDots().itemStarUp(currentcardid, type) || _owner.heroDots().itemSynthesis(type)) _owner.dot(board);
       _owner.button(board, [this, kind] {
@@ -242,10 +268,8 @@ void XiaKeEquipmentPart::wornSlots() {
         _piece = 1;
         _equipmentPage = 1;
       }
-      eng::Sprite* plus = _owner.addSprite(board, "daojujia.png", bs.width / 2, bs.height / 2, 2);
-      eng::Label* c = heroes::outlinedLabel(artifact ? "神器" : "秘籍", 20, {255, 255, 255, 255});
-      c->setPosition(bs.width / 2, 15);
-      board->addChild(c, 3);
+      eng::Sprite* plus = _owner.addSprite(board, "daojujia.png", heroes::row(kEquipment, "centre"));
+      heroes::placeLabel(board, heroes::row(kEquipment, "slotcaption"), artifact ? "神器" : "秘籍", v);
       // An empty slot offers the equip list only while some item of its
       // kind is worn by no hero; otherwise it says there is none.
       if (_owner.heroDots().freeItem(type)) {
@@ -266,56 +290,43 @@ void XiaKeEquipmentPart::wornDetail() {
   const eng::Size v = _owner.visibleSize();
   const bool artifact = _piece == GameDataHelper::kArtifactKind;
   const int id = valueOf(_owner._current, artifact ? "shenqiid" : "mijiid");
-  const char* tabs[2] = {"升星", "合成"};
   const int type = artifact ? ResourceKind::Artifact : ResourceKind::Manual;
   const bool starDot = _owner.heroDots().itemStarUp(currentcardid, type);
   const bool mergeDot = _owner.heroDots().itemSynthesis(type);
-  for (int i = 0; i < 2; ++i) {
-    eng::Sprite* tab = _owner.addSprite(_into, _wornPage == 7 + i ? "jinengtab1.png" : "jinengtab2.png", 70 + 120.f * i,
-                                 v.height - 670, 3, "shenqitabbutton");
-    tab->setTag(i + 1);
-    heroes::caption(tab, tabs[i], 30);
-    if (i == 0 ? starDot : mergeDot) _owner.dot(tab);
-    _owner.button(tab, [this, i] {
-      _wornPage = i == 0 ? 7 : 8;
-      build(_into);
-    });
-  }
-  _owner.addSprite(_into, "fubenfengexian.png", v.width / 2, v.height - 700, 4);
+  _owner.pageTabs(_into, "shenqitabbutton", _wornPage - 7, {"升星", "合成"}, {starDot, mergeDot}, [this](int page) {
+    _wornPage = page == 0 ? 7 : 8;
+    build(_into);
+  });
   const int kind = _piece;
-  auto add = [&](eng::Sprite* b, float x, float y, std::function<void()> action) {
+  auto add = [&](eng::Sprite* b, const char* key, std::function<void()> action) {
     b->setTag(id);
-    b->setPosition(x, y);
-    _into->addChild(b, 5);
+    heroes::place(_into, b, heroes::detailRow(key), v);
     _owner.button(b, std::move(action));
     return b;
   };
   if (_wornPage == 8) {
-    eng::Sprite* merge = add(goldButton("shenqihechengbutton", artifact ? "合成神器" : "合成秘籍"), v.width / 2,
-                             v.height - 790, [this, kind] { go::shenQiMiJiListLayer(&_owner, kind, 4, currentcardid); });
+    eng::Sprite* merge = add(goldButton("shenqihechengbutton", artifact ? "合成神器" : "合成秘籍"), "wide",
+                             [this, kind] { go::shenQiMiJiListLayer(&_owner, kind, 4, currentcardid); });
     if (mergeDot) _owner.dot(merge);
     return;
   }
-  add(goldButton("shenqigenghuanbutton", "更换", 30, "shangzhenbtn.png"), 560, v.height - 740,
+  add(goldButton("shenqigenghuanbutton", "更换", 30, "shangzhenbtn.png"), "replace",
       [this, kind] { go::shenQiMiJiListLayer(&_owner, kind, 2, currentcardid); });
-  add(goldButton("shenqixiexiabutton", "卸下", 30, "shangzhenbtn.png"), 440, v.height - 740, [this, kind] {
+  add(goldButton("shenqixiexiabutton", "卸下", 30, "shangzhenbtn.png"), "takeoff", [this, kind] {
     if (GameDataHelper::takeOffShenQiMiJi(kind, currentcardid, _owner.playerId())) _owner.afterChange();
   });
-  eng::Sprite* star = add(goldButton("shenqishengxingbutton", "升星"), 500, v.height - 815,
+  eng::Sprite* star = add(goldButton("shenqishengxingbutton", "升星"), "raise",
                           [this, kind] { go::shenQiMiJiListLayer(&_owner, kind, 3, currentcardid); });
   if (starDot) _owner.dot(star);
   const auto [item, level] = GameDataHelper::getWornShenQiMiJi(id);
-  eng::Sprite* icon = GameDataHelper::getShenQiMiJiIconImage(item, artifact, false, level, true);
-  icon->setPosition(70, v.height - 780);
-  _into->addChild(icon, 5);
+  heroes::place(_into, GameDataHelper::getShenQiMiJiIconImage(item, artifact, false, level, true),
+                heroes::detailRow("icon"), v);
   CSVHelper* table = artifact ? g_shenqicsvhelper : g_mijicsvhelper;
   const eng::Color4B colour = GameDataHelper::getZhuangBeiMiJiNameColor(table->getIntDataByIDandTitle(item, "Color"));
-  eng::Label* name = ui::label(table->getDataByIDandTitle(item, "Name"), 30);
+  eng::Label* name = heroes::place(_into, ui::label(table->getDataByIDandTitle(item, "Name"), 30),
+                                   heroes::detailRow("name"), v);
   name->setTextColor(colour);
   name->setName("shenqiname");
-  name->setAnchorPoint(kLeftMiddle);
-  name->setPosition(140, v.height - 740);
-  _into->addChild(name, 5);
   std::vector<std::string> lines;
   if (artifact) {
     lines = GameDataHelper::getZhuangBeiDescription(item, level);
@@ -324,12 +335,11 @@ void XiaKeEquipmentPart::wornDetail() {
                                         static_cast<double>(table->getFloatDataByIDandTitle(item, "ChuFaBu")) +
                                             (level - 1)));
   }
+  const Element& first = heroes::detailRow("description");
   for (size_t i = 0; i < lines.size(); ++i) {
-    eng::Label* l = ui::label(lines[i], 20);
+    eng::Label* l = heroes::place(_into, ui::label(lines[i], 20), first, v);
     l->setName("shenqides");
-    l->setWidth(250);
-    l->setAnchorPoint(kTopLeft);
-    l->setPosition(140, v.height - 770 - 30.f * i);
-    _into->addChild(l, 5);
+    l->setWidth(heroes::kDescriptionWidth);
+    l->setPosition(heroes::point(first.at, v, heroes::kDescriptionStep, static_cast<int>(i)));
   }
 }

@@ -20,6 +20,8 @@ class XiaKeEquipmentPart : public XiaKePart {
   void wornDetail();
   void enhanceOne();
   void gradeSelected(eng::Node* button);
+  // The grade's gems along a board's top.
+  void gems(eng::Node* board, int grade) const;
 
   eng::Node* _into = nullptr;
   // Piece 1..4, or 5 the artifact, 6 the manual; the pages of each.

@@ -8,14 +8,39 @@
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
 #include "src/heroes/HeroDisplay.h"
+#include "src/heroes/XiaKeDetailArea.h"
 #include "src/heroes/XiaKeDetailScene.h"
 #include "src/ui/FortuneText.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
+#include "src/ui/TextColours.h"
 
 using namespace ui;
 using core::textf;
+
+namespace {
+
+using colour::kBlack;
+using colour::kWhite;
+
+// clang-format off
+// Eight slots, four down each side, the chosen one ringed; under the page
+// tabs, the seek button or the worn fortune's area.
+const Element kFortune[] = {
+  // key         parent  look                                 at                             anchor   depth button
+  {"leftslot",   "root", pic("qiyuaniconback.png"),           {px(100),      fromEnd(260)},  kCentre, 2, "qiyuaniconbutton"},
+  {"rightslot",  "root", pic("qiyuaniconback.png"),           {fromEnd(100), fromEnd(260)},  kCentre, 2, "qiyuaniconbutton"},
+  {"ring",       "root", pic("huodongiconxuanze.png"),        {px(100),      fromEnd(260)},  kCentre, 1, "qiyuanring"},
+  {"centre",     "slot", kGroup,                              {kHalf, kHalf},                kCentre, 2},
+  {"lock",       "slot", pic("xiaosuo.png"),                  {kHalf, kHalf},                kCentre, 2, "qiyuanlock"},
+  {"locklabel",  "lock", outlined(20, kWhite, kBlack, 3),     {kHalf, kHalf},                kCentre, 3, "qiyuanlocklabel"},
+};
+// clang-format on
+constexpr eng::Vec2 kSlotStep{0, -100};
+constexpr int kSlotsDown = 4;
+
+}  // namespace
 
 XiaKeFortunePart::XiaKeFortunePart(XiaKeDetailScene& owner) : XiaKePart(owner) {
   _slot = GameDataHelper::getHeroRecord(currentcardid, owner.playerId()).qiyuan[1] > 0 ? 1 : 0;
@@ -34,13 +59,16 @@ void XiaKeFortunePart::build(eng::Node* into) {
   _owner.freshDots();
   const bool upgradeDot = _owner.heroDots().spareFortune();
   for (int s = 1; s <= GameDataHelper::kFortuneSlots; ++s) {
-    const float x = s <= 4 ? 100 : v.width - 100, y = v.height - 260 - 100.f * ((s - 1) % 4);
-    eng::Sprite* slot = _owner.addSprite(into, "qiyuaniconback.png", x, y, 2, "qiyuaniconbutton");
+    const Element& side = heroes::row(kFortune, s <= kSlotsDown ? "leftslot" : "rightslot");
+    const eng::Vec2 at = heroes::point(side.at, v, kSlotStep, (s - 1) % kSlotsDown);
+    eng::Sprite* slot = _owner.addSprite(into, side.look.name, side);
+    slot->setPosition(at);
     slot->setTag(s);
-    const eng::Size ss = slot->getContentSize();
     if (s == _slot) {
       slot->setScale(1.1f);
-      eng::Sprite* ring = _owner.addSprite(into, "huodongiconxuanze.png", x, y, 1, "qiyuanring");
+      const Element& ringRow = heroes::row(kFortune, "ring");
+      eng::Sprite* ring = _owner.addSprite(into, ringRow.look.name, ringRow);
+      ring->setPosition(at);
       ring->setScale(1.2f);
       ring->runAction(eng::RepeatForever::create(eng::RotateBy::create(5.f, 360)));
     }
@@ -48,19 +76,17 @@ void XiaKeFortunePart::build(eng::Node* into) {
     const int worn = hero.qiyuan[s];
     if (worn > 0) {
       const GameDataHelper::WornItem fortune = GameDataHelper::getWornQiYuan(worn);
-      eng::Sprite* icon = GameDataHelper::getQiYuanIcon(fortune.id, true, fortune.level, true, true);
-      icon->setPosition(ss.width / 2, ss.height / 2);
-      slot->addChild(icon, 2);
+      heroes::place(slot, GameDataHelper::getQiYuanIcon(fortune.id, true, fortune.level, true, true),
+                    heroes::row(kFortune, "centre"), v);
       if (upgradeDot) _owner.dot(slot);
     } else if (open) {
-      _owner.addSprite(slot, "daojujia.png", ss.width / 2, ss.height / 2, 2);
+      _owner.addSprite(slot, "daojujia.png", heroes::row(kFortune, "centre"));
       if (_owner.heroDots().fortuneSlot(s)) _owner.dot(slot);
     } else {
-      eng::Sprite* lock = _owner.addSprite(slot, "xiaosuo.png", ss.width / 2, ss.height / 2, 2, "qiyuanlock");
-      eng::Label* l = heroes::outlinedLabel(textf("%i级解锁", GameDataHelper::qiYuanSlotUnlockLevel(s)), 20, {255, 255, 255, 255});
-      l->setName("qiyuanlocklabel");
-      l->setPosition(lock->getContentSize().width / 2, lock->getContentSize().height / 2);
-      lock->addChild(l, 3);
+      const Element& lockRow = heroes::row(kFortune, "lock");
+      eng::Sprite* lock = _owner.addSprite(slot, lockRow.look.name, lockRow);
+      heroes::placeLabel(lock, heroes::row(kFortune, "locklabel"),
+                         textf("%i级解锁", GameDataHelper::qiYuanSlotUnlockLevel(s)), v);
     }
     _owner.button(slot, [this, s, worn, open] {
       _slot = s;
@@ -69,51 +95,35 @@ void XiaKeFortunePart::build(eng::Node* into) {
       ui::Screen::alert("该奇缘位置尚未解锁");
     });
   }
-  const char* tabs[2] = {"升级", "获取"};
-  for (int i = 0; i < 2; ++i) {
-    eng::Sprite* tab = _owner.addSprite(into, _page == 9 + i ? "jinengtab1.png" : "jinengtab2.png", 70 + 120.f * i,
-                                 v.height - 670, 3, "qiyuantabbutton");
-    tab->setTag(i + 1);
-    heroes::caption(tab, tabs[i], 30);
-    if (i == 0 && upgradeDot) _owner.dot(tab);
-    _owner.button(tab, [this, i] {
-      _page = 9 + i;
-      build(_into);
-    });
-  }
-  _owner.addSprite(into, "fubenfengexian.png", v.width / 2, v.height - 700, 4);
+  _owner.pageTabs(into, "qiyuantabbutton", _page - 9, {"升级", "获取"}, {upgradeDot, false}, [this](int page) {
+    _page = 9 + page;
+    build(_into);
+  });
   if (_page == 10) {
-    eng::Sprite* seek = goldButton("qiyuanhuoqubutton", "寻访奇缘");
-    seek->setPosition(v.width / 2, v.height - 790);
-    into->addChild(seek, 5);
-    _owner.button(seek, [this] { go::qiYuanXunFangLayer(&_owner); });
+    _owner.button(heroes::place(into, goldButton("qiyuanhuoqubutton", "寻访奇缘"), heroes::detailRow("wide"), v),
+                  [this] { go::qiYuanXunFangLayer(&_owner); });
     return;
   }
   if (_slot < 1 || hero.qiyuan[_slot] <= 0) return;
   const int worn = hero.qiyuan[_slot];
-  auto add = [&](eng::Sprite* b, float x, float y, std::function<void()> action) {
-    b->setPosition(x, y);
-    into->addChild(b, 5);
+  auto add = [&](eng::Sprite* b, const char* key, std::function<void()> action) {
+    heroes::place(into, b, heroes::detailRow(key), v);
     _owner.button(b, std::move(action));
   };
-  add(goldButton("qiyuangenghuanbutton", "更换", 30, "shangzhenbtn.png"), 560, v.height - 740,
+  add(goldButton("qiyuangenghuanbutton", "更换", 30, "shangzhenbtn.png"), "replace",
       [this] { go::qiYuanListLayer(&_owner, 2, currentcardid, _slot); });
-  add(goldButton("qiyuanxiexiabutton", "卸下", 30, "shangzhenbtn.png"), 440, v.height - 740, [this] {
+  add(goldButton("qiyuanxiexiabutton", "卸下", 30, "shangzhenbtn.png"), "takeoff", [this] {
     if (!GameDataHelper::takeOffQiYuan(_slot, currentcardid, _owner.playerId())) return;
     _slot = 0;
     _owner.afterChange();
   });
   eng::Sprite* up = goldButton("qiyuanshengjibutton", "升级");
   if (upgradeDot) _owner.dot(up);
-  add(up, 500, v.height - 815, [this] { go::qiYuanListLayer(&_owner, 3, currentcardid, _slot); });
+  add(up, "raise", [this] { go::qiYuanListLayer(&_owner, 3, currentcardid, _slot); });
   const auto [id, level] = GameDataHelper::getWornQiYuan(worn);
-  eng::Sprite* icon = GameDataHelper::getQiYuanIcon(id, true, level, true, true);
-  icon->setPosition(70, v.height - 780);
-  into->addChild(icon, 5);
-  eng::Label* effect = ui::label(GameDataHelper::getQiYuanXiaoGuoDesString(id, level), 20);
+  heroes::place(into, GameDataHelper::getQiYuanIcon(id, true, level, true, true), heroes::detailRow("icon"), v);
+  eng::Label* effect = heroes::place(into, ui::label(GameDataHelper::getQiYuanXiaoGuoDesString(id, level), 20),
+                                     heroes::detailRow("description"), v);
   effect->setName("qiyuaneffect");
-  effect->setWidth(250);
-  effect->setAnchorPoint(kTopLeft);
-  effect->setPosition(140, v.height - 770);
-  into->addChild(effect, 5);
+  effect->setWidth(heroes::kDescriptionWidth);
 }

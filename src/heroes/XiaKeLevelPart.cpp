@@ -1,21 +1,73 @@
 // The level tab: pill boards, MAX, the experience bar and the pill dialog.
 #include "src/heroes/XiaKeLevelPart.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/TextFormat.h"
 #include "src/heroes/HeroDisplay.h"
+#include "src/heroes/XiaKeDetailArea.h"
 #include "src/heroes/XiaKeDetailScene.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
+#include "src/ui/TextColours.h"
 
 using namespace ui;
 using core::textf;
 
 namespace {
 
+using colour::kBlack;
+using colour::kGreen;
+using colour::kWhite;
+using colour::kYellow;
+
 const char* const kPillBoards[5] = {"", "lvdaojunkuang.png", "landaojunkuang.png", "zidaojunkuang.png",
                                     "chengdaojunkuang.png"};
+
+// clang-format off
+// Over the four pill boards, the hint, then the bar with MAX short of its end (clear of the right panel's title
+// below), between the hint and the attribute panel's titles.
+const Element kTab[] = {
+  // key          parent   look                                         at                         anchor   depth button
+  {"pill",        "board", kGroup,                                      {kHalf, kHalf},            kCentre, 2},
+  {"pillcount",   "board", outlined(26, kGreen, kBlack, 3),             {kHalf, px(20)},           kCentre, 3, "jingyandancount"},
+  {"hint",        "root",  text(24, kWhite, "点击使用经验丹升级，下方“MAX”一键升级"), {kHalf, fromEnd(775)}, kCentre, 2},
+  {"bar",         "root",  kGroup,                                      {px(0),  fromEnd(815)},    kCentre, 2},
+  // From the bar's right end.
+  {"max",         "root",  pic("tongyongzuida.png"),                    {px(-40), fromEnd(815)},   kCentre, 3, "explevelupmaxbutton"},
+};
+
+// The purchase dialog over a shade: the pill's board, its name and price,
+// the quantity between minus and plus, MAX and the purchase button.
+const Element kDialog[] = {
+  // key          parent    look                                  at                          anchor       depth button
+  {"shade",       "root",   pic("blackshader.png"),               {kHalf, kHalf},             kCentre,     1, "buyexpdanshade"},
+  {"panel",       "root",   pic("tongyongpopupback.png"),         {kHalf, kHalf},             kCentre,     2, "buyexpdanpanel"},
+  {"title",       "panel",  outlined(36, kWhite, kBlack, 3, "购买经验丹"), {kHalf, fromEnd(35)}, kCentre,     2},
+  {"close",       "panel",  pic("guanbi.png"),                    {fromEnd(30), fromEnd(20)}, kCentre,     2, "buyexpdanclosebutton"},
+  {"board",       "panel",  kGroup /* the pill's own */,           {px(100), fromEnd(220)},    kCentre,     2},
+  {"pill",        "board",  pic("expdan.png"),                    {kHalf, kHalf},             kCentre,     2},
+  {"name",        "panel",  text(26),                             {px(160), fromEnd(150)},    kLeftMiddle, 2, "buyexpdanname"},
+  {"pricecaption","panel",  text(26, kYellow, "购买价格:"),       {px(160), fromEnd(210)},    kLeftMiddle, 2},
+  {"yuanbao",     "panel",  pic("yuanbao.png"),                   {px(320), fromEnd(210)},    kCentre,     2},
+  {"price",       "panel",  text(26, kYellow),                    {px(380), fromEnd(210)},    kLeftMiddle, 2, "buyexpdanprice"},
+  {"rule",        "panel",  pic("tongyongfenggexian.png"),        {px(160), fromEnd(230)},    kLeftMiddle, 2},
+  {"minus",       "panel",  pic("tongyongjianhao.png"),           {px(160), fromEnd(290)},    kLeftMiddle, 2, "buyexpdanminusbutton"},
+  {"box",         "panel",  pic("tongyongshuziback.png"),         {px(220), fromEnd(290)},    kLeftMiddle, 2},
+  {"quantity",    "box",    text(26),                             {kHalf, kHalf},             kCentre,     2, "buyexpdanquantity"},
+  {"plus",        "panel",  pic("tongyongjiahao.png"),            {px(420), fromEnd(290)},    kLeftMiddle, 2, "buyexpdanaddbutton"},
+  {"most",        "panel",  pic("tongyongzuida.png"),             {px(515), fromEnd(290)},    kCentre,     2, "buyexpdanmaxbutton"},
+};
+// The purchase button, a gold one made in code, under them.
+const Element kPurchase[] = {
+  {"yes",         "panel",  kGroup,                               {kHalf, fromEnd(390)},      kCentre,     2},
+};
+// clang-format on
 
 }  // namespace
 
@@ -23,20 +75,21 @@ void XiaKeLevelPart::build(eng::Node* into) {
   XiaKeDetailScene& s = _owner;
   const eng::Size v = s.visibleSize();
   const bool dotted = s.heroDots().levelUp(currentcardid);
+  const Element& first = heroes::detailRow("firstboard");
+  const Element& last = heroes::detailRow("lastboard");
   for (int i = 0; i < 4; ++i) {
     const int level = i + 1;
-    eng::Sprite* board = s.addSprite(into, kPillBoards[level], 140 + (v.width - 280) * i / 3, v.height - 700, 2);
+    eng::Sprite* board = s.addSprite(into, kPillBoards[level], first);
+    board->setPosition(heroes::spread(first.at, last.at, v, i, 3));
     board->setTag(level);
-    const eng::Size bs = board->getContentSize();
     const int count = GameDataHelper::heldPills(level, s.playerId());
-    s.addSprite(board, count > 0 ? "expdan.png" : "daojujia.png", bs.width / 2, bs.height / 2, 2);
+    s.addSprite(board, count > 0 ? "expdan.png" : "daojujia.png", heroes::row(kTab, "pill"));
     if (dotted) s.dot(board);
     if (count > 0) {
       board->setName("jingyandanbutton");
-      eng::Label* n = heroes::outlinedLabel(textf("x%i", count), 26, {0, 255, 0, 255});
-      n->setName("jingyandancount");
-      n->setPosition(bs.width / 2, 20);
-      board->addChild(n, 3);
+      const Element& countRow = heroes::row(kTab, "pillcount");
+      eng::Label* n = heroes::place(board, static_cast<eng::Label*>(ui::make(countRow.look)), countRow, v);
+      n->setString(textf("x%i", count));
       s.button(board, [this, level] { tapped(false, level); });
     } else {
       board->setName("addjingyandanbutton");
@@ -47,19 +100,16 @@ void XiaKeLevelPart::build(eng::Node* into) {
       });
     }
   }
-  eng::Label* hint = ui::label("点击使用经验丹升级，下方“MAX”一键升级", 24);
-  hint->setPosition(v.width / 2, v.height - 775);
-  into->addChild(hint, 2);
+  const Element& hint = heroes::row(kTab, "hint");
+  heroes::place(into, ui::make(hint.look), hint, v);
   const GameDataHelper::HeroExperienceBar exp = GameDataHelper::getExperienceBar(s._hero, s.playerId());
-  // The bar and MAX sit between the hint and the attribute panel's titles.
-  heroes::bar(into, {0, v.height - 815}, 2, textf("%i", s._hero.level), exp.fill, exp.text, "jingyan");
-  eng::Sprite* max = eng::Sprite::createWithSpriteFrameName("tongyongzuida.png");
-  max->setName("explevelupmaxbutton");
+  const Element& bar = heroes::row(kTab, "bar");
+  heroes::bar(into, heroes::point(bar.at, v), bar.depth, textf("%i", s._hero.level), exp.fill, exp.text, "jingyan");
+  const Element& maxRow = heroes::row(kTab, "max");
+  eng::Sprite* max = heroes::place(into, eng::Sprite::createWithSpriteFrameName(maxRow.look.name), maxRow, v);
   max->setScale(0.8f);
   eng::Sprite* back = eng::Sprite::createWithSpriteFrameName("jingyandi.png");
-  // Short of the bar's end, clear of the right panel's title below it.
-  max->setPosition(back->getContentSize().width - 40, v.height - 815);
-  into->addChild(max, 3);
+  max->setPositionX(back->getContentSize().width + max->getPositionX());
   s.button(max, [this] { tapped(true, 0); });
 }
 
@@ -101,65 +151,36 @@ void XiaKeLevelPart::showPillDialog() {
   eng::Node* dialog = s._pillDialog;
   dialog->removeAllChildren();
   const eng::Size v = s.visibleSize();
-  eng::Sprite* shade = s.addSprite(dialog, "blackshader.png", v.width / 2, v.height / 2, 1, "buyexpdanshade");
+  std::array<Element, std::size(kDialog)> rows;
+  std::copy(std::begin(kDialog), std::end(kDialog), rows.begin());
+  for (Element& r : rows)
+    if (std::strcmp(r.key, "board") == 0) r.look = pic(kPillBoards[_pillLevel]);
+  const Laid n = lay(dialog, rows.data(), rows.size(), v);
+  eng::Sprite* shade = n.sprite("shade");
   shade->setOpacity(180);
   const eng::Size ss = shade->getContentSize();
   if (ss.width > 0 && ss.height > 0) shade->setScale((v.width + 10) / ss.width, (v.height + 10) / ss.height);
   s.button(shade, [] {});
-  eng::Sprite* panel = s.addSprite(dialog, "tongyongpopupback.png", v.width / 2, v.height / 2, 2, "buyexpdanpanel");
-  const eng::Size p = panel->getContentSize();
   const int price = GameDataHelper::pillPrice(_pillLevel);
-  eng::Label* title = heroes::outlinedLabel("购买经验丹", 36, {255, 255, 255, 255});
-  title->setPosition(p.width / 2, p.height - 35);
-  panel->addChild(title, 2);
-  auto dialogButton = [&](const char* frame, const char* name, float x, float y, eng::Vec2 anchor,
-                          std::function<void()> action) {
-    eng::Sprite* b = s.addSprite(panel, frame, x, y, 2, name);
-    b->setAnchorPoint(anchor);
-    s.button(b, std::move(action));
-    return b;
-  };
-  dialogButton("guanbi.png", "buyexpdanclosebutton", p.width - 30, p.height - 20, kCentre,
-               [dialog] { dialog->removeAllChildren(); });
-  eng::Sprite* board = s.addSprite(panel, kPillBoards[_pillLevel], 100, p.height - 220, 2);
-  s.addSprite(board, "expdan.png", board->getContentSize().width / 2, board->getContentSize().height / 2, 2);
-  auto line = [&](const std::string& text, eng::Color3B colour, float x, float y, const char* name) {
-    eng::Label* l = ui::label(text, 26, colour);
-    l->setAnchorPoint(kLeftMiddle);
-    l->setPosition(x, y);
-    if (name) l->setName(name);
-    panel->addChild(l, 2);
-  };
-  line(textf("%i级经验丹  Exp+%i", _pillLevel, GameDataHelper::pillExperience(_pillLevel)), {255, 255, 255}, 160,
-       p.height - 150, "buyexpdanname");
-  line("购买价格:", {255, 255, 0}, 160, p.height - 210, nullptr);
-  s.addSprite(panel, "yuanbao.png", 320, p.height - 210, 2);
-  line(textf("%i", _quantity * price), {255, 255, 0}, 380, p.height - 210, "buyexpdanprice");
-  s.addSprite(panel, "tongyongfenggexian.png", 160, p.height - 230, 2)->setAnchorPoint(kLeftMiddle);
-  const float y = p.height - 290;
-  dialogButton("tongyongjianhao.png", "buyexpdanminusbutton", 160, y, kLeftMiddle, [this] {
+  s.button(n["close"], [dialog] { dialog->removeAllChildren(); });
+  n.text("name", textf("%i级经验丹  Exp+%i", _pillLevel, GameDataHelper::pillExperience(_pillLevel)));
+  n.text("price", textf("%i", _quantity * price));
+  s.button(n["minus"], [this] {
     if (_quantity < 2) return ui::Screen::alert("最少购买1颗经验丹");
     --_quantity;
     showPillDialog();
   });
-  eng::Sprite* box = s.addSprite(panel, "tongyongshuziback.png", 220, y, 2);
-  box->setAnchorPoint(kLeftMiddle);
-  eng::Label* quantity = ui::label(textf("%i", _quantity), 26);
-  quantity->setName("buyexpdanquantity");
-  quantity->setPosition(box->getContentSize().width / 2, box->getContentSize().height / 2);
-  box->addChild(quantity, 2);
-  dialogButton("tongyongjiahao.png", "buyexpdanaddbutton", 420, y, kLeftMiddle, [this] {
+  n.text("quantity", textf("%i", _quantity));
+  s.button(n["plus"], [this] {
     ++_quantity;
     showPillDialog();
   });
-  dialogButton("tongyongzuida.png", "buyexpdanmaxbutton", 515, y, kCentre, [this] {
+  s.button(n["most"], [this] {
     _quantity = GameDataHelper::affordablePills(_pillLevel, _owner.playerId());
     showPillDialog();
     if (_quantity == 0) ui::Screen::alert("元宝不足");
   });
-  eng::Sprite* yes = goldButton("buyexpdanyesbutton", "购买");
-  yes->setPosition(p.width / 2, p.height - 390);
-  panel->addChild(yes, 2);
+  eng::Sprite* yes = heroes::place(n["panel"], goldButton("buyexpdanyesbutton", "购买"), heroes::row(kPurchase, "yes"), v);
   s.button(yes, [this, dialog] {
     switch (GameDataHelper::buyExperiencePills(_pillLevel, _quantity, _owner.playerId())) {
       case GameDataHelper::PillPurchase::Bought:

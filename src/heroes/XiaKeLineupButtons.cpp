@@ -18,22 +18,40 @@
 
 using namespace ui;
 
-void XiaKeDetailScene::buildLineupButtons(float plateY) {
+namespace {
+
+// clang-format off
+// On the power plate's right end, the leave button above it.
+const Element kLineup[] = {
+  // key        parent  look                        at                         anchor   depth button
+  {"replace",   "root", pic("genghuanbtn1.png"),    {px(470), fromEnd(600)},   kCentre, 5,    "genghuanbutton"},
+  {"leave",     "root", pic("xiazhenbutton.png"),   {px(470), fromEnd(520)},   kCentre, 5,    "xiazhenbutton"},
+  {"fallen",    "root", pic("yizhenwang.png"),      {px(470), fromEnd(600)},   kCentre, 5,    "xiakefallen"},
+  {"join",      "root", pic("shangzhenbtn1.png"),   {px(470), fromEnd(600)},   kCentre, 5,    "shangzhenbutton"},
+};
+// clang-format on
+
+}  // namespace
+
+void XiaKeDetailScene::buildLineupButtons() {
   const int zhenrong = g_currentzhenrong >= 1 && g_currentzhenrong <= 4 ? g_currentzhenrong : 1;
+  auto place = [this](const char* key) {
+    const Element& row = heroes::row(kLineup, key);
+    return addSprite(_content, row.look.name, row);
+  };
   if (_hero.lineup[zhenrong] > 0) {
-    button(addSprite(_content, "genghuanbtn1.png", 470, plateY, 5, "genghuanbutton"),
-           [] { go::allXiaKeScene(GameDataHelper::kReplaceInLineup, currentcardid); });
-    button(addSprite(_content, "xiazhenbutton.png", 470, plateY + 80, 5, "xiazhenbutton"), [this, zhenrong] {
+    button(place("replace"), [] { go::allXiaKeScene(GameDataHelper::kReplaceInLineup, currentcardid); });
+    button(place("leave"), [this, zhenrong] {
       if (GameDataHelper::leaveLineup(currentcardid, zhenrong, playerId())) go::xiaKeDetailScene(currentcardid);
     });
     return;
   }
   if (GameDataHelper::getCanShangZhenZhenWei(zhenrong, playerId()) <= 0) return;
   if (zhenrong == 4 && _hero.qijudead == 1) {
-    addSprite(_content, "yizhenwang.png", 470, plateY, 5, "xiakefallen");
+    place("fallen");
     return;
   }
-  button(addSprite(_content, "shangzhenbtn1.png", 470, plateY, 5, "shangzhenbutton"), [this, zhenrong] {
+  button(place("join"), [this, zhenrong] {
     switch (GameDataHelper::joinLineup(currentcardid, zhenrong, playerId())) {
       case GameDataHelper::Join::Joined: go::xiaKeDetailScene(currentcardid); break;
       case GameDataHelper::Join::NoRoom: alert("已达到当前等级阵容最大侠客数量"); break;

@@ -6,15 +6,48 @@
 #include "engine/scene/Sprite.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
+#include "src/heroes/HeroDisplay.h"
 #include "src/heroes/XiaKeDetailScene.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/GoldButton.h"
 #include "src/ui/Layout.h"
+#include "src/ui/TextColours.h"
 #include "src/ui/ScrollArea.h"
 
 using namespace ui;
 using core::textf;
+
+namespace {
+
+using colour::kGreen;
+using colour::kWhite;
+using colour::kYellow;
+
+// clang-format off
+// One skill's board (the first; the others under it): the icon in its frame
+// on the left, the name and level along the top, the description hanging
+// from under the name, the hint along the bottom, the raise button on the
+// right with its cost under it.
+const Element kSkillRow[] = {
+  // key          parent   look                     at                          anchor       depth button
+  {"board",       "root",  pic("skilldikuang.png"), {kHalf, fromEnd(340)},      kCentre,     20,   "skillrow"},
+  {"icon",        "board", kGroup,                  {px(70),  kHalf},           kCentre,     2},
+  {"iconframe",   "board", pic("skilliconboard.png"), {px(70), kHalf},          kCentre,     3},
+  {"name",        "board", text(30, kYellow),       {px(140), fromEnd(30)},     kLeftMiddle, 2,    "skillname"},
+  {"level",       "board", text(30, kWhite),        {px(350), fromEnd(30)},     kLeftMiddle, 2,    "skilllevel"},
+  {"description", "board", text(18, kWhite),        {px(140), fromEnd(52)},     kTopLeft,    2,    "skilldes"},
+  {"hint",        "board", text(20, kGreen),        {px(140), px(16)},          kLeftMiddle, 2,    "skillhint"},
+  {"up",          "board", kGroup,                  {fromEnd(60), kHalf},       kCentre,     2},
+  {"cost",        "up",    text(26),                {kHalf, px(-15)},           kCentre,     2,    "skillcost"},
+};
+// clang-format on
+// Each further board lower and one deeper behind; the silver this far left of the cost.
+constexpr eng::Vec2 kRowStep{0, -170};
+constexpr float kSilverBefore = 30;
+constexpr float kDescriptionWidth = 330;
+
+}  // namespace
 
 XiaKeSkillPart::XiaKeSkillPart(XiaKeDetailScene& owner) : XiaKePart(owner) {
   _costs.openAndResolveFile("SkillLevelUpCost.csv");
@@ -29,46 +62,39 @@ void XiaKeSkillPart::build(eng::Node* into) {
     const int i = r.slot - 1;
     // Earlier rows lie in front, so the first of several alike is the one
     // a touch finds first.
-    eng::Sprite* board =
-        _owner.addSprite(into, "skilldikuang.png", v.width / 2, v.height - 340 - 170.f * i, 20 - i, "skillrow");
+    const Element& boardRow = heroes::row(kSkillRow, "board");
+    eng::Sprite* board = _owner.addSprite(into, boardRow.look.name, boardRow);
+    board->setLocalZOrder(boardRow.depth - i);
+    board->setPosition(heroes::point(boardRow.at, v, kRowStep, i));
     if (_owner._jumpIn) {
-      board->setPositionX(-v.width / 2);
-      board->runAction(eng::Sequence::create(eng::DelayTime::create(0.02f * i),
-                                             eng::MoveTo::create(0.2f, {v.width / 2, board->getPositionY()})));
+      // Slides in from a screen's width to the left.
+      const eng::Vec2 at = board->getPosition();
+      board->setPositionX(at.x - v.width);
+      board->runAction(eng::Sequence::create(eng::DelayTime::create(0.02f * i), eng::MoveTo::create(0.2f, at)));
     }
-    const eng::Size bs = board->getContentSize();
-    _owner.addSprite(board, r.icon, 70, bs.height / 2, 2);
-    _owner.addSprite(board, "skilliconboard.png", 70, bs.height / 2, 3);
-    auto text = [&](const std::string& t, float size, eng::Color3B colour, float x, float y, const char* name) {
-      eng::Label* l = ui::label(t, size, colour);
-      l->setAnchorPoint(kLeftMiddle);
-      l->setPosition(x, y);
-      l->setName(name);
-      board->addChild(l, 2);
-      return l;
+    _owner.addSprite(board, r.icon, heroes::row(kSkillRow, "icon"));
+    _owner.addSprite(board, "skilliconboard.png", heroes::row(kSkillRow, "iconframe"));
+    auto text = [&](const char* key, const std::string& t) {
+      return heroes::placeLabel(board, heroes::row(kSkillRow, key), t, v);
     };
-    text(r.name, 30, {255, 255, 0}, 140, bs.height - 30, "skillname");
-    eng::Label* level = text(textf("Lv %i", r.level), 30, {255, 255, 255}, 350, bs.height - 30, "skilllevel");
+    text("name", r.name);
+    eng::Label* level = text("level", textf("Lv %i", r.level));
     // The description hangs from under the name, so a long one grows down
     // toward the hint instead of over the name; the hint tells how to get a
     // skill and shows only on one not got yet.
-    eng::Label* des = text(r.description, 18, {255, 255, 255}, 140, bs.height - 52, "skilldes");
-    des->setAnchorPoint(kTopLeft);
-    des->setWidth(330);
-    if (!r.unlocked) text(textf("侠客升星级到%i星可获得", r.slot), 20, {0, 255, 0}, 140, 16, "skillhint");
+    text("description", r.description)->setWidth(kDescriptionWidth);
+    if (!r.unlocked) text("hint", textf("侠客升星级到%i星可获得", r.slot));
     const char* name = !r.unlocked ? "skilllevelupbuttondisable" : r.atMax ? "skilllevelupbuttonmax" : "skilllevelupbutton";
-    eng::Sprite* up = goldButton(name, r.unlocked ? "升级" : "", 26, r.unlocked ? "tongyongbutton1.png" : "weihuode.png");
+    eng::Sprite* up = heroes::place(
+        board, goldButton(name, r.unlocked ? "升级" : "", 26, r.unlocked ? "tongyongbutton1.png" : "weihuode.png"),
+        heroes::row(kSkillRow, "up"), v);
     up->setTag(r.slot);
-    up->setPosition(bs.width - 60, bs.height / 2);
-    board->addChild(up, 2);
-    const eng::Size us = up->getContentSize();
     const bool showCost = r.unlocked && !r.atMax;
-    eng::Label* cost = ui::label(showCost ? GameDataHelper::getWanFormatedNumberString(r.costToHeroLevel) : "", 26);
-    cost->setName("skillcost");
-    cost->setPosition(us.width / 2, -15);
-    up->addChild(cost, 2);
+    eng::Label* cost = heroes::placeLabel(
+        up, heroes::row(kSkillRow, "cost"),
+        showCost ? GameDataHelper::getWanFormatedNumberString(r.costToHeroLevel) : "", v);
     eng::Sprite* silver = eng::Sprite::createWithSpriteFrameName("yinbi.png");
-    silver->setPosition(us.width / 2 - cost->getContentSize().width / 2 - 30, -15);
+    silver->setPosition(cost->getPositionX() - cost->getContentSize().width / 2 - kSilverBefore, cost->getPositionY());
     if (!showCost) silver->setScale(0);
     up->addChild(silver, 2);
     if (_owner.heroDots().skill(currentcardid, r.slot)) _owner.dot(up);

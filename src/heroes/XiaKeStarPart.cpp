@@ -7,6 +7,7 @@
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
 #include "src/heroes/HeroDisplay.h"
+#include "src/heroes/XiaKeDetailArea.h"
 #include "src/heroes/HeroListRules.h"
 #include "src/heroes/XiaKeDetailScene.h"
 #include "src/rules/GameDataHelper.h"
@@ -17,23 +18,37 @@
 #include "src/ui/GoldButton.h"
 #include "src/ui/GradeGems.h"
 #include "src/ui/Layout.h"
+#include "src/ui/TextColours.h"
 
 using namespace ui;
 using core::textf;
+
+namespace {
+
+// clang-format off
+// The fragments bar and its hint, over the raise button.
+const Element kStar[] = {
+  // key     parent  look                                              at                       anchor   depth
+  {"bar",    "root", kGroup,                                           {px(0), fromEnd(700)},   kCentre, 2},
+  {"hint",   "root", text(24, colour::kWhite, "优先使用侠客碎片，后自动使用万能碎片"), {kHalf, fromEnd(730)}, kCentre, 2},
+};
+// clang-format on
+
+}  // namespace
 
 void XiaKeStarPart::build(eng::Node* into) {
   const eng::Size v = _owner.visibleSize();
   const GameDataHelper::StarStep step = GameDataHelper::getStarStep(_owner._hero);
   const std::string text = step.atTop ? "侠客已升至最高星级"
                                       : textf("%i（侠客）+%i（万能）/%i", _owner._hero.suipian, _owner._hero.universal, step.need);
-  heroes::bar(into, {0, v.height - 700}, 2, "碎片", step.fill, text, "suipian");
-  eng::Label* hint = ui::label("优先使用侠客碎片，后自动使用万能碎片", 24);
-  hint->setPosition(v.width / 2, v.height - 730);
-  into->addChild(hint, 2);
-  heroes::costLine(into, GameDataHelper::getWanFormatedNumberString(step.silver), v.width / 2, v.height - 845, true);
-  eng::Sprite* up = goldButton(step.enough ? "shengxingbutton" : "shengxingdisablebutton", "升星");
-  up->setPosition(v.width / 2, v.height - 790);
-  into->addChild(up, 2);
+  const Element& bar = heroes::row(kStar, "bar");
+  heroes::bar(into, heroes::point(bar.at, v), bar.depth, "碎片", step.fill, text, "suipian");
+  const Element& hint = heroes::row(kStar, "hint");
+  heroes::place(into, ui::make(hint.look), hint, v);
+  heroes::costLine(into, GameDataHelper::getWanFormatedNumberString(step.silver),
+                   heroes::point(heroes::detailRow("raisecost").at, v), true);
+  eng::Sprite* up = heroes::place(into, goldButton(step.enough ? "shengxingbutton" : "shengxingdisablebutton", "升星"),
+                                  heroes::detailRow("raisebutton"), v);
   if (!step.enough) {
     _owner.button(up, [] { ui::Screen::alert("碎片不足"); });
   } else {

@@ -46,6 +46,7 @@ void TabRow::select(int tag) {
 
 void TabRow::refresh() {
   removeAllChildrenWithCleanup(true);
+  _anyDot = false;
   for (std::size_t i = 0; i < _tabs.size(); ++i) {
     const Tab& tab = _tabs[i];
     eng::Sprite* b = eng::Sprite::createWithSpriteFrameName(tab.tag == _selected ? _look.selected : _look.normal);
@@ -58,6 +59,7 @@ void TabRow::refresh() {
     b->addChild(caption, 2);
     eng::Sprite* dot = redDot(b, tab.dot && tab.dot());
     if (dot && _look.dotName) dot->setName(_look.dotName);
+    _anyDot = _anyDot || dot != nullptr;
     const int t = tab.tag;
     if (_bind) {
       _bind(b, _selected, [this, t] { select(t); });

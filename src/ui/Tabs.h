@@ -81,6 +81,8 @@ class TabRow : public eng::Node {
   int selected() const { return _selected; }
   // Redraws the looks and the dots (after an action that may clear one).
   void refresh();
+  // Whether the last redraw showed any tab's red dot.
+  bool anyDot() const { return _anyDot; }
   eng::Node* button(int tag) const;
 
  private:
@@ -90,6 +92,7 @@ class TabRow : public eng::Node {
   std::function<void(int)> _onSelect;
   TabBinder _bind;
   int _selected = 0;
+  bool _anyDot = false;
 };
 
 }  // namespace ui

@@ -138,6 +138,24 @@ TEST_F(DataBaseHelperTest, ReadsAndWritesCells) {
   EXPECT_EQ(rows(), 2);
 }
 
+TEST_F(DataBaseHelperTest, NumberColumnsReadAsNumbersInTheQuerysOrder) {
+  add(22, 3, 7);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("insert into TDddD(playerid,itemid,count,note) values(1,5,5000000000,'x')"));
+  ASSERT_TRUE(DataBaseHelper::executeStatement("insert into TDddD(playerid,itemid,level,count) values(1,9,'abc',-4)"));
+  // A NULL (level of the second row) and a text that is no number read as 0,
+  // a number past an int whole.
+  const std::vector<std::vector<int64_t>> rows =
+      DataBaseHelper::getTableColumnsNumbers("TDddD", "itemid,level,count", "playerid=1 order by count desc");
+  EXPECT_EQ(rows, (std::vector<std::vector<int64_t>>{{5, 0, 5000000000LL}, {22, 3, 7}, {9, 0, -4}}));
+  EXPECT_TRUE(DataBaseHelper::getTableColumnsNumbers("TDddD", "itemid", "playerid=2").empty());
+
+  coretest::LogCapture log;
+  EXPECT_TRUE(DataBaseHelper::getTableColumnsNumbers("TDddD", "nosuch", "1=1").empty());
+  EXPECT_TRUE(log.contains("查询记录失败，错误码:1 ，错误原因:no such column: nosuch")) << log.joined();
+  // The plain reads that follow are not disturbed by it.
+  EXPECT_EQ(DataBaseHelper::getTableColumnsInfo("TDddD", "itemid", "count=7"), (QueryRows{{"22"}}));
+}
+
 TEST_F(DataBaseHelperTest, NoMatchAndFailuresGiveDefaultsAndLogLines) {
   coretest::LogCapture log;
   EXPECT_TRUE(DataBaseHelper::getTableDataInfo("TDddD", "itemid=99").empty());

@@ -331,6 +331,24 @@ TEST_F(XiaKeDetailSceneTest, JoiningLeavingAndTheReplaceList) {
   EXPECT_FALSE(has("xiaketihuanbutton")) << "the only owned hero is the one to replace";
 }
 
+// The tab row lies over the skill list: a drag that starts on a tab scrolls
+// the skills and switches no tab; a tap still switches.
+TEST_F(XiaKeDetailSceneTest, ADragFromATabScrollsTheSkillsAndATapSwitchesTabs) {
+  player().card(kHero, 1);
+  openHero();
+  tapTab(4);
+  const float before = screenBox(host->find("skillrow")).getMinY();
+  const eng::Rect tab = screenBox(host->find("tabbutton", 1));
+  const eng::Vec2 from{tab.getMidX(), tab.getMidY()};
+  host->drag(from, from + eng::Vec2{0, 120});
+  host->stepSeconds(1.f);
+  EXPECT_EQ(scene()->currentTab(), 4);
+  EXPECT_NEAR(screenBox(host->find("skillrow")).getMinY() - before, 120, 1) << "the list rests where it was let go";
+  tap("tabbutton", 1);
+  EXPECT_EQ(scene()->currentTab(), 1);
+  EXPECT_TRUE(errorLines().empty());
+}
+
 TEST_F(XiaKeDetailSceneTest, ARebuildWithoutARedDotAsksTheStripToRedrawAndOneWithADotDoesNot) {
   player().card(kHero, 1);
   setPlayerLevel(1);

@@ -91,9 +91,12 @@ TEST_F(TabsTest, EachTabCarriesItsOwnRedDotAndARefreshClearsIt) {
   TabbedScreen* s = show<TabbedScreen>();
   EXPECT_EQ(s->tabs->button(1)->getChildByName("hongdian"), nullptr);
   EXPECT_NE(s->tabs->button(2)->getChildByName("hongdian"), nullptr);
+  EXPECT_TRUE(s->tabs->anyDot());
   TabbedScreen::secondHasDot = false;
   s->tabs->refresh();
   EXPECT_EQ(s->tabs->button(2)->getChildByName("hongdian"), nullptr);
+  // The row says so, for a screen whose other parts redraw only when no tab has one.
+  EXPECT_FALSE(s->tabs->anyDot());
 }
 
 }  // namespace
