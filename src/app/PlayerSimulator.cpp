@@ -1,14 +1,12 @@
 #include "src/app/PlayerSimulator.h"
 
 #include "src/app/SimDailyChores.h"
+#include "src/app/SimDatabase.h"
+#include "src/app/SimFight.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/base/Random.h"
-#include "src/battle/BattleModel.h"
-#include "src/battle/BattleSetup.h"
-#include "src/battleflow/FoughtResult.h"
 #include "src/battleflow/PreBattleRules.h"
 #include "src/battleflow/ResultDice.h"
 #include "src/battleflow/SweepResult.h"
@@ -31,28 +29,12 @@
 namespace sim {
 
 namespace rules = GameDataHelper;
-using battle::BattleModel;
-using battle::BattleParams;
 using battle::BattleResult;
-using battle::GameBattleServices;
-using battle::sharedSkillBook;
 
 namespace {
 
 constexpr int kLineup = 1;
 constexpr int kLastMainLevel = rules::kCampaignChapters * 15;
-
-// The result's and the sweep's chances from the run's own seed, so that a
-// run is the same every time.
-class SeededDice : public ResultDice {
- public:
-  explicit SeededDice(uint32_t seed) : gen_(seed) {}
-  int roll(int a, int b) override { return a >= b ? a : std::uniform_int_distribution<int>(a, b)(gen_); }
-  int pick(int n) override { return n < 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(gen_); }
-
- private:
-  std::mt19937 gen_;
-};
 
 int playerValue(int playerId, const char* column) {
   return DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, column);
@@ -88,9 +70,10 @@ void fillLineup(int playerId) {
 // Spends what the player holds by a plain priority: every hero's level
 // first, then grades, stars, skills and equipment, and last the meridians.
 void develop(int playerId, const CSVHelper& skillCosts) {
-  // Recruit every hero whose fragments are enough.
+  // Recruit every hero whose fragments are enough (asking only for those
+  // the list shows ready keeps a long run fast).
   for (const rules::HeroListRow& row : rules::getHeroList(HeroListMode::Browse, kLineup, playerId).missing) {
-    rules::recruitHero(row.cardId, playerId);
+    if (row.canRecruit()) rules::recruitHero(row.cardId, playerId);
   }
   fillLineup(playerId);
   const std::vector<int> ids = rules::getZhenRongCardIds(kLineup, playerId);
@@ -118,24 +101,7 @@ void develop(int playerId, const CSVHelper& skillCosts) {
 // One battle on the engine and the result's grants, as the battle and its
 // result screen play them.
 BattleResult playAndSettle(int levelType, int level, int chapter, int playerId, ResultDice& dice) {
-  const BattleParams prm{
-      .levelType = levelType, .level = level, .chapter = chapter, .lineup = kLineup, .playerId = playerId};
-  GameBattleServices services(prm);
-  BattleModel m(sharedSkillBook(), {levelType, level, 1}, &services);
-  m.setUpBattleContent();
-  m.runUntilIdle();
-  const BattleResult r = m.result();
-  const rules::FoughtBattle fb{.levelType = levelType,
-                               .level = level,
-                               .chapter = chapter,
-                               .lineup = kLineup,
-                               .win = r.win,
-                               .value = r.value,
-                               .cityYuanbao = 0,
-                               .dungeonLoot = {},
-                               .now = {}};
-  services.writeFightRecordsWith([&] { rules::settleFoughtBattle(fb, dice, playerId); });
-  return r;
+  return sim::playAndSettle(levelType, level, chapter, kLineup, playerId, dice).result;
 }
 
 struct Fight {
@@ -207,6 +173,8 @@ int bestSweepLevel(int playerId, int upTo) {
 }  // namespace
 
 SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
+  const UnsyncedWrites unsynced;
+  const CSVHelper::KeptFiles keptFiles;
   SimReport report;
   SeededDice dice(options.seed);
   eng::Random::seedAll(options.seed);
@@ -274,12 +242,7 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
     d.power = rules::getTeamZhanLi(kLineup, playerId);
     d.questPoints = dailyQuestPoints(playerId);
     const int next = std::min(kLastMainLevel, d.mainLevel + 1);
-    rules::PreBattleLevel pl;
-    pl.levelType = LevelType::MainLine;
-    pl.level = next;
-    pl.chapter = (next - 1) / 15 + 1;
-    pl.lineup = kLineup;
-    d.enemyPower = rules::getPreBattleView(pl, playerId).enemyPower;
+    d.enemyPower = mainLineEnemyPower(next, kLineup, playerId);
     daysOnLevel = next == lastNext ? daysOnLevel + 1 : 1;
     lastNext = next;
     d.daysOnLevel = daysOnLevel;
