@@ -25,7 +25,7 @@ TEST_F(SimulatedPlayer, PrintsTheDayByDayCurve) {
   o.days = envInt("WUXIA_SIM_DAYS", 30);
   o.seed = static_cast<uint32_t>(envInt("WUXIA_SIM_SEED", 1));
   const SimReport r = runPlayerSimulator(playerId, o);
-  std::printf("seed %u\n%s", o.seed, r.text().c_str());
+  std::printf("seed %u\n%s\nthe other modes\n%s", o.seed, r.text().c_str(), r.modesText().c_str());
   if (const char* plot = std::getenv("WUXIA_SIM_PLOT")) std::ofstream(plot) << r.plotData();
   ASSERT_EQ(r.days.size(), static_cast<size_t>(o.days));
 }
