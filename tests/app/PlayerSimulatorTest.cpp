@@ -6,6 +6,7 @@
 #include <string>
 
 #include "src/app/PlayerSimulator.h"
+#include "tests/support/EnvNumber.h"
 #include "tests/support/GameTest.h"
 
 namespace sim {
@@ -13,10 +14,7 @@ namespace {
 
 using SimulatedPlayer = support::GameTest;
 
-int envInt(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::atoi(v) : fallback;
-}
+using support::envInt;
 
 // The report for a look at the tables: WUXIA_SIM_DAYS and WUXIA_SIM_SEED
 // choose the run, WUXIA_SIM_PLOT names a file for the plotting script.
