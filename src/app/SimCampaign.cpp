@@ -1,4 +1,4 @@
-#include "src/app/SimBattle.h"
+#include "src/app/SimFight.h"
 #include "src/app/SimDailyChores.h"
 #include "src/app/SimModes.h"
 #include "src/battleflow/PreBattleRules.h"
@@ -28,7 +28,7 @@ void replayForQuest(int levelType, int quest, int levelsPerChapter, ResultDice& 
       if (l.level == level) left = !l.exhausted;
     }
     if (!left || rules::startLevelChallenge(levelType, playerId) != rules::LevelStart::Started) return;
-    if (!fight({levelType, level, chapter, kLineup}, dice, playerId).win) ++lost;
+    if (!playAndSettle(levelType, level, chapter, kLineup, playerId, dice).result.win) ++lost;
   }
 }
 
@@ -59,7 +59,7 @@ void playElite(int playerId, ResultDice& dice, ModeTally& tally) {
     if (!open || rules::startLevelChallenge(LevelType::Elite, playerId) != rules::LevelStart::Started) return;
     ++tally.eliteFights;
     // A lost level is tried again, a few times a day.
-    if (fight({LevelType::Elite, level, chapter, kLineup}, dice, playerId).win) {
+    if (playAndSettle(LevelType::Elite, level, chapter, kLineup, playerId, dice).result.win) {
       ++tally.eliteWins;
     } else if (++lost >= kTriesPerDay) {
       return;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Random.h"
-#include "src/app/SimBattle.h"
+#include "src/app/SimFight.h"
 #include "src/app/SimDailyChores.h"
 #include "src/battleflow/PreBattleRules.h"
 #include "src/core/DataBaseHelper.h"
@@ -21,7 +21,6 @@
 #include "src/events/VipWelfareRules.h"
 #include "src/heroes/HeroListRules.h"
 #include "src/rules/GameDataHelper.h"
-#include "src/rules/GameGlobals.h"
 #include "src/trials/ChessTowerRules.h"
 #include "src/trials/CityDefenceRules.h"
 #include "src/trials/SectConquestRules.h"
@@ -66,7 +65,7 @@ void playTower(int playerId, ResultDice& dice, ModeTally& tally) {
     if (r.outcome == rules::FloorOutcome::InstantClear) continue;
     if (r.outcome != rules::FloorOutcome::PreBattle) break;
     if (rules::startLevelChallenge(LevelType::ChessFloor, playerId) != rules::LevelStart::Started) break;
-    if (!fight({LevelType::ChessFloor, p.floor, 1, kChessLineup}, dice, playerId).win) break;
+    if (!playAndSettle(LevelType::ChessFloor, p.floor, 1, kChessLineup, playerId, dice).result.win) break;
   }
   const rules::TowerView v = rules::getTowerView(playerId);
   tally.towerFloor = v.progress.floor - 1;
@@ -84,9 +83,9 @@ bool crawlFloor(int city, int floor, ResultDice& dice, int playerId, ModeTally& 
         const std::vector<BonusEntry> loot =
             rules::meetEnemy(o.kind == dungeon::kBoss, map.bossLineupId, city, floor, playerId);
         ++tally.dungeonFights;
-        SimFight f{LevelType::Dungeon, floor, city, kLineup};
-        f.dungeonLoot = loot;
-        if (!fight(f, dice, playerId).win) return false;
+        FightExtras extras;
+        extras.dungeonLoot = loot;
+        if (!playAndSettle(LevelType::Dungeon, floor, city, kLineup, playerId, dice, 1, extras).result.win) return false;
         ++tally.dungeonWins;
         break;
       }
@@ -117,8 +116,7 @@ void playCityDefence(int playerId, ResultDice& dice, ModeTally& tally) {
   if (!dailyQuestOpen(kDefenceQuest, playerId)) return;
   while (rules::getCityDefence(playerId).tries.left() > 0) {
     if (rules::startCityDefence(playerId) != rules::DefenceOutcome::Started) break;
-    g_currentlevel = 1;
-    fight({LevelType::CityDefence, 1, 1, kLineup}, dice, playerId);
+    playAndSettle(LevelType::CityDefence, 1, 1, kLineup, playerId, dice);
   }
   tally.defenceBest = rules::getCityDefence(playerId).bestWave;
 }
@@ -127,9 +125,9 @@ void playCityDefence(int playerId, ResultDice& dice, ModeTally& tally) {
 // fought at once), then the next sect attacked once.
 bool fightSect(int sect, ResultDice& dice, int playerId) {
   if (rules::startLevelChallenge(LevelType::SectConquest, playerId) != rules::LevelStart::Started) return false;
-  SimFight f{LevelType::SectConquest, sect, 1, kLineup};
-  f.now = TimeHelper::getnowtimeToStringEX();
-  return fight(f, dice, playerId).win;
+  FightExtras extras;
+  extras.now = TimeHelper::getnowtimeToStringEX();
+  return playAndSettle(LevelType::SectConquest, sect, 1, kLineup, playerId, dice, 1, extras).result.win;
 }
 
 void playSects(int playerId, ResultDice& dice, ModeTally& tally) {
