@@ -191,8 +191,8 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
     develop(playerId, skillCosts);
     SimDay d;
     d.day = day;
-    DaySessions sessions(playerId, dateOfDay(day), d.modes);
-    playOtherModes(playerId, dice, d.modes);
+    DaySessions sessions(playerId, dateOfDay(day), d.modes, options.otherModes);
+    if (options.otherModes) playOtherModes(playerId, dice, d.modes);
     const int wonBefore = rules::lastWonLevel(LevelType::MainLine, playerId);
     int lostHere = 0;
     for (;;) {
@@ -226,8 +226,8 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
       develop(playerId, skillCosts);
       claimDailyQuests(playerId);
     }
-    playElite(playerId, dice, d.modes);
-    finishCampaignQuests(playerId, dice, d.modes);
+    if (options.otherModes) playElite(playerId, dice, d.modes);
+    if (options.otherModes) finishCampaignQuests(playerId, dice, d.modes);
     // The rest of the day's stamina on sweeps of the best cleared level.
     for (;;) {
       const int level = bestSweepLevel(playerId, rules::lastWonLevel(LevelType::MainLine, playerId));

@@ -51,6 +51,9 @@ struct SimOptions {
   // Fights lost on one level in a day before the rest of the stamina goes to
   // sweeps.
   int triesPerDay = 3;
+  // The day as three sessions and, beside the main line, the other modes
+  // (SimModes.h); off, the day is the main line, its sweeps and the chores.
+  bool otherModes = true;
 };
 
 SimReport runPlayerSimulator(int playerId, const SimOptions& options);

@@ -204,18 +204,21 @@ ModeGains::~ModeGains() {
   _tally.yuanbao[_mode] += events::held(ResourceKind::Yuanbao, _playerId) - _yuanbao;
 }
 
-DaySessions::DaySessions(int playerId, const std::string& start, ModeTally& tally)
-    : _playerId(playerId), _start(TimeHelper::getstringToTimeEX(start)), _tally(tally) {
+DaySessions::DaySessions(int playerId, const std::string& start, ModeTally& tally, bool several)
+    : _playerId(playerId), _start(TimeHelper::getstringToTimeEX(start)), _several(several), _tally(tally) {
+  if (!_several) return;
   const long long at = _start;
   TimeHelper::setClock([at] { return static_cast<int64_t>(at) * 1000000; });
   rules::applyTiLiRegeneration(playerId);  // the night's regrowth, up to the bar
 }
 
-DaySessions::~DaySessions() { TimeHelper::setClock(nullptr); }
+DaySessions::~DaySessions() {
+  if (_several) TimeHelper::setClock(nullptr);
+}
 
 bool DaySessions::next() {
   constexpr int kSessions = static_cast<int>(std::size(kSessionHours));
-  if (_session + 1 >= kSessions) return false;
+  if (!_several || _session + 1 >= kSessions) return false;
   ++_session;
   const long long at = _start + 3600LL * kSessionHours[_session];
   TimeHelper::setClock([at] { return static_cast<int64_t>(at) * 1000000; });

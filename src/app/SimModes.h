@@ -57,8 +57,9 @@ class ModeGains {
 class DaySessions {
  public:
   // `start` is the day's first moment ("2027-01-01 09:00:00"): the clock is
-  // set to it, and the device clock comes back when the day ends.
-  DaySessions(int playerId, const std::string& start, ModeTally& tally);
+  // set to it, and the device clock comes back when the day ends.  With
+  // `several` false the day is one session on the device clock.
+  DaySessions(int playerId, const std::string& start, ModeTally& tally, bool several = true);
   ~DaySessions();
   DaySessions(const DaySessions&) = delete;
   DaySessions& operator=(const DaySessions&) = delete;
@@ -70,6 +71,7 @@ class DaySessions {
   int _playerId;
   long long _start;
   int _session = 0;
+  bool _several;
   ModeTally& _tally;
 };
 
@@ -77,10 +79,10 @@ class DaySessions {
 inline constexpr int kSessionHours[] = {0, 4, 10};
 
 // The elite line's next levels while they are won and the stamina lasts
-// (SimCampaign.cpp).
+// (SimElite.cpp).
 void playElite(int playerId, ResultDice& dice, ModeTally& tally);
 // The main-line and elite quests count wins only: levels already won are
-// fought again until they are done (SimCampaign.cpp).
+// fought again until they are done (SimElite.cpp).
 void finishCampaignQuests(int playerId, ResultDice& dice, ModeTally& tally);
 // The tower, the dungeon crawl, the sect conquest, the city defence, the
 // events and the shops.
