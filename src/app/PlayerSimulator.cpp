@@ -191,6 +191,8 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
     develop(playerId, skillCosts);
     SimDay d;
     d.day = day;
+    DaySessions sessions(playerId, dateOfDay(day), d.modes, options.otherModes);
+    if (options.otherModes) playOtherModes(playerId, dice, d.modes);
     const int wonBefore = rules::lastWonLevel(LevelType::MainLine, playerId);
     int lostHere = 0;
     for (;;) {
@@ -210,6 +212,7 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
       }
       const Fight f = fightMainLine(next.level, playerId, dice);
       if (!f.started) {
+        if (sessions.next()) continue;
         d.stuck = "out of stamina";
         break;
       }
@@ -223,12 +226,17 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
       develop(playerId, skillCosts);
       claimDailyQuests(playerId);
     }
+    if (options.otherModes) playElite(playerId, dice, d.modes);
+    if (options.otherModes) finishCampaignQuests(playerId, dice, d.modes);
     // The rest of the day's stamina on sweeps of the best cleared level.
     for (;;) {
       const int level = bestSweepLevel(playerId, rules::lastWonLevel(LevelType::MainLine, playerId));
       if (level == 0) break;
       const rules::SweepTally t = rules::computeSweep(ResultKind::MainLineSweep, level, 0, kLineup, dice, playerId);
-      if (t.count == 0 || rules::claimSweep(t, playerId).outcome != rules::SweepClaim::Outcome::Claimed) break;
+      if (t.count == 0) break;
+      const rules::SweepClaim::Outcome claimed = rules::claimSweep(t, playerId).outcome;
+      if (claimed == rules::SweepClaim::Outcome::ShortOfStamina && sessions.next()) continue;
+      if (claimed != rules::SweepClaim::Outcome::Claimed) break;
       d.sweeps += t.count;
       develop(playerId, skillCosts);
     }
@@ -273,6 +281,12 @@ std::string SimReport::text() const {
                        d.fights, d.winRate() * 100, d.sweeps, d.questPoints, d.daysOnLevel, d.stuck.c_str());
   }
   return out;
+}
+
+std::string SimReport::modesText() const {
+  std::vector<ModeTally> tallies;
+  for (const SimDay& d : days) tallies.push_back(d.modes);
+  return sim::modesText(tallies);
 }
 
 std::string SimReport::plotData() const {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "src/app/SimModes.h"
+
 namespace sim {
 
 struct SimDay {
@@ -26,6 +28,7 @@ struct SimDay {
   int questPoints = 0;    // the day's daily-quest points
   int daysOnLevel = 1;    // days the next level has been the next level
   std::string stuck;      // why the day ended short of a new level, "" when it won one
+  ModeTally modes;        // what the other modes gave
   double winRate() const { return fights > 0 ? static_cast<double>(wins) / fights : 0; }
 };
 
@@ -34,6 +37,8 @@ struct SimReport {
   std::string text() const;
   // Rows for a plotting program: day, main-line level, power, enemy power.
   std::string plotData() const;
+  // What the other modes gave, day by day.
+  std::string modesText() const;
   // The first day that ends with main-line level `level` won (0 for none).
   int firstDayReaching(int level) const;
   // The most days spent with one level as the next (before `lastLevel`).
@@ -46,6 +51,9 @@ struct SimOptions {
   // Fights lost on one level in a day before the rest of the stamina goes to
   // sweeps.
   int triesPerDay = 3;
+  // The day as three sessions and, beside the main line, the other modes
+  // (SimModes.h); off, the day is the main line, its sweeps and the chores.
+  bool otherModes = true;
 };
 
 SimReport runPlayerSimulator(int playerId, const SimOptions& options);

@@ -17,13 +17,15 @@ using SimulatedPlayer = support::GameTest;
 using support::envInt;
 
 // The report for a look at the tables: WUXIA_SIM_DAYS and WUXIA_SIM_SEED
-// choose the run, WUXIA_SIM_PLOT names a file for the plotting script.
+// choose the run (WUXIA_SIM_MODES=0 leaves the other modes out),
+// WUXIA_SIM_PLOT names a file for the plotting script.
 TEST_F(SimulatedPlayer, PrintsTheDayByDayCurve) {
   SimOptions o;
   o.days = envInt("WUXIA_SIM_DAYS", 30);
   o.seed = static_cast<uint32_t>(envInt("WUXIA_SIM_SEED", 1));
+  o.otherModes = envInt("WUXIA_SIM_MODES", 1) != 0;
   const SimReport r = runPlayerSimulator(playerId, o);
-  std::printf("seed %u\n%s", o.seed, r.text().c_str());
+  std::printf("seed %u\n%s\nthe other modes\n%s", o.seed, r.text().c_str(), r.modesText().c_str());
   if (const char* plot = std::getenv("WUXIA_SIM_PLOT")) std::ofstream(plot) << r.plotData();
   ASSERT_EQ(r.days.size(), static_cast<size_t>(o.days));
 }
