@@ -23,6 +23,8 @@ uint64_t next48() {
 
 }  // namespace
 
+uint32_t detail::entropySeed() { return std::random_device{}(); }
+
 void Random::seedAll(uint32_t seed) {
   engine().seed(seed);
   srand(seed);

@@ -35,9 +35,15 @@ extern bool g_rangeScripted;
 int scriptedRandom(int a, int b);
 }  // namespace detail
 
+namespace detail {
+// A seed from the system's entropy, out of line: the device is large, and
+// built inline it would give every draw a big stack frame to set up.
+uint32_t entropySeed();
+}  // namespace detail
+
 // Every battle step rolls: inline, with one test for a script.
 inline std::mt19937& Random::engine() {
-  static std::mt19937 gen{std::random_device{}()};
+  static std::mt19937 gen{detail::entropySeed()};
   return gen;
 }
 

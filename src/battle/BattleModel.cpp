@@ -1,6 +1,7 @@
 #include "src/battle/BattleModel.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/base/Random.h"
 #include "src/battle/BattleFormulas.h"
@@ -12,10 +13,24 @@ BattleServices& nullServices() {
   static BattleServices s;
   return s;
 }
-// As map keys made once: a set-up looks each up for every unit.
-const std::string& restoredName(int k) {
-  static const std::string names[6] = {"act", "def", "actlv", "deflv", "hit", "hitdouble"};
-  return names[k];
+// The attributes a round restores, in the map's own (sorted) order, each
+// with its place among the six kept of a unit.
+struct RestoredName {
+  std::string_view name;
+  size_t at;
+};
+constexpr RestoredName kRestoredSorted[6] = {{"act", 0},   {"actlv", 2}, {"def", 1},
+                                             {"deflv", 3}, {"hit", 4},   {"hitdouble", 5}};
+
+// One walk of the sorted map beside the sorted names finds all six, where a
+// search for each would compare every name again from the root.
+void keepRestored(const AttributeMap& base, std::array<int32_t, 6>& out) {
+  size_t j = 0;
+  for (auto it = base.begin(); it != base.end() && j < 6; ++it) {
+    const std::string_view key = it->first;
+    while (j < 6 && kRestoredSorted[j].name < key) ++j;  // absent: stays 0
+    if (j < 6 && kRestoredSorted[j].name == key) out[kRestoredSorted[j++].at] = it->second;
+  }
 }
 }  // namespace
 
@@ -70,10 +85,7 @@ void BattleModel::setUpSide(bool isMine, const SideSetup& side) {
     const UnitSetup& u = *side.units[i];
     s.rec = u.record;
     // Only the attributes a round restores are kept of the set-up's map.
-    for (int k = 0; k < 6; ++k) {
-      auto it = u.base.find(restoredName(k));
-      s.baseAttr[static_cast<size_t>(k)] = it == u.base.end() ? 0 : it->second;
-    }
+    keepRestored(u.base, s.baseAttr);
     s.figure = true;
     if (observer_) observer_->unitPlaced(static_cast<int>(i) + 1, isMine, u);
   }

@@ -175,6 +175,10 @@ class BattleModel {
   const Slot* slot(int pos, bool isMine) const {
     return (pos < 1 || pos > 9) ? nullptr : &(isMine ? mine_ : enemy_)[static_cast<size_t>(pos - 1)];
   }
+  // A side's slots, position p at p - 1, for the loops whose positions
+  // are on the grid by construction: they skip the checks slot() makes.
+  std::array<Slot, 9>& side(bool isMine) { return isMine ? mine_ : enemy_; }
+  const std::array<Slot, 9>& side(bool isMine) const { return isMine ? mine_ : enemy_; }
   void resetSide(bool isMine);
   float triggerChance(const SkillRow& row, const BattleUnitRecord& u) const;
   int roll() const;

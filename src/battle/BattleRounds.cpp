@@ -33,8 +33,9 @@ void BattleModel::runTheBattleNewTurn() {
 
 void BattleModel::runTurn() {
   for (int p = 1; p <= 9; ++p) {
-    for (bool isMine : {true, false}) {
-      Slot& s = *slot(p, isMine);
+    for (int k = 0; k < 2; ++k) {
+      const bool isMine = k == 0;
+      Slot& s = side(isMine)[static_cast<size_t>(p - 1)];
       if (!s.rec.alive() || s.rec[UnitKey::zhuangtai] != StatusReady) continue;
       s.rec[UnitKey::zhuangtai] = StatusActed;
       const int target = getActTargetPos(p, isMine);
@@ -51,8 +52,9 @@ void BattleModel::runTurn() {
 
 int BattleModel::getActTargetPos(int actor, bool isMine) const {
   if (actor < 1 || actor > 9) return 0;
+  const auto& foes = side(!isMine);
   for (int p : kTargetOrder[(actor - 1) % 3]) {
-    if (alive(p, !isMine)) return p;
+    if (foes[static_cast<size_t>(p - 1)].rec.alive()) return p;
   }
   return 0;
 }
@@ -65,8 +67,11 @@ std::vector<int> BattleModel::getJiNengTargetVector(int actor, int aimed, int ty
 
 void BattleModel::targetsOf(int actor, int aimed, int type, bool isMine, Targets& out) const {
   out.n = 0;
-  auto addIfAlive = [&](int p, bool side) {
-    if (alive(p, side)) out.add(p);
+  // Every position below is on the grid: the aimed and the acting ones are
+  // checked where taken, the rest are made from a row and a column.
+  auto at = [this](int p, bool s) -> const BattleUnitRecord& { return side(s)[static_cast<size_t>(p - 1)].rec; };
+  auto addIfAlive = [&](int p, bool s) {
+    if (at(p, s).alive()) out.add(p);
   };
   auto column = [](int p) { return (p == 1 || p == 4 || p == 7) ? 0 : (p == 2 || p == 5 || p == 8) ? 1 : 2; };
   auto row = [](int p) { return (p >= 1 && p <= 3) ? 0 : (p >= 4 && p <= 6) ? 1 : 2; };
@@ -99,10 +104,11 @@ void BattleModel::targetsOf(int actor, int aimed, int type, bool isMine, Targets
       float best = 1.0f;
       int choice = 0;
       for (int p = 1; p <= 9; ++p) {
-        const double hp = static_cast<double>(get(p, isMine, UnitKey::hp));
-        const double hpmax = static_cast<double>(get(p, isMine, UnitKey::hpmax));
+        const BattleUnitRecord& u = at(p, isMine);
+        const double hp = static_cast<double>(u[UnitKey::hp]);
+        const double hpmax = static_cast<double>(u[UnitKey::hpmax]);
         const float share = static_cast<float>(hp / hpmax);
-        if (alive(p, isMine) && share <= best) {
+        if (u.alive() && share <= best) {
           best = share;
           choice = p;
         }
@@ -114,8 +120,9 @@ void BattleModel::targetsOf(int actor, int aimed, int type, bool isMine, Targets
       int32_t least = 2147483647;
       int choice = 0;
       for (int p = 1; p <= 9; ++p) {
-        const auto rage = static_cast<int32_t>(get(p, isMine, UnitKey::nuqi));
-        if (rage >= 1 && alive(p, isMine) && rage < least) {
+        const BattleUnitRecord& u = at(p, isMine);
+        const auto rage = static_cast<int32_t>(u[UnitKey::nuqi]);
+        if (rage >= 1 && u.alive() && rage < least) {
           least = rage;
           choice = p;
         }

@@ -4,31 +4,6 @@
 
 namespace battle {
 
-Step& StepQueue::add(double delay) {
-  const uint64_t seq = nextSeq_++;
-  if (!(delay > 0)) {
-    Entry& e = ready_.emplace_back();
-    e.due = now_;
-    e.seq = seq;
-    return e.step;
-  }
-  const double due = now_ + delay;
-  // Steps due no later than this one were scheduled before it and run
-  // first: it goes in front of them.  Only a few wait, so they are moved
-  // up by hand rather than through a general insert.
-  timed_.emplace_back();
-  size_t at = timed_.size() - 1;
-  while (at > 0 && timed_[at - 1].due <= due) {
-    timed_[at] = timed_[at - 1];
-    --at;
-  }
-  Entry& e = timed_[at];
-  e.due = due;
-  e.seq = seq;
-  e.step = Step{};
-  return e.step;
-}
-
 void StepQueue::dropTakenReady() {
   // Steps keep being added while others wait: drop the taken front now
   // and then, so the list does not grow for ever.
