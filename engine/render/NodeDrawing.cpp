@@ -80,16 +80,30 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& world, uint8_t 
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t alpha) {
+  bool anyLetter = false;
+  for (const auto& l : _letters) {
+    if (l && l->getParent() == this) {
+      anyLetter = true;
+      break;
+    }
+  }
   // The text is drawn into a texture only when it or its style changed.
   const std::string key = styleKey(_request, _textColor, _outlineColor);
   if (key != _renderedKey) {
-    _renderedKey = key;
     TextPictureCache& pictures = TextPictureCache::instance();
     Texture2D* drawn = pictures.find(key);
     if (!drawn) {
+      // A label wholly outside the clip (a list's rows below its window)
+      // waits for its picture until it could show; letters with nodes of
+      // their own may stray from the box, so those labels never wait.
+      const float m = std::max(_request.font.fontSize, 1.f) + static_cast<float>(std::max(0, _request.outlineWidth));
+      if (!anyLetter &&
+          !renderer.reaches(translated(world, -m, -m), Size(_contentSize.width + 2 * m, _contentSize.height + 2 * m)))
+        return;
       drawn = renderTextTexture(_request, _layout, _textColor, _outlineColor);
       pictures.keep(key, drawn);
     }
+    _renderedKey = key;
     _rendered = drawn;
     _letterFramesKey.clear();
   }
@@ -103,13 +117,6 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t alpha
     return Rect(g.rect.origin.x - o, texH - g.rect.getMaxY() - o, g.rect.size.width + 2 * o,
                 g.rect.size.height + 2 * o);
   };
-  bool anyLetter = false;
-  for (const auto& l : _letters) {
-    if (l && l->getParent() == this) {
-      anyLetter = true;
-      break;
-    }
-  }
   if (!anyLetter) {
     renderer.drawTexturedQuad(tex, Rect(0, 0, tex->getPixelsWide(), texH), false, world, tex->getContentSize(), tint,
                               false, false);

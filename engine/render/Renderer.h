@@ -39,6 +39,14 @@ class Renderer {
   // part of a stencil picture); by default their bounding box.
   virtual void pushClipRegion(const std::vector<Rect>& worldRects, bool inverted);
   virtual void popClip() = 0;
+  // Whether something drawn over the local rectangle (0,0)-size could show:
+  // false only when it lies wholly outside the clip, so a node may skip
+  // making a picture nobody would see.
+  virtual bool reaches(const AffineTransform& world, const Size& size) const {
+    (void)world;
+    (void)size;
+    return true;
+  }
 
   // Quads drawn while on add their colour to what is below (glows, fire)
   // instead of covering it.

@@ -216,12 +216,12 @@ void SDLRenderer::beginFrame(const Color4B& clear) {
   _clearColor = clear;
 }
 
-void SDLRenderer::record(DrawCommand c) {
+SDL_Rect SDLRenderer::reachOf(const AffineTransform& world, const Size& size) const {
   // Where its four corners land, a pixel wider for rounding, cut to its clip.
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  const float corners[4][2] = {{0, 0}, {c.size.width, 0}, {c.size.width, c.size.height}, {0, c.size.height}};
+  const float corners[4][2] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
   for (int i = 0; i < 4; ++i) {
-    const SDL_FPoint p = toPixel(c.world, corners[i][0], corners[i][1]);
+    const SDL_FPoint p = toPixel(world, corners[i][0], corners[i][1]);
     x0 = i == 0 ? p.x : std::min(x0, p.x);
     y0 = i == 0 ? p.y : std::min(y0, p.y);
     x1 = i == 0 ? p.x : std::max(x1, p.x);
@@ -234,8 +234,18 @@ void SDLRenderer::record(DrawCommand c) {
   const int ix1 = static_cast<int>(std::ceil(clampPx(x1))) + 2, iy1 = static_cast<int>(std::ceil(clampPx(y1))) + 2;
   const SDL_Rect box{ix0, iy0, ix1 - ix0, iy1 - iy0};
   SDL_Rect reach{0, 0, 0, 0};
+  if (_clipStack.empty()) return box;
   for (const SDL_Rect& piece : _clipStack.back()) reach = unionOf(reach, intersect(box, piece));
-  c.bounds = reach;
+  return reach;
+}
+
+bool SDLRenderer::reaches(const AffineTransform& world, const Size& size) const {
+  const SDL_Rect r = reachOf(world, size);
+  return r.w > 0 && r.h > 0;
+}
+
+void SDLRenderer::record(DrawCommand c) {
+  c.bounds = reachOf(c.world, c.size);
   c.clip = _clipIds.empty() ? -1 : _clipIds.back();
   c.additive = _additive;
   _list.add(std::move(c));

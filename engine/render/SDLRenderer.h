@@ -48,6 +48,7 @@ class SDLRenderer : public Renderer {
   void pushClipRect(const Rect& worldRect, bool inverted) override;
   void pushClipRegion(const std::vector<Rect>& worldRects, bool inverted) override;
   void popClip() override;
+  bool reaches(const AffineTransform& world, const Size& size) const override;
   void setAdditiveBlending(bool on) override { _additive = on; }
 
   // The output changed size (a resized window): the letterbox is worked out
@@ -109,6 +110,8 @@ class SDLRenderer : public Renderer {
   void fillNow(const AffineTransform& world, const Size& size, const Color4B& color);
   // Keeps a drawing of the frame being recorded, with the pixels it may reach.
   void record(DrawCommand c);
+  // The pixels a quad over the local rectangle may touch within the clip.
+  SDL_Rect reachOf(const AffineTransform& world, const Size& size) const;
   // Draws the recorded frame within `damage` only, over the kept picture.
   void replay(const SDL_Rect& damage);
   // Runs draw once per piece of the current clip region.

@@ -55,7 +55,48 @@ _TTF_Font* FontCache::font(const std::string& file, int pixelSize, int outline) 
   return f;
 }
 
+namespace {
+// A few screens' worth of distinct characters; past it the kept glyphs are
+// let go together and drawn again alike when asked for.
+constexpr std::size_t kGlyphBytesLimit = 4u << 20;
+}  // namespace
+
+SDL_Surface* FontCache::glyph(_TTF_Font* face, char32_t codepoint) {
+  if (!face) return nullptr;
+  const auto key = std::make_pair(face, codepoint);
+  auto it = _glyphs.find(key);
+  if (it != _glyphs.end()) return it->second;
+  if (_glyphBytes > kGlyphBytesLimit) dropGlyphs();
+  SDL_Surface* s = TTF_RenderGlyph32_Blended(face, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
+  if (s) _glyphBytes += static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+  _glyphs[key] = s;
+  return s;
+}
+
+bool FontCache::advance(_TTF_Font* face, char32_t codepoint, int& out) {
+  if (!face || codepoint > 0xFFFF) return false;
+  const auto key = std::make_pair(face, codepoint);
+  auto it = _advances.find(key);
+  if (it == _advances.end()) {
+    int minx, maxx, miny, maxy, adv = 0;
+    const bool ok = TTF_GlyphMetrics32(face, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &adv) == 0;
+    it = _advances.emplace(key, ok ? adv : -1).first;
+  }
+  if (it->second < 0) return false;
+  out = it->second;
+  return true;
+}
+
+void FontCache::dropGlyphs() {
+  for (auto& [k, s] : _glyphs) SDL_FreeSurface(s);
+  _glyphs.clear();
+  _glyphBytes = 0;
+  _advances.clear();
+}
+
 void FontCache::clear() {
+  // Glyphs first: their keys name faces about to close.
+  dropGlyphs();
   for (auto& [k, f] : _fonts) {
     if (f) TTF_CloseFont(f);
   }

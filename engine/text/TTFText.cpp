@@ -37,8 +37,8 @@ int pixelSize(const TextLayoutRequest& r) { return std::max(1, static_cast<int>(
 
 float advanceOf(TTF_Font* font, char32_t cp) {
   if (cp == U'\n') return 0;
-  int minx, maxx, miny, maxy, adv = 0;
-  if (cp > 0xFFFF || TTF_GlyphMetrics32(font, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) != 0) {
+  int adv = 0;
+  if (!FontCache::instance().advance(font, cp, adv)) {
     // Outside what the font offers: keep a visible gap of the right width.
     return isWideCodepoint(cp) ? static_cast<float>(TTF_FontHeight(font)) : TTF_FontHeight(font) / 2.f;
   }
@@ -197,21 +197,19 @@ Texture2D* renderTextTexture(const TextLayoutRequest& r, const TextLayout& layou
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   SDL_FillRect(s, nullptr, 0);
-  const SDL_Color white{255, 255, 255, 255};
   // Pass 1 outlines every glyph, pass 2 fills: a neighbour's outline never
   // covers a fill.
   for (int pass = (edge ? 0 : 1); pass < 2; ++pass) {
     TTF_Font* f = pass == 0 ? edge : fill;
     for (const GlyphBox& g : layout.glyphs) {
       if (!g.visible || g.codepoint > 0xFFFF) continue;
-      SDL_Surface* gs = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(g.codepoint), white);
+      SDL_Surface* gs = FontCache::instance().glyph(f, g.codepoint);
       if (!gs) continue;
       // Cell top in pixel rows (y down); the fill glyph sits at the cell's
       // origin, its outline o pixels up and left of it.
       const int cx = static_cast<int>(std::lround(g.rect.origin.x));
       const int cy = static_cast<int>(std::lround(layout.size.height - g.rect.getMaxY()));
       compositeGlyph(s, gs, pass == 0 ? cx - o : cx, pass == 0 ? cy - o : cy, pass == 0 ? outlineColor : textColor);
-      SDL_FreeSurface(gs);
     }
   }
   return Texture2D::createWithSurface(s, "label");

@@ -34,11 +34,16 @@ struct Face {
   int outline;
 };
 
-// The label sizes (and outlined sizes) its texts and its pictures' captions use.
+// The label sizes (and outlined sizes) its texts and its pictures' captions
+// use; then those of the titles of the help and the events, the screens it
+// opens that cost the most on a first open.  Their pictures are not readied:
+// with a new player's story and sect choice drawn too, more stand-ins would
+// pass what is kept and let the hub's own go.
 constexpr Face kFaces[] = {
     // clang-format off
     {14, 0}, {24, 0}, {30, 0}, {12, 0}, {10, 0}, {45, 0}, {20, 0}, {9, 0}, {18, 0},
     {11, 0}, {26, 0}, {22, 0}, {16, 0}, {32, 0}, {8, 0},  {20, 3}, {30, 3}, {24, 2},
+    {36, 0}, {36, 3}, {40, 0}, {40, 4},
     // clang-format on
 };
 

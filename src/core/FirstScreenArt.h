@@ -3,7 +3,8 @@
 #include <cstddef>
 
 // What the home hub, the first screen of a returning player, draws from
-// nothing when no art ships: its stand-in pictures and its font faces.
+// nothing when no art ships: its stand-in pictures and its font faces (and
+// the faces of the screens it opens that cost the most on a first open).
 // Drawing those on its first open costs several frames, so the loading
 // screen readies them a few at a time in frames it spends waiting for its
 // sheets; whatever is not ready by then is still made when first drawn.

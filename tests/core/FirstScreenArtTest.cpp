@@ -29,4 +29,15 @@ TEST_F(FirstScreenArtTest, TheHomeHubFindsEverythingReady) {
   }
 }
 
+TEST_F(FirstScreenArtTest, TheHelpAndTheEventsOpenNoFace) {
+  player().set("level", "30");
+  FirstScreenArt().prepareAll();
+  for (const char* screen : {"xinShouHelpLayer", "huoDongScene"}) {
+    SCOPED_TRACE(screen);
+    const std::size_t faces = eng::FontCache::instance().faceCount();
+    open([screen] { go::openByName(screen); });
+    EXPECT_EQ(eng::FontCache::instance().faceCount(), faces) << "opened a face nobody readied";
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/text/FontCache.h"
 #include "engine/text/TTFText.h"
 #include "host/DrawingSupport.h"
 #include "host/headless/HeadlessCanvas.h"
@@ -170,3 +171,43 @@ TEST_F(TextTest, ALabelIsDrawnIntoATextureOnlyWhenItChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixels of a label's text picture, as drawn by the text layer itself.
+std::vector<uint32_t> textPicture(const std::string& text, int size, int outline) {
+  eng::TextLayoutRequest r;
+  r.text = text;
+  r.font = eng::TTFConfig("chinesefont.ttf", static_cast<float>(size));
+  r.outlineWidth = outline;
+  const eng::TextLayout layout = eng::TTFTextMeasurer(nullptr).layout(r);
+  eng::RefPtr<eng::Texture2D> t =
+      eng::renderTextTexture(r, layout, eng::Color4B(255, 200, 0, 255), eng::Color4B(0, 0, 0, 255));
+  std::vector<uint32_t> out;
+  if (!t) return out;
+  SDL_Surface* s = t->getSurface();
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    out.insert(out.end(), row, row + s->w);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(TextTest, KeptGlyphsStayBoundedAndDrawTheSameAfterTheyAreLetGo) {
+  const std::string sample = "恭喜获得紫金冠（绿色6星）";
+  const std::vector<uint32_t> first = textPicture(sample, 40, 4);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(textPicture(sample, 40, 4), first) << "drawn again from the kept glyphs";
+  // Thousands of distinct characters, outlined and large, pass what is kept.
+  std::string many;
+  for (char32_t cp = 0x4E00; cp < 0x4E00 + 3000; ++cp) {
+    many += static_cast<char>(0xE0 | (cp >> 12));
+    many += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    many += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  textPicture(many, 40, 4);
+  EXPECT_LE(eng::FontCache::instance().glyphBytesHeld(), (4u << 20) + (64u << 10));
+  EXPECT_EQ(textPicture(sample, 40, 4), first) << "drawn again after the kept glyphs were let go";
+}
