@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "src/app/SimDevelopment.h"
+
 namespace sim {
 
 struct SimDay {
@@ -26,6 +28,9 @@ struct SimDay {
   int questPoints = 0;    // the day's daily-quest points
   int daysOnLevel = 1;    // days the next level has been the next level
   std::string stuck;      // why the day ended short of a new level, "" when it won one
+  int eliteLevel = 0;     // the last elite level won by the day's end
+  int eliteFights = 0, eliteWins = 0;
+  LineupDevelopment development;
   double winRate() const { return fights > 0 ? static_cast<double>(wins) / fights : 0; }
 };
 
@@ -36,8 +41,9 @@ struct SimReport {
   std::string plotData() const;
   // The first day that ends with main-line level `level` won (0 for none).
   int firstDayReaching(int level) const;
-  // The most days spent with one level as the next (before `lastLevel`).
-  int longestStall() const;
+  // The most days spent with one level as the next, over the levels before
+  // `beforeLevel` (the whole line by default).
+  int longestStall(int beforeLevel = 1 << 30) const;
 };
 
 struct SimOptions {
@@ -46,6 +52,12 @@ struct SimOptions {
   // Fights lost on one level in a day before the rest of the stamina goes to
   // sweeps.
   int triesPerDay = 3;
+  // The share of each day's stamina the player plays (0.7: a player at 70 %
+  // of the full development, who earns and so develops at that share).
+  double staminaShare = 1.0;
+  // The elite line is played while it stands this many chapters behind the
+  // main line's next chapter.
+  int eliteChaptersBehind = 2;
 };
 
 SimReport runPlayerSimulator(int playerId, const SimOptions& options);
