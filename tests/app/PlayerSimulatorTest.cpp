@@ -6,6 +6,7 @@
 #include <string>
 
 #include "src/app/PlayerSimulator.h"
+#include "src/core/TextFormat.h"
 #include "tests/support/GameTest.h"
 
 namespace sim {
@@ -13,19 +14,34 @@ namespace {
 
 using SimulatedPlayer = support::GameTest;
 
+constexpr int kLastLevel = 750;
+constexpr int kLastChapterFirst = 736;
+
 int envInt(const char* name, int fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::atoi(v) : fallback;
 }
 
+// "75:2 150:13 ..." the first day on which each tenth of the main line is won.
+std::string tenths(const SimReport& r) {
+  std::string out;
+  for (int level = kLastLevel / 10; level <= kLastLevel; level += kLastLevel / 10) {
+    out += core::textf("%s%d:%d", out.empty() ? "" : " ", level, r.firstDayReaching(level));
+  }
+  return out;
+}
+
 // The report for a look at the tables: WUXIA_SIM_DAYS and WUXIA_SIM_SEED
-// choose the run, WUXIA_SIM_PLOT names a file for the plotting script.
+// choose the run, WUXIA_SIM_SHARE the share of the stamina played (percent),
+// WUXIA_SIM_PLOT names a file for the plotting script.
 TEST_F(SimulatedPlayer, PrintsTheDayByDayCurve) {
   SimOptions o;
   o.days = envInt("WUXIA_SIM_DAYS", 30);
   o.seed = static_cast<uint32_t>(envInt("WUXIA_SIM_SEED", 1));
+  o.staminaShare = envInt("WUXIA_SIM_SHARE", 100) / 100.0;
   const SimReport r = runPlayerSimulator(playerId, o);
   std::printf("seed %u\n%s", o.seed, r.text().c_str());
+  std::printf("days to each tenth of the main line: %s\n", tenths(r).c_str());
   if (const char* plot = std::getenv("WUXIA_SIM_PLOT")) std::ofstream(plot) << r.plotData();
   ASSERT_EQ(r.days.size(), static_cast<size_t>(o.days));
 }
@@ -36,19 +52,37 @@ TEST_F(SimulatedPlayer, PrintsTheDayByDayCurve) {
 namespace sim {
 namespace {
 
-// The verdict on the shipped tables over the first two weeks, for several
-// seeds: what the curve does today.
-class SimulatedSeeds : public support::GameTest, public ::testing::WithParamInterface<uint32_t> {};
+// The verdict on the shipped tables, for several seeds: a free player who
+// plays every day, and one who plays 70 % of each day's stamina.
+class SimulatedSeeds : public support::GameTest, public ::testing::WithParamInterface<uint32_t> {
+ protected:
+  SimReport play(double staminaShare, int days) {
+    SimOptions o;
+    o.days = days;
+    o.seed = GetParam();
+    o.staminaShare = staminaShare;
+    SimReport r = runPlayerSimulator(playerId, o);
+    EXPECT_EQ(r.days.size(), static_cast<size_t>(days));
+    return r;
+  }
+};
 
-TEST_P(SimulatedSeeds, AFreePlayerClearsTheFirstChapterOnDayOneAndKeepsClimbing) {
-  SimOptions o;
-  o.days = 14;
-  o.seed = GetParam();
-  const SimReport r = runPlayerSimulator(playerId, o);
-  ASSERT_EQ(r.days.size(), 14u);
-  EXPECT_EQ(r.firstDayReaching(15), 1) << r.text();
+// What the generator's model of a developing player gives its line-up, by
+// protagonist level ("earned model" in gen_tables.py's report): the
+// simulated player's power stays within a band of it.
+struct ModelPower {
+  int playerLevel;
+  double power;
+};
+constexpr ModelPower kModelPower[] = {{40, 131020}, {60, 256514}, {80, 515454}, {100, 884763}, {118, 1301795}};
+constexpr double kBandLow = 0.7, kBandHigh = 1.4;
+
+TEST_P(SimulatedSeeds, AFreePlayerClimbsWithoutWallsAndFinishesTheFinale) {
+  const SimReport r = play(1.0, 64);
+  const std::string table = r.text();
+  EXPECT_EQ(r.firstDayReaching(15), 1) << table;
   // The line-up is full within the first two weeks.
-  EXPECT_EQ(r.days.back().heroes, 6) << r.text();
+  EXPECT_EQ(r.days[13].heroes, 6) << table;
   for (size_t i = 0; i < r.days.size(); ++i) {
     const SimDay& d = r.days[i];
     // Every day spends stamina and earns quest points, and the protagonist
@@ -61,9 +95,57 @@ TEST_P(SimulatedSeeds, AFreePlayerClearsTheFirstChapterOnDayOneAndKeepsClimbing)
     EXPECT_GT(d.power, 0);
     EXPECT_GT(d.enemyPower, 0);
   }
-  EXPECT_GE(r.days.back().mainLevel, 130) << r.text();
-  // Today's walls hold the player up to four days on one level.
-  EXPECT_LE(r.longestStall(), 4) << r.text();
+  // Never more than two days on one level before the finale, the finale
+  // reached in four to eight weeks and finished, slower, within the run.
+  EXPECT_LE(r.longestStall(kLastChapterFirst), 2) << table;
+  const int finale = r.firstDayReaching(kLastChapterFirst - 1);
+  EXPECT_GE(finale, 28) << table;
+  EXPECT_LE(finale, 56) << table;
+  const int done = r.firstDayReaching(kLastLevel);
+  EXPECT_GT(done, 0) << table;
+  if (done > 0) {
+    // 15 levels at the pace of the rest of the line would take a day.
+    EXPECT_GE(done - finale, 2) << table;
+  }
+  // The elite line, played two chapters behind the main line, keeps up.
+  int eliteFights = 0, eliteWins = 0;
+  for (const SimDay& d : r.days) {
+    eliteFights += d.eliteFights;
+    eliteWins += d.eliteWins;
+    if (d.mainLevel < 15 * 5) continue;
+    EXPECT_GE(d.eliteLevel / 5, d.mainLevel / 15 - 4) << "day " << d.day << "\n" << table;
+  }
+  EXPECT_GE(eliteWins * 2, eliteFights) << table;
+  // The generator's model of the player agrees with the player.
+  for (const ModelPower& m : kModelPower) {
+    for (const SimDay& d : r.days) {
+      if (d.playerLevel < m.playerLevel) continue;
+      EXPECT_GE(static_cast<double>(d.power), kBandLow * m.power) << "protagonist level " << d.playerLevel;
+      EXPECT_LE(static_cast<double>(d.power), kBandHigh * m.power) << "protagonist level " << d.playerLevel;
+      break;
+    }
+  }
+}
+
+TEST_P(SimulatedSeeds, APlayerAtSeventyPercentStillClimbsSlower) {
+  const int days = 56;
+  const SimReport full = play(1.0, days);
+  const SimReport slow = play(0.7, days);
+  const std::string table = slow.text();
+  // Slower: each tenth it reaches comes no earlier than the free player's.
+  for (int level = kLastLevel / 10; level <= kLastLevel; level += kLastLevel / 10) {
+    const int day = slow.firstDayReaching(level);
+    if (day > 0) {
+      EXPECT_GE(day, full.firstDayReaching(level)) << "level " << level << "\n" << table;
+    }
+  }
+  EXPECT_LT(slow.days.back().mainLevel, full.days.back().mainLevel) << table;
+  // Still climbing: every week wins new levels, and no level holds it a week.
+  for (size_t i = 7; i < slow.days.size(); i += 7) {
+    EXPECT_GT(slow.days[i].mainLevel, slow.days[i - 7].mainLevel) << "day " << slow.days[i].day << "\n" << table;
+  }
+  EXPECT_LT(slow.longestStall(kLastChapterFirst), 7) << table;
+  EXPECT_GE(slow.days.back().mainLevel, kLastLevel / 2) << table;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedTables, SimulatedSeeds, ::testing::Values(1u, 2u, 3u));

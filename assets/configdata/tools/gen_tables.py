@@ -664,9 +664,14 @@ def write_campaign(cards):
     # hero-like leader (ids up to 28, whose portrait the tower and dungeon
     # show); the others come from the cult's own fighters, and from chapter
     # 20 on stronger heroes stand among them.
+    # Past the first three chapters a line-up holds at most one healer and
+    # two heavy single strikes: a line-up that heals while it picks the
+    # player's heroes off one by one stood as a wall of several days before
+    # the player simulator, far above its neighbours of the same power.
     leaders = list(range(1, 29))
     rows = []
     rng = random.Random(750)
+    redraw = random.Random(7500)
     for b in range(1, 751):
         band = min(len(ENEMY_ONLY_IDS), 8 + b // 40)
         group = [leaders[(b * 7) % len(leaders)]]
@@ -675,6 +680,12 @@ def write_campaign(cards):
                 group.append(rng.choice(HERO_IDS))
             else:
                 group.append(ENEMY_ONLY_IDS[rng.randrange(band)])
+        if b > 45:
+            for k in range(1, 6):
+                for _ in range(100):
+                    if not lineup_too_sharp(cards, group[:k + 1]):
+                        break
+                    group[k] = redraw.choice(HERO_IDS) if b > 300 and k == 5 else ENEMY_ONLY_IDS[redraw.randrange(band)]
         rows.extend([[i] for i in group])
     write("LevelEnemyIDConfig.csv", ["ID"], rows)
 
@@ -781,6 +792,14 @@ def write_campaign(cards):
     reward = [[5000 * k * (k + 1) // 2 + 5000, 5 * k, 300 * k + 200 * k * k, 20 + 20 * k] for k in range(1, 8)]
     write("RiChangFuBenJiangLi.csv", ["Yinliang", "Jingyandan", "PlayerExp", "Yuanbao"],
           [reward[(d - 1) % 7] for d in range(1, 29)])
+
+
+def lineup_too_sharp(cards, group):
+    """More than one healer or more than two heavy single strikes."""
+    skills = [RAGE_TEMPLATES[cards[c]["cls"]][c % 3] for c in group]
+    heals = sum(1 for t in skills if t[1] == 12)
+    strikes = sum(1 for t in skills if t[0] == 1 and t[1] == 2 and t[2] >= 100)
+    return heals > 1 or strikes > 2
 
 
 def rising(values):
