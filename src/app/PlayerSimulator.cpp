@@ -2,6 +2,7 @@
 
 #include "src/app/SimCampaign.h"
 #include "src/app/SimDailyChores.h"
+#include "src/app/SimDatabase.h"
 #include "src/app/SimPace.h"
 
 #include <algorithm>
@@ -90,9 +91,10 @@ void fillLineup(int playerId) {
 // Spends what the player holds by a plain priority: every hero's level
 // first, then grades, stars, skills and equipment, and last the meridians.
 void develop(int playerId, const CSVHelper& skillCosts) {
-  // Recruit every hero whose fragments are enough.
+  // Recruit every hero whose fragments are enough (asking only for those
+  // the list shows ready keeps a long run fast).
   for (const rules::HeroListRow& row : rules::getHeroList(HeroListMode::Browse, kLineup, playerId).missing) {
-    rules::recruitHero(row.cardId, playerId);
+    if (row.canRecruit()) rules::recruitHero(row.cardId, playerId);
   }
   fillLineup(playerId);
   const std::vector<int> ids = rules::getZhenRongCardIds(kLineup, playerId);
@@ -210,6 +212,8 @@ int bestSweepLevel(int playerId, int upTo) {
 }  // namespace
 
 SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
+  const UnsyncedWrites unsynced;
+  const CSVHelper::KeptFiles keptFiles;
   SimReport report;
   SeededDice dice(options.seed);
   eng::Random::seedAll(options.seed);

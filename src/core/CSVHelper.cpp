@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -78,10 +79,37 @@ bool CSVHelper::resolveText(const std::string& text) {
   return true;
 }
 
+namespace {
+
+struct KeptFile {
+  CSVHelper rows;
+  bool hadText = false;
+};
+std::map<std::string, KeptFile>* s_kept = nullptr;
+
+}  // namespace
+
+CSVHelper::KeptFiles::KeptFiles() { s_kept = new std::map<std::string, KeptFile>(); }
+
+CSVHelper::KeptFiles::~KeptFiles() {
+  delete s_kept;
+  s_kept = nullptr;
+}
+
 bool CSVHelper::openAndResolveFile(const std::string& fileName) {
   // A missing file is logged once by the file utilities and leaves the reader
   // empty: every lookup then gives "" or 0 and loading goes on.
-  return resolveText(eng::FileUtils::getInstance()->getStringFromFile(fileName));
+  if (!s_kept) return resolveText(eng::FileUtils::getInstance()->getStringFromFile(fileName));
+  auto kept = s_kept->find(fileName);
+  if (kept == s_kept->end()) {
+    KeptFile file;
+    file.hadText = file.rows.resolveText(eng::FileUtils::getInstance()->getStringFromFile(fileName));
+    kept = s_kept->emplace(fileName, std::move(file)).first;
+  }
+  const CSVHelper& from = kept->second.rows;
+  _rows.insert(_rows.end(), from._rows.begin(), from._rows.end());
+  _colLength = std::max(_colLength, from._colLength);
+  return kept->second.hadText;
 }
 
 void CSVHelper::clear() {

@@ -21,6 +21,19 @@ class CSVHelper {
   // Back to the state of a new reader.
   void clear();
 
+  // While one of these lives, each file is read and parsed once: a later
+  // openAndResolveFile() of the same name takes a copy of the rows parsed the
+  // first time.  For a long run over tables that do not change under it (the
+  // player simulator opens the per-use tables thousands of times); the game
+  // itself reads a per-use table afresh every time.  Not nested.
+  class KeptFiles {
+   public:
+    KeptFiles();
+    ~KeptFiles();
+    KeptFiles(const KeptFiles&) = delete;
+    KeptFiles& operator=(const KeptFiles&) = delete;
+  };
+
   // Cell of record `id` under the column titled `title`; "" when the title is
   // absent, id is outside 1 .. rows-1, or the row is short.
   std::string getDataByIDandTitle(int id, const std::string& title) const;

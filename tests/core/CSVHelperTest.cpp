@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,40 @@ TEST(CSVHelper, ReadsFilesThroughTheSearchPathAndReportsEmptiness) {
   EXPECT_TRUE(t.openAndResolveFile("SmallTable.csv"));
   EXPECT_EQ(t.getRowLength(), 8);
   EXPECT_EQ(t.getDataByIDandTitle(4, "Name"), "Name");
+  files->resetForTests();
+}
+
+// While files are kept, a file is parsed once: a later read takes the rows of
+// the first (even if the file changed since), appends them as a read does,
+// and a missing file stays missing; once they go, reads see the file again.
+TEST(CSVHelper, KeptFilesAreParsedOnceAndOnlyWhileKept) {
+  auto* files = eng::FileUtils::getInstance();
+  files->resetForTests();
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "wuxia-kept-files";
+  std::filesystem::create_directories(dir);
+  files->addSearchPath(dir.string());
+  const auto write = [&](const char* text) { std::ofstream(dir / "Kept.csv", std::ios::trunc) << text; };
+  write("Id,Name\n1,first\n");
+  {
+    const CSVHelper::KeptFiles kept;
+    CSVHelper a;
+    ASSERT_TRUE(a.openAndResolveFile("Kept.csv"));
+    write("Id,Name\n1,second\n");
+    CSVHelper b;
+    ASSERT_TRUE(b.openAndResolveFile("Kept.csv"));
+    EXPECT_EQ(b.getDataByIDandTitle(1, "Name"), "first");
+    ASSERT_TRUE(b.openAndResolveFile("Kept.csv"));
+    EXPECT_EQ(b.getRowLength(), 4);
+    EXPECT_EQ(b.getColLength(), 2);
+    CSVHelper missing;
+    EXPECT_FALSE(missing.openAndResolveFile("NoSuchTable.csv"));
+    EXPECT_FALSE(missing.openAndResolveFile("NoSuchTable.csv"));
+    EXPECT_EQ(missing.getRowLength(), 0);
+  }
+  CSVHelper after;
+  ASSERT_TRUE(after.openAndResolveFile("Kept.csv"));
+  EXPECT_EQ(after.getDataByIDandTitle(1, "Name"), "second");
+  std::filesystem::remove_all(dir);
   files->resetForTests();
 }
 

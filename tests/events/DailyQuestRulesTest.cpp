@@ -66,13 +66,13 @@ TEST_F(DailyQuestRulesTest, AClaimPaysSilverAndPointsAndMovesTheQuestToTheEnd) {
   ASSERT_EQ(r.outcome, QuestClaim::Claimed);
   EXPECT_EQ(r.reward.itemId, ResourceKind::Silver);
   EXPECT_EQ(r.reward.count, 5000);
-  EXPECT_EQ(r.points, 80);
+  EXPECT_EQ(r.points, 100);
   EXPECT_EQ(stock(ResourceKind::Silver), silver + 5000);
-  EXPECT_EQ(getDailyQuests(playerId).points, 80);
+  EXPECT_EQ(getDailyQuests(playerId).points, 100);
   EXPECT_EQ(order(), (std::vector<int>{3, 1, 5, 7, 10, 2, 4, 6, 9, 8}));
   EXPECT_EQ(claimDailyQuest(8, playerId).outcome, QuestClaim::AlreadyClaimed);
   EXPECT_EQ(claimDailyQuest(3, playerId).outcome, QuestClaim::Claimed);
-  EXPECT_EQ(getDailyQuests(playerId).points, 160);
+  EXPECT_EQ(getDailyQuests(playerId).points, 200);
   EXPECT_EQ(stock(ResourceKind::Silver), silver + 13000);
 }
 

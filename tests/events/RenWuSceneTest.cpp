@@ -113,7 +113,7 @@ TEST_F(RenWuSceneTest, AClaimPaysMovesTheRowToTheBottomAndRaisesThePoints) {
   tap("meirilingqubutton", 8);
   host->step();
   EXPECT_TRUE(has("getbonuslayer"));
-  EXPECT_EQ(textOf("meirijifen"), "当前积分:80");
+  EXPECT_EQ(textOf("meirijifen"), "当前积分:100");
   s->list(1)->scrollTo(1000);
   host->step();
   ASSERT_NE(host->find("meiriyilingqubutton", 8), nullptr);

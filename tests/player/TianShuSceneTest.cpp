@@ -7,6 +7,7 @@
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/rules/GameGlobals.h"
+#include "src/ui/RedDots.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -41,6 +42,19 @@ TEST_F(TianShuSceneTest, TheButtonTrainsAndShortagesToast) {
   EXPECT_EQ(level(), 1);
   EXPECT_EQ(textOf("toasttext"), "恭喜少侠，经脉修炼成功");
   EXPECT_EQ(host->findAll("jingmaidot").size(), 1u);
+}
+
+// At the top the button says so and takes nothing, however much is held,
+// and the home screen's meridian dot is off.
+TEST_F(TianShuSceneTest, AtTheTopTheButtonRefusesWithItsMessageAndTheDotIsOff) {
+  player().set("jingmailevel", "104");
+  rich();
+  EXPECT_FALSE(GameDataHelper::tianshuShouldHasHongDian(playerId));
+  open([] { go::tianShuScene(); });
+  tap("xiulianbutton");
+  EXPECT_EQ(textOf("toasttext"), "少侠，您已经获得武林最高称号！");
+  EXPECT_EQ(level(), 104);
+  EXPECT_EQ(held().stock(ResourceKind::BookPieces), 5000);
 }
 
 TEST_F(TianShuSceneTest, ShortSilverJumpsToTheShopTwoSecondsLater) {

@@ -25,6 +25,7 @@ HERO_IDS = list(range(1, 29)) + list(range(50, 75))
 ENEMY_ONLY_IDS = list(range(29, 50))
 APTITUDES = (80, 85, 90, 95, 100)
 MAX_LEVEL = 300
+TOP_MERIDIAN = 104  # 8 levels a title, 13 titles after the first
 
 
 def fmt(v):
@@ -408,10 +409,14 @@ def main():
 
     write_vip()
 
+    # Meridian level L reads bonus row L, and row L + 1 prices the step to it;
+    # the highest title starts at level 104, the top, so no row lies past it
+    # (a price there would light the meridian red dot for a step refused).
     write("TianShuXiaoGuo.csv", ["Act", "Def", "Hp"],
-          [[round(meridian_buff(l)), round(0.6 * meridian_buff(l)), round(8 * meridian_buff(l))] for l in range(1, 106)])
+          [[round(meridian_buff(l)), round(0.6 * meridian_buff(l)), round(8 * meridian_buff(l))]
+           for l in range(1, TOP_MERIDIAN + 1)])
     write("TianShuXiaoHao.csv", ["TianCost", "Yin"],
-          [[8 + (r - 1) // 3, round(500 + 400 * (r - 1) + 30 * (r - 1) ** 2)] for r in range(1, 106)])
+          [[8 + (r - 1) // 3, round(500 + 400 * (r - 1) + 30 * (r - 1) ** 2)] for r in range(1, TOP_MERIDIAN + 1)])
     write("TianShuChanChu.csv", ["TianGet"], [[10 + 2 * (c - 1)] for c in range(1, 51)])
 
     write_collections()
@@ -909,8 +914,15 @@ def write_events():
     assert sum(yuanbao) == 50000
     write("JiJinConfig.csv", ["Level", "Yuanbao"], [[l, y] for l, y in zip(levels, yuanbao)])
 
+    # Daily-quest points.  Two quests cost yuanbao (the stamina purchase and
+    # the 3000-yuanbao ten-fold draw); the other eight, all open from level 40,
+    # give 820 together, so the 800-point chest needs no payment.
+    points = {1: 100, 2: 100, 3: 100, 4: 100, 5: 60, 6: 100, 7: 100, 8: 100, 9: 120, 10: 100}
+    paid = (5, 10)
+    assert sum(p for q, p in points.items() if q not in paid) >= 800
     write("MeiRiRenWuConfig.csv", ["ItemName", "Targetnumber", "Jifen", "Level", "Yinliang"],
-          [list(q) for q in texts.QUESTS])
+          [[name, target, points[q], level, silver]
+           for q, (name, target, level, silver) in enumerate(texts.QUESTS, 1)])
 
     write("DialogConfig.csv", ["LID", "RID", "LorR", "Name", "Content"], [list(d) for d in texts.DIALOG])
 
