@@ -221,10 +221,11 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
   skillCosts.openAndResolveFile("SkillLevelUpCost.csv");
   g_currentzhenrong = kLineup;
   takeStartingHeroes(playerId);
+  StaminaPace pace(playerId, options.staminaShare);
   int lastNext = 0, daysOnLevel = 0;
   for (int day = 1; day <= options.days; ++day) {
     rules::resetDataRecordToNewDay(playerId, dateOfDay(day));
-    leaveStaminaUnplayed(playerId, options.staminaShare);
+    pace.dayStarts();
     takeSignInAndFreeDraw(playerId);
     develop(playerId, skillCosts);
     fightDailyBeasts(playerId, dice);
@@ -262,6 +263,7 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
       }
       develop(playerId, skillCosts);
       claimDailyQuests(playerId);
+      pace.afterPlay();
     }
     claimCampaignChests(playerId);
     const EliteTally elite = fightEliteLine(
@@ -269,6 +271,7 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
         [&](int levelType, int level, int chapter) { return playAndSettle(levelType, level, chapter, playerId, dice).win; });
     d.eliteFights = elite.fights;
     d.eliteWins = elite.wins;
+    pace.afterPlay();
     claimCampaignChests(playerId);
     develop(playerId, skillCosts);
     // The rest of the day's stamina on sweeps of the best cleared level.
@@ -279,6 +282,7 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
       if (t.count == 0 || rules::claimSweep(t, playerId).outcome != rules::SweepClaim::Outcome::Claimed) break;
       d.sweeps += t.count;
       develop(playerId, skillCosts);
+      pace.afterPlay();
     }
     claimDailyQuests(playerId);
     develop(playerId, skillCosts);

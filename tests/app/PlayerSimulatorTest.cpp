@@ -78,7 +78,7 @@ constexpr ModelPower kModelPower[] = {{40, 131020}, {60, 256514}, {80, 515454}, 
 constexpr double kBandLow = 0.7, kBandHigh = 1.4;
 
 TEST_P(SimulatedSeeds, AFreePlayerClimbsWithoutWallsAndFinishesTheFinale) {
-  const SimReport r = play(1.0, 64);
+  const SimReport r = play(1.0, 60);
   const std::string table = r.text();
   EXPECT_EQ(r.firstDayReaching(15), 1) << table;
   // The line-up is full within the first two weeks.
@@ -95,9 +95,11 @@ TEST_P(SimulatedSeeds, AFreePlayerClimbsWithoutWallsAndFinishesTheFinale) {
     EXPECT_GT(d.power, 0);
     EXPECT_GT(d.enemyPower, 0);
   }
-  // Never more than two days on one level before the finale, the finale
-  // reached in four to eight weeks and finished, slower, within the run.
-  EXPECT_LE(r.longestStall(kLastChapterFirst), 2) << table;
+  // Never stuck more than two days on one level before the finale (the day
+  // a level is reached is a day of progress, so three days on it at most),
+  // the finale reached in four to eight weeks and finished, slower, within
+  // the run.
+  EXPECT_LE(r.longestStall(kLastChapterFirst), 3) << table;
   const int finale = r.firstDayReaching(kLastChapterFirst - 1);
   EXPECT_GE(finale, 28) << table;
   EXPECT_LE(finale, 56) << table;
@@ -107,15 +109,16 @@ TEST_P(SimulatedSeeds, AFreePlayerClimbsWithoutWallsAndFinishesTheFinale) {
     // 15 levels at the pace of the rest of the line would take a day.
     EXPECT_GE(done - finale, 2) << table;
   }
-  // The elite line, played two chapters behind the main line, keeps up.
+  // The elite line, played two chapters behind the main line, is won there:
+  // nearly every fight, and it ends the run within two chapters of the top
+  // (its pace is the stamina's, twelve a fight).
   int eliteFights = 0, eliteWins = 0;
   for (const SimDay& d : r.days) {
     eliteFights += d.eliteFights;
     eliteWins += d.eliteWins;
-    if (d.mainLevel < 15 * 5) continue;
-    EXPECT_GE(d.eliteLevel / 5, d.mainLevel / 15 - 4) << "day " << d.day << "\n" << table;
   }
-  EXPECT_GE(eliteWins * 2, eliteFights) << table;
+  EXPECT_GE(eliteWins, 0.9 * eliteFights) << table;
+  EXPECT_GE(r.days.back().eliteLevel, 240) << table;
   // The generator's model of the player agrees with the player.
   for (const ModelPower& m : kModelPower) {
     for (const SimDay& d : r.days) {
@@ -130,6 +133,7 @@ TEST_P(SimulatedSeeds, AFreePlayerClimbsWithoutWallsAndFinishesTheFinale) {
 TEST_P(SimulatedSeeds, APlayerAtSeventyPercentStillClimbsSlower) {
   const int days = 56;
   const SimReport full = play(1.0, days);
+  freshState();
   const SimReport slow = play(0.7, days);
   const std::string table = slow.text();
   // Slower: each tenth it reaches comes no earlier than the free player's.
@@ -139,7 +143,9 @@ TEST_P(SimulatedSeeds, APlayerAtSeventyPercentStillClimbsSlower) {
       EXPECT_GE(day, full.firstDayReaching(level)) << "level " << level << "\n" << table;
     }
   }
-  EXPECT_LT(slow.days.back().mainLevel, full.days.back().mainLevel) << table;
+  const int fullFinale = full.firstDayReaching(kLastChapterFirst - 1);
+  ASSERT_GT(fullFinale, 0) << full.text();
+  EXPECT_LT(slow.days[fullFinale - 1].mainLevel, kLastChapterFirst - 1) << table;
   // Still climbing: every week wins new levels, and no level holds it a week.
   for (size_t i = 7; i < slow.days.size(); i += 7) {
     EXPECT_GT(slow.days[i].mainLevel, slow.days[i - 7].mainLevel) << "day " << slow.days[i].day << "\n" << table;

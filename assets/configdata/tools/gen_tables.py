@@ -708,6 +708,11 @@ def write_campaign(cards):
             anchors[c] = sim_z(fight_player_level(n), n, main_advantage(n, earned=False))
         else:
             anchors[c] = ENGINE_SLACK * sim_z(fight_player_level(n), n, main_advantage(n), earned=True)
+    # The model's verdict steps by chance from one chapter to the next (a
+    # chapter rising 15 % after two flat ones stood as a wall of days before
+    # the simulated player); the earned anchors run through the geometric
+    # mean of the seven around them.
+    anchors.update(smoothed({c: anchors[c] for c in range(5, 51)}, 3))
     main_z = []
     for n in range(1, 736):
         c, k = (n - 1) // 15 + 1, (n - 1) % 15
@@ -797,6 +802,19 @@ def write_campaign(cards):
     reward = [[5000 * k * (k + 1) // 2 + 5000, 5 * k, 300 * k + 200 * k * k, 20 + 20 * k] for k in range(1, 8)]
     write("RiChangFuBenJiangLi.csv", ["Yinliang", "Jingyandan", "PlayerExp", "Yuanbao"],
           [reward[(d - 1) % 7] for d in range(1, 29)])
+
+
+def smoothed(points, reach):
+    """Each value the geometric mean of those within `reach` keys of it on
+    both sides, by sorted key (the reach shrinks toward the ends, so the end
+    values stay as they are and the curve does not lean)."""
+    keys = sorted(points)
+    out = {}
+    for i, k in enumerate(keys):
+        r = min(reach, i, len(keys) - 1 - i)
+        near = [points[keys[j]] for j in range(i - r, i + r + 1)]
+        out[k] = math.exp(sum(math.log(v) for v in near) / len(near))
+    return out
 
 
 def lineup_too_sharp(cards, group):
