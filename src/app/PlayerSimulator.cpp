@@ -340,10 +340,10 @@ std::string SimReport::text() const {
 }
 
 std::string SimReport::plotData() const {
-  std::string out = "# day main-level power enemy-power\n";
+  std::string out = "# day main-level power enemy-power elite-level\n";
   for (const SimDay& d : days) {
-    out += core::textf("%d %d %lld %lld\n", d.day, d.mainLevel, static_cast<long long>(d.power),
-                       static_cast<long long>(d.enemyPower));
+    out += core::textf("%d %d %lld %lld %d\n", d.day, d.mainLevel, static_cast<long long>(d.power),
+                       static_cast<long long>(d.enemyPower), d.eliteLevel);
   }
   return out;
 }

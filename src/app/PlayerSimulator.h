@@ -37,7 +37,8 @@ struct SimDay {
 struct SimReport {
   std::vector<SimDay> days;
   std::string text() const;
-  // Rows for a plotting program: day, main-line level, power, enemy power.
+  // Rows for a plotting program: day, main-line level, power, enemy power,
+  // elite level.
   std::string plotData() const;
   // The first day that ends with main-line level `level` won (0 for none).
   int firstDayReaching(int level) const;
