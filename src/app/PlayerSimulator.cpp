@@ -3,15 +3,12 @@
 #include "src/app/SimCampaign.h"
 #include "src/app/SimDailyChores.h"
 #include "src/app/SimDatabase.h"
+#include "src/app/SimFight.h"
 #include "src/app/SimPace.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/base/Random.h"
-#include "src/battle/BattleModel.h"
-#include "src/battle/BattleSetup.h"
-#include "src/battleflow/FoughtResult.h"
 #include "src/battleflow/PreBattleRules.h"
 #include "src/battleflow/ResultDice.h"
 #include "src/battleflow/SweepResult.h"
@@ -34,28 +31,12 @@
 namespace sim {
 
 namespace rules = GameDataHelper;
-using battle::BattleModel;
-using battle::BattleParams;
 using battle::BattleResult;
-using battle::GameBattleServices;
-using battle::sharedSkillBook;
 
 namespace {
 
 constexpr int kLineup = 1;
 constexpr int kLastMainLevel = rules::kCampaignChapters * 15;
-
-// The result's and the sweep's chances from the run's own seed, so that a
-// run is the same every time.
-class SeededDice : public ResultDice {
- public:
-  explicit SeededDice(uint32_t seed) : gen_(seed) {}
-  int roll(int a, int b) override { return a >= b ? a : std::uniform_int_distribution<int>(a, b)(gen_); }
-  int pick(int n) override { return n < 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(gen_); }
-
- private:
-  std::mt19937 gen_;
-};
 
 int playerValue(int playerId, const char* column) {
   return DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, column);
@@ -123,24 +104,7 @@ void develop(int playerId, const CSVHelper& skillCosts) {
 // One battle on the engine and the result's grants, as the battle and its
 // result screen play them.
 BattleResult playAndSettle(int levelType, int level, int chapter, int playerId, ResultDice& dice) {
-  const BattleParams prm{
-      .levelType = levelType, .level = level, .chapter = chapter, .lineup = kLineup, .playerId = playerId};
-  GameBattleServices services(prm);
-  BattleModel m(sharedSkillBook(), {levelType, level, 1}, &services);
-  m.setUpBattleContent();
-  m.runUntilIdle();
-  const BattleResult r = m.result();
-  const rules::FoughtBattle fb{.levelType = levelType,
-                               .level = level,
-                               .chapter = chapter,
-                               .lineup = kLineup,
-                               .win = r.win,
-                               .value = r.value,
-                               .cityYuanbao = 0,
-                               .dungeonLoot = {},
-                               .now = {}};
-  services.writeFightRecordsWith([&] { rules::settleFoughtBattle(fb, dice, playerId); });
-  return r;
+  return sim::playAndSettle(levelType, level, chapter, kLineup, playerId, dice).result;
 }
 
 struct Fight {
@@ -296,12 +260,7 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
     d.development = lineupDevelopment(kLineup, playerId);
     d.questPoints = dailyQuestPoints(playerId);
     const int next = std::min(kLastMainLevel, d.mainLevel + 1);
-    rules::PreBattleLevel pl;
-    pl.levelType = LevelType::MainLine;
-    pl.level = next;
-    pl.chapter = (next - 1) / 15 + 1;
-    pl.lineup = kLineup;
-    d.enemyPower = rules::getPreBattleView(pl, playerId).enemyPower;
+    d.enemyPower = mainLineEnemyPower(next, kLineup, playerId);
     daysOnLevel = next == lastNext ? daysOnLevel + 1 : 1;
     lastNext = next;
     d.daysOnLevel = daysOnLevel;

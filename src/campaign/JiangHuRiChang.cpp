@@ -19,8 +19,10 @@
 #include "src/ui/Layout.h"
 #include "src/ui/RedDot.h"
 #include "src/ui/RedDots.h"
+#include "src/ui/TextColours.h"
 
 using namespace ui;
+using namespace ui::colour;
 using core::textf;
 
 namespace {
@@ -30,13 +32,14 @@ struct BeastLook {
   const char* head;
   const char* picture;
   const char* rewardIcon;
+  const char* rewardFrame;
   float iconInset;  // the reward icon is the frame's width less this
 };
-const BeastLook kBeasts[GameDataHelper::kDailyBeasts] = {
-    {"玄武", "xuanwuhead.png", "xuanwu.png", "yinbibig.png", 20},
-    {"白虎", "baihuhead.png", "baihu.png", "expdan.png", 20},
-    {"朱雀", "zhuquehead.png", "zhuque.png", "exp.png", 50},
-    {"青龙", "qinlonghead.png", "qinlong.png", "yuanbaobig.png", 20},
+const BeastLook kBeastLooks[GameDataHelper::kDailyBeasts] = {
+    {"玄武", "xuanwuhead.png", "xuanwu.png", "yinbibig.png", "chengdaojunkuang.png", 20},
+    {"白虎", "baihuhead.png", "baihu.png", "expdan.png", "zidaojunkuang.png", 20},
+    {"朱雀", "zhuquehead.png", "zhuque.png", "exp.png", "chengdaojunkuang.png", 50},
+    {"青龙", "qinlonghead.png", "qinlong.png", "yuanbaobig.png", "chengdaojunkuang.png", 20},
 };
 const char* const kDifficulties[GameDataHelper::kDailyDifficulties] = {"入门弟子", "初入门径", "略有小成", "一流好手",
                                                               "武林高手", "武林大侠", "一代宗师"};
@@ -46,15 +49,49 @@ void scaleToWidth(eng::Node* node, float width) {
   if (w > 0) node->setScale(width / w);
 }
 
-// A lock over `at` of `parent` with its reason.
-void addLock(eng::Node* parent, const eng::Vec2& at, const std::string& reason) {
-  eng::Sprite* lock = eng::Sprite::createWithSpriteFrameName("xiaosuo.png");
-  lock->setPosition(at);
-  parent->addChild(lock, 3);
-  eng::Label* text = outlinedLabel(reason, 22, {255, 255, 255});
-  text->setName("shenshoulock");
-  text->setPosition(at);
-  parent->addChild(text, 4);
+constexpr Look kDifficultyName{Look::Text, "", 24, kWhite, kBlack, 3, 30};  // one character a line
+
+// The four beasts in a row along the top; the chosen beast's picture in the
+// middle, from its centre: the top reward to the left, the difficulty's name
+// plate to the right, the seven difficulties, the attempts and the fight
+// button below.
+// clang-format off
+const Element kBeasts[] = {
+  // key           parent   look                                          at                                         anchor   depth button
+  {"beast1",       "root",  pic("jinengkuang3.png"),                      {px(100), fromEnd(250)},                   kCentre, 2, "shenshouheadicon"},
+  {"beast2",       "root",  pic("jinengkuang3.png"),                      {frac(1.f / 3, 100.f / 3), fromEnd(250)},  kCentre, 2, "shenshouheadicon"},
+  {"beast3",       "root",  pic("jinengkuang3.png"),                      {frac(2.f / 3, -100.f / 3), fromEnd(250)}, kCentre, 2, "shenshouheadicon"},
+  {"beast4",       "root",  pic("jinengkuang3.png"),                      {fromEnd(100), fromEnd(250)},              kCentre, 2, "shenshouheadicon"},
+};
+const Element kBeastName[] = {
+  {"name",         "root",  outlined(24, kWhite, kBlack, 3),              {kHalf, px(-20)},                          kCentre, 2},
+};
+const Element kBeastPicture[] = {
+  {"fight",        "root",  pic("tiaozhanbtn1.png"),                      {kHalf, frac(0.5f, -350)},                 kCentre, 2, "shenshoutiaozhanbutton"},
+  {"heading",      "root",  outlined(30, kYellow, kBlack, 3, "难度等级"), {kHalf, frac(0.5f, -200)},                 kCentre, 2},
+  {"difficulties", "root",  kGroup,                                       {frac(0.5f, -210), frac(0.5f, -260)},      kCentre, 2},
+  {"shadow",       "root",  pic("renyinying.png"),                        {kHalf, frac(0.5f, -200)},                 kCentre, -1},
+  {"plate",        "root",  pic("renmingback.png"),                       {frac(0.5f, 240), kHalf},                  kCentre, 2},
+  {"difficulty",   "plate", kDifficultyName,                              {kHalf, kHalf},                            kCentre, 3, "shenshounandu"},
+  {"attempts",     "root",  outlined(24, kWhite, kBlack, 3),              {kHalf, frac(0.5f, -410)},                 kCentre, 2, "shenshoucishu"},
+  {"best",         "root",  outlined(24, kWhite, kBlack, 3, "最高奖励"),  {frac(0.5f, -240), frac(0.5f, 70)},        kCentre, 2},
+  {"reward",       "root",  kGroup,                                       {frac(0.5f, -240), kHalf},                 kCentre, 2},
+};
+const Element kRewardCount[] = {
+  {"count",        "root",  outlined(20, kGreen, kBlack, 3),              {kHalf, px(20)},                           kCentre, 3, "shenshoujiangli"},
+};
+const Element kLock[] = {
+  {"lock",         "root",  pic("xiaosuo.png"),                           {kHalf, kHalf},                            kCentre, 3},
+  {"reason",       "root",  outlined(22, kWhite, kBlack, 3),              {kHalf, kHalf},                            kCentre, 4, "shenshoulock"},
+};
+// clang-format on
+// The difficulties stand this far apart; the shadow is this wide.
+constexpr float kDifficultyStep = 70;
+constexpr float kShadowWidth = 400;
+
+// A lock over the middle of `picture` with its reason.
+void addLock(eng::Node* picture, const eng::Size& v, const std::string& reason) {
+  lay(picture, kLock, v).text("reason", reason);
 }
 
 }  // namespace
@@ -63,12 +100,10 @@ void JiangHuScene::updateRiChangFuBen() {
   _dailyPanel->removeAllChildren();
   const eng::Size v = visibleSize();
   const int beast = GameDataHelper::dailyBeastShown(g_currentrichangflag);
+  const Laid icons = lay(_dailyPanel, kBeasts, v);
   for (int i = 0; i < GameDataHelper::kDailyBeasts; ++i) {
-    eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName("jinengkuang3.png");
-    icon->setName("shenshouheadicon");
+    eng::Node* icon = icons[textf("beast%i", i + 1)];
     icon->setTag(i + 1);
-    icon->setPosition((v.width - 200) * i / 3 + 100, v.height - 250);
-    _dailyPanel->addChild(icon, 2);
     onTap(icon, [this, b = i + 1] {
       g_currentrichangflag = b;
       updateRiChangFuBen();
@@ -79,13 +114,11 @@ void JiangHuScene::updateRiChangFuBen() {
                                             eng::ScaleTo::create(0.2f, 1)));
     }
     const eng::Size s = icon->getContentSize();
-    eng::Sprite* head = eng::Sprite::createWithSpriteFrameName(kBeasts[i].head);
+    eng::Sprite* head = eng::Sprite::createWithSpriteFrameName(kBeastLooks[i].head);
     head->setPosition(s.width / 2, s.height / 2);
     scaleToWidth(head, s.width - 10);
     icon->addChild(head, 2);
-    eng::Label* name = outlinedLabel(kBeasts[i].name, 24, {255, 255, 255});
-    name->setPosition(s.width / 2, -20);
-    icon->addChild(name, 2);
+    lay(icon, kBeastName, v).text("name", kBeastLooks[i].name);
     redDot(icon, GameDataHelper::shenshouShoudHasHongDian(i + 1, playerId()));
     if (i + 1 == beast) {
       eng::Sprite* frame = GameDataHelper::getBoardSelectTeXiao();
@@ -97,26 +130,22 @@ void JiangHuScene::updateRiChangFuBen() {
   }
 
   const GameDataHelper::DailyPanel p = GameDataHelper::getDailyPanel(beast, _selected[beast - 1], _cleared[beast - 1], playerId());
-  const BeastLook& look = kBeasts[beast - 1];
+  const BeastLook& look = kBeastLooks[beast - 1];
   eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(look.picture);
   picture->setName("fubenimage");
   picture->setTag(beast);
   picture->setPosition(v.width / 2, v.height / 2);
   _dailyPanel->addChild(picture, 2);
-  const eng::Size s = picture->getContentSize();
-  const eng::Vec2 c(s.width / 2, s.height / 2);
+  const Laid n = lay(picture, kBeastPicture, v);
 
-  eng::Sprite* fightButton = eng::Sprite::createWithSpriteFrameName("tiaozhanbtn1.png");
-  fightButton->setName("shenshoutiaozhanbutton");
+  eng::Node* fightButton = n["fight"];
   fightButton->setTag(beast);
-  fightButton->setPosition(c.x, c.y - 350);
-  picture->addChild(fightButton, 2);
   if (p.levelLocked) {
-    addLock(picture, c, textf("%i级解锁", GameDataHelper::dailyBeastUnlockLevel(beast)));
+    addLock(picture, v, textf("%i级解锁", GameDataHelper::dailyBeastUnlockLevel(beast)));
     fightButton->setName("shenshoutiaozhanbuttonlevellocked");
     onTap(fightButton, [] { alert("不满足等级条件，不能挑战"); });
   } else if (p.difficultyLocked) {
-    addLock(picture, c, "通关前一难度解锁");
+    addLock(picture, v, "通关前一难度解锁");
     fightButton->setName("shenshoutiaozhanbuttonnandulocked");
     onTap(fightButton, [] { alert("通关前一难度才可以挑战"); });
   } else if (p.refusal == GameDataHelper::DailyPanel::Refusal::NoAttempts) {
@@ -128,56 +157,32 @@ void JiangHuScene::updateRiChangFuBen() {
   } else {
     onTap(fightButton, [this, beast] { fight(beast); });
   }
-  eng::Label* heading = outlinedLabel("难度等级", 30, {255, 255, 0});
-  heading->setPosition(c.x, c.y - 200);
-  picture->addChild(heading, 2);
+  const eng::Vec2 first = n["difficulties"]->getPosition();
   for (int j = 1; j <= GameDataHelper::kDailyDifficulties; ++j) {
     eng::Sprite* d = eng::Sprite::createWithSpriteFrameName("zhenrongrbutton1.png");
     d->setName("nandubutton");
     d->setTag((beast - 1) * 10 + j);
-    d->setPosition(c.x - 210 + 70.f * (j - 1), c.y - 260);
+    d->setPosition(first.x + kDifficultyStep * static_cast<float>(j - 1), first.y);
     picture->addChild(d, 2);
     onTap(d, [this, beast, j] { selectDifficulty(beast, j); });
-    eng::Label* n = outlinedLabel(textf("%i", j), 30, j == p.selected ? eng::Color3B{0, 255, 0} : eng::Color3B{255, 255, 255});
-    n->setPosition(d->getContentSize().width / 2, d->getContentSize().height / 2);
-    d->addChild(n);
+    eng::Label* number = outlinedLabel(textf("%i", j), 30, j == p.selected ? kGreen : kWhite);
+    number->setPosition(d->getContentSize().width / 2, d->getContentSize().height / 2);
+    d->addChild(number);
   }
-  eng::Sprite* shadow = eng::Sprite::createWithSpriteFrameName("renyinying.png");
-  shadow->setPosition(c.x, c.y - 200);
-  if (shadow->getContentSize().width > 0) shadow->setScaleX(400 / shadow->getContentSize().width);
-  picture->addChild(shadow, -1);
-  eng::Sprite* plate = eng::Sprite::createWithSpriteFrameName("renmingback.png");
-  plate->setPosition(c.x + 240, c.y);
-  picture->addChild(plate, 2);
-  const eng::Color4B colour = GameDataHelper::getColorByColorTag(p.selected);
-  eng::Label* difficulty = label(kDifficulties[p.selected - 1], 24, {colour.r, colour.g, colour.b});
-  difficulty->enableOutline({0, 0, 0, 255}, 3);
-  difficulty->setName("shenshounandu");
-  difficulty->setMaxLineWidth(30);
-  difficulty->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-  plate->addChild(difficulty, 3);
+  eng::Node* shadow = n["shadow"];
+  if (shadow->getContentSize().width > 0) shadow->setScaleX(kShadowWidth / shadow->getContentSize().width);
+  n.text("difficulty", kDifficulties[p.selected - 1]);
+  n.label("difficulty")->setTextColor(GameDataHelper::getColorByColorTag(p.selected));
+  n.text("attempts", p.unlimited ? "" : textf("今日剩余次数:%i/%i", p.allowance - p.used, p.allowance));
 
-  eng::Label* attempts =
-      outlinedLabel(p.unlimited ? "" : textf("今日剩余次数:%i/%i", p.allowance - p.used, p.allowance), 24, {255, 255, 255});
-  attempts->setName("shenshoucishu");
-  attempts->setPosition(c.x, c.y - 410);
-  picture->addChild(attempts, 2);
-
-  eng::Label* best = outlinedLabel("最高奖励", 24, {255, 255, 255});
-  best->setPosition(c.x - 240, c.y + 70);
-  picture->addChild(best, 2);
-  eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName(beast == 2 ? "zidaojunkuang.png" : "chengdaojunkuang.png");
-  frame->setPosition(c.x - 240, c.y);
-  picture->addChild(frame, 2);
+  eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName(look.rewardFrame);
+  n["reward"]->addChild(frame, 2);
   const eng::Size fs = frame->getContentSize();
   eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(look.rewardIcon);
   icon->setPosition(fs.width / 2, fs.height / 2);
   scaleToWidth(icon, fs.width - look.iconInset);
   frame->addChild(icon, 2);
-  eng::Label* count = outlinedLabel("x" + GameDataHelper::getWanFormatedNumberString(p.reward), 20, {0, 255, 0});
-  count->setName("shenshoujiangli");
-  count->setPosition(fs.width / 2, 20);
-  frame->addChild(count, 3);
+  lay(frame, kRewardCount, v).text("count", "x" + GameDataHelper::getWanFormatedNumberString(p.reward));
 }
 
 void JiangHuScene::selectDifficulty(int beast, int difficulty) {

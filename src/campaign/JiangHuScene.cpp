@@ -34,21 +34,30 @@ constexpr eng::Size kChapter{600, 170};
 
 // clang-format off
 const Element kFrame[] = {
-    // key     parent  look                         at                            anchor   depth
-    {"tabs",   "root", kGroup,                      {px(100), fromEnd(100)},      kCentre, 10},
-    {"rule",   "root", pic("fubenfengexian.png"),   {kHalf, fromEnd(135)},        kCentre, 11},
+    // key            parent  look                                                        at                       anchor       depth
+    {"tabs",          "root", kGroup,                                                     {px(100), fromEnd(100)}, kCentre,     10},
+    {"rule",          "root", pic("fubenfengexian.png"),                                  {kHalf, fromEnd(135)},   kCentre,     11},
 };
 
 // One chapter's picture (600 x 170): its title above, the stars and levels
 // on the plate below, the button on the right.
 const Element kChapterRow[] = {
-    // key              parent  look                              at                          anchor       depth
-    {"chaptertitle",    "root", outlined(36, kYellow, {0, 0, 0}, 3), {px(40), frac(2.f / 3)},  kLeftMiddle, 2},
-    {"plate",           "root", pic("jingfubenmoback.png"),       {px(30), frac(1.f / 3)},    kLeftMiddle, 2},
-    {"star",            "root", pic("shenglixingxing.png"),       {px(50), frac(1.f / 3)},    kCentre,     3},
-    {"chapterstars",    "root", outlined(26, kYellow, {0, 0, 0}, 2), {px(80), frac(1.f / 3)},  kLeftMiddle, 3},
-    {"chapterlevels",   "root", outlined(26, kYellow, {0, 0, 0}, 2), {kHalf, frac(1.f / 3)},   kCentre,     3},
-    {"button",          "root", kGroup,                           {fromEnd(120), kHalf},      kCentre,     2},
+    // key            parent  look                                                        at                       anchor       depth
+    {"chaptertitle",  "root", outlined(36, kYellow, {0, 0, 0}, 3),                        {px(40), frac(2.f / 3)}, kLeftMiddle, 2},
+    {"plate",         "root", pic("jingfubenmoback.png"),                                 {px(30), frac(1.f / 3)}, kLeftMiddle, 2},
+    {"star",          "root", pic("shenglixingxing.png"),                                 {px(50), frac(1.f / 3)}, kCentre,     3},
+    {"chapterstars",  "root", outlined(26, kYellow, {0, 0, 0}, 2),                        {px(80), frac(1.f / 3)}, kLeftMiddle, 3},
+    {"chapterlevels", "root", outlined(26, kYellow, {0, 0, 0}, 2),                        {kHalf, frac(1.f / 3)},  kCentre,     3},
+    {"button",        "root", kGroup,                                                     {fromEnd(120), kHalf},   kCentre,     2},
+};
+// The chapter button while the chapter before is not cleared, and the lock
+// over it while the player's level is short.
+const Element kClosedCaption[] = {
+    {"caption",       "root", outlined(30, {39, 39, 39}, {194, 194, 194}, 3, "行走江湖"), {kHalf, kHalf},          kCentre,     2},
+};
+const Element kLevelLock[] = {
+    {"lock",          "root", pic("xiaosuo.png"),                                         {kHalf, kHalf},          kCentre,     3},
+    {"need",          "root", outlined(22, {255, 255, 255}, {0, 0, 0}, 3, "15级解锁"),    {kHalf, kHalf},          kCentre,     4},
 };
 // clang-format on
 
@@ -167,22 +176,13 @@ void JiangHuScene::addChapter(eng::Node* holder, const GameDataHelper::ChapterRo
   if (row.lock == GameDataHelper::ChapterRow::Lock::PreviousChapter) {
     eng::Sprite* go = eng::Sprite::createWithSpriteFrameName("quedingbtn3.png");
     go->setName("xingzoujianghubuttondisable");
-    eng::Label* caption = label("行走江湖", 30, {39, 39, 39});
-    caption->enableOutline({194, 194, 194, 255}, 3);
-    caption->setPosition(go->getContentSize().width / 2, go->getContentSize().height / 2);
-    go->addChild(caption, 2);
+    lay(go, kClosedCaption, visibleSize());
     placeChapterButton(n, go, chapter, [] { alert("通关前一章节才可以进入"); });
     return;
   }
   eng::Sprite* go = goldButton("xingzoujianghubutton", "行走江湖");
   if (row.lock == GameDataHelper::ChapterRow::Lock::PlayerLevel) {
-    const eng::Vec2 centre(go->getContentSize().width / 2, go->getContentSize().height / 2);
-    eng::Sprite* lock = eng::Sprite::createWithSpriteFrameName("xiaosuo.png");
-    lock->setPosition(centre);
-    go->addChild(lock, 3);
-    eng::Label* need = outlinedLabel("15级解锁", 22);
-    need->setPosition(centre);
-    go->addChild(need, 4);
+    lay(go, kLevelLock, visibleSize());
     go->setName("xingzoujianghubuttonlevellocked");
     placeChapterButton(n, go, chapter, [] { alert("不满足主角等级条件，不能进入"); });
     return;

@@ -33,19 +33,37 @@ constexpr float kPathOrigin = 4096;
 constexpr eng::Color3B kYellow{255, 255, 0};
 constexpr eng::Color4B kBlack{0, 0, 0, 255};
 
+// clang-format off
 const Element kFrame[] = {
-    // key     parent  look                  at                          anchor       depth button
-    {"back", "root", pic("fubendi.png"), {kHalf, kHalf}, kCentre, 1},
-    {"title", "root", outlined(36, kYellow, {0, 0, 0}, 3), {px(10), fromEnd(100)}, kLeftMiddle, 10},
-    {"home", "root", pic("fanhuibtn1.png"), {fromEnd(60), fromEnd(120)}, kCentre, 10, "fanhuibutton"},
+  // key     parent  look                                 at                           anchor       depth button
+  {"back",   "root", pic("fubendi.png"),                  {kHalf, kHalf},              kCentre,     1},
+  {"title",  "root", outlined(36, kYellow, {0, 0, 0}, 3), {px(10), fromEnd(100)},      kLeftMiddle, 10},
+  {"home",   "root", pic("fanhuibtn1.png"),               {fromEnd(60), fromEnd(120)}, kCentre,     10, "fanhuibutton"},
 };
 
+// The chapter's stars at the top left, the chests in a column under them.
 const Element kStarPanel[] = {
-    {"plate", "root", pic("jingfubenmoback.png"), {px(10), fromEnd(150)}, kLeftMiddle, 10},
-    {"star", "root", pic("shenglixingxing.png"), {px(40), fromEnd(150)}, kCentre, 11},
-    {"stars", "root", outlined(26, kYellow, {0, 0, 0}, 2), {px(70), fromEnd(150)}, kLeftMiddle, 11,
-     "chapterstars"},
+  {"plate",  "root", pic("jingfubenmoback.png"),          {px(10), fromEnd(150)},      kLeftMiddle, 10},
+  {"star",   "root", pic("shenglixingxing.png"),          {px(40), fromEnd(150)},      kCentre,     11},
+  {"stars",  "root", outlined(26, kYellow, {0, 0, 0}, 2), {px(70), fromEnd(150)},      kLeftMiddle, 11, "chapterstars"},
+  {"chests", "root", kGroup,                              {px(60), fromEnd(220)},      kCentre,     10},
 };
+// A chest's star and the stars it needs below its left side; the arrow
+// between a chest and the one above it on the main line.
+const Element kChestNeed[] = {
+  {"mark",   "root", pic("shenglixingxing.png"),          {px(10), px(-10)},           kCentre,     0},
+  {"need",   "root", outlined(26, kYellow, {0, 0, 0}, 2), {px(35), px(-15)},           kLeftMiddle, 0},
+};
+const Element kChestArrow[] = {
+  {"arrow",  "root", pic("guanqiajiantou.png"),           {kHalf, Coord{1, 10}},       kCentre,     0},
+};
+// clang-format on
+constexpr float kChestStep = 130;     // between the chests' centres
+constexpr float kStarWidth = 40;
+// A level's stars stand side by side over its middle; its sweep button
+// stands above its foot.
+constexpr float kLevelStarStep = 40;
+constexpr float kSweepAboveFoot = 60;
 
 void scaleToWidth(eng::Node* node, float width) {
   const float w = node->getContentSize().width;
@@ -131,7 +149,7 @@ void LevelMapScene::buildLevel(int i) {
   for (int k = 0; k < level.stars; ++k) {
     eng::Sprite* st1 = star(st.starWidth);
     st1->setName("levelstar");
-    st1->setPosition(s.width / 2 - 40 + 40.f * k, starsY);
+    st1->setPosition(s.width / 2 + kLevelStarStep * static_cast<float>(k - 1), starsY);
     button->addChild(st1);
   }
   if (level.next) {
@@ -145,7 +163,7 @@ void LevelMapScene::buildLevel(int i) {
     eng::Sprite* sweep = goldButton(level.exhausted ? "saodangshicibuttonbuzu" : "saodangshicibutton", "扫荡十次");
     sweep->setTag(i + 1);
     sweep->setScale(st.sweepScale);
-    sweep->setPosition(s.width / 2, 60);
+    sweep->setPosition(s.width / 2, kSweepAboveFoot);
     button->addChild(sweep, 10);
     if (level.exhausted) {
       _path->button(sweep, [] { alert("今日剩余挑战次数不足"); });
@@ -247,28 +265,22 @@ void LevelMapScene::updateBaoXiang() {
   }
   _map = GameDataHelper::getChapterMap(_levelType, _map.chapter, playerId());
   Laid n = lay(_chestPanel, kStarPanel, visibleSize());
-  scaleToWidth(n["star"], 40);
+  scaleToWidth(n["star"], kStarWidth);
   n.text("stars", textf("%i/%i", _map.stars, _map.line.chapterStars));
   const eng::Size v = visibleSize();
+  const eng::Vec2 first = n["chests"]->getPosition();
   for (size_t j = 0; j < _map.chests.size(); ++j) {
     const GameDataHelper::MapChest& c = _map.chests[j];
     eng::Sprite* chest = eng::Sprite::createWithSpriteFrameName(textf("baoxiang%iclose.png", c.rank));
     chest->setTag(c.id);
-    chest->setPosition(60, v.height - 220 - 130.f * j);
+    chest->setPosition(first.x, first.y - kChestStep * static_cast<float>(j));
     _chestPanel->addChild(chest, 10);
-    const eng::Size s = chest->getContentSize();
-    eng::Sprite* mark = star(40);
-    mark->setPosition(10, -10);
-    chest->addChild(mark);
-    eng::Label* need = outlinedLabel(textf("%i", c.threshold), 26, kYellow, 2);
-    need->setAnchorPoint(kLeftMiddle);
-    need->setPosition(35, -15);
-    chest->addChild(need);
+    Laid marks = lay(chest, kChestNeed, v);
+    scaleToWidth(marks["mark"], kStarWidth);
+    marks.text("need", textf("%i", c.threshold));
     if (_map.line.levelType != LevelType::Elite) {
-      eng::Sprite* arrow = eng::Sprite::createWithSpriteFrameName("guanqiajiantou.png");
-      arrow->setPosition(s.width / 2, s.height + 10);
-      if (j == 0) arrow->setScale(0);
-      chest->addChild(arrow);
+      layMore(marks, kChestArrow, v);
+      if (j == 0) marks["arrow"]->setScale(0);
     }
     switch (c.state) {
       case GameDataHelper::MapChest::State::Claimed:

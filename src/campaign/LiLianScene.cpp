@@ -11,6 +11,7 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/ui/Bars.h"
 #include "src/ui/Layout.h"
+#include "src/ui/RedDot.h"
 #include "src/ui/RedDots.h"
 
 using namespace ui;
@@ -21,17 +22,33 @@ namespace {
 struct Entry {
   int tag;
   const char* label;
-  float x, yFromTop;
   int unlockLevel;
   int levelType;
   bool (*redDot)(int playerId);
 };
 const Entry kEntries[] = {
-    {1, "珍珑棋局", 460, 700, 30, LevelType::ChessFloor, &GameDataHelper::zhenlongQiJuShouldHasHongDian},
-    {2, "江湖地下城", 250, 920, 18, LevelType::Dungeon, &GameDataHelper::dixiachengShouldHasHongDian},
-    {3, "守卫襄阳", 180, 480, 40, LevelType::CityDefence, &GameDataHelper::shouweixiangyangShouldHasHongDian},
-    {4, "一统江湖", 480, 300, 60, LevelType::SectConquest, &GameDataHelper::yitongjianghuShouldHasHongDian},
+    {1, "珍珑棋局", 30, LevelType::ChessFloor, &GameDataHelper::zhenlongQiJuShouldHasHongDian},
+    {2, "江湖地下城", 18, LevelType::Dungeon, &GameDataHelper::dixiachengShouldHasHongDian},
+    {3, "守卫襄阳", 40, LevelType::CityDefence, &GameDataHelper::shouweixiangyangShouldHasHongDian},
+    {4, "一统江湖", 60, LevelType::SectConquest, &GameDataHelper::yitongjianghuShouldHasHongDian},
 };
+
+// clang-format off
+const Element kIcons[] = {
+  // key    parent  look                                         at                       anchor   depth button
+  {"icon1", "root", pic("fubenguanqia1.png"),                    {px(460), fromEnd(700)}, kCentre, 2, "fubenicon"},
+  {"icon2", "root", pic("fubenguanqia2.png"),                    {px(250), fromEnd(920)}, kCentre, 2, "fubenicon"},
+  {"icon3", "root", pic("fubenguanqia3.png"),                    {px(180), fromEnd(480)}, kCentre, 2, "fubenicon"},
+  {"icon4", "root", pic("fubenguanqia4.png"),                    {px(480), fromEnd(300)}, kCentre, 2, "fubenicon"},
+};
+const Element kIconName[] = {
+  {"name",  "root", outlined(36, {255, 255, 255}, {0, 0, 0}, 3), {kHalf, frac(0.8f)},     kCentre, 2},
+};
+const Element kLock[] = {
+  {"lock",  "root", pic("xiaosuo.png"),                          {kHalf, kHalf},          kCentre, 3},
+  {"need",  "root", outlined(22, {255, 255, 255}, {0, 0, 0}, 3), {kHalf, kHalf},          kCentre, 4, "fubenlock"},
+};
+// clang-format on
 
 }  // namespace
 
@@ -50,34 +67,23 @@ void LiLianScene::build() {
   back->setPosition(v.width / 2, v.height / 2);
   root()->addChild(back, 1);
   addBars(*this, BottomPage::Trials);
+  const Laid icons = lay(root(), kIcons, v);
   for (const Entry& e : kEntries) {
-    eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(textf("fubenguanqia%i.png", e.tag));
-    icon->setName("fubenicon");
+    eng::Node* icon = icons[textf("icon%i", e.tag)];
     icon->setTag(e.tag);
-    icon->setPosition(e.x, v.height - e.yFromTop);
-    root()->addChild(icon, 2);
-    const eng::Size s = icon->getContentSize();
-    eng::Label* name = outlinedLabel(e.label, 36);
-    name->setPosition(s.width / 2, s.height * 4 / 5);
-    icon->addChild(name, 2);
-    if (e.redDot(playerId())) {
-      eng::Sprite* dot = eng::Sprite::createWithSpriteFrameName("hongdian.png");
-      dot->setName("hongdian");
+    const Laid n = lay(icon, kIconName, v);
+    n.text("name", e.label);
+    // The dot stands at the name's top-right corner.
+    if (eng::Sprite* dot = redDot(icon, e.redDot(playerId()))) {
+      const eng::Node* name = n["name"];
       dot->setPosition(name->getPositionX() + name->getContentSize().width / 2,
                        name->getPositionY() + name->getContentSize().height / 2);
-      icon->addChild(dot, 3);
     }
     icon->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::ScaleTo::create(2.f, 1.05f), eng::ScaleTo::create(2.f, 1.f))));
     const bool open = GameDataHelper::getStatusAccordingToPlayerLevel(e.unlockLevel, playerId());
     if (!open) {
-      eng::Sprite* lock = eng::Sprite::createWithSpriteFrameName("xiaosuo.png");
-      lock->setPosition(s.width / 2, s.height / 2);
-      icon->addChild(lock, 3);
-      eng::Label* need = outlinedLabel(textf("%i级解锁", e.unlockLevel), 22);
-      need->setName("fubenlock");
-      need->setPosition(s.width / 2, s.height / 2);
-      icon->addChild(need, 4);
+      lay(icon, kLock, v).text("need", textf("%i级解锁", e.unlockLevel));
       icon->setName("fubeniconlocked");
       onTap(icon, [] { alert("不满足等级条件，不能进入"); });
       continue;

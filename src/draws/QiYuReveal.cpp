@@ -1,5 +1,7 @@
 // The reveal of a draw: a chest drops onto the darkened screen and opens,
 // and the results, already granted, come out one a tap.
+#include "src/draws/QiYuReveal.h"
+
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/Animation.h"
@@ -9,11 +11,11 @@
 #include "src/core/SoundHelper.h"
 #include "src/core/TextFormat.h"
 #include "src/draws/DrawLook.h"
-#include "src/draws/QiYuScene.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/ChestReveal.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
+#include "src/ui/Screen.h"
 #include "src/ui/ScreenShade.h"
 
 using namespace ui;
@@ -22,8 +24,31 @@ using namespace drawlook;
 
 namespace {
 
-// How long the screen holds the guide's draw before it opens afresh.
+// The reveal's pacing: the chest drops, a result comes out a moment after
+// the chest hops, and the next tap waits a little longer; the guide's draw
+// holds its result before the screen opens afresh.
+constexpr float kChestDrop = 0.6f;
+constexpr float kResultDelay = 0.1f;
+constexpr float kTapHold = 0.5f;
 constexpr float kGuidedHold = 1.5f;
+
+constexpr float kFigureHeight = 270, kFigurePulseHeight = 280;
+// The stars stand in a column left of the figure, one under the other.
+const eng::Vec2 kStarsAt{-100, 100};
+constexpr float kStarStep = 50;
+
+// A hero's card: the name plate right of the figure, and the note of the
+// fragments an owned hero turns into under it.
+// clang-format off
+const Element kCard[] = {
+  // key     parent   look                                at                anchor   depth button
+  {"plate",  "root",  pic("renmingback.png"),             {px(100), px(0)},  kCentre, 3},
+  {"name",   "plate", outlined(24, kWhite, kBlack, 3),    {kHalf, kHalf},    kCentre, 2,    "qiyucardname"},
+};
+const Element kOwnedNote[] = {
+  {"note",   "root",  outlined(20, kGreen, kBlack, 2),    {px(0), px(-150)}, kCentre, 4,    "qiyufragmentnote"},
+};
+// clang-format on
 
 // Grows from nothing after `delay`, overshooting twice.
 void popIn(eng::Node* node, float delay) {
@@ -35,54 +60,60 @@ void popIn(eng::Node* node, float delay) {
 
 }  // namespace
 
-void QiYuScene::showQiYuResultNode() {
-  _resultShowing = true;
-  _resultNode->removeAllChildrenWithCleanup(true);
+QiYuReveal::QiYuReveal(ui::Screen& screen, eng::Node* into) : _screen(screen), _into(into) {}
+
+void QiYuReveal::showQiYuResultNode(int drawKind, std::vector<GameDataHelper::DrawResult> results, bool guided) {
+  _drawKind = drawKind;
+  _results = std::move(results);
+  _left = static_cast<int>(_results.size());
+  _guided = guided;
+  _showing = true;
+  _into->removeAllChildrenWithCleanup(true);
   _shown = 0;
-  eng::Sprite* shade = makeScreenShade(visibleSize());
+  eng::Sprite* shade = makeScreenShade(_screen.visibleSize());
   shade->setName("qiyushade");
-  _resultNode->addChild(shade, 1);
+  _into->addChild(shade, 1);
   runOpenBaoXiangAni();
   _tapReady = false;
-  runAction(eng::Sequence::create(eng::DelayTime::create(0.6f), eng::CallFunc::create([this] { getOneResult(); })));
+  _screen.after(kChestDrop, [this] { getOneResult(); });
   // Every touch lands on the shade while the reveal is up; only a ready one acts.
-  onTouch(shade, {[](const eng::Vec2&) { return true; }, nullptr, [this](const eng::Vec2&, bool inside) {
-                    if (inside && _resultShowing && _tapReady) revealTapped();
-                  }});
+  _screen.onTouch(shade, {[](const eng::Vec2&) { return true; }, nullptr, [this](const eng::Vec2&, bool inside) {
+                            if (inside && _showing && _tapReady) tapped();
+                          }});
 }
 
-void QiYuScene::runOpenBaoXiangAni() {
-  _resultCount = dropRevealChest(_resultNode, visibleSize(), _resultsLeft, "qiyu");
+void QiYuReveal::runOpenBaoXiangAni() {
+  _count = dropRevealChest(_into, _screen.visibleSize(), _left, "qiyu");
 }
 
-void QiYuScene::getOneResult() {
-  if (soundOn()) SoundHelper::playOpenBaoXiangSound();
+void QiYuReveal::getOneResult() {
+  if (_screen.soundOn()) SoundHelper::playOpenBaoXiangSound();
   _tapReady = false;
-  runAction(eng::Sequence::create(eng::DelayTime::create(0.5f), eng::CallFunc::create([this] { _tapReady = true; })));
-  hopRevealChest(_resultNode, "qiyu");
-  --_resultsLeft;
-  if (_resultCount) _resultCount->setString(textf("%i", _resultsLeft));
-  runAction(eng::Sequence::create(eng::DelayTime::create(0.1f), eng::CallFunc::create([this] {
-                                    if (_shown < _results.size()) showResult(_results[_shown++]);
-                                  })));
+  _screen.after(kTapHold, [this] { _tapReady = true; });
+  hopRevealChest(_into, "qiyu");
+  --_left;
+  if (_count) _count->setString(textf("%i", _left));
+  _screen.after(kResultDelay, [this] {
+    if (_shown < _results.size()) showResult(_results[_shown++]);
+  });
 }
 
-void QiYuScene::showResult(const GameDataHelper::DrawResult& r) {
+void QiYuReveal::showResult(const GameDataHelper::DrawResult& r) {
   if (r.isHero()) {
     showGetCard(r);
   } else {
-    showGetResource(r.kind, r.level, r.count);
+    showRevealResource(_into, _screen.visibleSize(), r.kind, r.level, r.count, "qiyu");
   }
   if (!_guided) return;
-  runAction(eng::Sequence::create(eng::DelayTime::create(kGuidedHold), eng::CallFunc::create([] {
-                                    ++g_guidedetailindex;
-                                    go::qiYuScene(QiYuTab::HeroDraw);
-                                  })));
+  _screen.after(kGuidedHold, [] {
+    ++g_guidedetailindex;
+    go::qiYuScene(QiYuTab::HeroDraw);
+  });
 }
 
-void QiYuScene::showGetCard(const GameDataHelper::DrawResult& r) {
-  if (soundOn()) SoundHelper::playXiaKeSound(r.cardId);
-  const eng::Size v = visibleSize();
+void QiYuReveal::showGetCard(const GameDataHelper::DrawResult& r) {
+  if (_screen.soundOn()) SoundHelper::playXiaKeSound(r.cardId);
+  const eng::Size v = _screen.visibleSize();
   eng::Sprite* card = eng::Sprite::create();
   card->setName("cardsprite");
   card->setTag(r.cardId);
@@ -90,59 +121,50 @@ void QiYuScene::showGetCard(const GameDataHelper::DrawResult& r) {
   card->setCascadeOpacityEnabled(true);
   card->setOpacity(0);
   card->setScale(0);
-  _resultNode->addChild(card, 10);
+  _into->addChild(card, 10);
 
   eng::Sprite* picture = eng::Sprite::createWithSpriteFrameName(textf("xiakeimage%i.png", r.cardId));
   picture->setName("cardimage");
-  const float h = picture->getContentSize().height > 0 ? picture->getContentSize().height : 270;
-  picture->setScale(270 / h);
-  picture->runAction(eng::RepeatForever::create(
-      eng::Sequence::create(eng::ScaleTo::create(2, 280 / h), eng::ScaleTo::create(2, 270 / h))));
+  const float h = picture->getContentSize().height > 0 ? picture->getContentSize().height : kFigureHeight;
+  picture->setScale(kFigureHeight / h);
+  picture->runAction(eng::RepeatForever::create(eng::Sequence::create(
+      eng::ScaleTo::create(2, kFigurePulseHeight / h), eng::ScaleTo::create(2, kFigureHeight / h))));
   card->addChild(picture, 2);
 
-  eng::Sprite* plate = eng::Sprite::createWithSpriteFrameName("renmingback.png");
-  plate->setPosition(100, 0);
-  card->addChild(plate, 3);
+  const Laid n = lay(card, kCard, v);
+  eng::Node* plate = n["plate"];
   popIn(plate, 0.2f);
   const eng::Color4B nameColour = GameDataHelper::getCardNameColorByPinJie(r.grade);
-  eng::Label* name = static_cast<eng::Label*>(
-      make(outlined(24, {nameColour.r, nameColour.g, nameColour.b}, kBlack, 3, r.name.c_str())));
-  name->setName("qiyucardname");
+  eng::Label* name = n.label("name");
+  name->setString(r.name);
+  name->setTextColor(nameColour);
   // One character a line: the name stands as a column on the plate.
   name->setMaxLineWidth(30);
   name->setAlignment(eng::TextHAlignment::CENTER);
-  name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-  plate->addChild(name, 2);
 
   for (int k = 0; k < r.stars; ++k) {
     eng::Sprite* star = eng::Sprite::createWithSpriteFrameName("chengkapaixingxing.png");
     star->setName("qiyucardstar");
-    star->setPosition(-100, 100 - 50.f * k);
+    star->setPosition(kStarsAt.x, kStarsAt.y - kStarStep * static_cast<float>(k));
     card->addChild(star, 3);
-    popIn(star, 0.2f * (k + 1));
+    popIn(star, 0.2f * static_cast<float>(k + 1));
   }
   if (r.alreadyOwned) {
-    eng::Node* note = make(outlined(20, kGreen, kBlack, 2));
-    static_cast<eng::Label*>(note)->setString(textf("已获得，自动分解成%i碎片", r.fragments));
-    note->setName("qiyufragmentnote");
-    note->setPosition(0, -150);
-    card->addChild(note, 4);
-    popIn(note, 0.2f);
+    Laid more = n;
+    layMore(more, kOwnedNote, v);
+    more.text("note", textf("已获得，自动分解成%i碎片", r.fragments));
+    popIn(more["note"], 0.2f);
   }
   card->runAction(revealFlyOut(v, 1.8f));
 }
 
-void QiYuScene::showGetResource(int kind, int level, int count) {
-  showRevealResource(_resultNode, visibleSize(), kind, level, count, "qiyu");
+void QiYuReveal::tapped() {
+  if (_drawKind == DrawKind::TenFold && _left > 0) return getOneResult();
+  close();
 }
 
-void QiYuScene::revealTapped() {
-  if (_drawKind == DrawKind::TenFold && _resultsLeft > 0) return getOneResult();
-  closeReveal();
-}
-
-void QiYuScene::closeReveal() {
-  _resultNode->removeAllChildrenWithCleanup(true);
-  _resultCount = nullptr;
-  _resultShowing = false;
+void QiYuReveal::close() {
+  _into->removeAllChildrenWithCleanup(true);
+  _count = nullptr;
+  _showing = false;
 }

@@ -3,16 +3,18 @@
 #include "engine/base/Random.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "src/core/Notifications.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/TimeHelper.h"
+#include "src/draws/QiYuDrawPart.h"
+#include "src/draws/QiYuEssentialsPart.h"
+#include "src/draws/QiYuPointsPart.h"
+#include "src/draws/QiYuReveal.h"
 #include "src/ui/Bars.h"
 #include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
-#include "src/ui/RedDot.h"
-#include "src/ui/ScrollArea.h"
 #include "src/ui/RedDots.h"
+#include "src/ui/ScrollArea.h"
 
 using namespace ui;
 
@@ -24,16 +26,23 @@ void resetQiYuArguments() {
 
 namespace {
 
+// clang-format off
 const Element kFrame[] = {
-    // key          parent  look                 at                 anchor       depth
-    {"background", "root", pic("qiyudi.png"), {kHalf, kHalf}, kCentre, 1},
-    {"qiyulist", "root", kGroup, {px(0), px(0)}, kBottomLeft, 10},
-    {"tabs", "root", kGroup, {px(0), px(0)}, kBottomLeft, 100},
-    {"separator", "root", pic("fubenfengexian.png"), {kHalf, fromEnd(135)}, kCentre, 103},
+  // key          parent  look                         at                        anchor       depth
+  {"background",  "root", pic("qiyudi.png"),           {kHalf, kHalf},           kCentre,     1},
+  {"qiyulist",    "root", kGroup,                      {px(0), px(0)},           kBottomLeft, 10},
+  {"tabs",        "root", kGroup,                      {px(100), fromEnd(110)},  kBottomLeft, 100},
+  {"separator",   "root", pic("fubenfengexian.png"),   {kHalf, fromEnd(135)},    kCentre,     103},
 };
+// clang-format on
 
-// The two tab buttons; the points shop has none.
-const char* const kTabCaptions[] = {"大侠同行", "江湖必备"};
+// The points shop has no tab button of its own: it opens from elsewhere,
+// with neither tab selected.
+const TabLook kTabLook{"kuantab1.png", "kuantab2.png", 160, 30, "tabbutton", "tabhongdian"};
+
+// How far a released shop list may rest above its start.
+constexpr float kEssentialsScroll = 320;
+constexpr float kPointsScroll = 520;
 
 }  // namespace
 
@@ -44,111 +53,106 @@ eng::Scene* QiYuScene::createScene(int tab) {
 
 QiYuScene* QiYuScene::create() { return eng::createAutoreleased<QiYuScene>(); }
 
+QiYuScene::~QiYuScene() = default;
+
 bool QiYuScene::prepare() {
   SoundHelper::playScreenTrack(soundOn(), 2);
   // The pool rows of this screen's draws.
   eng::srand48(static_cast<long>(TimeHelper::nowSeconds()));
-  observe(Notify::kXinShouGuideTapped, [this](const eng::Value*) { xinShouGuideTapped(); });
+  observe(Notify::kXinShouGuideTapped, [this](const eng::Value*) { drawPart().guideTapped(); });
   return true;
 }
 
 void QiYuScene::build() {
   Laid n = lay(root(), kFrame, visibleSize());
-  _qiyuList = n["qiyulist"];
-  _tabNode = n["tabs"];
+  _drawList = n["qiyulist"];
   // One list area per tab, the shown tab's alone visible: a touch that no
   // button takes drags the shown shop list.  The draw tab scrolls nothing,
   // so a touch there that moved still taps.  The rows fly in from the side
   // and take a touch on the way: each area reaches a screen's width beyond
   // either side, its content in the screen's own coordinates.
   const eng::Size v = visibleSize();
-  const auto area = [&](ScrollSpec spec, const char* name) {
+  const auto area = [&](int tab, ScrollSpec spec, const char* name, float limit) {
     ScrollArea* a = ScrollArea::create(*this, {-v.width, 0, 3 * v.width, v.height}, std::move(spec));
     a->content()->setName(name);
     a->content()->setPositionX(v.width);
+    a->setLimit(limit);
     // Under the draw tab's list, whose buttons it must not cover.
     root()->addChild(a, 9);
+    _areas[tab] = a;
     return a;
   };
   ScrollSpec drawSpec;
   drawSpec.taps = TapPolicy::EndInsideTaps;
-  _drawArea = area(drawSpec, "qiyudrawarea");
-  _bibeiArea = area(ScrollSpec{}, "bibeilist");
-  _bibeiArea->setLimit(kEssentialsScroll);
-  _jifenArea = area(ScrollSpec{}, "jifenlist");
-  _jifenArea->setLimit(kPointsScroll);
-  _bibeiList = _bibeiArea->content();
-  _jifenList = _jifenArea->content();
+  _parts.add(QiYuTab::HeroDraw,
+             std::make_unique<QiYuDrawPart>(*this, *area(QiYuTab::HeroDraw, drawSpec, "qiyudrawarea", 0)));
+  _parts.add(QiYuTab::Essentials, std::make_unique<QiYuEssentialsPart>(
+                                      *this, *area(QiYuTab::Essentials, {}, "bibeilist", kEssentialsScroll)));
+  _parts.add(QiYuTab::Points,
+             std::make_unique<QiYuPointsPart>(*this, *area(QiYuTab::Points, {}, "jifenlist", kPointsScroll)));
 
   addBars(*this, BottomPage::Draws);
   // Above the bars and the shops' pop-ups: nothing but the reveal can be
   // touched while it is up.
-  _resultNode = eng::Node::create();
-  _resultNode->setName("qiyuresultnode");
-  addChild(_resultNode, Depth::kReward);
+  eng::Node* reveal = eng::Node::create();
+  reveal->setName("qiyuresultnode");
+  addChild(reveal, Depth::kReward);
+  _reveal = std::make_unique<QiYuReveal>(*this, reveal);
 
-  _slideIn = true;
-  updateQiYuTab();
+  const int player = playerId();
+  _tabs = TabRow::create(*this, kTabLook,
+                         {{QiYuTab::HeroDraw, "大侠同行",
+                           [this, player] { return _freeDue = GameDataHelper::freeqiyuShouldHasHongDian(player); }},
+                          {QiYuTab::Essentials, "江湖必备"}},
+                         [this](int tab) { showTab(tab); },
+                         // A touch on a tab drags the shown shop's list, and
+                         // one that moved there is no tap.
+                         [this](eng::Node* button, int selected, std::function<void()> action) {
+                           areaOf(selected)->button(button, std::move(action));
+                         });
+  n["tabs"]->addChild(_tabs, 2);
+  _tabs->select(currentqytab);
   scheduleUpdate();
 }
 
-void QiYuScene::updateQiYuTab() {
-  _bottomMenuRefresh = true;
-  _tabNode->removeAllChildrenWithCleanup(true);
-  _qiyuList->removeAllChildrenWithCleanup(true);
-  _bibeiList->removeAllChildrenWithCleanup(true);
-  _jifenList->removeAllChildrenWithCleanup(true);
-  _drawArea->setVisible(currentqytab == QiYuTab::HeroDraw);
-  _bibeiArea->setVisible(currentqytab == QiYuTab::Essentials);
-  _jifenArea->setVisible(currentqytab == QiYuTab::Points);
+void QiYuScene::updateQiYuTab() { _tabs->select(currentqytab); }
 
-  const float h = visibleSize().height;
-  const bool freeDue = GameDataHelper::freeqiyuShouldHasHongDian(playerId());
-  for (int i = 0; i < 2; ++i) {
-    const int tag = i + 1;
-    eng::Sprite* tab = eng::Sprite::createWithSpriteFrameName(tag == currentqytab ? "kuantab1.png" : "kuantab2.png");
-    tab->setName("tabbutton");
-    tab->setTag(tag);
-    tab->setPosition(160.f * i + 100, h - 110);
-    _tabNode->addChild(tab, 2);
-    eng::Node* caption = make(outlined(30, {255, 255, 255}, {0, 0, 0}, 3, kTabCaptions[i]));
-    caption->setPosition(tab->getContentSize().width / 2, tab->getContentSize().height / 2);
-    tab->addChild(caption, 2);
-    if (tag == QiYuTab::HeroDraw && freeDue) {
-      redDot(tab)->setName("tabhongdian");
-      _bottomMenuRefresh = false;
-    }
-    listButton(tab, [this, tag] {
-      currentqytab = tag;
-      _slideIn = true;
-      updateQiYuTab();
-    });
+void QiYuScene::showTab(int tab) {
+  currentqytab = tab;
+  for (const auto& [t, a] : _areas) {
+    a->setVisible(t == tab);
+    a->content()->removeAllChildrenWithCleanup(true);
   }
+  _drawList->removeAllChildrenWithCleanup(true);
+  _parts.show(tab, tab == QiYuTab::HeroDraw ? _drawList : areaOf(tab)->content());
+  // The bottom menu draws the draw screen's dot itself when this screen
+  // draws none.
+  const bool dotDrawn = _freeDue || (_parts.shown() == &drawPart() && drawPart().dotShown());
+  if (!dotDrawn) eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateBottomMenu);
+}
 
-  switch (currentqytab) {
-    case QiYuTab::HeroDraw: updateQiYuListNode(); break;
-    case QiYuTab::Essentials: updateBiBeiListNode(); break;
-    case QiYuTab::Points: updateJiFenListNode(); break;
-    default: break;
-  }
-  _slideIn = false;
-  if (_bottomMenuRefresh) eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateBottomMenu);
+ScrollArea* QiYuScene::areaOf(int tab) const {
+  const auto it = _areas.find(tab);
+  // A tab with no content of its own: the draw tab's area, which drags nothing.
+  return it != _areas.end() ? it->second : _areas.at(QiYuTab::HeroDraw);
 }
 
 void QiYuScene::update(float dt) {
-  if (currentqytab != QiYuTab::HeroDraw || !_countdown) return;
-  _secondTimer += dt;
-  if (_secondTimer < 1.0f) return;
-  _secondTimer = 0;
-  updateQiYuListNode();
+  if (currentqytab == QiYuTab::HeroDraw) drawPart().tick(dt);
 }
 
-eng::Node* QiYuScene::listButton(eng::Node* node, std::function<void()> action) {
-  return shownArea()->button(node, std::move(action));
+void QiYuScene::updateQiYuListNode() { drawPart().build(_drawList); }
+void QiYuScene::updateBiBeiListNode() { essentialsPart().refresh(); }
+void QiYuScene::updateJiFenListNode() { pointsPart().refresh(); }
+
+void QiYuScene::showQiYuResultNode(int drawKind, std::vector<GameDataHelper::DrawResult> results, bool guided) {
+  _reveal->showQiYuResultNode(drawKind, std::move(results), guided);
 }
 
-ScrollArea* QiYuScene::shownArea() const {
-  if (currentqytab == QiYuTab::Points) return _jifenArea;
-  if (currentqytab == QiYuTab::Essentials) return _bibeiArea;
-  return _drawArea;
+bool QiYuScene::resultShowing() const { return _reveal && _reveal->showing(); }
+
+QiYuDrawPart& QiYuScene::drawPart() const { return static_cast<QiYuDrawPart&>(*_parts.of(QiYuTab::HeroDraw)); }
+QiYuEssentialsPart& QiYuScene::essentialsPart() const {
+  return static_cast<QiYuEssentialsPart&>(*_parts.of(QiYuTab::Essentials));
 }
+QiYuPointsPart& QiYuScene::pointsPart() const { return static_cast<QiYuPointsPart&>(*_parts.of(QiYuTab::Points)); }

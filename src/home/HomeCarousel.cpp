@@ -1,5 +1,7 @@
 // The home hub's turntable: six slots on an ellipse, the line-up's heroes
 // on the front ones, then free and locked positions; a drag turns it.
+#include "src/home/HomeCarousel.h"
+
 #include <cmath>
 
 #include "engine/actions/ActionInterval.h"
@@ -9,11 +11,10 @@
 #include "src/core/TextFormat.h"
 #include "src/core/GameKinds.h"
 #include "src/home/HomeRules.h"
-#include "src/home/HomeScene.h"
 #include "src/rules/GameDataHelper.h"
-#include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
+#include "src/ui/Screen.h"
 #include "src/ui/ScrollArea.h"
 
 namespace {
@@ -22,8 +23,14 @@ constexpr int kSlots = 6;
 constexpr int kSlotTag = 990;
 constexpr float kRadiusX = 280, kRadiusY = 160, kCentreY = 360;
 constexpr float kFigureHeight = 270, kFigurePulseHeight = 280;
+// A hero's slot, from the feet of its figure at the middle of its shadow:
+// the name plate up and to the right, the class icon at the plate's top
+// edge and the row icon above it.
+const eng::Vec2 kPlateFromFeet{100, 100};
+constexpr float kClassIconBelowPlateTop = 10, kRowIconAbovePlateTop = 40;
+// The add sign of a free position stands above its plate's middle.
+constexpr float kAddSignRaise = 40;
 constexpr const char* kLockTexts[] = {"", "", "2级解锁", "13级解锁", "20级解锁", "35级解锁"};
-const eng::Color3B kChosenLabel{0, 255, 0};
 
 // Where slot n stands for an angle offset: its place on the layer, its
 // scale, and y on the ellipse (which orders the slots front to back).
@@ -35,7 +42,7 @@ struct Place {
 
 Place placeOf(int slot, float offset, float visibleWidth) {
   const auto angle = static_cast<float>(slot * 60.0 - 150.0 + offset);
-  const eng::Vec2 p = HomeScene::getXiaKePosByRotateAngle(kRadiusX, kRadiusY, angle);
+  const eng::Vec2 p = HomeCarousel::positionOnEllipse(kRadiusX, kRadiusY, angle);
   Place place;
   place.at = {visibleWidth / 2 + p.x, p.y + kCentreY};
   place.scale = 1.1f - static_cast<float>((p.y + 160.0) * 0.6 / 280.0);
@@ -60,52 +67,39 @@ const char* rowIcon(int position) {
 
 eng::Sprite* frame(const char* name) { return eng::Sprite::createWithSpriteFrameName(name); }
 
-}  // namespace
-
-namespace {
 // Where the turntable's offset starts, half its range.
 constexpr float kTurnOrigin = 4096;
+
 }  // namespace
 
-eng::Vec2 HomeScene::getXiaKePosByRotateAngle(float a, float b, float angle) {
+HomeCarousel::HomeCarousel(ui::Screen& hub) : _hub(hub) {}
+
+eng::Vec2 HomeCarousel::positionOnEllipse(float a, float b, float angle) {
   // 3.14 rather than pi: the slots' places depend on it.
   const auto theta = static_cast<float>(angle * 3.14 / 180.0);
   return {a * std::cos(theta), b * std::sin(theta)};
 }
 
-void HomeScene::updateXiaKes() {
-  if (!_xiaKesNode) {
-    _xiaKesNode = eng::Node::create();
-    _xiaKesNode->setName("xiakesnode");
-    root()->addChild(_xiaKesNode, 2);
-  } else {
-    _xiaKesNode->removeAllChildren();
-  }
+void HomeCarousel::show(int zhenrong) {
+  _slots->removeAllChildren();
   // A rebuild stands the slots at their base angles; the drag starts over
   // from there, so the next move does not jump back to the old rotation.
   _rotateOffset = 0;
-  if (g_currentzhenrong == 4) alert("当前显示为珍珑棋局阵容");
-  for (int n = 1; n <= 4; ++n) {
-    if (eng::Label* l = zhenRongLabel(n)) {
-      const eng::Color3B c = n == g_currentzhenrong ? kChosenLabel : eng::Color3B::WHITE;
-      l->setTextColor({c.r, c.g, c.b, 255});
-    }
-  }
-  const GameDataHelper::HomeLineup lineup = GameDataHelper::getHomeLineup(g_currentzhenrong, playerId());
+  const GameDataHelper::HomeLineup lineup = GameDataHelper::getHomeLineup(zhenrong, _hub.playerId());
   int slot = 0;
   for (const auto& hero : lineup.heroes) {
     if (++slot > kSlots) break;
     addHeroSlot(slot, hero.cardId, hero.position, hero.grade, hero.zhiye, hero.name);
   }
-  for (++slot; slot <= kSlots; ++slot) addEmptySlot(slot, lineup.allowed >= slot);
+  for (++slot; slot <= kSlots; ++slot) addEmptySlot(slot, lineup.allowed >= slot, zhenrong);
 }
 
-void HomeScene::addHeroSlot(int slot, int cardId, int position, int grade, int zhiye, const std::string& name) {
-  const Place place = placeOf(slot, 0, visibleSize().width);
+void HomeCarousel::addHeroSlot(int slot, int cardId, int position, int grade, int zhiye, const std::string& name) {
+  const Place place = placeOf(slot, 0, _hub.visibleSize().width);
   eng::Sprite* shadow = frame("renyinying.png");
   shadow->setTag(kSlotTag + slot);
   shadow->setPosition(place.at);
-  _xiaKesNode->addChild(shadow, 320 - static_cast<int>(place.y + 160));
+  _slots->addChild(shadow, 320 - static_cast<int>(place.y + 160));
   const eng::Size s = shadow->getContentSize();
 
   eng::Sprite* figure = eng::Sprite::createWithSpriteFrameName(core::textf("xiakeimage%i.png", cardId));
@@ -120,10 +114,10 @@ void HomeScene::addHeroSlot(int slot, int cardId, int position, int grade, int z
         eng::ScaleTo::create(2.0f, kFigurePulseHeight / h), eng::ScaleTo::create(2.0f, kFigureHeight / h))));
   }
   shadow->addChild(figure, 2);
-  bindHubTouch(figure, [cardId] { go::xiaKeDetailScene(cardId); });
+  button(figure, [cardId] { go::xiaKeDetailScene(cardId); });
 
   eng::Sprite* plate = frame("renmingback.png");
-  plate->setPosition(figure->getPosition() + eng::Vec2(100, 100));
+  plate->setPosition(figure->getPosition() + kPlateFromFeet);
   shadow->addChild(plate, 3);
   const eng::Vec2 platePos = plate->getPosition();
   const float plateHalf = plate->getContentSize().height / 2;
@@ -136,31 +130,32 @@ void HomeScene::addHeroSlot(int slot, int cardId, int position, int grade, int z
   shadow->addChild(label, 12);
 
   eng::Sprite* kind = frame(classIcon(zhiye));
-  kind->setPosition(platePos.x, platePos.y + plateHalf - 10);
+  kind->setPosition(platePos.x, platePos.y + plateHalf - kClassIconBelowPlateTop);
   shadow->addChild(kind, 4);
   eng::Sprite* row = frame(rowIcon(position));
   row->setName("rowicon");
-  row->setPosition(platePos.x, platePos.y + plateHalf + 40);
+  row->setPosition(platePos.x, platePos.y + plateHalf + kRowIconAbovePlateTop);
   shadow->addChild(row, 13);
   shadow->setScale(place.scale);
 }
 
-void HomeScene::addEmptySlot(int slot, bool open) {
-  const Place place = placeOf(slot, 0, visibleSize().width);
+void HomeCarousel::addEmptySlot(int slot, bool open, int zhenrong) {
+  const Place place = placeOf(slot, 0, _hub.visibleSize().width);
   eng::Sprite* plate = frame("zhuanpan.png");
   plate->setTag(kSlotTag + slot);
   plate->setAnchorPoint({0.5f, 0.3f});
   plate->setPosition(place.at);
-  _xiaKesNode->addChild(plate, 240 - static_cast<int>(place.y + 160));
+  _slots->addChild(plate, 240 - static_cast<int>(place.y + 160));
   const eng::Vec2 centre(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
   eng::Sprite* icon = frame(open ? "zhuanpanjia.png" : "zhuanpansuo.png");
   icon->setName(open ? "addbutton" : "lockbutton");
   icon->setTag(slot);
-  icon->setPosition(open ? centre + eng::Vec2(0, 40) : centre);
+  icon->setPosition(open ? centre + eng::Vec2(0, kAddSignRaise) : centre);
   plate->addChild(icon, 2);
   if (open) {
-    bindHubTouch(icon, [this] {
-      go::allXiaKeScene(HeroListMode::ChooseForPosition, GameDataHelper::getCanShangZhenZhenWei(g_currentzhenrong, playerId()));
+    button(icon, [this, zhenrong] {
+      go::allXiaKeScene(HeroListMode::ChooseForPosition,
+                        GameDataHelper::getCanShangZhenZhenWei(zhenrong, _hub.playerId()));
     });
   } else {
     eng::Label* text = ui::label(kLockTexts[slot - 1], 20);
@@ -168,42 +163,45 @@ void HomeScene::addEmptySlot(int slot, bool open) {
     text->enableOutline(eng::Color4B::BLACK, 3);
     text->setPosition(centre);
     plate->addChild(text, 3);
-    bindHubTouch(icon, [] { alert("阵位尚未解锁"); });
+    button(icon, [] { ui::Screen::alert("阵位尚未解锁"); });
   }
   plate->setScale(place.scale);
 }
 
-void HomeScene::updateXiaKes(float angleOffset) {
-  if (!_xiaKesNode) return;
+void HomeCarousel::turn(float angleOffset) {
+  if (!_slots) return;
   for (int n = 1; n <= kSlots; ++n) {
-    eng::Node* slot = _xiaKesNode->getChildByTag(kSlotTag + n);
+    eng::Node* slot = _slots->getChildByTag(kSlotTag + n);
     if (!slot) continue;
-    const Place place = placeOf(n, angleOffset, visibleSize().width);
+    const Place place = placeOf(n, angleOffset, _hub.visibleSize().width);
     slot->setPosition(place.at);
     slot->setScale(place.scale);
     slot->setLocalZOrder(280 - static_cast<int>(place.y + 120));
   }
 }
 
-void HomeScene::bindHubTouch(eng::Node* node, std::function<void()> action) {
-  _turntable->button(node, std::move(action));
+eng::Node* HomeCarousel::button(eng::Node* node, std::function<void()> action) {
+  return _area->button(node, std::move(action));
 }
 
-void HomeScene::addTurntable() {
+void HomeCarousel::addTo(eng::Node* root) {
   // A drag from anywhere turns the heroes; the turntable has no ends, so the
   // area's range is wider than any turn, and its offset's steps turn it.
-  const eng::Size v = visibleSize();
+  const eng::Size v = _hub.visibleSize();
   ui::ScrollSpec spec;
   spec.axis = ui::ScrollAxis::Horizontal;
-  _turntable = ui::ScrollArea::create(*this, {0, 0, v.width, v.height}, std::move(spec));
-  _turntable->setLimit(2 * kTurnOrigin);
-  _turntable->scrollTo(kTurnOrigin);
+  _area = ui::ScrollArea::create(_hub, {0, 0, v.width, v.height}, std::move(spec));
+  _area->setLimit(2 * kTurnOrigin);
+  _area->scrollTo(kTurnOrigin);
   _turnOffset = kTurnOrigin;
-  _turntable->setOnScrolled([this](float offset) {
+  _area->setOnScrolled([this](float offset) {
     // The offset grows as the finger moves left; the turn as it moves right.
     _rotateOffset -= offset - _turnOffset;
     _turnOffset = offset;
-    updateXiaKes(_rotateOffset / 2);
+    turn(_rotateOffset / 2);
   });
-  root()->addChild(_turntable, 0);
+  root->addChild(_area, 0);
+  _slots = eng::Node::create();
+  _slots->setName("xiakesnode");
+  root->addChild(_slots, 2);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <array>
-#include <functional>
+#include <memory>
 
 #include "engine/base/Geometry.h"
 #include "src/ui/Screen.h"
 
-namespace ui {
-class ScrollArea;
-}
+class HomeCarousel;
+class HomePowerUpPanel;
+class HomeQuWenPanel;
+class HomeSettingsPanel;
 
 namespace eng {
 class Label;
@@ -21,11 +22,13 @@ class Scene;
 // not finished it, the bottom menu, the new-day reset, the top bar and the
 // line-up in use.  At its centre a turntable of six slots shows the heroes
 // of that line-up; its buttons open the other screens, three pop-up panels
-// and the quick formation, and switch the line-up.
+// and the quick formation, and switch the line-up.  The turntable and each
+// panel are classes of their own; the hub is their shell.
 class HomeScene : public ui::Screen {
  public:
   static eng::Scene* createScene();
   static HomeScene* create();
+  ~HomeScene() override;
 
   // ---- The turntable
   // Rebuilds it from the database at the base angles.
@@ -33,7 +36,7 @@ class HomeScene : public ui::Screen {
   // Places the six slots for an angle offset in degrees.
   void updateXiaKes(float angleOffset);
   static eng::Vec2 getXiaKePosByRotateAngle(float a, float b, float angle);
-  float rotateOffset() const { return _rotateOffset; }
+  float rotateOffset() const;
 
   // ---- Buttons
   void menuRiChangHuoDongCallBack();
@@ -73,25 +76,10 @@ class HomeScene : public ui::Screen {
 
  private:
   void addButtons();
-  // The hub's touch rule for a node: a drag from it turns the turntable; a
-  // touch that did not move and ends inside runs the action.
-  void bindHubTouch(eng::Node* node, std::function<void()> action);
-  // The pane under the hub whose drags turn the heroes.
-  void addTurntable();
-  void addHeroSlot(int slot, int cardId, int position, int grade, int zhiye, const std::string& name);
-  void addEmptySlot(int slot, bool open);
-  // Empties a panel's root (making it on first use) and lays the shade and
-  // the panel's back; returns the back.
-  eng::Node* openPanel(eng::Node*& panelRoot, const char* back);
-  void switchSound(int button);
-  void requestAd();
 
   std::array<eng::Label*, 4> _zhenRongLabels{};
-  eng::Node* _xiaKesNode = nullptr;
-  ui::ScrollArea* _turntable = nullptr;
-  float _turnOffset = 0;
-  float _rotateOffset = 0;
-  eng::Node* _jiangHuQuWenNode = nullptr;
-  eng::Node* _bianQiangNode = nullptr;
-  eng::Node* _sheZhiNode = nullptr;
+  std::unique_ptr<HomeCarousel> _carousel;
+  std::unique_ptr<HomeSettingsPanel> _settings;
+  std::unique_ptr<HomePowerUpPanel> _powerUp;
+  std::unique_ptr<HomeQuWenPanel> _quWen;
 };

@@ -39,6 +39,34 @@ eng::ActionInterval* breathe(float from, float to) {
       eng::Sequence::create(eng::ScaleTo::create(2.0f, to), eng::ScaleTo::create(2.0f, from)));
 }
 
+using namespace ui;
+
+// The pictures of sect 1 stand in for the sect shown until it is chosen.
+// clang-format off
+const Element kFrame[] = {
+  // key       parent  look                                                         at                                         anchor         depth button
+  {"logo",     "root", kGroup,                                                      {px(470), fromEnd(120)},                   kCentre,       10},
+  {"backing",  "root", pic("menpaiinsback.png"),                                    {px(180), fromEnd(300)},                   kCentre,       10},
+  {"hint",     "root", text(24, {255, 255, 0}, "少侠，通过“转职”可以随时更换门派"), {kHalf, fromEnd(950)},                     kCentre,       11, "menpaihint"},
+  {"start",    "root", pic("menpaistartbutton1.png"),                               {kHalf, fromEnd(1040)},                    kCentre,       11, "startbutton"},
+};
+const Element kContent[] = {
+  {"emblem",   "root", pic("menpaiicon1.png"),                                      {px(70), fromEnd(220)},                    kCentre,       5,  "menpaiemblem"},
+  {"about",    "root", pic("menpaiins1.png"),                                       {px(180), fromEnd(200)},                   kTopMiddle,    6},
+  {"figure",   "root", pic("menpairole1.png"),                                      {px(0), fromEnd(1000)},                    kBottomMiddle, 3,  "menpaifigure"},
+  {"figureto", "root", kGroup,                                                      {kHalf, fromEnd(800)},                     kCentre,       3},
+  {"landing",  "root", pic("jiaodicheng1.png"),                                     {kHalf, fromEnd(780)},                     kCentre,       2},
+  {"head1",    "root", pic("menpaiheadicon1-1.png"),                                {px(100), fromEnd(870)},                   kCentre,       2,  "headiconbutton"},
+  {"head2",    "root", pic("menpaiheadicon2-1.png"),                                {frac(1.f / 3, 100.f / 3), fromEnd(870)},  kCentre,       2,  "headiconbutton"},
+  {"head3",    "root", pic("menpaiheadicon3-1.png"),                                {frac(2.f / 3, -100.f / 3), fromEnd(870)}, kCentre,       2,  "headiconbutton"},
+  {"head4",    "root", pic("menpaiheadicon4-1.png"),                                {fromEnd(100), fromEnd(870)},              kCentre,       2,  "headiconbutton"},
+};
+// The fourth sect waits for the first rebirth.
+const Element kLockedSectLook[] = {
+  {"lock",     "root", pic("xiaosuo.png"),                                          {fromEnd(100), fromEnd(870)},              kCentre,       3,  "menpailock"},
+};
+// clang-format on
+
 // The charge handed to the next sect choice built; taken by its prepare().
 int s_nextCharge = 0;
 
@@ -67,30 +95,18 @@ void MenPaiSelectScene::build() {
   eng::Sprite* back = eng::Sprite::create("menpaiselectback.png");
   back->setPosition(v.width / 2, v.height / 2);
   root()->addChild(back, 1);
-  eng::Sprite* logo = eng::Sprite::create("logo.png");
-  logo->setPosition(470, v.height - 120);
-  logo->setScale(0.8f);
-  logo->runAction(breathe(0.8f, 0.85f));
-  root()->addChild(logo, 10);
   addCranes();
-  eng::Sprite* backing = frame("menpaiinsback.png");
-  backing->setPosition(180, v.height - 300);
-  root()->addChild(backing, 10);
-
   _content = eng::Node::create();
   root()->addChild(_content, 11);
+  const Laid n = lay(root(), kFrame, v);
+  eng::Sprite* logo = eng::Sprite::create("logo.png");
+  logo->setScale(0.8f);
+  logo->runAction(breathe(0.8f, 0.85f));
+  n["logo"]->addChild(logo);
   _sect = 1;
   updateMenPaiContent();
 
-  eng::Label* hint = ui::label("少侠，通过“转职”可以随时更换门派", 24, {255, 255, 0});
-  hint->setName("menpaihint");
-  hint->setPosition(v.width / 2, v.height - 950);
-  root()->addChild(hint, 11);
-
-  eng::Sprite* start = frame("menpaistartbutton1.png");
-  start->setName("startbutton");
-  start->setPosition(v.width / 2, v.height - 1040);
-  root()->addChild(start, 11);
+  eng::Node* start = n["start"];
   // The start button plays its own sound, and it acts once: its new name
   // keeps a second tap from writing the choice again.
   onTouch(start, {nullptr, nullptr, [this, start](const eng::Vec2&, bool inside) {
@@ -129,51 +145,34 @@ void MenPaiSelectScene::updateMenPaiContent() {
   const eng::Size v = visibleSize();
   _content->removeAllChildren();
   const int n = _sect;
-  eng::Sprite* emblem = frame(textf("menpaiicon%i.png", n));
-  emblem->setName("menpaiemblem");
-  emblem->setPosition(70, v.height - 220);
+  const Laid c = lay(_content, kContent, v);
+  eng::Sprite* emblem = c.sprite("emblem");
+  emblem->setSpriteFrame(textf("menpaiicon%i.png", n));
   emblem->setScale(0);
   emblem->runAction(eng::ScaleTo::create(0.2f, 1.0f));
-  _content->addChild(emblem, 5);
-  eng::Sprite* about = frame(textf("menpaiins%i.png", n));
-  about->setAnchorPoint(ui::kTopMiddle);
-  about->setPosition(180, v.height - 200);
+  eng::Sprite* about = c.sprite("about");
+  about->setSpriteFrame(textf("menpaiins%i.png", n));
   about->setScale(0);
   about->runAction(eng::ScaleTo::create(0.2f, 1.0f));
-  _content->addChild(about, 6);
-  eng::Sprite* figure = frame(textf("menpairole%i.png", n));
-  figure->setName("menpaifigure");
-  figure->setAnchorPoint(ui::kBottomMiddle);
-  figure->setPosition(0, v.height - 1000);
-  figure->runAction(eng::JumpTo::create(0.2f, {v.width / 2, v.height - 800}, 300, 1));
+  eng::Sprite* figure = c.sprite("figure");
+  figure->setSpriteFrame(textf("menpairole%i.png", n));
+  figure->runAction(eng::JumpTo::create(0.2f, c["figureto"]->getPosition(), 300, 1));
   figure->runAction(breathe(1.0f, 1.05f));
-  _content->addChild(figure, 3);
-  eng::Sprite* landing = frame("jiaodicheng1.png");
-  landing->setPosition(v.width / 2, v.height - 780);
+  eng::Node* landing = c["landing"];
   landing->setScale(0);
   std::vector<std::string> dust;
   for (int f = 1; f <= 6; ++f) dust.push_back(textf("jiaodicheng%i.png", f));
   landing->runAction(eng::Sequence::create(eng::DelayTime::create(0.2f), eng::ScaleTo::create(0.1f, 1.4f),
                                            eng::Animate::create(eng::Animation::createWithFrameNames(dust, 0.1f)),
                                            eng::RemoveSelf::create()));
-  _content->addChild(landing, 2);
 
-  for (int j = 0; j < 4; ++j) {
-    const int sect = j + 1;
-    eng::Sprite* head = frame(textf("menpaiheadicon%i-%i.png", sect, sect == n ? 2 : 1));
-    head->setName("headiconbutton");
+  for (int sect = 1; sect <= 4; ++sect) {
+    eng::Sprite* head = c.sprite(textf("head%i", sect));
+    head->setSpriteFrame(textf("menpaiheadicon%i-%i.png", sect, sect == n ? 2 : 1));
     head->setTag(sect);
-    const eng::Vec2 at((v.width - 200) * static_cast<float>(j) / 3 + 100, v.height - 870);
-    head->setPosition(at);
-    _content->addChild(head, 2);
     onTap(head, [this, sect] { selectSect(sect); });
-    if (sect == kLockedSect && _rebirths <= 0) {
-      eng::Sprite* lock = frame("xiaosuo.png");
-      lock->setName("menpailock");
-      lock->setPosition(at);
-      _content->addChild(lock, 3);
-    }
   }
+  if (_rebirths <= 0) lay(_content, kLockedSectLook, v);
   if (soundOn()) playSectSound(n);
 }
 

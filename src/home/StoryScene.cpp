@@ -14,13 +14,22 @@
 
 namespace {
 
-constexpr const char* kLines[] = {
-    "天书现世，乾坤坎离",
-    "正魔争锋，江湖逆乱",
-    "段公子，乔帮主和虚宫主三兄弟",
-    "正与魔教大战，争夺绝世天书残卷",
-    "……",
+using namespace ui;
+
+// The opening's lines, one under the other, each revealed a letter at a time.
+// clang-format off
+const Element kLines[] = {
+  // key    parent  look                                                         at                      anchor       depth button
+  {"line1", "root", text(36, {255, 255, 255}, "天书现世，乾坤坎离"),             {px(40), fromEnd(100)}, kLeftMiddle, 2,   "storyline1"},
+  {"line2", "root", text(36, {255, 255, 255}, "正魔争锋，江湖逆乱"),             {px(40), fromEnd(200)}, kLeftMiddle, 2,   "storyline2"},
+  {"line3", "root", text(36, {255, 255, 255}, "段公子，乔帮主和虚宫主三兄弟"),   {px(40), fromEnd(300)}, kLeftMiddle, 2,   "storyline3"},
+  {"line4", "root", text(36, {255, 255, 255}, "正与魔教大战，争夺绝世天书残卷"), {px(40), fromEnd(400)}, kLeftMiddle, 2,   "storyline4"},
+  {"line5", "root", text(36, {255, 255, 255}, "……"),                             {px(40), fromEnd(500)}, kLeftMiddle, 2,   "storyline5"},
 };
+const Element kHint[] = {
+  {"hint",  "root", text(24, {255, 255, 0}, "点击屏幕任意位置继续"),             {kHalf, fromEnd(1080)}, kCentre,     102, "storycontinue"},
+};
+// clang-format on
 constexpr int kStoryTrack = 4;
 
 }  // namespace
@@ -46,14 +55,10 @@ void StoryScene::build() {
   _tapReady = false;
   float reveal = 0;
   if (_page == 1) {
-    const eng::Size v = visibleSize();
-    for (int i = 0; i < 5; ++i) {
-      eng::Label* line = ui::label(kLines[i], 36);
-      line->setName(core::textf("storyline%i", i + 1));
-      line->setAnchorPoint(ui::kLeftMiddle);
-      line->setPosition(40, v.height - 100 - 100.0f * static_cast<float>(i));
+    const Laid lines = lay(root(), kLines, visibleSize());
+    for (int i = 1; i <= 5; ++i) {
+      eng::Label* line = lines.label(core::textf("line%i", i));
       line->setOpacity(0);
-      root()->addChild(line, 2);
       for (int k = 0; k < line->getStringLength(); ++k) {
         reveal = static_cast<float>(static_cast<double>(reveal) + kLetterSeconds);
         eng::Sprite* letter = line->getLetter(k);
@@ -67,17 +72,13 @@ void StoryScene::build() {
   } else {
     go::menPaiSelectScene();
   }
-  runAction(eng::Sequence::create(eng::DelayTime::create(reveal),
-                                  eng::CallFunc::create([this] { showTapContinueLabel(); })));
+  after(reveal, [this] { showTapContinueLabel(); });
 }
 
 void StoryScene::showTapContinueLabel() {
   _tapReady = true;
-  eng::Label* hint = ui::label("点击屏幕任意位置继续", 24, {255, 255, 0});
-  hint->setName("storycontinue");
-  hint->setPosition(visibleSize().width / 2, visibleSize().height - 1080);
+  eng::Node* hint = lay(root(), kHint, visibleSize())["hint"];
   hint->setOpacity(0);
-  root()->addChild(hint, 102);
   hint->runAction(eng::RepeatForever::create(
       eng::Sequence::create(eng::FadeTo::create(1.0f, 255), eng::FadeTo::create(1.0f, 180))));
 }

@@ -32,6 +32,12 @@ constexpr uint8_t kVeilOpacity = 150;
 
 void postTapped() { eng::NotificationCenter::getInstance()->postNotification(Notify::kXinShouGuideTapped); }
 
+// The line-up strip's first hero, and the step to the next one.
+constexpr guide::Point kFirstStripHero = guide::down(60, 60);
+constexpr float kStripStep = 100;
+// The next main-line level on the map: even levels stand left, odd ones right.
+constexpr guide::Point kEvenLevel = guide::down(140, 760), kOddLevel = guide::down(500, 760);
+
 }  // namespace
 
 XinShouGuideLayer* XinShouGuideLayer::createXinShouGuideLayer() { return create(); }
@@ -114,11 +120,10 @@ eng::Vec2 XinShouGuideLayer::targetOf(const guide::GuideStep& step) const {
   switch (step.aim) {
     case guide::Aim::HeroInStrip: {
       const int slot = GameDataHelper::heroStripSlot(step.hero, g_currentzhenrong, playerId());
-      return {60.0f + 100.0f * static_cast<float>(slot - 1), v.height - 60};
+      return kFirstStripHero.on(v) + eng::Vec2(kStripStep * static_cast<float>(slot - 1), 0);
     }
     case guide::Aim::NextLevel:
-      // Odd levels stand right on the map, even ones left.
-      return {GameDataHelper::nextMainLineLevel(playerId()) % 2 == 0 ? 140.0f : 500.0f, v.height - 760};
+      return (GameDataHelper::nextMainLineLevel(playerId()) % 2 == 0 ? kEvenLevel : kOddLevel).on(v);
     case guide::Aim::Fixed:
       break;
   }

@@ -43,6 +43,23 @@ const Entry kEntries[] = {
     {"八、网络存档", "本游戏为单机游戏，具备网络存档功能，在主城的设置中即可上传或下载存档。"},
 };
 
+using namespace ui;
+
+// clang-format off
+const Element kFrame[] = {
+  // key    parent  look                                                     at                       anchor   depth button
+  {"panel", "root", pic("buzhendi.png"),                                     {kHalf, kHalf},          kCentre, 2},
+  {"close", "root", pic("guanbi.png"),                                       {px(590), fromEnd(170)}, kCentre, 101, "closebutton"},
+  {"title", "root", outlined(36, {255, 255, 255}, {0, 0, 0}, 3, "新手帮助"), {kHalf, fromEnd(185)},   kCentre, 101},
+  {"join",  "root", kGroup,                                                  {kHalf, fromEnd(925)},   kCentre, 102},
+};
+// Where the first line's top left stands in the text at rest.
+const Element kText[] = {
+  {"first", "root", kGroup,                                                  {px(45), fromEnd(250)},  kCentre, 0},
+};
+// clang-format on
+constexpr float kLineGap = 10;
+
 constexpr const char* kGroupInvitation = "欢迎各位少侠加入官方玩家交流QQ群：%s，与众多江湖好友一同切磋交流！";
 
 }  // namespace
@@ -70,30 +87,17 @@ void XinShouHelpLayer::build() {
   });
   root()->addChild(_scroll, 1);
 
-  eng::Sprite* panel = eng::Sprite::createWithSpriteFrameName("buzhendi.png");
-  panel->setPosition(v.width / 2, v.height / 2);
-  root()->addChild(panel, 2);
-
-  eng::Sprite* close = eng::Sprite::createWithSpriteFrameName("guanbi.png");
-  close->setName("closebutton");
-  close->setPosition(590, v.height - 170);
-  root()->addChild(close, 101);
-  bindHelpTouch(close, [this] {
+  const Laid n = lay(root(), kFrame, v);
+  bindHelpTouch(n["close"], [this] {
     setTapsEnabled(false);
     setCascadeOpacityEnabled(true);
     runAction(eng::Sequence::create(eng::FadeOut::create(0.2f), eng::RemoveSelf::create()));
   });
 
-  eng::Label* title = ui::label("新手帮助", 36);
-  title->enableOutline(eng::Color4B::BLACK, 3);
-  title->setPosition(v.width / 2, v.height - 185);
-  root()->addChild(title, 101);
-
   const SystemSettings& system = SystemSettings::getInstance();
   const std::string group = system.get("qq_group_number");
   eng::Sprite* join = ui::goldButton("joinqqbutton", "加入QQ群");
-  join->setPosition(v.width / 2, v.height - 925);
-  root()->addChild(join, 102);
+  n["join"]->addChild(join);
   bindHelpTouch(join, [group, key = system.get("qq_group_key")] { TSystem::joinQQGroup(group, key); });
 
   eng::Sprite* stencil = eng::Sprite::createWithSpriteFrameName("blackshader.png");
@@ -108,6 +112,7 @@ void XinShouHelpLayer::build() {
   _text->setName("helptext");
   _text->setPosition(0, 0);
   window->addChild(_text);
+  const eng::Vec2 first = lay(_text, kText, v)["first"]->getPosition();
 
   _textHeight = 0;
   int i = 0;
@@ -119,9 +124,9 @@ void XinShouHelpLayer::build() {
       line->setName(core::textf("helpline%i", i));
       line->setMaxLineWidth(550);
       line->setAnchorPoint(ui::kTopLeft);
-      line->setPosition(45, v.height - 250 - _textHeight);
+      line->setPosition(first.x, first.y - _textHeight);
       _text->addChild(line);
-      _textHeight += line->getContentSize().height + 10;
+      _textHeight += line->getContentSize().height + kLineGap;
       ++i;
     }
   }

@@ -20,13 +20,16 @@ Part* Parts::of(int tab) const {
   return it == _parts.end() ? nullptr : it->second.get();
 }
 
-TabRow* TabRow::create(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect) {
-  return eng::createAutoreleased<TabRow>(screen, look, std::move(tabs), std::move(onSelect));
+TabRow* TabRow::create(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect,
+                       TabBinder bind) {
+  return eng::createAutoreleased<TabRow>(screen, look, std::move(tabs), std::move(onSelect), std::move(bind));
 }
 
-bool TabRow::init(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect) {
+bool TabRow::init(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect,
+                  TabBinder bind) {
   if (!eng::Node::init()) return false;
   _screen = &screen;
+  _bind = std::move(bind);
   _look = look;
   _tabs = std::move(tabs);
   _onSelect = std::move(onSelect);
@@ -53,9 +56,14 @@ void TabRow::refresh() {
     eng::Label* caption = outlinedLabel(tab.caption, _look.captionSize);
     caption->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
     b->addChild(caption, 2);
-    redDot(b, tab.dot && tab.dot());
+    eng::Sprite* dot = redDot(b, tab.dot && tab.dot());
+    if (dot && _look.dotName) dot->setName(_look.dotName);
     const int t = tab.tag;
-    _screen->onTap(b, [this, t] { select(t); });
+    if (_bind) {
+      _bind(b, _selected, [this, t] { select(t); });
+    } else {
+      _screen->onTap(b, [this, t] { select(t); });
+    }
   }
 }
 

@@ -52,6 +52,7 @@ struct TabLook {
   float step;
   float captionSize = 30;
   const char* button = "tabbutton";  // every tab's node name; its tag is the tab
+  const char* dotName = nullptr;     // the red dot's node name (none: the red dot's own)
 };
 
 struct Tab {
@@ -61,13 +62,19 @@ struct Tab {
   std::function<bool()> dot = nullptr;
 };
 
+// How a tab button is made to act, for a screen whose tabs sit over a list
+// that a touch on them drags (the selected tab's list); none: Screen::onTap.
+using TabBinder = std::function<void(eng::Node* button, int selected, std::function<void()> action)>;
+
 // A row of tab buttons from the node's position along x: the selected tab
 // shows its selected picture, every tab its caption and its red dot.  A tap
 // selects a tab and calls `onSelect` with its tag.
 class TabRow : public eng::Node {
  public:
-  static TabRow* create(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect);
-  bool init(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect);
+  static TabRow* create(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect,
+                        TabBinder bind = nullptr);
+  bool init(Screen& screen, TabLook look, std::vector<Tab> tabs, std::function<void(int tag)> onSelect,
+            TabBinder bind = nullptr);
 
   // Shows the tab as selected and calls onSelect.
   void select(int tag);
@@ -81,6 +88,7 @@ class TabRow : public eng::Node {
   TabLook _look{};
   std::vector<Tab> _tabs;
   std::function<void(int)> _onSelect;
+  TabBinder _bind;
   int _selected = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include "src/app/PlayerSimulator.h"
 #include "src/core/TextFormat.h"
+#include "tests/support/EnvNumber.h"
 #include "tests/support/GameTest.h"
 
 namespace sim {
@@ -14,13 +15,10 @@ namespace {
 
 using SimulatedPlayer = support::GameTest;
 
+using support::envInt;
+
 constexpr int kLastLevel = 750;
 constexpr int kLastChapterFirst = 736;
-
-int envInt(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::atoi(v) : fallback;
-}
 
 // "75:2 150:13 ..." the first day on which each tenth of the main line is won.
 std::string tenths(const SimReport& r) {

@@ -331,6 +331,27 @@ TEST_F(QiYuSceneTest, AShopListDragsSpringsBackAndAMovedTouchNeverBuys) {
   EXPECT_FLOAT_EQ(list->getPositionY(), 100);
 }
 
+// The tab buttons sit over the shown tab's list: on a shop tab a touch that
+// moves from a tab drags the list and switches nothing, while on the draw
+// tab, which scrolls nothing, a touch that moved and ends on a tab taps it.
+TEST_F(QiYuSceneTest, ADragFromATabMovesTheShownShopAndOnlyTheDrawTabTakesItAsATap) {
+  open([] { go::qiYuScene(QiYuTab::Essentials); });
+  pass(0.3f);
+  eng::Node* list = host->find("shoptitle1")->getParent()->getParent();
+  const eng::Vec2 tab = eng::headless::HeadlessHost::worldCentre(host->find("tabbutton", 1));
+  host->drag(tab, {tab.x, tab.y - 100});
+  EXPECT_EQ(currentqytab, QiYuTab::Essentials);
+  EXPECT_FLOAT_EQ(list->getPositionY(), -100) << "the list follows the finger until it is let go";
+  host->drag(tab, {tab.x + 10, tab.y});
+  EXPECT_EQ(currentqytab, QiYuTab::Essentials) << "a moved touch that ends on the tab is no tap here";
+
+  ASSERT_TRUE(host->tap("tabbutton", 1));
+  const eng::Vec2 shops = eng::headless::HeadlessHost::worldCentre(host->find("tabbutton", 2));
+  host->drag(shops, {shops.x + 10, shops.y});
+  EXPECT_EQ(currentqytab, QiYuTab::Essentials);
+  EXPECT_TRUE(has("buybibeibutton"));
+}
+
 TEST_F(QiYuSceneTest, ThePointsShopExchangesAndItsHeadsOpenThePreview) {
   open([] { go::qiYuScene(QiYuTab::Points); });
   ASSERT_TRUE(host->tap("buyjifenbutton", 1));

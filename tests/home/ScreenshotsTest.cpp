@@ -61,6 +61,18 @@ TEST_F(HomeScreenshots, TheHubWithALineUpAndItsSettings) {
   expectDrawn("hub-power-up");
 }
 
+TEST_F(HomeScreenshots, TheFunFactsPanel) {
+  HomeScene* hub = openPlainHub();
+  hub->updateJiangHuQuWen();
+  host->stepSeconds(0.5f);
+  expectDrawn("hub-fun-facts");
+  // The figures and both buttons inside the screen, the lines apart.
+  for (const char* name : {"quwenpoints", "quwenreward", "quwenleft", "jianghuquwenduihuanbutton",
+                           "jianghuquwenguankanbutton", "jianghuquwenclosebutton"})
+    expectOnScreen(name);
+  expectApart(host->find("quwenreward"), host->find("quwenleft"));
+}
+
 TEST_F(HomeScreenshots, AGuideStepOverTheHub) {
   openHub();
   host->stepSeconds(1.0f);

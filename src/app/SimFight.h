@@ -1,0 +1,43 @@
+#pragma once
+
+// One simulated battle, as the battle screen and its result screen play it:
+// the battle on the engine, its length on the battle's own clock, and the
+// result's grants.
+
+#include <cstdint>
+#include <random>
+
+#include "src/battle/BattleObserver.h"
+#include "src/battleflow/ResultDice.h"
+
+namespace sim {
+
+// The result's and the sweep's chances from the run's own seed, so that a
+// run is the same every time.
+class SeededDice : public ResultDice {
+ public:
+  explicit SeededDice(uint32_t seed) : gen_(seed) {}
+  int roll(int a, int b) override { return a >= b ? a : std::uniform_int_distribution<int>(a, b)(gen_); }
+  int pick(int n) override { return n < 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(gen_); }
+
+ private:
+  std::mt19937 gen_;
+};
+
+struct SettledFight {
+  battle::BattleResult result;
+  // From the first round's wait to the result, at the speed played.
+  double seconds = 0;
+};
+
+// `speed` is the battle screen's speed button (1..3).
+SettledFight playAndSettle(int levelType, int level, int chapter, int lineup, int playerId, ResultDice& dice,
+                           int speed = 1);
+
+// The chapter of a main-line level.
+inline int mainLineChapter(int level) { return (level - 1) / 15 + 1; }
+// What the pre-battle screen shows as the power of a main-line level's
+// enemies.
+int64_t mainLineEnemyPower(int level, int lineup, int playerId);
+
+}  // namespace sim
