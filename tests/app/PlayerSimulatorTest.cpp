@@ -98,6 +98,9 @@ TEST_P(SimulatedSeeds, AFreePlayerClimbsWithoutWallsAndFinishesTheFinale) {
   // the finale reached in four to eight weeks and finished, slower, within
   // the run.
   EXPECT_LE(r.longestStall(kLastChapterFirst), 3) << table;
+  EXPECT_GE(r.days[13].mainLevel, 130) << table;
+  // The finale's levels climb; none holds the player a week.
+  EXPECT_LT(r.longestStall(kLastLevel + 1), 7) << table;
   const int finale = r.firstDayReaching(kLastChapterFirst - 1);
   EXPECT_GE(finale, 28) << table;
   EXPECT_LE(finale, 56) << table;
