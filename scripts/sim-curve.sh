@@ -3,7 +3,7 @@
 # by day and draws the curve (days against the main-line level, the line-up's
 # power against the next level's enemies) to build/sim-curve.png.
 # WUXIA_SIM_DAYS (30) and WUXIA_SIM_SEED (1) choose the run, WUXIA_SIM_SHARE
-# (100) the percent of each day's stamina the player plays.
+# (100) the percent of the days the player plays.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${WUXIA_BUILD:-$root/build}
@@ -19,7 +19,7 @@ fi
 gnuplot <<PLOT
 set terminal pngcairo size 1200,900 font "sans,11"
 set output "$picture"
-set multiplot layout 2,1 title "Simulated free player playing ${WUXIA_SIM_SHARE:-100} % of its stamina, seed ${WUXIA_SIM_SEED:-1}"
+set multiplot layout 2,1 title "Simulated free player playing ${WUXIA_SIM_SHARE:-100} % of the days, seed ${WUXIA_SIM_SEED:-1}"
 set grid
 set key left top
 set xlabel "day"

@@ -185,17 +185,21 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
   skillCosts.openAndResolveFile("SkillLevelUpCost.csv");
   g_currentzhenrong = kLineup;
   takeStartingHeroes(playerId);
-  StaminaPace pace(playerId, options.staminaShare);
   int lastNext = 0, daysOnLevel = 0;
   for (int day = 1; day <= options.days; ++day) {
+    if (!playsOn(day, options.playShare)) {
+      report.days.push_back(dayOff(report, day, ++daysOnLevel));
+      continue;
+    }
     rules::resetDataRecordToNewDay(playerId, dateOfDay(day));
-    pace.dayStarts();
     takeSignInAndFreeDraw(playerId);
     develop(playerId, skillCosts);
     fightDailyBeasts(playerId, dice);
     develop(playerId, skillCosts);
     SimDay d;
     d.day = day;
+    DaySessions sessions(playerId, dateOfDay(day), d.modes, options.otherModes);
+    if (options.otherModes) playOtherModes(playerId, dice, d.modes);
     const int wonBefore = rules::lastWonLevel(LevelType::MainLine, playerId);
     int lostHere = 0;
     for (;;) {
@@ -215,6 +219,7 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
       }
       const Fight f = fightMainLine(next.level, playerId, dice);
       if (!f.started) {
+        if (sessions.next()) continue;
         d.stuck = "out of stamina";
         break;
       }
@@ -227,15 +232,10 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
       }
       develop(playerId, skillCosts);
       claimDailyQuests(playerId);
-      pace.afterPlay();
     }
     claimCampaignChests(playerId);
-    const EliteTally elite = fightEliteLine(
-        playerId, options.eliteChaptersBehind, options.triesPerDay,
-        [&](int levelType, int level, int chapter) { return playAndSettle(levelType, level, chapter, playerId, dice).win; });
-    d.eliteFights = elite.fights;
-    d.eliteWins = elite.wins;
-    pace.afterPlay();
+    if (options.otherModes) playElite(playerId, dice, d.modes);
+    if (options.otherModes) finishCampaignQuests(playerId, dice, d.modes);
     claimCampaignChests(playerId);
     develop(playerId, skillCosts);
     // The rest of the day's stamina on sweeps of the best cleared level.
@@ -243,10 +243,12 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
       const int level = bestSweepLevel(playerId, rules::lastWonLevel(LevelType::MainLine, playerId));
       if (level == 0) break;
       const rules::SweepTally t = rules::computeSweep(ResultKind::MainLineSweep, level, 0, kLineup, dice, playerId);
-      if (t.count == 0 || rules::claimSweep(t, playerId).outcome != rules::SweepClaim::Outcome::Claimed) break;
+      if (t.count == 0) break;
+      const rules::SweepClaim::Outcome claimed = rules::claimSweep(t, playerId).outcome;
+      if (claimed == rules::SweepClaim::Outcome::ShortOfStamina && sessions.next()) continue;
+      if (claimed != rules::SweepClaim::Outcome::Claimed) break;
       d.sweeps += t.count;
       develop(playerId, skillCosts);
-      pace.afterPlay();
     }
     claimDailyQuests(playerId);
     develop(playerId, skillCosts);
@@ -292,10 +294,16 @@ std::string SimReport::text() const {
     out += core::textf("%3d  %7d  %9d  %6d  %8lld  %11lld  %6d  %3.0f%%  %6d  %9d  %7d  %5d  %3d/%-3d  %s%s%s\n",
                        d.day, d.mainLevel, d.playerLevel, d.heroes, static_cast<long long>(d.power),
                        static_cast<long long>(d.enemyPower), d.fights, d.winRate() * 100, d.sweeps, d.questPoints,
-                       d.daysOnLevel, d.eliteLevel, d.eliteWins, d.eliteFights, d.stuck.c_str(),
+                       d.daysOnLevel, d.eliteLevel, d.modes.eliteWins, d.modes.eliteFights, d.stuck.c_str(),
                        d.stuck.empty() ? "" : " / ", d.development.text().c_str());
   }
   return out;
+}
+
+std::string SimReport::modesText() const {
+  std::vector<ModeTally> tallies;
+  for (const SimDay& d : days) tallies.push_back(d.modes);
+  return sim::modesText(tallies);
 }
 
 std::string SimReport::plotData() const {

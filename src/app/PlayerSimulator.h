@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "src/app/SimDevelopment.h"
+#include "src/app/SimModes.h"
 
 namespace sim {
 
@@ -29,8 +30,8 @@ struct SimDay {
   int daysOnLevel = 1;    // days the next level has been the next level
   std::string stuck;      // why the day ended short of a new level, "" when it won one
   int eliteLevel = 0;     // the last elite level won by the day's end
-  int eliteFights = 0, eliteWins = 0;
   LineupDevelopment development;
+  ModeTally modes;        // what the other modes gave (the elite fights among them)
   double winRate() const { return fights > 0 ? static_cast<double>(wins) / fights : 0; }
 };
 
@@ -40,6 +41,8 @@ struct SimReport {
   // Rows for a plotting program: day, main-line level, power, enemy power,
   // elite level.
   std::string plotData() const;
+  // What the other modes gave, day by day.
+  std::string modesText() const;
   // The first day that ends with main-line level `level` won (0 for none).
   int firstDayReaching(int level) const;
   // The most days spent with one level as the next, over the levels before
@@ -53,12 +56,13 @@ struct SimOptions {
   // Fights lost on one level in a day before the rest of the stamina goes to
   // sweeps.
   int triesPerDay = 3;
-  // The share of each day's stamina the player plays (0.7: a player at 70 %
-  // of the full development, who earns and so develops at that share).
-  double staminaShare = 1.0;
-  // The elite line is played while it stands this many chapters behind the
-  // main line's next chapter.
-  int eliteChaptersBehind = 2;
+  // The share of the days the player plays (0.7: the 70 % player, who
+  // opens the game seven days in ten and so earns and develops at 70 % of
+  // the full player's pace; see SimPace.h).
+  double playShare = 1.0;
+  // The day as three sessions and, beside the main line, the other modes
+  // (SimModes.h); off, the day is the main line, its sweeps and the chores.
+  bool otherModes = true;
 };
 
 SimReport runPlayerSimulator(int playerId, const SimOptions& options);

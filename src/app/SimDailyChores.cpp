@@ -1,5 +1,7 @@
 #include "src/app/SimDailyChores.h"
 
+#include <algorithm>
+
 #include "src/core/GameKinds.h"
 #include "src/draws/DrawRules.h"
 #include "src/events/DailyQuestRules.h"
@@ -26,5 +28,19 @@ void claimDailyQuests(int playerId) {
 }
 
 int dailyQuestPoints(int playerId) { return rules::getDailyQuests(playerId).points; }
+
+int dailyQuestStepsLeft(int type, int playerId) {
+  for (const rules::DailyQuest& q : rules::getDailyQuests(playerId).quests) {
+    if (q.type == type) return q.state == rules::QuestState::Claimed ? 0 : std::max(0, q.target - q.progress);
+  }
+  return 0;
+}
+
+bool dailyQuestOpen(int type, int playerId) {
+  for (const rules::DailyQuest& q : rules::getDailyQuests(playerId).quests) {
+    if (q.type == type) return q.state != rules::QuestState::Locked;
+  }
+  return false;
+}
 
 }  // namespace sim

@@ -10,5 +10,10 @@ void takeSignInAndFreeDraw(int playerId);
 void claimDailyQuests(int playerId);
 // The day's daily-quest points so far.
 int dailyQuestPoints(int playerId);
+// Whether daily quest `type` is open by level: a quest that points at a mode
+// opens with it.
+bool dailyQuestOpen(int type, int playerId);
+// Steps of daily quest `type` still to go today (0 once finished or claimed).
+int dailyQuestStepsLeft(int type, int playerId);
 
 }  // namespace sim

@@ -5,6 +5,7 @@
 #include "src/battleflow/FoughtResult.h"
 #include "src/battleflow/PreBattleRules.h"
 #include "src/core/GameKinds.h"
+#include "src/rules/GameGlobals.h"
 
 namespace sim {
 
@@ -15,23 +16,35 @@ using battle::GameBattleServices;
 using battle::sharedSkillBook;
 
 SettledFight playAndSettle(int levelType, int level, int chapter, int lineup, int playerId, ResultDice& dice,
-                           int speed) {
-  const BattleParams prm{
-      .levelType = levelType, .level = level, .chapter = chapter, .lineup = lineup, .playerId = playerId};
+                           int speed, const FightExtras& extras) {
+  const bool dungeon = levelType == LevelType::Dungeon, defence = levelType == LevelType::CityDefence;
+  const BattleParams prm{.levelType = levelType,
+                         .level = level,
+                         .chapter = chapter,
+                         .lineup = lineup,
+                         .dungeonSeq = dungeon ? g_dixiachengseq : 0,
+                         .dungeonDataLevel = dungeon ? g_dixiachengdatalevel : 0,
+                         .playerId = playerId};
+  if (defence) g_currentlevel = 1;  // the wave the run has reached
   GameBattleServices services(prm);
   BattleModel m(sharedSkillBook(), {levelType, level, speed}, &services);
   m.setUpBattleContent();
   m.runUntilIdle();
+  // A lost wave waits for the revive question: the run ends there instead.
+  if (defence && !m.over()) {
+    m.requestQuit();
+    m.runUntilIdle();
+  }
   SettledFight out{m.result(), m.now()};
   const rules::FoughtBattle fb{.levelType = levelType,
-                               .level = level,
+                               .level = defence ? g_currentlevel : level,
                                .chapter = chapter,
                                .lineup = lineup,
                                .win = out.result.win,
                                .value = out.result.value,
-                               .cityYuanbao = 0,
-                               .dungeonLoot = {},
-                               .now = {}};
+                               .cityYuanbao = defence ? g_zhanxygetyuanbao : 0,
+                               .dungeonLoot = extras.dungeonLoot,
+                               .now = extras.now};
   services.writeFightRecordsWith([&] { rules::settleFoughtBattle(fb, dice, playerId); });
   return out;
 }

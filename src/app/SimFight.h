@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "src/battle/BattleObserver.h"
 #include "src/battleflow/ResultDice.h"
+#include "src/rules/RuleTypes.h"
 
 namespace sim {
 
@@ -30,9 +33,19 @@ struct SettledFight {
   double seconds = 0;
 };
 
-// `speed` is the battle screen's speed button (1..3).
+// What a fight of some modes brings beyond its level.
+struct FightExtras {
+  // A dungeon encounter's spoils; its formation and line-up lie in the
+  // dungeon's globals, which its meeting set.
+  std::vector<BonusEntry> dungeonLoot;
+  std::string now;  // the moment a conquered sect is held from
+};
+
+// `speed` is the battle screen's speed button (1..3).  A city defence is
+// fought until a wave is lost and ends there (no revive bought), with the
+// waves it reached.
 SettledFight playAndSettle(int levelType, int level, int chapter, int lineup, int playerId, ResultDice& dice,
-                           int speed = 1);
+                           int speed = 1, const FightExtras& extras = {});
 
 // The chapter of a main-line level.
 inline int mainLineChapter(int level) { return (level - 1) / 15 + 1; }

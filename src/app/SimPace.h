@@ -3,24 +3,17 @@
 // How much of the game a simulated player plays.
 namespace sim {
 
-// A player who plays only `share` of the stamina it is handed (0.7: a
-// player at 70 % of the full development, who earns and so develops at that
-// share): of the stamina the day starts with and of every protagonist
-// level-up's grant, the rest is never played.  A share of 1 or more takes
-// nothing.
-class StaminaPace {
- public:
-  StaminaPace(int playerId, double share);
-  // The day's stamina is in.
-  void dayStarts();
-  // After play that may have raised the protagonist's level.
-  void afterPlay();
+struct SimDay;
+struct SimReport;
 
- private:
-  void leaveUnplayed(int stamina);
-  int playerId_;
-  double share_;
-  int level_;
-};
+// Whether a player who plays `share` of the days (0.7: seven days in ten,
+// evenly spread, the first day always) opens the game on day `day`.  A
+// player who does not play does not develop either, so a share of the days
+// is that share of the full player's income and development.
+bool playsOn(int day, double share);
+
+// The row of a day the player did not open the game: the day before as it
+// stood, with no play, `daysOnLevel` days on its next level.
+SimDay dayOff(const SimReport& report, int day, int daysOnLevel);
 
 }  // namespace sim

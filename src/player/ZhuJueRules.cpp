@@ -81,7 +81,8 @@ ZhuJueFigures getZhuJueFigures(int playerId) {
   ZhuJueFigures f;
   f.sect = playerInt(playerId, "menpai");
   f.points = playerInt(playerId, "skillpoint");
-  f.rebirthDue = playerInt(playerId, "level") >= playerInt(playerId, "zhuansheng") + 200;
+  const int rebirths = playerInt(playerId, "zhuansheng");
+  f.rebirthDue = playerInt(playerId, "level") >= rebirths + 200 && rebirths < kMostRebirths;
   const bool known = f.sect >= 1 && f.sect <= 4;
   for (int n = 1; n <= 5; ++n) {
     SectSkillRow row;

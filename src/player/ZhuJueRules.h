@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "src/rules/RuleArithmetic.h"
+
 // The protagonist's five sect skills, skill points, rebirth and the sect
 // change: one read for the screen, one call per action.
 namespace GameDataHelper {
 
-inline constexpr int kTopSectSkillLevel = 500;
-inline constexpr int kMostRebirths = 100;
+inline constexpr int kTopSectSkillLevel = rules::kTopSectSkillLevel;
+inline constexpr int kMostRebirths = rules::kMostRebirths;
 inline constexpr int kPointsPerPurchase = 30;
 inline constexpr int kSectChangePrice = 200;
 
@@ -26,7 +28,7 @@ struct SectSkillRow {
 struct ZhuJueFigures {
   int sect = 0;
   int points = 0;
-  bool rebirthDue = false;  // the protagonist stands at the level cap
+  bool rebirthDue = false;  // the protagonist stands at the level cap, a rebirth left
   std::vector<SectSkillRow> skills;
 };
 ZhuJueFigures getZhuJueFigures(int playerId);

@@ -22,6 +22,9 @@ inline void addFraction(float& f, double x) { f = static_cast<float>(static_cast
 
 // Skill points that raise a sect skill from `level` by one: floor(level / 3 + 2).
 int sectSkillCost(int level);
+// The sect skills' top level, and the rebirths the protagonist may make.
+inline constexpr int kTopSectSkillLevel = 500;
+inline constexpr int kMostRebirths = 100;
 
 // Combat power of six attributes (64-bit, accumulated in double in a fixed order).
 int64_t cardZhanLi(int act, int def, int hp, int actlv, int deflv, int hit);

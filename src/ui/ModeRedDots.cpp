@@ -214,12 +214,15 @@ bool GameDataHelper::playerheadShouldHasHongDian(int playerId) {
   const QueryRows rows = DataBaseHelper::getTableDataInfo(GameSchema::kPlayer, textf("id=%i", playerId));
   if (rows.empty()) return false;
   const auto& row = rows.front();
-  if (rules::sql::cellInt(row, rules::sql::kPlayerLevel) >= rules::sql::cellInt(row, rules::sql::kPlayerZhuansheng) + 200)
-    return true;  // a rebirth is possible
+  const int rebirths = rules::sql::cellInt(row, rules::sql::kPlayerZhuansheng);
+  // A rebirth is possible (none after the last: the dot would never clear).
+  if (rules::sql::cellInt(row, rules::sql::kPlayerLevel) >= rebirths + 200 && rebirths < rules::kMostRebirths)
+    return true;
   const int points = rules::sql::cellInt(row, rules::sql::kPlayerSkillpoint);
   for (int s = 0; s < 5; ++s) {
     const int level = rules::sql::cellInt(row, rules::sql::kPlayerSkill1level + s);
-    if (points >= rules::sectSkillCost(level)) return true;
+    // A skill at the top takes no more points, whatever its formula's cost.
+    if (level < rules::kTopSectSkillLevel && points >= rules::sectSkillCost(level)) return true;
   }
   return false;
 }

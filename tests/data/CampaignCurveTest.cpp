@@ -40,13 +40,19 @@ TEST(CampaignCurve, TheFinaleClimbsLevelByLevel) {
 
 TEST(CampaignCurve, AnEliteChapterStandsWhereTheMainLineStandsTwoChaptersOn) {
   // Elite chapter c, level k of 5, against main-line chapter c + 2: no
-  // harder than that chapter's end and no easier than its start, so the
-  // player two chapters on meets what it is beating on the main line.
-  for (const int chapter : {1, 4, 10, 20, 30, 40, 47}) {
+  // easier than that chapter's start, and at most its end times what an
+  // elite enemy's lower penetration and reduction take off (nothing to
+  // chapter 10, 45 % from chapter 45).
+  struct Case {
+    int chapter;
+    double over;
+  };
+  const Case cases[] = {{1, 1.0}, {4, 1.0}, {10, 1.0}, {20, 1.14}, {30, 1.27}, {40, 1.39}, {47, 1.45}};
+  for (const Case& c : cases) {
     for (int k = 1; k <= 5; ++k) {
-      const double e = elite(5 * (chapter - 1) + k);
-      EXPECT_GE(e, mainLine(15 * (chapter + 1) + 1)) << "elite chapter " << chapter << " level " << k;
-      EXPECT_LE(e, mainLine(15 * (chapter + 2))) << "elite chapter " << chapter << " level " << k;
+      const double e = elite(5 * (c.chapter - 1) + k);
+      EXPECT_GE(e, mainLine(15 * (c.chapter + 1) + 1)) << "elite chapter " << c.chapter << " level " << k;
+      EXPECT_LE(e, c.over * mainLine(15 * (c.chapter + 2)) * 1.001) << "elite chapter " << c.chapter << " level " << k;
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "src/core/TimeHelper.h"
 #include "src/player/VIPTeQuanLayer.h"
 #include "src/player/ZhuJueScene.h"
+#include "src/ui/RedDots.h"
 #include "src/ui/Toast.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/SaveKills.h"
@@ -106,6 +107,24 @@ TEST_F(ZhuJueSceneTest, RebirthAtTheCapAndTheSectChangeOpensTheSectChoice) {
   host->step();
   EXPECT_TRUE(has("startbutton")) << "the sect choice";
   EXPECT_EQ(yuanbao(), 200) << "nothing is charged before the new sect is started";
+}
+
+// At the top nothing is lit and each button says why it does nothing.
+TEST_F(ZhuJueSceneTest, AtTheTopTheButtonsRefuseWithTheirMessagesAndNothingIsLit) {
+  player().set("level", "300").set("zhuansheng", "100").set("skillpoint", "100000");
+  for (const char* skill : {"skill1level", "skill2level", "skill3level", "skill4level", "skill5level"})
+    player().set(skill, "500");
+  EXPECT_FALSE(GameDataHelper::playerheadShouldHasHongDian(playerId));
+  open([] { go::zhuJueScene(); });
+  EXPECT_FALSE(has("zhuanshenghongdian"));
+  ASSERT_TRUE(host->tapNode(levelButton("skilllevelupbutton", 2)));
+  EXPECT_EQ(textOf("toasttext"), "已达到最高技能等级");
+  EXPECT_EQ(held().column("skill2level"), 500);
+  EXPECT_EQ(held().column("skillpoint"), 100000);
+  tap("zhuanshengbutton");
+  tap("zhuanshengyesbutton");
+  EXPECT_EQ(textOf("toasttext"), "已经达到主角最大转生数");
+  EXPECT_EQ(held().column("zhuansheng"), 100);
 }
 
 // Two fingers, or touches queued behind a slow frame: each confirm that

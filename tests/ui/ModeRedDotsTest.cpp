@@ -264,6 +264,8 @@ TEST_F(ModeRedDotsTest, TheHeadForARebirthOrAnAffordableSectSkill) {
       {"skills at 30 cost 12; 11 points", 50, 0, 30, 11, false},
       {"12 points", 50, 0, 30, 12, true},
       {"skills at 0 cost 2", 5, 0, 0, 2, true},
+      {"level 300 after the last rebirth", 300, 100, 30, 0, false},
+      {"every skill at the top, points to spare", 50, 0, 500, 100000, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -635,6 +635,25 @@ def main_advantage(n, earned=True):
 # many times the strongest line-up the model says it beats.
 ENGINE_SLACK = 1.62
 
+# What the other modes (the dungeon crawl, the tower, the sects, the city
+# defence, the events and the shops) add to the simulated player's line-up
+# power at a main-line level, over what the main line, the daily chores and
+# the elite line alone give it: the simulator's power with them over its
+# power without them on the day it reaches the level (seed 1).  Between the
+# points it runs straight.
+OTHER_MODES = ((46, 1.0), (75, 1.5), (112, 1.8), (130, 2.1), (200, 2.2), (335, 2.2), (420, 2.35), (500, 2.35),
+               (600, 2.15), (700, 2.0), (750, 1.95))
+
+
+def other_modes(n):
+    if n <= OTHER_MODES[0][0]:
+        return OTHER_MODES[0][1]
+    for (a, fa), (b, fb) in zip(OTHER_MODES, OTHER_MODES[1:]):
+        if n <= b:
+            return fa + (fb - fa) * (n - a) / float(b - a)
+    return OTHER_MODES[-1][1]
+
+
 # The last chapter is the finale: it climbs to this many times its first
 # level, a boss chapter the developed player takes slower.
 FINALE_RISE = 1.3
@@ -670,7 +689,7 @@ def write_campaign(cards):
     # show); the others come from the cult's own fighters, and from chapter
     # 20 on stronger heroes stand among them.
     # Past the first three chapters a line-up holds at most one healer and
-    # two heavy single strikes: a line-up that heals while it picks the
+    # one heavy single strike: a line-up that heals while it picks the
     # player's heroes off one by one stood as a wall of several days before
     # the player simulator, far above its neighbours of the same power.
     leaders = list(range(1, 29))
@@ -722,17 +741,22 @@ def write_campaign(cards):
     # of its first level.
     first = max(anchors[50], main_z[-1] * 1.02)
     main_z += [first * FINALE_RISE ** (k / 14.0) for k in range(15)]
-    main_z = rising(main_z)
+    main_z = rising([z * other_modes(n) for n, z in enumerate(main_z, start=1)])
     CURVES["main"] = main_z
     write("ZhuXianFuBenZhanLiConfig.csv", ["ZhanLi"], [[float(round(z))] for z in main_z])
 
     # Elite chapter c is meant for a player two chapters further on the main
     # line: its five levels stand where main-line chapter c + 2 stands, every
-    # third level of it (the last two elite chapters at the finale's top).
+    # third level of it (the last two elite chapters at the finale's top),
+    # and more from chapter 10 on, where an elite enemy's penetration and
+    # reduction (which follow its level number, a third of the main line's)
+    # fall behind and leave it the weaker at a power: up to 45 % by chapter
+    # 45, which keeps the simulated player's elite line two chapters behind
+    # its main line.
     elite_z = []
     for e in range(1, 251):
         chapter, k = (e - 1) // 5 + 1, (e - 1) % 5
-        elite_z.append(main_z[min(749, 15 * (chapter + 1) + 3 * k)])
+        elite_z.append(main_z[min(749, 15 * (chapter + 1) + 3 * k)] * elite_lag(chapter))
     elite_z = rising(elite_z)
     CURVES["elite"] = elite_z
     write("JingYingFuBenZhanLiConfig.csv", ["ZhanLi"], [[float(round(z))] for z in elite_z])
@@ -818,11 +842,15 @@ def smoothed(points, reach):
 
 
 def lineup_too_sharp(cards, group):
-    """More than one healer or more than two heavy single strikes."""
+    """More than one healer or more than one heavy single strike."""
     skills = [RAGE_TEMPLATES[cards[c]["cls"]][c % 3] for c in group]
     heals = sum(1 for t in skills if t[1] == 12)
     strikes = sum(1 for t in skills if t[0] == 1 and t[1] == 2 and t[2] >= 100)
-    return heals > 1 or strikes > 2
+    return heals > 1 or strikes > 1
+
+
+def elite_lag(chapter):
+    return 1 + 0.45 * min(1.0, max(0, chapter - 10) / 35.0)
 
 
 def rising(values):
@@ -957,9 +985,11 @@ def report():
         power = 5 * h["act"] + 2.5 * h["dfn"] + h["hp"] + 0.05 * h["act"] * (h["actlv"] + h["hit"]) + 0.05 * h["dfn"] * h[
             "deflv"]
         print("  %4d  P%-4d x%d  hero %10.0f  Z %12.0f" % (n, p, lineup_size(p), power, CURVES["main"][n - 1]))
-    print("earned model (the simulated player's development): protagonist level -> line-up power, meridians")
-    for p in (40, 60, 80, 100, 118):
-        print("  P%-4d power %9.0f  meridians %3d" % (p, team_power(p, earned=True), development(p, earned=True)["meridian"]))
+    print("earned model with the other modes: main-line level -> line-up power, meridians")
+    for n in (150, 300, 450, 600, 735):
+        p = fight_player_level(n)
+        print("  %4d  P%-4d power %9.0f  meridians %3d" % (n, p, team_power(p, earned=True) * other_modes(n),
+                                                        development(p, earned=True)["meridian"]))
     print("finale: level 736 %.0f -> level 750 %.0f" % (CURVES["main"][735], CURVES["main"][749]))
     for gate in (4, 5, 6, 8, 11, 12, 15, 18, 25, 30, 35, 40, 50, 60, 70):
         n = next((n for n in range(1, 751) if main_line_player_level(n) >= gate), None)
