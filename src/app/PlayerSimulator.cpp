@@ -1,8 +1,10 @@
 #include "src/app/PlayerSimulator.h"
 
+#include "src/app/SimCampaign.h"
 #include "src/app/SimDailyChores.h"
 #include "src/app/SimDatabase.h"
 #include "src/app/SimFight.h"
+#include "src/app/SimPace.h"
 
 #include <algorithm>
 
@@ -93,6 +95,7 @@ void develop(int playerId, const CSVHelper& skillCosts) {
   for (int id : heroes) {
     for (int slot = 1; slot <= rules::kStarSkills; ++slot) rules::raiseStarSkill(id, slot, playerId, skillCosts);
   }
+  for (int id : heroes) gradeAllEquipment(id, playerId);
   for (int id : heroes) rules::enhanceAllEquipment(id, playerId);
   while (rules::trainMeridian(playerId) == rules::Training::Trained) {
   }
@@ -184,6 +187,10 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
   takeStartingHeroes(playerId);
   int lastNext = 0, daysOnLevel = 0;
   for (int day = 1; day <= options.days; ++day) {
+    if (!playsOn(day, options.playShare)) {
+      report.days.push_back(dayOff(report, day, ++daysOnLevel));
+      continue;
+    }
     rules::resetDataRecordToNewDay(playerId, dateOfDay(day));
     takeSignInAndFreeDraw(playerId);
     develop(playerId, skillCosts);
@@ -226,8 +233,11 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
       develop(playerId, skillCosts);
       claimDailyQuests(playerId);
     }
+    claimCampaignChests(playerId);
     if (options.otherModes) playElite(playerId, dice, d.modes);
     if (options.otherModes) finishCampaignQuests(playerId, dice, d.modes);
+    claimCampaignChests(playerId);
+    develop(playerId, skillCosts);
     // The rest of the day's stamina on sweeps of the best cleared level.
     for (;;) {
       const int level = bestSweepLevel(playerId, rules::lastWonLevel(LevelType::MainLine, playerId));
@@ -248,6 +258,8 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
     d.heroes = 0;
     for (int id : rules::getZhenRongCardIds(kLineup, playerId)) d.heroes += id > 0;
     d.power = rules::getTeamZhanLi(kLineup, playerId);
+    d.eliteLevel = rules::lastWonLevel(LevelType::Elite, playerId);
+    d.development = lineupDevelopment(kLineup, playerId);
     d.questPoints = dailyQuestPoints(playerId);
     const int next = std::min(kLastMainLevel, d.mainLevel + 1);
     d.enemyPower = mainLineEnemyPower(next, kLineup, playerId);
@@ -266,19 +278,24 @@ int SimReport::firstDayReaching(int level) const {
   return 0;
 }
 
-int SimReport::longestStall() const {
+int SimReport::longestStall(int beforeLevel) const {
   int most = 0;
-  for (const SimDay& d : days) most = std::max(most, d.daysOnLevel);
+  for (const SimDay& d : days) {
+    if (d.mainLevel + 1 < beforeLevel) most = std::max(most, d.daysOnLevel);
+  }
   return most;
 }
 
 std::string SimReport::text() const {
   std::string out =
-      "day  main-lv  player-lv  heroes     power  enemy-power  fights  win%  sweeps  quest-pts  days-on  stuck\n";
+      "day  main-lv  player-lv  heroes     power  enemy-power  fights  win%  sweeps  quest-pts  days-on  elite  "
+      "e-fights  stuck / line-up\n";
   for (const SimDay& d : days) {
-    out += core::textf("%3d  %7d  %9d  %6d  %8lld  %11lld  %6d  %3.0f%%  %6d  %9d  %7d  %s\n", d.day, d.mainLevel,
-                       d.playerLevel, d.heroes, static_cast<long long>(d.power), static_cast<long long>(d.enemyPower),
-                       d.fights, d.winRate() * 100, d.sweeps, d.questPoints, d.daysOnLevel, d.stuck.c_str());
+    out += core::textf("%3d  %7d  %9d  %6d  %8lld  %11lld  %6d  %3.0f%%  %6d  %9d  %7d  %5d  %3d/%-3d  %s%s%s\n",
+                       d.day, d.mainLevel, d.playerLevel, d.heroes, static_cast<long long>(d.power),
+                       static_cast<long long>(d.enemyPower), d.fights, d.winRate() * 100, d.sweeps, d.questPoints,
+                       d.daysOnLevel, d.eliteLevel, d.modes.eliteWins, d.modes.eliteFights, d.stuck.c_str(),
+                       d.stuck.empty() ? "" : " / ", d.development.text().c_str());
   }
   return out;
 }
@@ -290,10 +307,10 @@ std::string SimReport::modesText() const {
 }
 
 std::string SimReport::plotData() const {
-  std::string out = "# day main-level power enemy-power\n";
+  std::string out = "# day main-level power enemy-power elite-level\n";
   for (const SimDay& d : days) {
-    out += core::textf("%d %d %lld %lld\n", d.day, d.mainLevel, static_cast<long long>(d.power),
-                       static_cast<long long>(d.enemyPower));
+    out += core::textf("%d %d %lld %lld %d\n", d.day, d.mainLevel, static_cast<long long>(d.power),
+                       static_cast<long long>(d.enemyPower), d.eliteLevel);
   }
   return out;
 }

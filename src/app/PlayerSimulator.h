@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "src/app/SimDevelopment.h"
 #include "src/app/SimModes.h"
 
 namespace sim {
@@ -28,21 +29,25 @@ struct SimDay {
   int questPoints = 0;    // the day's daily-quest points
   int daysOnLevel = 1;    // days the next level has been the next level
   std::string stuck;      // why the day ended short of a new level, "" when it won one
-  ModeTally modes;        // what the other modes gave
+  int eliteLevel = 0;     // the last elite level won by the day's end
+  LineupDevelopment development;
+  ModeTally modes;        // what the other modes gave (the elite fights among them)
   double winRate() const { return fights > 0 ? static_cast<double>(wins) / fights : 0; }
 };
 
 struct SimReport {
   std::vector<SimDay> days;
   std::string text() const;
-  // Rows for a plotting program: day, main-line level, power, enemy power.
+  // Rows for a plotting program: day, main-line level, power, enemy power,
+  // elite level.
   std::string plotData() const;
   // What the other modes gave, day by day.
   std::string modesText() const;
   // The first day that ends with main-line level `level` won (0 for none).
   int firstDayReaching(int level) const;
-  // The most days spent with one level as the next (before `lastLevel`).
-  int longestStall() const;
+  // The most days spent with one level as the next, over the levels before
+  // `beforeLevel` (the whole line by default).
+  int longestStall(int beforeLevel = 1 << 30) const;
 };
 
 struct SimOptions {
@@ -51,6 +56,10 @@ struct SimOptions {
   // Fights lost on one level in a day before the rest of the stamina goes to
   // sweeps.
   int triesPerDay = 3;
+  // The share of the days the player plays (0.7: the 70 % player, who
+  // opens the game seven days in ten and so earns and develops at 70 % of
+  // the full player's pace; see SimPace.h).
+  double playShare = 1.0;
   // The day as three sessions and, beside the main line, the other modes
   // (SimModes.h); off, the day is the main line, its sweeps and the chores.
   bool otherModes = true;

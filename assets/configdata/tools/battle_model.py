@@ -165,17 +165,16 @@ def factors(cid):
                 deflv=int(c["DefLv"]), hit=int(c["Hit"]), hitdouble=int(c["HitDouble"]))
 
 
-def my_side(player_level, developed, rebirths=0):
+def my_side(player_level, developed, rebirths=0, earned=False):
     side = {}
+    d = g.development(player_level, rebirths, earned)
     for cid, pos in LINEUP[:g.lineup_size(player_level, rebirths)]:
         star = GUIDE_STARS.get(cid, 1)
         if developed:
-            p = player_level
-            equip_grade = min(20, p // 15) if p >= 15 else 0
-            stats = g.hero_stats(factors(cid), p, min(7, star + p // 35), min(20, p // 6) if p >= 5 else 0,
-                                 min(p, 10 * (equip_grade + 1)) if p >= 6 else 0, equip_grade,
-                                 int(0.7 * p) if p >= 8 else 0, min(104, int(0.9 * p)) if p >= 15 else 0,
-                                 0.3 * p * 0.01 + (0.05 if p >= 60 else 0))
+            # the guide's stars and the stars the development adds
+            stats = g.hero_stats(factors(cid), player_level, min(7, star + d["star"] - 2), d["grade"],
+                                 d["equip_level"], d["equip_grade"], d["skill_level"], d["meridian"],
+                                 d["fraction"])
         else:
             stats = g.hero_stats(factors(cid), 1, star, 0, 0, 0, 0, 0, 0.0)
         side[pos] = Unit(stats, cid, True)
@@ -200,12 +199,12 @@ def enemy_side(z, level, layout, lineup):
     return side
 
 
-def strongest_beaten(player_level, level, layout, lineup, developed=True, rebirths=0):
+def strongest_beaten(player_level, level, layout, lineup, developed=True, rebirths=0, earned=False):
     """The largest target power whose line-up the player still beats."""
     lo, hi = 1.0, 1e9
     for _ in range(40):
         mid = (lo * hi) ** 0.5
-        won, _ = battle(my_side(player_level, developed, rebirths), enemy_side(mid, level, layout, lineup))
+        won, _ = battle(my_side(player_level, developed, rebirths, earned), enemy_side(mid, level, layout, lineup))
         if won:
             lo = mid
         else:

@@ -151,14 +151,14 @@ def lineup_size(player_level, rebirths=0):
     return 2
 
 
-def expected_hero(player_level, rebirths=0):
-    """What a player who spends its income steadily holds at a level: heroes
-    fed to the protagonist's level, a star every 35 levels from the two stars
-    the guide hands out, a grade every six levels from level 5, equipment
-    from level 6 with a grade every fifteen levels (its level capped by the
-    grade), star skills and meridians close behind, sect skills at about a
-    third of the level."""
-    p = player_level
+def planned_development(p, rebirths=0):
+    """What a player who spends its income steadily was planned to hold at a
+    level: heroes fed to the protagonist's level, a star every 35 levels from
+    the two stars the guide hands out, a grade every six levels from level 5,
+    equipment from level 6 with a grade every fifteen levels (its level
+    capped by the grade), star skills and meridians close behind, sect skills
+    at about a third of the level.  The first three chapters and the other
+    modes are still sized on this plan."""
     star = min(7, 2 + p // 35 + (rebirths // 10))
     grade = min(20, p // 6) if p >= 5 else 0
     # An equipment grade costs (g + 1) x 10000 silver besides its materials,
@@ -169,8 +169,63 @@ def expected_hero(player_level, rebirths=0):
     meridian = min(104, int(0.9 * p)) if p >= 15 else 0
     sect = min(500, 0.3 * p + 4.8 * rebirths)
     fraction = sect * 0.01 + 0.1 * rebirths + (0.05 if p >= 60 else 0)
-    return hero_stats(TYPICAL, min(p, MAX_LEVEL), star, grade, equip_level, equip_grade, min(skill_level, 300),
-                      meridian, fraction)
+    return dict(star=star, grade=grade, equip_level=equip_level, equip_grade=equip_grade,
+                skill_level=min(skill_level, 300), meridian=meridian, fraction=fraction)
+
+
+MERIDIAN_TOP = 104
+
+
+def meridian_piece_cost(step):
+    return 8 + (step - 1) // 3
+
+
+def book_pieces(chapters):
+    """Book pieces paid by the first clears of main-line chapters 1..chapters."""
+    return sum(10 + 2 * (c - 1) for c in range(1, min(chapters, 50) + 1))
+
+
+def meridian_for_pieces(pieces):
+    step, spent = 0, 0
+    while step < MERIDIAN_TOP and spent + meridian_piece_cost(step + 1) <= pieces:
+        step += 1
+        spent += meridian_piece_cost(step)
+    return step
+
+
+def earned_development(p):
+    """What the simulated player (src/app/PlayerSimulator.cpp) really holds
+    at protagonist level p, playing every day with only what it earned: its
+    heroes at its level with their star skills close behind, stars and grades
+    slow (the fragments of a free player and the gems of the level bands it
+    passes), equipment held at the first grade's ten levels (the scrolls of
+    the elite line come slowly), meridians as far as the book pieces of the
+    chapters won pay, and no sect skills."""
+    chapters = (main_line_level_reached(p) - 1) // 15
+    return dict(star=min(7, 2 + max(0, p - 30) // 45), grade=min(20, 1 + p // 35) if p >= 5 else 0,
+                equip_level=min(p, 10) if p >= 6 else 0, equip_grade=0,
+                skill_level=min(int(0.9 * p), 300) if p >= 8 else 0,
+                meridian=min(int(0.9 * p), meridian_for_pieces(book_pieces(chapters))), fraction=0.0)
+
+
+def development(p, rebirths=0, earned=False):
+    return earned_development(p) if earned and rebirths == 0 else planned_development(p, rebirths)
+
+
+def expected_hero(player_level, rebirths=0, earned=False):
+    """The typical hero of a player at a protagonist level (see development)."""
+    p = player_level
+    d = development(p, rebirths, earned)
+    return hero_stats(TYPICAL, min(p, MAX_LEVEL), d["star"], d["grade"], d["equip_level"], d["equip_grade"],
+                      d["skill_level"], d["meridian"], d["fraction"])
+
+
+def team_power(player_level, earned=False):
+    """The displayed power of the model's line-up (the card power formula)."""
+    h = expected_hero(player_level, earned=earned)
+    hero = 5 * h["act"] + 2.5 * h["dfn"] + h["hp"] + 0.05 * h["act"] * (h["actlv"] + h["hit"]) + 0.05 * h["dfn"] * h[
+        "deflv"]
+    return lineup_size(player_level) * hero
 
 
 def damage(act, dfn, actlv, deflv):
@@ -263,6 +318,16 @@ def main_line_player_level(n):
 def fight_player_level(n):
     """The protagonist's level when it first fights main-line level n."""
     return level_for_exp(main_line_exp(n - 1)) if n > 1 else 1
+
+
+_REACHED = {}
+
+
+def main_line_level_reached(p):
+    """The main-line level the model's player fights at protagonist level p."""
+    if p not in _REACHED:
+        _REACHED[p] = next((n for n in range(1, 751) if fight_player_level(n) >= p), 751)
+    return _REACHED[p]
 
 
 # ---------------------------------------------------------------- the tables
@@ -549,21 +614,55 @@ def tier(level, tiers):
     return len(tiers) - 1
 
 
-def main_advantage(n):
+def main_advantage(n, earned=True):
     """The margin by which the expected player outgrows main-line level n:
     the strongest line-up it still beats is 2.5 times level 1's, so the first
     levels are won on the heroes the guide hands out, tightening to 1.5 by
-    level 45 and 1.25 by level 150, where winning needs the development the
-    expected player has made."""
+    level 45; from chapter 4 on the margin is over what the simulated
+    player's development beats on the battle engine (ENGINE_SLACK), 1.3 at
+    level 46 narrowing to 1.15 by level 150."""
     if n <= 45:
         return 2.5 - 1.0 * (n - 1) / 44.0
-    return max(1.25, 1.5 - 0.25 * (n - 45) / 105.0)
+    if not earned:
+        # the planned player's margin, which chapter 4's first level keeps
+        return max(1.25, 1.5 - 0.25 * (n - 45) / 105.0)
+    return max(1.15, 1.3 - 0.15 * (n - 45) / 105.0)
 
 
-def sim_z(player_level, level, margin, lineup=None, developed=True):
+# The plain battle model leaves out star-five skills, manuals, fortunes and
+# lasting effects and fields the guide's heroes: the simulated player, with
+# the development the model gives it, beats on the battle engine about this
+# many times the strongest line-up the model says it beats.
+ENGINE_SLACK = 1.62
+
+# What the other modes (the dungeon crawl, the tower, the sects, the city
+# defence, the events and the shops) add to the simulated player's line-up
+# power at a main-line level, over what the main line, the daily chores and
+# the elite line alone give it: the simulator's power with them over its
+# power without them on the day it reaches the level (seed 1).  Between the
+# points it runs straight.
+OTHER_MODES = ((46, 1.0), (75, 1.5), (112, 1.8), (130, 2.1), (200, 2.2), (335, 2.2), (420, 2.35), (500, 2.35),
+               (600, 2.15), (700, 2.0), (750, 1.95))
+
+
+def other_modes(n):
+    if n <= OTHER_MODES[0][0]:
+        return OTHER_MODES[0][1]
+    for (a, fa), (b, fb) in zip(OTHER_MODES, OTHER_MODES[1:]):
+        if n <= b:
+            return fa + (fb - fa) * (n - a) / float(b - a)
+    return OTHER_MODES[-1][1]
+
+
+# The last chapter is the finale: it climbs to this many times its first
+# level, a boss chapter the developed player takes slower.
+FINALE_RISE = 1.3
+
+
+def sim_z(player_level, level, margin, lineup=None, developed=True, earned=False):
     """The strongest target power that the expected player's line-up beats in
     every one of the ten formations, played by the battle model, over a margin."""
-    best = min(battle_model.strongest_beaten(player_level, level, layout, lineup or level, developed)
+    best = min(battle_model.strongest_beaten(player_level, level, layout, lineup or level, developed, earned=earned)
                for layout in range(1, 11))
     return best / margin
 
@@ -589,9 +688,14 @@ def write_campaign(cards):
     # hero-like leader (ids up to 28, whose portrait the tower and dungeon
     # show); the others come from the cult's own fighters, and from chapter
     # 20 on stronger heroes stand among them.
+    # Past the first three chapters a line-up holds at most one healer and
+    # one heavy single strike: a line-up that heals while it picks the
+    # player's heroes off one by one stood as a wall of several days before
+    # the player simulator, far above its neighbours of the same power.
     leaders = list(range(1, 29))
     rows = []
     rng = random.Random(750)
+    redraw = random.Random(7500)
     for b in range(1, 751):
         band = min(len(ENEMY_ONLY_IDS), 8 + b // 40)
         group = [leaders[(b * 7) % len(leaders)]]
@@ -600,6 +704,12 @@ def write_campaign(cards):
                 group.append(rng.choice(HERO_IDS))
             else:
                 group.append(ENEMY_ONLY_IDS[rng.randrange(band)])
+        if b > 45:
+            for k in range(1, 6):
+                for _ in range(100):
+                    if not lineup_too_sharp(cards, group[:k + 1]):
+                        break
+                    group[k] = redraw.choice(HERO_IDS) if b > 300 and k == 5 else ENEMY_ONLY_IDS[redraw.randrange(band)]
         rows.extend([[i] for i in group])
     write("LevelEnemyIDConfig.csv", ["ID"], rows)
 
@@ -607,29 +717,46 @@ def write_campaign(cards):
 
     # The model is solved at each chapter's first level, for the player as it
     # stands before that fight, and the curve runs geometrically between.
+    # The first four anchors stay on the planned player the first chapters
+    # were tuned with; from chapter 5 the model is the player the simulator
+    # shows (earned_development).
     anchors = {}
-    for c in range(1, 52):
-        n = min(750, 15 * (c - 1) + 1)
-        anchors[c] = sim_z(fight_player_level(n), n, main_advantage(n))
-    anchors[51] = max(anchors[51], anchors[50] * 1.05)
+    for c in range(1, 51):
+        n = 15 * (c - 1) + 1
+        if c <= 4:
+            anchors[c] = sim_z(fight_player_level(n), n, main_advantage(n, earned=False))
+        else:
+            anchors[c] = ENGINE_SLACK * sim_z(fight_player_level(n), n, main_advantage(n), earned=True)
+    # The model's verdict steps by chance from one chapter to the next (a
+    # chapter rising 15 % after two flat ones stood as a wall of days before
+    # the simulated player); the earned anchors run through the geometric
+    # mean of the seven around them.
+    anchors.update(smoothed({c: anchors[c] for c in range(5, 51)}, 3))
     main_z = []
-    for n in range(1, 751):
+    for n in range(1, 736):
         c, k = (n - 1) // 15 + 1, (n - 1) % 15
         lo, hi = anchors[c], max(anchors[c + 1], anchors[c] * 1.02)
         main_z.append(lo * (hi / lo) ** (k / 15.0))
-    main_z = rising(main_z)
+    # The finale climbs from the chapter before it, whatever the model says
+    # of its first level.
+    first = max(anchors[50], main_z[-1] * 1.02)
+    main_z += [first * FINALE_RISE ** (k / 14.0) for k in range(15)]
+    main_z = rising([z * other_modes(n) for n, z in enumerate(main_z, start=1)])
     CURVES["main"] = main_z
     write("ZhuXianFuBenZhanLiConfig.csv", ["ZhanLi"], [[float(round(z))] for z in main_z])
 
-    # Elite chapter c opens with main-line chapter c but is meant for a
-    # player two chapters further on; it never falls below 1.2 times the
-    # main line's chapter end.
+    # Elite chapter c is meant for a player two chapters further on the main
+    # line: its five levels stand where main-line chapter c + 2 stands, every
+    # third level of it (the last two elite chapters at the finale's top),
+    # and more from chapter 10 on, where an elite enemy's penetration and
+    # reduction (which follow its level number, a third of the main line's)
+    # fall behind and leave it the weaker at a power: up to 45 % by chapter
+    # 45, which keeps the simulated player's elite line two chapters behind
+    # its main line.
     elite_z = []
     for e in range(1, 251):
-        chapter = (e - 1) // 5 + 1
-        p = max(15, fight_player_level(min(750, 15 * chapter + 30))) + ((e - 1) % 5) // 2
-        z = sim_z(p, e, 1.2 - 0.1 * min(1.0, e / 100.0))
-        elite_z.append(max(z, 1.2 * main_z[15 * chapter - 1] * (1 + 0.05 * ((e - 1) % 5))))
+        chapter, k = (e - 1) // 5 + 1, (e - 1) % 5
+        elite_z.append(main_z[min(749, 15 * (chapter + 1) + 3 * k)] * elite_lag(chapter))
     elite_z = rising(elite_z)
     CURVES["elite"] = elite_z
     write("JingYingFuBenZhanLiConfig.csv", ["ZhanLi"], [[float(round(z))] for z in elite_z])
@@ -699,6 +826,31 @@ def write_campaign(cards):
     reward = [[5000 * k * (k + 1) // 2 + 5000, 5 * k, 300 * k + 200 * k * k, 20 + 20 * k] for k in range(1, 8)]
     write("RiChangFuBenJiangLi.csv", ["Yinliang", "Jingyandan", "PlayerExp", "Yuanbao"],
           [reward[(d - 1) % 7] for d in range(1, 29)])
+
+
+def smoothed(points, reach):
+    """Each value the geometric mean of those within `reach` keys of it on
+    both sides, by sorted key (the reach shrinks toward the ends, so the end
+    values stay as they are and the curve does not lean)."""
+    keys = sorted(points)
+    out = {}
+    for i, k in enumerate(keys):
+        r = min(reach, i, len(keys) - 1 - i)
+        near = [points[keys[j]] for j in range(i - r, i + r + 1)]
+        out[k] = math.exp(sum(math.log(v) for v in near) / len(near))
+    return out
+
+
+def lineup_too_sharp(cards, group):
+    """More than one healer or more than one heavy single strike."""
+    skills = [RAGE_TEMPLATES[cards[c]["cls"]][c % 3] for c in group]
+    heals = sum(1 for t in skills if t[1] == 12)
+    strikes = sum(1 for t in skills if t[0] == 1 and t[1] == 2 and t[2] >= 100)
+    return heals > 1 or strikes > 1
+
+
+def elite_lag(chapter):
+    return 1 + 0.45 * min(1.0, max(0, chapter - 10) / 35.0)
 
 
 def rising(values):
@@ -833,6 +985,12 @@ def report():
         power = 5 * h["act"] + 2.5 * h["dfn"] + h["hp"] + 0.05 * h["act"] * (h["actlv"] + h["hit"]) + 0.05 * h["dfn"] * h[
             "deflv"]
         print("  %4d  P%-4d x%d  hero %10.0f  Z %12.0f" % (n, p, lineup_size(p), power, CURVES["main"][n - 1]))
+    print("earned model with the other modes: main-line level -> line-up power, meridians")
+    for n in (150, 300, 450, 600, 735):
+        p = fight_player_level(n)
+        print("  %4d  P%-4d power %9.0f  meridians %3d" % (n, p, team_power(p, earned=True) * other_modes(n),
+                                                        development(p, earned=True)["meridian"]))
+    print("finale: level 736 %.0f -> level 750 %.0f" % (CURVES["main"][735], CURVES["main"][749]))
     for gate in (4, 5, 6, 8, 11, 12, 15, 18, 25, 30, 35, 40, 50, 60, 70):
         n = next((n for n in range(1, 751) if main_line_player_level(n) >= gate), None)
         print("  player level %3d at main-line level %s" % (gate, n))
