@@ -30,13 +30,12 @@
 
 namespace sim {
 
-namespace rules = GameDataHelper;
 using battle::BattleResult;
 
 namespace {
 
 constexpr int kLineup = 1;
-constexpr int kLastMainLevel = rules::kCampaignChapters * 15;
+constexpr int kLastMainLevel = GameDataHelper::kCampaignChapters * 15;
 
 int playerValue(int playerId, const char* column) {
   return DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, column);
@@ -52,20 +51,20 @@ std::string dateOfDay(int day) {
 // What the first guides hand a new player: the two starting heroes, the
 // guided first draw and the two heroes of the star guide, all in line-up 1.
 void takeStartingHeroes(int playerId) {
-  rules::grantGuideHeroesOnce(GuideMarker::GivenHeroes, {{17, 2}, {2, 3}}, playerId);
-  rules::fixHeroInLineupOne(17, playerId);
-  rules::fixHeroInLineupOne(2, playerId);
-  rules::takeGuidedFirstDraw(playerId);
-  rules::joinLineup(rules::kGuidedDrawCard, kLineup, playerId);
+  GameDataHelper::grantGuideHeroesOnce(GuideMarker::GivenHeroes, {{17, 2}, {2, 3}}, playerId);
+  GameDataHelper::fixHeroInLineupOne(17, playerId);
+  GameDataHelper::fixHeroInLineupOne(2, playerId);
+  GameDataHelper::takeGuidedFirstDraw(playerId);
+  GameDataHelper::joinLineup(GameDataHelper::kGuidedDrawCard, kLineup, playerId);
 }
 
 // Fills the free line-up positions with the strongest owned heroes on the
 // bench.
 void fillLineup(int playerId) {
-  const rules::HeroList list = rules::getHeroList(HeroListMode::Browse, kLineup, playerId);
-  for (const rules::HeroListRow& row : list.owned) {
+  const GameDataHelper::HeroList list = GameDataHelper::getHeroList(HeroListMode::Browse, kLineup, playerId);
+  for (const GameDataHelper::HeroListRow& row : list.owned) {
     if (list.inLineup(row.cardId)) continue;
-    if (rules::joinLineup(row.cardId, kLineup, playerId) != rules::Join::Joined) break;
+    if (GameDataHelper::joinLineup(row.cardId, kLineup, playerId) != GameDataHelper::Join::Joined) break;
   }
 }
 
@@ -74,31 +73,30 @@ void fillLineup(int playerId) {
 void develop(int playerId, const CSVHelper& skillCosts) {
   // Recruit every hero whose fragments are enough (asking only for those
   // the list shows ready keeps a long run fast).
-  for (const rules::HeroListRow& row : rules::getHeroList(HeroListMode::Browse, kLineup, playerId).missing) {
-    if (row.canRecruit()) rules::recruitHero(row.cardId, playerId);
+  for (const GameDataHelper::HeroListRow& row :
+       GameDataHelper::getHeroList(HeroListMode::Browse, kLineup, playerId).missing) {
+    if (row.canRecruit()) GameDataHelper::recruitHero(row.cardId, playerId);
   }
   fillLineup(playerId);
-  const std::vector<int> ids = rules::getZhenRongCardIds(kLineup, playerId);
+  const std::vector<int> ids = GameDataHelper::getZhenRongCardIds(kLineup, playerId);
   std::vector<int> heroes;
   for (int id : ids) {
     if (id > 0) heroes.push_back(id);
   }
-  for (int id : heroes) rules::useExperiencePillsToCap(id, playerId);
+  for (int id : heroes) GameDataHelper::useExperiencePillsToCap(id, playerId);
   for (int id : heroes) {
-    while (rules::raiseHeroGrade(id, playerId) == rules::GradeUp::Raised) {
-    }
+    while (GameDataHelper::raiseHeroGrade(id, playerId) == GameDataHelper::GradeUp::Raised) {}
   }
   for (int id : heroes) {
-    while (rules::raiseHeroStar(id, playerId) == rules::StarUp::Raised) {
-    }
+    while (GameDataHelper::raiseHeroStar(id, playerId) == GameDataHelper::StarUp::Raised) {}
   }
   for (int id : heroes) {
-    for (int slot = 1; slot <= rules::kStarSkills; ++slot) rules::raiseStarSkill(id, slot, playerId, skillCosts);
+    for (int slot = 1; slot <= GameDataHelper::kStarSkills; ++slot)
+      GameDataHelper::raiseStarSkill(id, slot, playerId, skillCosts);
   }
   for (int id : heroes) gradeAllEquipment(id, playerId);
-  for (int id : heroes) rules::enhanceAllEquipment(id, playerId);
-  while (rules::trainMeridian(playerId) == rules::Training::Trained) {
-  }
+  for (int id : heroes) GameDataHelper::enhanceAllEquipment(id, playerId);
+  while (GameDataHelper::trainMeridian(playerId) == GameDataHelper::Training::Trained) {}
 }
 
 // One battle on the engine and the result's grants, as the battle and its
@@ -115,7 +113,8 @@ struct Fight {
 // One main-line fight: the pre-battle screen's stamina, then the battle.
 Fight fightMainLine(int level, int playerId, ResultDice& dice) {
   Fight f;
-  if (rules::startLevelChallenge(LevelType::MainLine, playerId) != rules::LevelStart::Started) return f;
+  if (GameDataHelper::startLevelChallenge(LevelType::MainLine, playerId) != GameDataHelper::LevelStart::Started)
+    return f;
   f.started = true;
   f.win = playAndSettle(LevelType::MainLine, level, (level - 1) / 15 + 1, playerId, dice).win;
   return f;
@@ -124,19 +123,19 @@ Fight fightMainLine(int level, int playerId, ResultDice& dice) {
 // The day's beast fights: each open beast at the hardest difficulty it may
 // try, one lower after a fight that leaves the beast standing.
 void fightDailyBeasts(int playerId, ResultDice& dice) {
-  for (int beast = 1; beast <= rules::kDailyBeasts; ++beast) {
-    const int cleared = rules::dailyClearedCount(beast, playerId);
-    int selected = std::min(rules::kDailyDifficulties, cleared + 1);
+  for (int beast = 1; beast <= GameDataHelper::kDailyBeasts; ++beast) {
+    const int cleared = GameDataHelper::dailyClearedCount(beast, playerId);
+    int selected = std::min(GameDataHelper::kDailyDifficulties, cleared + 1);
     for (;;) {
-      const rules::DailyPanel panel = rules::getDailyPanel(beast, selected, cleared, playerId);
-      if (panel.refusal != rules::DailyPanel::Refusal::None || panel.unlimited) break;
+      const GameDataHelper::DailyPanel panel = GameDataHelper::getDailyPanel(beast, selected, cleared, playerId);
+      if (panel.refusal != GameDataHelper::DailyPanel::Refusal::None || panel.unlimited) break;
       g_currentrichangflag = beast;
-      rules::startDailyFight(playerId);
+      GameDataHelper::startDailyFight(playerId);
       const BattleResult r =
-          playAndSettle(LevelType::Daily, rules::dailyLevel(beast, selected), 1, playerId, dice);
-      if (r.value < rules::kDailyCleared && selected > 1) --selected;
+          playAndSettle(LevelType::Daily, GameDataHelper::dailyLevel(beast, selected), 1, playerId, dice);
+      if (r.value < GameDataHelper::kDailyCleared && selected > 1) --selected;
       // A fight the records did not count would be offered again for ever.
-      if (rules::getDailyPanel(beast, selected, cleared, playerId).used <= panel.used) break;
+      if (GameDataHelper::getDailyPanel(beast, selected, cleared, playerId).used <= panel.used) break;
     }
   }
 }
@@ -150,13 +149,14 @@ struct NextLevel {
 
 NextLevel nextMainLevel(int playerId) {
   NextLevel n;
-  n.level = std::min(kLastMainLevel, rules::lastWonLevel(LevelType::MainLine, playerId) + 1);
+  n.level = std::min(kLastMainLevel, GameDataHelper::lastWonLevel(LevelType::MainLine, playerId) + 1);
   const int chapter = (n.level - 1) / 15 + 1;
-  const rules::ChapterList list = rules::getChapterList(LevelType::MainLine, playerId);
-  for (const rules::ChapterRow& row : list.rows) {
-    if (row.chapter == chapter) n.lockedByPlayerLevel = row.lock == rules::ChapterRow::Lock::PlayerLevel;
+  const GameDataHelper::ChapterList list = GameDataHelper::getChapterList(LevelType::MainLine, playerId);
+  for (const GameDataHelper::ChapterRow& row : list.rows) {
+    if (row.chapter == chapter) n.lockedByPlayerLevel = row.lock == GameDataHelper::ChapterRow::Lock::PlayerLevel;
   }
-  for (const rules::MapLevel& l : rules::getChapterMap(LevelType::MainLine, chapter, playerId).levels) {
+  for (const GameDataHelper::MapLevel& l :
+       GameDataHelper::getChapterMap(LevelType::MainLine, chapter, playerId).levels) {
     if (l.level == n.level) n.exhausted = l.exhausted;
   }
   return n;
@@ -165,7 +165,7 @@ NextLevel nextMainLevel(int playerId) {
 // The highest level won with three stars that has sweeps left today.
 int bestSweepLevel(int playerId, int upTo) {
   for (int chapter = (upTo - 1) / 15 + 1; chapter >= 1; --chapter) {
-    const rules::ChapterMap map = rules::getChapterMap(LevelType::MainLine, chapter, playerId);
+    const GameDataHelper::ChapterMap map = GameDataHelper::getChapterMap(LevelType::MainLine, chapter, playerId);
     for (auto it = map.levels.rbegin(); it != map.levels.rend(); ++it) {
       if (it->level <= upTo && it->sweepable && !it->exhausted) return it->level;
     }
@@ -191,7 +191,7 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
       report.days.push_back(dayOff(report, day, ++daysOnLevel));
       continue;
     }
-    rules::resetDataRecordToNewDay(playerId, dateOfDay(day));
+    GameDataHelper::resetDataRecordToNewDay(playerId, dateOfDay(day));
     takeSignInAndFreeDraw(playerId);
     develop(playerId, skillCosts);
     fightDailyBeasts(playerId, dice);
@@ -200,11 +200,11 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
     d.day = day;
     DaySessions sessions(playerId, dateOfDay(day), d.modes, options.otherModes);
     if (options.otherModes) playOtherModes(playerId, dice, d.modes);
-    const int wonBefore = rules::lastWonLevel(LevelType::MainLine, playerId);
+    const int wonBefore = GameDataHelper::lastWonLevel(LevelType::MainLine, playerId);
     int lostHere = 0;
     for (;;) {
       const NextLevel next = nextMainLevel(playerId);
-      if (next.level <= rules::lastWonLevel(LevelType::MainLine, playerId)) break;  // the line is done
+      if (next.level <= GameDataHelper::lastWonLevel(LevelType::MainLine, playerId)) break;  // the line is done
       if (next.lockedByPlayerLevel) {
         d.stuck = "chapter locked by player level";
         break;
@@ -240,25 +240,26 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
     develop(playerId, skillCosts);
     // The rest of the day's stamina on sweeps of the best cleared level.
     for (;;) {
-      const int level = bestSweepLevel(playerId, rules::lastWonLevel(LevelType::MainLine, playerId));
+      const int level = bestSweepLevel(playerId, GameDataHelper::lastWonLevel(LevelType::MainLine, playerId));
       if (level == 0) break;
-      const rules::SweepTally t = rules::computeSweep(ResultKind::MainLineSweep, level, 0, kLineup, dice, playerId);
+      const GameDataHelper::SweepTally t =
+          GameDataHelper::computeSweep(ResultKind::MainLineSweep, level, 0, kLineup, dice, playerId);
       if (t.count == 0) break;
-      const rules::SweepClaim::Outcome claimed = rules::claimSweep(t, playerId).outcome;
-      if (claimed == rules::SweepClaim::Outcome::ShortOfStamina && sessions.next()) continue;
-      if (claimed != rules::SweepClaim::Outcome::Claimed) break;
+      const GameDataHelper::SweepClaim::Outcome claimed = GameDataHelper::claimSweep(t, playerId).outcome;
+      if (claimed == GameDataHelper::SweepClaim::Outcome::ShortOfStamina && sessions.next()) continue;
+      if (claimed != GameDataHelper::SweepClaim::Outcome::Claimed) break;
       d.sweeps += t.count;
       develop(playerId, skillCosts);
     }
     claimDailyQuests(playerId);
     develop(playerId, skillCosts);
-    d.mainLevel = rules::lastWonLevel(LevelType::MainLine, playerId);
+    d.mainLevel = GameDataHelper::lastWonLevel(LevelType::MainLine, playerId);
     if (d.mainLevel > wonBefore) d.stuck.clear();
     d.playerLevel = playerValue(playerId, "level");
     d.heroes = 0;
-    for (int id : rules::getZhenRongCardIds(kLineup, playerId)) d.heroes += id > 0;
-    d.power = rules::getTeamZhanLi(kLineup, playerId);
-    d.eliteLevel = rules::lastWonLevel(LevelType::Elite, playerId);
+    for (int id : GameDataHelper::getZhenRongCardIds(kLineup, playerId)) d.heroes += id > 0;
+    d.power = GameDataHelper::getTeamZhanLi(kLineup, playerId);
+    d.eliteLevel = GameDataHelper::lastWonLevel(LevelType::Elite, playerId);
     d.development = lineupDevelopment(kLineup, playerId);
     d.questPoints = dailyQuestPoints(playerId);
     const int next = std::min(kLastMainLevel, d.mainLevel + 1);
@@ -291,8 +292,8 @@ std::string SimReport::text() const {
       "day  main-lv  player-lv  heroes     power  enemy-power  fights  win%  sweeps  quest-pts  days-on  elite  "
       "e-fights  stuck / line-up\n";
   for (const SimDay& d : days) {
-    out += core::textf("%3d  %7d  %9d  %6d  %8lld  %11lld  %6d  %3.0f%%  %6d  %9d  %7d  %5d  %3d/%-3d  %s%s%s\n",
-                       d.day, d.mainLevel, d.playerLevel, d.heroes, static_cast<long long>(d.power),
+    out += core::textf("%3d  %7d  %9d  %6d  %8lld  %11lld  %6d  %3.0f%%  %6d  %9d  %7d  %5d  %3d/%-3d  %s%s%s\n", d.day,
+                       d.mainLevel, d.playerLevel, d.heroes, static_cast<long long>(d.power),
                        static_cast<long long>(d.enemyPower), d.fights, d.winRate() * 100, d.sweeps, d.questPoints,
                        d.daysOnLevel, d.eliteLevel, d.modes.eliteWins, d.modes.eliteFights, d.stuck.c_str(),
                        d.stuck.empty() ? "" : " / ", d.development.text().c_str());

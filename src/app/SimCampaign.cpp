@@ -6,24 +6,22 @@
 
 namespace sim {
 
-namespace rules = GameDataHelper;
-
 void claimCampaignChests(int playerId) {
   for (const int levelType : {LevelType::MainLine, LevelType::Elite}) {
-    const rules::ChapterList list = rules::getChapterList(levelType, playerId);
-    for (const rules::ChapterRow& row : list.rows) {
+    const GameDataHelper::ChapterList list = GameDataHelper::getChapterList(levelType, playerId);
+    for (const GameDataHelper::ChapterRow& row : list.rows) {
       if (row.chapter > list.chaptersDone + 1) break;
-      for (const rules::MapChest& c : rules::getChapterMap(levelType, row.chapter, playerId).chests) {
-        if (c.state == rules::MapChest::State::Claimable) rules::claimChapterChest(levelType, c.id, playerId);
+      for (const GameDataHelper::MapChest& c : GameDataHelper::getChapterMap(levelType, row.chapter, playerId).chests) {
+        if (c.state == GameDataHelper::MapChest::State::Claimable)
+          GameDataHelper::claimChapterChest(levelType, c.id, playerId);
       }
     }
   }
 }
 
 void gradeAllEquipment(int cardId, int playerId) {
-  for (int slot = 1; slot <= rules::kEquipmentSlots; ++slot) {
-    while (rules::gradeEquipment(cardId, slot, playerId) == rules::EquipmentGradeUp::Raised) {
-    }
+  for (int slot = 1; slot <= GameDataHelper::kEquipmentSlots; ++slot) {
+    while (GameDataHelper::gradeEquipment(cardId, slot, playerId) == GameDataHelper::EquipmentGradeUp::Raised) {}
   }
 }
 

@@ -9,36 +9,34 @@
 
 namespace sim {
 
-namespace rules = GameDataHelper;
-
 void takeSignInAndFreeDraw(int playerId) {
-  for (const rules::SignInSlot& s : rules::getSignIn(playerId).slots) {
-    if (s.state == rules::SignInState::Claimable) rules::claimSignIn(s.slot, playerId);
+  for (const GameDataHelper::SignInSlot& s : GameDataHelper::getSignIn(playerId).slots) {
+    if (s.state == GameDataHelper::SignInState::Claimable) GameDataHelper::claimSignIn(s.slot, playerId);
   }
-  rules::startDraw(DrawKind::Free, playerId);
+  GameDataHelper::startDraw(DrawKind::Free, playerId);
 }
 
 void claimDailyQuests(int playerId) {
-  for (const rules::DailyQuest& q : rules::getDailyQuests(playerId).quests) {
-    if (q.state == rules::QuestState::Claimable) rules::claimDailyQuest(q.type, playerId);
+  for (const GameDataHelper::DailyQuest& q : GameDataHelper::getDailyQuests(playerId).quests) {
+    if (q.state == GameDataHelper::QuestState::Claimable) GameDataHelper::claimDailyQuest(q.type, playerId);
   }
-  for (const rules::ActivityChest& c : rules::getDailyQuests(playerId).chests) {
-    if (c.state == rules::ChestState::Ready) rules::claimActivityChest(c.index, playerId);
+  for (const GameDataHelper::ActivityChest& c : GameDataHelper::getDailyQuests(playerId).chests) {
+    if (c.state == GameDataHelper::ChestState::Ready) GameDataHelper::claimActivityChest(c.index, playerId);
   }
 }
 
-int dailyQuestPoints(int playerId) { return rules::getDailyQuests(playerId).points; }
+int dailyQuestPoints(int playerId) { return GameDataHelper::getDailyQuests(playerId).points; }
 
 int dailyQuestStepsLeft(int type, int playerId) {
-  for (const rules::DailyQuest& q : rules::getDailyQuests(playerId).quests) {
-    if (q.type == type) return q.state == rules::QuestState::Claimed ? 0 : std::max(0, q.target - q.progress);
+  for (const GameDataHelper::DailyQuest& q : GameDataHelper::getDailyQuests(playerId).quests) {
+    if (q.type == type) return q.state == GameDataHelper::QuestState::Claimed ? 0 : std::max(0, q.target - q.progress);
   }
   return 0;
 }
 
 bool dailyQuestOpen(int type, int playerId) {
-  for (const rules::DailyQuest& q : rules::getDailyQuests(playerId).quests) {
-    if (q.type == type) return q.state != rules::QuestState::Locked;
+  for (const GameDataHelper::DailyQuest& q : GameDataHelper::getDailyQuests(playerId).quests) {
+    if (q.type == type) return q.state != GameDataHelper::QuestState::Locked;
   }
   return false;
 }

@@ -10,28 +10,26 @@
 
 namespace sim {
 
-namespace rules = GameDataHelper;
-
 LineupDevelopment lineupDevelopment(int lineup, int playerId) {
   LineupDevelopment d;
-  const rules::MeridianFigures m = rules::getMeridianFigures(playerId);
+  const GameDataHelper::MeridianFigures m = GameDataHelper::getMeridianFigures(playerId);
   d.meridian = m.level;
   d.piecesHeld = m.piecesOwned;
   std::vector<int> heroes;
-  for (int id : rules::getZhenRongCardIds(lineup, playerId)) {
+  for (int id : GameDataHelper::getZhenRongCardIds(lineup, playerId)) {
     if (id > 0) heroes.push_back(id);
   }
   if (heroes.empty()) return d;
   for (int id : heroes) {
-    const rules::HeroRecord h = rules::getHeroRecord(id, playerId);
+    const GameDataHelper::HeroRecord h = GameDataHelper::getHeroRecord(id, playerId);
     d.level += h.level;
     d.stars += h.starlevel;
     d.grade += h.pinjie;
     d.rageSkill += h.skillLevel[1];
-    for (int slot = 1; slot <= rules::kEquipmentSlots; ++slot) {
-      const rules::EquipmentPiece p = rules::getEquipmentPiece(id, slot, playerId);
-      d.equipmentLevel += p.level / static_cast<double>(rules::kEquipmentSlots);
-      d.equipmentGrade += p.grade / static_cast<double>(rules::kEquipmentSlots);
+    for (int slot = 1; slot <= GameDataHelper::kEquipmentSlots; ++slot) {
+      const GameDataHelper::EquipmentPiece p = GameDataHelper::getEquipmentPiece(id, slot, playerId);
+      d.equipmentLevel += p.level / static_cast<double>(GameDataHelper::kEquipmentSlots);
+      d.equipmentGrade += p.grade / static_cast<double>(GameDataHelper::kEquipmentSlots);
     }
   }
   const double n = static_cast<double>(heroes.size());

@@ -7,8 +7,6 @@
 
 namespace sim {
 
-namespace rules = GameDataHelper;
-
 namespace {
 
 constexpr int kLineup = 1;
@@ -19,15 +17,16 @@ constexpr int kTriesPerDay = 3;
 // Wins a level already won again (a fight, not a sweep, which the quest does
 // not count) while the quest wants wins and the stamina and attempts last.
 void replayForQuest(int levelType, int quest, int levelsPerChapter, ResultDice& dice, int playerId) {
-  const int level = rules::lastWonLevel(levelType, playerId);
+  const int level = GameDataHelper::lastWonLevel(levelType, playerId);
   if (level < 1) return;
   const int chapter = (level - 1) / levelsPerChapter + 1;
   for (int lost = 0; lost < kTriesPerDay && dailyQuestStepsLeft(quest, playerId) > 0;) {
     bool left = false;
-    for (const rules::MapLevel& l : rules::getChapterMap(levelType, chapter, playerId).levels) {
+    for (const GameDataHelper::MapLevel& l : GameDataHelper::getChapterMap(levelType, chapter, playerId).levels) {
       if (l.level == level) left = !l.exhausted;
     }
-    if (!left || rules::startLevelChallenge(levelType, playerId) != rules::LevelStart::Started) return;
+    if (!left || GameDataHelper::startLevelChallenge(levelType, playerId) != GameDataHelper::LevelStart::Started)
+      return;
     if (!playAndSettle(levelType, level, chapter, kLineup, playerId, dice).result.win) ++lost;
   }
 }
@@ -46,17 +45,19 @@ void playElite(int playerId, ResultDice& dice, ModeTally& tally) {
   const ModeGains gains(playerId, tally, Mode::Elite);
   int lost = 0;
   for (;;) {
-    const int level = rules::lastWonLevel(LevelType::Elite, playerId) + 1;
+    const int level = GameDataHelper::lastWonLevel(LevelType::Elite, playerId) + 1;
     const int chapter = (level - 1) / kEliteLevelsPerChapter + 1;
     bool open = false;
-    for (const rules::ChapterRow& row : rules::getChapterList(LevelType::Elite, playerId).rows) {
-      if (row.chapter == chapter) open = row.lock == rules::ChapterRow::Lock::Open;
+    for (const GameDataHelper::ChapterRow& row : GameDataHelper::getChapterList(LevelType::Elite, playerId).rows) {
+      if (row.chapter == chapter) open = row.lock == GameDataHelper::ChapterRow::Lock::Open;
     }
     if (!open) return;
-    for (const rules::MapLevel& l : rules::getChapterMap(LevelType::Elite, chapter, playerId).levels) {
+    for (const GameDataHelper::MapLevel& l :
+         GameDataHelper::getChapterMap(LevelType::Elite, chapter, playerId).levels) {
       if (l.level == level) open = !l.exhausted && !l.locked;
     }
-    if (!open || rules::startLevelChallenge(LevelType::Elite, playerId) != rules::LevelStart::Started) return;
+    if (!open || GameDataHelper::startLevelChallenge(LevelType::Elite, playerId) != GameDataHelper::LevelStart::Started)
+      return;
     ++tally.eliteFights;
     // A lost level is tried again, a few times a day.
     if (playAndSettle(LevelType::Elite, level, chapter, kLineup, playerId, dice).result.win) {

@@ -9,14 +9,13 @@
 
 namespace sim {
 
-namespace rules = GameDataHelper;
 using battle::BattleModel;
 using battle::BattleParams;
 using battle::GameBattleServices;
 using battle::sharedSkillBook;
 
-SettledFight playAndSettle(int levelType, int level, int chapter, int lineup, int playerId, ResultDice& dice,
-                           int speed, const FightExtras& extras) {
+SettledFight playAndSettle(int levelType, int level, int chapter, int lineup, int playerId, ResultDice& dice, int speed,
+                           const FightExtras& extras) {
   const bool dungeon = levelType == LevelType::Dungeon, defence = levelType == LevelType::CityDefence;
   const BattleParams prm{.levelType = levelType,
                          .level = level,
@@ -36,26 +35,26 @@ SettledFight playAndSettle(int levelType, int level, int chapter, int lineup, in
     m.runUntilIdle();
   }
   SettledFight out{m.result(), m.now()};
-  const rules::FoughtBattle fb{.levelType = levelType,
-                               .level = defence ? g_currentlevel : level,
-                               .chapter = chapter,
-                               .lineup = lineup,
-                               .win = out.result.win,
-                               .value = out.result.value,
-                               .cityYuanbao = defence ? g_zhanxygetyuanbao : 0,
-                               .dungeonLoot = extras.dungeonLoot,
-                               .now = extras.now};
-  services.writeFightRecordsWith([&] { rules::settleFoughtBattle(fb, dice, playerId); });
+  const GameDataHelper::FoughtBattle fb{.levelType = levelType,
+                                        .level = defence ? g_currentlevel : level,
+                                        .chapter = chapter,
+                                        .lineup = lineup,
+                                        .win = out.result.win,
+                                        .value = out.result.value,
+                                        .cityYuanbao = defence ? g_zhanxygetyuanbao : 0,
+                                        .dungeonLoot = extras.dungeonLoot,
+                                        .now = extras.now};
+  services.writeFightRecordsWith([&] { GameDataHelper::settleFoughtBattle(fb, dice, playerId); });
   return out;
 }
 
 int64_t mainLineEnemyPower(int level, int lineup, int playerId) {
-  rules::PreBattleLevel pl;
+  GameDataHelper::PreBattleLevel pl;
   pl.levelType = LevelType::MainLine;
   pl.level = level;
   pl.chapter = mainLineChapter(level);
   pl.lineup = lineup;
-  return rules::getPreBattleView(pl, playerId).enemyPower;
+  return GameDataHelper::getPreBattleView(pl, playerId).enemyPower;
 }
 
 }  // namespace sim

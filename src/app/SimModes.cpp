@@ -28,8 +28,6 @@
 
 namespace sim {
 
-namespace rules = GameDataHelper;
-
 namespace {
 
 constexpr int kLineup = 1;
@@ -46,28 +44,30 @@ int64_t stamina(int playerId) {
 // ---- the chess tower: floors up to the best cleared at a tap, then fought
 // with the chess line-up (line-up 1's heroes) until one is lost.
 void fillChessLineup(int playerId) {
-  for (int id : rules::getZhenRongCardIds(kLineup, playerId)) {
-    if (id > 0 && rules::lineupPosition(id, kChessLineup, playerId) == 0) rules::joinLineup(id, kChessLineup, playerId);
+  for (int id : GameDataHelper::getZhenRongCardIds(kLineup, playerId)) {
+    if (id > 0 && GameDataHelper::lineupPosition(id, kChessLineup, playerId) == 0)
+      GameDataHelper::joinLineup(id, kChessLineup, playerId);
   }
 }
 
 void playTower(int playerId, ResultDice& dice, ModeTally& tally) {
   if (!dailyQuestOpen(kTowerQuest, playerId)) return;
   fillChessLineup(playerId);
-  for (int guard = 0; guard < rules::kTowerFloors + rules::kTowerFloors / 3 + 2; ++guard) {
-    const rules::TowerProgress p = rules::getTowerView(playerId).progress;
-    if (p.floor > rules::kTowerFloors) break;
+  for (int guard = 0; guard < GameDataHelper::kTowerFloors + GameDataHelper::kTowerFloors / 3 + 2; ++guard) {
+    const GameDataHelper::TowerProgress p = GameDataHelper::getTowerView(playerId).progress;
+    if (p.floor > GameDataHelper::kTowerFloors) break;
     if (p.floor == p.firstFloor + 2 && p.chests == p.group &&
-        rules::claimTowerChest(p.group + 1, playerId).outcome == rules::TowerChestOutcome::Claimed) {
+        GameDataHelper::claimTowerChest(p.group + 1, playerId).outcome == GameDataHelper::TowerChestOutcome::Claimed) {
       continue;
     }
-    const rules::FloorResult r = rules::tapTowerFloor(p.floor, playerId);
-    if (r.outcome == rules::FloorOutcome::InstantClear) continue;
-    if (r.outcome != rules::FloorOutcome::PreBattle) break;
-    if (rules::startLevelChallenge(LevelType::ChessFloor, playerId) != rules::LevelStart::Started) break;
+    const GameDataHelper::FloorResult r = GameDataHelper::tapTowerFloor(p.floor, playerId);
+    if (r.outcome == GameDataHelper::FloorOutcome::InstantClear) continue;
+    if (r.outcome != GameDataHelper::FloorOutcome::PreBattle) break;
+    if (GameDataHelper::startLevelChallenge(LevelType::ChessFloor, playerId) != GameDataHelper::LevelStart::Started)
+      break;
     if (!playAndSettle(LevelType::ChessFloor, p.floor, 1, kChessLineup, playerId, dice).result.win) break;
   }
-  const rules::TowerView v = rules::getTowerView(playerId);
+  const GameDataHelper::TowerView v = GameDataHelper::getTowerView(playerId);
   tally.towerFloor = v.progress.floor - 1;
   tally.towerBest = v.best;
 }
@@ -81,16 +81,17 @@ bool crawlFloor(int city, int floor, ResultDice& dice, int playerId, ModeTally& 
       case dungeon::kEnemy:
       case dungeon::kBoss: {
         const std::vector<BonusEntry> loot =
-            rules::meetEnemy(o.kind == dungeon::kBoss, map.bossLineupId, city, floor, playerId);
+            GameDataHelper::meetEnemy(o.kind == dungeon::kBoss, map.bossLineupId, city, floor, playerId);
         ++tally.dungeonFights;
         FightExtras extras;
         extras.dungeonLoot = loot;
-        if (!playAndSettle(LevelType::Dungeon, floor, city, kLineup, playerId, dice, 1, extras).result.win) return false;
+        if (!playAndSettle(LevelType::Dungeon, floor, city, kLineup, playerId, dice, 1, extras).result.win)
+          return false;
         ++tally.dungeonWins;
         break;
       }
-      case dungeon::kMoneyBag: rules::openMoneyBag(city, floor, playerId); break;
-      case dungeon::kChest: rules::openChest(city, floor, playerId); break;
+      case dungeon::kMoneyBag: GameDataHelper::openMoneyBag(city, floor, playerId); break;
+      case dungeon::kChest: GameDataHelper::openChest(city, floor, playerId); break;
       default: break;
     }
   }
@@ -100,31 +101,32 @@ bool crawlFloor(int city, int floor, ResultDice& dice, int playerId, ModeTally& 
 void playDungeon(int playerId, ResultDice& dice, ModeTally& tally) {
   if (!dailyQuestOpen(kDungeonQuest, playerId)) return;
   // City after city while each is cleared and has an attempt left today.
-  for (int city = rules::bestDungeonCity(playerId) + 1; city <= rules::kDungeonCities; ++city) {
-    if (rules::enterCity(city, playerId) != rules::EnterOutcome::Entered) break;
+  for (int city = GameDataHelper::bestDungeonCity(playerId) + 1; city <= GameDataHelper::kDungeonCities; ++city) {
+    if (GameDataHelper::enterCity(city, playerId) != GameDataHelper::EnterOutcome::Entered) break;
     bool cleared = true;
-    for (int floor = 1; floor <= rules::kDungeonFloors && cleared; ++floor)
+    for (int floor = 1; floor <= GameDataHelper::kDungeonFloors && cleared; ++floor)
       cleared = crawlFloor(city, floor, dice, playerId, tally);
     if (!cleared) break;
-    rules::finishCity(city, playerId);
+    GameDataHelper::finishCity(city, playerId);
   }
-  tally.dungeonCity = rules::bestDungeonCity(playerId);
+  tally.dungeonCity = GameDataHelper::bestDungeonCity(playerId);
 }
 
 // ---- the city defence: today's tries, each run fought until a wave is lost.
 void playCityDefence(int playerId, ResultDice& dice, ModeTally& tally) {
   if (!dailyQuestOpen(kDefenceQuest, playerId)) return;
-  while (rules::getCityDefence(playerId).tries.left() > 0) {
-    if (rules::startCityDefence(playerId) != rules::DefenceOutcome::Started) break;
+  while (GameDataHelper::getCityDefence(playerId).tries.left() > 0) {
+    if (GameDataHelper::startCityDefence(playerId) != GameDataHelper::DefenceOutcome::Started) break;
     playAndSettle(LevelType::CityDefence, 1, 1, kLineup, playerId, dice);
   }
-  tally.defenceBest = rules::getCityDefence(playerId).bestWave;
+  tally.defenceBest = GameDataHelper::getCityDefence(playerId).bestWave;
 }
 
 // ---- the sect conquest: loot collected where its wait is over (a revolt
 // fought at once), then the next sect attacked once.
 bool fightSect(int sect, ResultDice& dice, int playerId) {
-  if (rules::startLevelChallenge(LevelType::SectConquest, playerId) != rules::LevelStart::Started) return false;
+  if (GameDataHelper::startLevelChallenge(LevelType::SectConquest, playerId) != GameDataHelper::LevelStart::Started)
+    return false;
   FightExtras extras;
   extras.now = TimeHelper::getnowtimeToStringEX();
   return playAndSettle(LevelType::SectConquest, sect, 1, kLineup, playerId, dice, 1, extras).result.win;
@@ -132,39 +134,42 @@ bool fightSect(int sect, ResultDice& dice, int playerId) {
 
 void playSects(int playerId, ResultDice& dice, ModeTally& tally) {
   int next = 0;
-  for (int page = 1; page <= rules::kSectPages; ++page) {
-    for (const rules::SectView& s : rules::getSectPage(page, playerId)) {
+  for (int page = 1; page <= GameDataHelper::kSectPages; ++page) {
+    for (const GameDataHelper::SectView& s : GameDataHelper::getSectPage(page, playerId)) {
       if (s.lootDue()) {
-        const rules::LootResult r = rules::collectSectLoot(s.sect, playerId);
-        if (r.outcome == rules::LootOutcome::Collected) ++tally.sectLoot;
+        const GameDataHelper::LootResult r = GameDataHelper::collectSectLoot(s.sect, playerId);
+        if (r.outcome == GameDataHelper::LootOutcome::Collected) ++tally.sectLoot;
         if (r.revolts) {
-          rules::startSectRevolt(s.sect, playerId);
+          GameDataHelper::startSectRevolt(s.sect, playerId);
           fightSect(s.sect, dice, playerId);
         }
       }
-      if (next == 0 && s.status == rules::SectStatus::None) next = s.sect;
+      if (next == 0 && s.status == GameDataHelper::SectStatus::None) next = s.sect;
     }
   }
-  if (next > 0 && rules::tapSect(next, playerId) == rules::SectTap::PreBattle) fightSect(next, dice, playerId);
-  for (int page = 1; page <= rules::kSectPages; ++page) {
-    for (const rules::SectView& s : rules::getSectPage(page, playerId)) tally.sectsHeld += s.status != rules::SectStatus::None;
+  if (next > 0 && GameDataHelper::tapSect(next, playerId) == GameDataHelper::SectTap::PreBattle)
+    fightSect(next, dice, playerId);
+  for (int page = 1; page <= GameDataHelper::kSectPages; ++page) {
+    for (const GameDataHelper::SectView& s : GameDataHelper::getSectPage(page, playerId))
+      tally.sectsHeld += s.status != GameDataHelper::SectStatus::None;
   }
 }
 
 // ---- events: every gift the player may claim today.
 void claimEvents(int playerId, ModeTally& tally) {
-  if (rules::getNewbieGift(playerId).claimable &&
-      rules::claimNewbieGift(playerId).outcome == rules::NewbieGiftClaim::Claimed) {
+  if (GameDataHelper::getNewbieGift(playerId).claimable &&
+      GameDataHelper::claimNewbieGift(playerId).outcome == GameDataHelper::NewbieGiftClaim::Claimed) {
     ++tally.eventClaims;
   }
-  for (const rules::VipWelfareRow& row : rules::getVipWelfare(playerId).rows) {
-    if (row.state == rules::VipWelfareState::Claimable &&
-        rules::claimVipWelfare(row.vipLevel, playerId).outcome == rules::VipWelfareClaim::Claimed) {
+  for (const GameDataHelper::VipWelfareRow& row : GameDataHelper::getVipWelfare(playerId).rows) {
+    if (row.state == GameDataHelper::VipWelfareState::Claimable &&
+        GameDataHelper::claimVipWelfare(row.vipLevel, playerId).outcome == GameDataHelper::VipWelfareClaim::Claimed) {
       ++tally.eventClaims;
     }
   }
-  for (const rules::Achievement& a : rules::getAchievements(playerId)) {
-    if (a.claimable() && rules::claimAchievement(a.kind, playerId).outcome == rules::AchievementClaim::Claimed)
+  for (const GameDataHelper::Achievement& a : GameDataHelper::getAchievements(playerId)) {
+    if (a.claimable() &&
+        GameDataHelper::claimAchievement(a.kind, playerId).outcome == GameDataHelper::AchievementClaim::Claimed)
       ++tally.eventClaims;
   }
 }
@@ -173,18 +178,19 @@ void claimEvents(int playerId, ModeTally& tally) {
 // six more main-line fights), then each points-shop row once, in the shop's
 // order, while the points pay for it.
 void shop(int playerId, ModeTally& tally) {
-  for (const rules::EssentialsRow& row : rules::getEssentialsRows(playerId)) {
+  for (const GameDataHelper::EssentialsRow& row : GameDataHelper::getEssentialsRows(playerId)) {
     if (row.row != kStaminaRow || row.used > 0 || events::held(ResourceKind::Yuanbao, playerId) < row.price) continue;
     const int64_t before = stamina(playerId);
-    if (rules::buyEssential(kStaminaRow, playerId).outcome != rules::ShopPurchase::Bought) break;
+    if (GameDataHelper::buyEssential(kStaminaRow, playerId).outcome != GameDataHelper::ShopPurchase::Bought) break;
     tally.staminaBought += static_cast<int>(stamina(playerId) - before);
     ++tally.shopBuys;
   }
-  const rules::PointsShop points = rules::getPointsShop(playerId);
+  const GameDataHelper::PointsShop points = GameDataHelper::getPointsShop(playerId);
   int64_t balance = points.balance;
-  for (const rules::PointsRow& row : points.rows) {
+  for (const GameDataHelper::PointsRow& row : points.rows) {
     if (row.cost > balance) continue;
-    if (rules::exchangePoints(row.row, playerId).outcome != rules::PointsExchange::Exchanged) continue;
+    if (GameDataHelper::exchangePoints(row.row, playerId).outcome != GameDataHelper::PointsExchange::Exchanged)
+      continue;
     balance -= row.cost;
     ++tally.shopBuys;
   }
@@ -209,7 +215,7 @@ DaySessions::DaySessions(int playerId, const std::string& start, ModeTally& tall
   if (!_several) return;
   const long long at = _start;
   TimeHelper::setClock([at] { return static_cast<int64_t>(at) * 1000000; });
-  rules::applyTiLiRegeneration(playerId);  // the night's regrowth, up to the bar
+  GameDataHelper::applyTiLiRegeneration(playerId);  // the night's regrowth, up to the bar
 }
 
 DaySessions::~DaySessions() {
@@ -223,7 +229,7 @@ bool DaySessions::next() {
   const long long at = _start + 3600LL * kSessionHours[_session];
   TimeHelper::setClock([at] { return static_cast<int64_t>(at) * 1000000; });
   const int64_t before = stamina(_playerId);
-  _tally.staminaRegrown += static_cast<int>(rules::applyTiLiRegeneration(_playerId) - before);
+  _tally.staminaRegrown += static_cast<int>(GameDataHelper::applyTiLiRegeneration(_playerId) - before);
   ++_tally.sessions;
   return true;
 }
@@ -259,10 +265,10 @@ std::string modesText(const std::vector<ModeTally>& days) {
       "   silver: elite   quests    tower  dungeon    sects  defence   events    shops   yuanbao\n";
   int day = 0;
   for (const ModeTally& t : days) {
-    out += core::textf("%3d  %8d  %7d  %6d  %2d/%-2d  %5d  %4d  %4d  %3d/%-3d  %5d  %5d  %4d  %6d  %4d  ", ++day, t.sessions,
-                       t.staminaRegrown, t.staminaBought, t.eliteWins, t.eliteFights, t.towerFloor, t.towerBest,
-                       t.dungeonCity, t.dungeonWins, t.dungeonFights, t.defenceBest, t.sectsHeld, t.sectLoot,
-                       t.eventClaims, t.shopBuys);
+    out += core::textf("%3d  %8d  %7d  %6d  %2d/%-2d  %5d  %4d  %4d  %3d/%-3d  %5d  %5d  %4d  %6d  %4d  ", ++day,
+                       t.sessions, t.staminaRegrown, t.staminaBought, t.eliteWins, t.eliteFights, t.towerFloor,
+                       t.towerBest, t.dungeonCity, t.dungeonWins, t.dungeonFights, t.defenceBest, t.sectsHeld,
+                       t.sectLoot, t.eventClaims, t.shopBuys);
     long long yuanbao = 0;
     for (int m = 0; m < kModes; ++m) {
       out += core::textf(m == 0 ? "%14lld" : "%9lld", t.silver[static_cast<size_t>(m)]);

@@ -30,8 +30,6 @@
 
 namespace sim {
 
-namespace rules = GameDataHelper;
-
 namespace {
 
 constexpr int kLineup = 1;
@@ -129,10 +127,10 @@ class NewUser {
   NewUserReport run() {
     eng::Random::seedAll(options_.seed);
     g_currentzhenrong = kLineup;
-    rules::resetDataRecordToNewDay(pid_, clock_.dateText());
-    rules::applyTiLiRegeneration(pid_);
+    GameDataHelper::resetDataRecordToNewDay(pid_, clock_.dateText());
+    GameDataHelper::applyTiLiRegeneration(pid_);
     clock_.spend(kOpening);
-    if (rules::startHomeGuide()) noteGuideStart();
+    if (GameDataHelper::startHomeGuide()) noteGuideStart();
     while (report_.stopped.empty() && clock_.minutes() < options_.minutes) {
       if (g_guideinprocess) {
         playGuideStep();
@@ -156,19 +154,19 @@ class NewUser {
       report_.stopped = core::textf("guide %i has no step %i", g_guideindex, g_guidedetailindex);
       return;
     }
-    rules::prepareGuideStep(*step, pid_);
+    GameDataHelper::prepareGuideStep(*step, pid_);
     switch (step->content) {
       case guide::Content::Conversation:
         clock_.spend(kDialogueLine * (step->dialogLast - step->dialogFirst + 1));
         ++g_guidedetailindex;
         return;
       case guide::Content::Gift:
-        rules::grantGuideHeroesOnce(step->giftMarker, step->giftCards, pid_);
+        GameDataHelper::grantGuideHeroesOnce(step->giftMarker, step->giftCards, pid_);
         clock_.spend(kGift);
         ++g_guidedetailindex;
         return;
       case guide::Content::Closing:
-        rules::markGuideFinished(g_guideindex);
+        GameDataHelper::markGuideFinished(g_guideindex);
         g_guideinprocess = false;
         return;
       case guide::Content::Pointer:
@@ -182,8 +180,8 @@ class NewUser {
     clock_.spend(kTap);
     const TapEffect e = effectOf(step.tap);
     if (!e.moves) {
-      report_.stopped = core::textf("guide %i step %i waits for a tap that does nothing", g_guideindex,
-                                    g_guidedetailindex);
+      report_.stopped =
+          core::textf("guide %i step %i waits for a tap that does nothing", g_guideindex, g_guidedetailindex);
       return;
     }
     bool fight = false, drawMovesOn = false;
@@ -194,14 +192,14 @@ class NewUser {
     }
     if (e.waits) clock_.spend(kStepWait);
     if (e.finishes) {
-      rules::markGuideFinished(g_guideindex);
+      GameDataHelper::markGuideFinished(g_guideindex);
       g_guideinprocess = false;
     }
     if (e.advances) ++g_guidedetailindex;
     // The draw screen moves the guide on by itself after its result.
     if (drawMovesOn) ++g_guidedetailindex;
     if (fight) {
-      rules::playerGetTiLi(-kGuidedFightStamina, pid_);
+      GameDataHelper::playerGetTiLi(-kGuidedFightStamina, pid_);
       fightAndReturnToMap(guidedLevel_, true);
     }
   }
@@ -210,28 +208,30 @@ class NewUser {
   // starts the guided fight, which follows the tap.
   bool answerOnScreen(bool& drawMovesOn) {
     if (const int card = guide::heroListPlacement()) {
-      rules::placeInLineup(card, rules::getCanShangZhenZhenWei(kLineup, pid_), kLineup, pid_);
+      GameDataHelper::placeInLineup(card, GameDataHelper::getCanShangZhenZhenWei(kLineup, pid_), kLineup, pid_);
       return false;
     }
     const guide::MapAnswer map = guide::mainMapAnswer();
     switch (map.kind) {
       case guide::MapAnswer::OpenLevel:
         // Its pre-battle screen counts with the fight.
-        guidedLevel_ = map.level > 0 ? map.level : rules::lastWonLevel(LevelType::MainLine, pid_) + 1;
+        guidedLevel_ = map.level > 0 ? map.level : GameDataHelper::lastWonLevel(LevelType::MainLine, pid_) + 1;
         return false;
       case guide::MapAnswer::Fight: return true;
-      case guide::MapAnswer::FirstChest: rules::claimChapterChest(LevelType::MainLine, 1, pid_, true); return false;
+      case guide::MapAnswer::FirstChest:
+        GameDataHelper::claimChapterChest(LevelType::MainLine, 1, pid_, true);
+        return false;
       case guide::MapAnswer::None: break;
     }
     using guide::isNow;
-    if (isNow(guide::kUseFirstPill)) rules::useExperiencePill(1, hero_, pid_);
-    if (isNow(guide::kRaiseGrade)) rules::raiseHeroGrade(hero_, pid_, true);
-    if (isNow(guide::kStrengthenAllEquipment)) rules::enhanceAllEquipment(hero_, pid_);
-    if (isNow(guide::kRaiseFirstSkill)) rules::raiseStarSkill(hero_, 1, pid_, skillCosts_);
-    if (isNow(guide::kRaiseStar)) rules::raiseHeroStar(hero_, pid_, true);
-    if (isNow(guide::kTrainMeridians)) rules::trainMeridian(pid_, true);
+    if (isNow(guide::kUseFirstPill)) GameDataHelper::useExperiencePill(1, hero_, pid_);
+    if (isNow(guide::kRaiseGrade)) GameDataHelper::raiseHeroGrade(hero_, pid_, true);
+    if (isNow(guide::kStrengthenAllEquipment)) GameDataHelper::enhanceAllEquipment(hero_, pid_);
+    if (isNow(guide::kRaiseFirstSkill)) GameDataHelper::raiseStarSkill(hero_, 1, pid_, skillCosts_);
+    if (isNow(guide::kRaiseStar)) GameDataHelper::raiseHeroStar(hero_, pid_, true);
+    if (isNow(guide::kTrainMeridians)) GameDataHelper::trainMeridian(pid_, true);
     if (isNow(guide::kGuidedDraw)) {
-      rules::takeGuidedFirstDraw(pid_);
+      GameDataHelper::takeGuidedFirstDraw(pid_);
       clock_.spend(kScreen);
       drawMovesOn = true;
     }
@@ -241,8 +241,8 @@ class NewUser {
   // ---- the main line when no guide points
 
   void playNextLevel() {
-    const int level = rules::lastWonLevel(LevelType::MainLine, pid_) + 1;
-    if (level > rules::kCampaignChapters * 15) {
+    const int level = GameDataHelper::lastWonLevel(LevelType::MainLine, pid_) + 1;
+    if (level > GameDataHelper::kCampaignChapters * 15) {
       report_.stopped = "the main line is won";
       return;
     }
@@ -250,8 +250,8 @@ class NewUser {
       endTheDay(core::textf("level %i is not open", level));
       return;
     }
-    rules::applyTiLiRegeneration(pid_);
-    if (rules::startLevelChallenge(LevelType::MainLine, pid_) != rules::LevelStart::Started) {
+    GameDataHelper::applyTiLiRegeneration(pid_);
+    if (GameDataHelper::startLevelChallenge(LevelType::MainLine, pid_) != GameDataHelper::LevelStart::Started) {
       endTheDay("out of stamina");
       return;
     }
@@ -261,10 +261,10 @@ class NewUser {
   // The map shows the level as one to play today.
   bool levelOpen(int level) {
     const int chapter = mainLineChapter(level);
-    for (const rules::ChapterRow& row : rules::getChapterList(LevelType::MainLine, pid_).rows) {
-      if (row.chapter == chapter && row.lock != rules::ChapterRow::Lock::Open) return false;
+    for (const GameDataHelper::ChapterRow& row : GameDataHelper::getChapterList(LevelType::MainLine, pid_).rows) {
+      if (row.chapter == chapter && row.lock != GameDataHelper::ChapterRow::Lock::Open) return false;
     }
-    for (const rules::MapLevel& l : rules::getChapterMap(LevelType::MainLine, chapter, pid_).levels) {
+    for (const GameDataHelper::MapLevel& l : GameDataHelper::getChapterMap(LevelType::MainLine, chapter, pid_).levels) {
       if (l.level == level) return !l.exhausted;
     }
     return false;
@@ -282,7 +282,7 @@ class NewUser {
       return;
     }
     clock_.nextDay();
-    rules::resetDataRecordToNewDay(pid_, clock_.dateText());
+    GameDataHelper::resetDataRecordToNewDay(pid_, clock_.dateText());
   }
 
   void fightAndReturnToMap(int level, bool guided) {
@@ -291,7 +291,7 @@ class NewUser {
     f.day = clock_.day();
     f.level = level;
     f.guided = guided;
-    f.power = rules::getTeamZhanLi(kLineup, pid_);
+    f.power = GameDataHelper::getTeamZhanLi(kLineup, pid_);
     f.enemyPower = mainLineEnemyPower(level, kLineup, pid_);
     const SettledFight s =
         playAndSettle(LevelType::MainLine, level, mainLineChapter(level), kLineup, pid_, dice_, kBattleSpeed);
@@ -304,11 +304,11 @@ class NewUser {
     // The level-up pop-up, then the level map the result returns to.
     if (f.playerLevel > playerLevelBefore) {
       clock_.spend(kScreen);
-      if (rules::startLevelTriggeredGuide(f.playerLevel)) noteGuideStart();
+      if (GameDataHelper::startLevelTriggeredGuide(f.playerLevel)) noteGuideStart();
     }
     if (!g_guideinprocess) {
-      if (const int g = rules::mainMapGuideToStart(pid_)) {
-        rules::startGuide(g);
+      if (const int g = GameDataHelper::mainMapGuideToStart(pid_)) {
+        GameDataHelper::startGuide(g);
         noteGuideStart();
       }
     }
@@ -318,10 +318,10 @@ class NewUser {
   // the level tab, then every piece of equipment enhanced at once.
   void developAsTaught() {
     clock_.spend(kScreen);  // the hero list
-    for (int id : rules::getZhenRongCardIds(kLineup, pid_)) {
+    for (int id : GameDataHelper::getZhenRongCardIds(kLineup, pid_)) {
       if (id <= 0) continue;
-      rules::useExperiencePillsToCap(id, pid_);
-      rules::enhanceAllEquipment(id, pid_);
+      GameDataHelper::useExperiencePillsToCap(id, pid_);
+      GameDataHelper::enhanceAllEquipment(id, pid_);
       clock_.spend(3 * kScreen);  // the hero's screen, its level tab, its equipment tab
     }
   }

@@ -205,4 +205,29 @@ TEST(Layering, NoTwoHeadersDefineATypeOfTheSameName) {
   EXPECT_GT(seen.size(), 50u) << "the scan found the headers";
 }
 
+// `rules::` is the namespace of src/rules alone; the rule book is spelt
+// `GameDataHelper` wherever it is called, so no file renames it to a name
+// that already means something else.
+TEST(Layering, NoFileRenamesTheRuleBook) {
+  const fs::path root = WUXIA_SOURCE_DIR;
+  const std::regex alias(R"(\bnamespace\s+\w+\s*=\s*GameDataHelper\b)");
+  int checked = 0;
+  for (const char* top : {"src", "host", "tests", "bench"}) {
+    for (const auto& file : fs::recursive_directory_iterator(root / top)) {
+      const fs::path ext = file.path().extension();
+      if (!file.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      ++checked;
+      std::ifstream in(file.path());
+      std::string line;
+      int lineNo = 0;
+      while (std::getline(in, line)) {
+        ++lineNo;
+        EXPECT_FALSE(std::regex_search(line, alias))
+            << fs::relative(file.path(), root).string() << ":" << lineNo << " " << line;
+      }
+    }
+  }
+  EXPECT_GT(checked, 200) << "the scan found the sources";
+}
+
 }  // namespace
