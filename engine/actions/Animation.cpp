@@ -28,11 +28,22 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
 }
 
 void Animation::addSpriteFrame(SpriteFrame* frame) {
-  if (frame) _frames.emplace_back(frame);
+  if (!frame) return;
+  _frames.emplace_back(frame);
+  _names.emplace_back();
 }
 
 void Animation::addSpriteFrameWithName(const std::string& name) {
-  addSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
+  // The cache answers every name (with a placeholder at worst), so the frame
+  // is sure to be there when asked for.
+  _frames.emplace_back();
+  _names.push_back(name);
+}
+
+SpriteFrame* Animation::frameAt(std::size_t index) {
+  RefPtr<SpriteFrame>& f = _frames[index];
+  if (!f) f = SpriteFrameCache::getInstance()->getSpriteFrameByName(_names[index]);
+  return f.get();
 }
 
 void Animation::addSpriteFrameWithFile(const std::string& file) {
@@ -60,9 +71,8 @@ void Animate::startWithTarget(Node* target) {
 
 void Animate::update(float t) {
   auto* sprite = dynamic_cast<Sprite*>(_target);
-  const auto& frames = _animation->getFrames();
-  if (!sprite || frames.empty()) return;
-  const std::size_t n = frames.size();
+  const std::size_t n = _animation->frameCount();
+  if (!sprite || n == 0) return;
   const std::size_t total = n * std::max(1u, _animation->getLoops());
   // Frame k shows from k * delay on; the slack keeps a frame boundary that
   // falls exactly on a tick on the later frame despite rounding.
@@ -71,7 +81,7 @@ void Animate::update(float t) {
   const int index = static_cast<int>(k % n);
   if (index == _shown) return;
   _shown = index;
-  sprite->setSpriteFrame(frames[static_cast<std::size_t>(index)].get());
+  if (SpriteFrame* f = _animation->frameAt(static_cast<std::size_t>(index))) sprite->setSpriteFrame(f);
 }
 
 void Animate::stop() {

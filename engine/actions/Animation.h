@@ -14,7 +14,8 @@ class Animation : public Ref {
  public:
   static Animation* create();
   // Frames looked up by name in the frame cache (a missing one shows as its
-  // placeholder).
+  // placeholder) when each is first shown: a long flip-book of placeholders
+  // would otherwise draw every picture before the screen's first frame.
   static Animation* createWithFrameNames(const std::vector<std::string>& names, float delayPerUnit,
                                          unsigned loops = 1);
   static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
@@ -26,7 +27,9 @@ class Animation : public Ref {
   // A frame covering a whole image file.
   void addSpriteFrameWithFile(const std::string& file);
 
-  const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return _frames; }
+  std::size_t frameCount() const { return _frames.size(); }
+  // The frame at `index` (< frameCount()), looked up now if added by name.
+  SpriteFrame* frameAt(std::size_t index);
   void setDelayPerUnit(float d) { _delayPerUnit = d; }
   float getDelayPerUnit() const { return _delayPerUnit; }
   void setLoops(unsigned loops) { _loops = loops; }
@@ -37,7 +40,8 @@ class Animation : public Ref {
   float getDuration() const;
 
  private:
-  std::vector<RefPtr<SpriteFrame>> _frames;
+  std::vector<RefPtr<SpriteFrame>> _frames;  // null while only named
+  std::vector<std::string> _names;           // parallel; empty for a given frame
   float _delayPerUnit = 0.1f;
   unsigned _loops = 1;
   bool _restoreOriginalFrame = false;

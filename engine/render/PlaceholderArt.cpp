@@ -169,25 +169,55 @@ void fill(SDL_Surface* s, int x, int y, int w, int h, const Color4B& c) {
   SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
 }
 
+// `text` rendered at the largest size from `startSize` down (8 at the
+// least) at which it fits the box, and that size; nullptr without a font.
+SDL_Surface* fittedText(const std::string& text, const SDL_Rect& box, const Color4B& colour, int startSize,
+                        int& chosen) {
+  for (int size = startSize; size >= 8; size -= 2) {
+    TTF_Font* f = FontCache::instance().font("chinesefont.ttf", size);
+    if (!f) return nullptr;
+    int tw = 0, th = 0;
+    TTF_SizeUTF8(f, text.c_str(), &tw, &th);
+    if ((tw > box.w || th > box.h) && size > 8) continue;
+    chosen = size;
+    SDL_Surface* t = TTF_RenderUTF8_Blended(f, text.c_str(), {colour.r, colour.g, colour.b, colour.a});
+    if (t) SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+  }
+  return nullptr;
+}
+
+// Blends a rendered text into the box, centred or at its top-left corner.
+void blitInBox(SDL_Surface* dst, SDL_Surface* t, const SDL_Rect& box, bool centred) {
+  SDL_Rect at{centred ? box.x + (box.w - t->w) / 2 : box.x, centred ? box.y + (box.h - t->h) / 2 : box.y, t->w, t->h};
+  SDL_BlitSurface(t, nullptr, dst, &at);
+}
+
 // Blits `text` in the box (centred, or at its top-left corner), shrinking
 // the font until it fits.
 void drawText(SDL_Surface* dst, const std::string& text, const SDL_Rect& box, const Color4B& colour, int startSize,
               bool centred = true) {
-  for (int size = startSize; size >= 8; size -= 2) {
-    TTF_Font* f = FontCache::instance().font("chinesefont.ttf", size);
-    if (!f) return;
-    int tw = 0, th = 0;
-    TTF_SizeUTF8(f, text.c_str(), &tw, &th);
-    if ((tw > box.w || th > box.h) && size > 8) continue;
-    SDL_Surface* t = TTF_RenderUTF8_Blended(f, text.c_str(), {colour.r, colour.g, colour.b, colour.a});
-    if (!t) return;
-    SDL_Rect at{centred ? box.x + (box.w - t->w) / 2 : box.x, centred ? box.y + (box.h - t->h) / 2 : box.y, t->w,
-                t->h};
-    SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(t, nullptr, dst, &at);
-    SDL_FreeSurface(t);
-    return;
+  int size = 0;
+  SDL_Surface* t = fittedText(text, box, colour, startSize, size);
+  if (!t) return;
+  blitInBox(dst, t, box, centred);
+  SDL_FreeSurface(t);
+}
+
+// `text` over an edge of copies of it in `edgeColour`, laid `step` apart
+// around it (and under it when `under`).  The edge is rendered once and
+// blended at each place: rendering is what costs, and every copy is alike.
+void drawEdgedText(SDL_Surface* dst, const std::string& text, const SDL_Rect& box, const Color4B& colour,
+                   int startSize, const Color4B& edgeColour, int step, bool under) {
+  int size = startSize;
+  if (SDL_Surface* edge = fittedText(text, box, edgeColour, startSize, size)) {
+    for (int dx = -step; dx <= step; dx += step)
+      for (int dy = -step; dy <= step; dy += step)
+        if (dx || dy || under) blitInBox(dst, edge, {box.x + dx, box.y + dy, box.w, box.h}, true);
+    SDL_FreeSurface(edge);
   }
+  // The size that fitted the edge fits the text at once.
+  drawText(dst, text, box, colour, size);
 }
 
 }  // namespace
@@ -262,10 +292,7 @@ void greyOut(SDL_Surface* s) {
 // shows through around it.
 void drawOutlinedText(SDL_Surface* s, const std::string& text, const SDL_Rect& box, const Color4B& colour,
                       int startSize) {
-  for (int dx = -1; dx <= 1; ++dx)
-    for (int dy = -1; dy <= 1; ++dy)
-      if (dx || dy) drawText(s, text, {box.x + dx, box.y + dy, box.w, box.h}, {20, 14, 10, 255}, startSize);
-  drawText(s, text, box, colour, startSize);
+  drawEdgedText(s, text, box, colour, startSize, {20, 14, 10, 255}, 1, false);
 }
 
 Color4B darker(const Color4B& c) {
@@ -299,10 +326,7 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
     for (int i = 0; i < static_cast<int>(e.glyphs.size()); ++i) {
       const SDL_Rect box{i * cell, 0, cell, h};
       const std::string ch(1, e.glyphs[static_cast<std::size_t>(i)]);
-      for (int dx = -2; dx <= 2; dx += 2)
-        for (int dy = -2; dy <= 2; dy += 2)
-          drawText(s, ch, {box.x + dx, box.y + dy, box.w, box.h}, {0, 0, 0, 255}, h * 3 / 4);
-      drawText(s, ch, box, {255, 236, 120, 255}, h * 3 / 4);
+      drawEdgedText(s, ch, box, {255, 236, 120, 255}, h * 3 / 4, {0, 0, 0, 255}, 2, true);
     }
   } else if (e.kind == "frame" || e.kind == "cover") {
     // Frames sit over icons and covers over bar fills: only the rim is drawn,

@@ -163,6 +163,15 @@ void compositeGlyph(SDL_Surface* dst, SDL_Surface* glyph, int dx, int dy, const 
       if (cov == 0) continue;
       const float sa = cov / 255.f * c.a / 255.f;
       uint8_t* d = drow + tx * 4;
+      if (sa > 0 && (d[3] == 0 || (cov == 255 && c.a == 255))) {
+        // Over nothing, or fully covering: the blend below comes to the
+        // colour itself, so it is written without the divisions.
+        d[2] = c.r;
+        d[1] = c.g;
+        d[0] = c.b;
+        d[3] = static_cast<uint8_t>(std::lround(sa * 255));
+        continue;
+      }
       const float da = d[3] / 255.f;
       const float oa = sa + da * (1 - sa);
       if (oa <= 0) continue;

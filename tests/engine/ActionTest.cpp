@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "EngineFixture.h"
+#include "engine/render/PlaceholderArt.h"
 
 namespace {
 
@@ -316,6 +317,30 @@ TEST_F(ActionTest, AnimateShowsEachFrameForItsDelayAndRestoresOnlyWhenAsked) {
     EXPECT_EQ(shown[19], restore ? "anibase.png" : names[2]) << "restore " << restore;
     EXPECT_FLOAT_EQ(s->getScaleX(), 2);  // a frame swap keeps the scale
   }
+}
+
+// A long flip-book of missing art (a marker's 84 frames) must not draw every
+// placeholder before the screen's first frame: each is drawn as it shows.
+TEST_F(ActionTest, AnimationFramesByNameAreDrawnOnlyAsTheyShow) {
+  const PlaceholderArt& art = PlaceholderArt::instance();
+  Sprite* s = Sprite::createWithSpriteFrameName("lazybase.png");
+  scene->addChild(s);
+  host.step();
+  std::vector<std::string> names;
+  for (int i = 1; i <= 4; ++i) names.push_back("lazyframe" + std::to_string(i) + ".png");
+  const std::size_t before = art.bytesHeld();
+  Animation* a = Animation::createWithFrameNames(names, 0.1f);
+  EXPECT_EQ(art.bytesHeld(), before);
+  EXPECT_EQ(a->frameCount(), 4u);
+  EXPECT_FLOAT_EQ(a->getDuration(), 0.4f);
+  s->runAction(Animate::create(a));
+  host.step();
+  EXPECT_EQ(s->getSpriteFrame()->getName(), names[0]);
+  const std::size_t onePicture = art.bytesHeld() - before;
+  EXPECT_GT(onePicture, 0u);
+  for (int f = 0; f < 30; ++f) host.step();
+  EXPECT_EQ(s->getSpriteFrame()->getName(), names[3]);
+  EXPECT_EQ(art.bytesHeld() - before, 4 * onePicture);
 }
 
 }  // namespace
