@@ -61,24 +61,34 @@ void BattleModel::castEffects(const SkillRow* skill, const MiJiRow* manual, int 
     }
     const EffectSource src = skill ? (e == 0 ? EffectSource::HeroFirst : EffectSource::HeroSecond)
                                    : (e == 0 ? EffectSource::ManualFirst : EffectSource::ManualSecond);
+    const bool targetIsMine = effectActsOnOpponents(col.effectType) ? !isMine : isMine;
     for (int i = 0; i < targets.n; ++i) {
       const int p = targets.p[i];
-      StrJiNengBuff rec;
-      rec.effectType = col.effectType;
-      rec.casterPos = c;
-      rec.targetPos = p;
-      rec.targetIsMine = effectActsOnOpponents(col.effectType) ? !isMine : isMine;
-      rec.amount = effectAmount(col.effectType, col.value, d, e == 0 ? l : 0.f, unit(p, rec.targetIsMine), src);
-      rec.roundsLeft = col.rounds;
+      const int64_t amount = effectAmount(col.effectType, col.value, d, e == 0 ? l : 0.f, unit(p, targetIsMine), src);
+      // Each copy is written field by field where it stays: a record built
+      // on the stack and copied whole reads back its fields' fresh narrow
+      // stores as one wide load, which stalls.
+      auto place = [&](StrJiNengBuff& rec) {
+        rec.effectType = col.effectType;
+        rec.casterPos = c;
+        rec.targetPos = p;
+        rec.targetIsMine = targetIsMine;
+        rec.amount = amount;
+        rec.roundsLeft = col.rounds;
+      };
       if (effectDamages(col.effectType)) hitList_.push_back(p);
       if (!skill || isSkipping_) {
+        StrJiNengBuff rec;
+        place(rec);
         runSkillAttack(rec, c, a, isMine, d);
       } else {
-        if (e == 0 && observer_) observer_->skillEffectShown(skillId, c, p, rec.targetIsMine, isMine);
+        if (e == 0 && observer_) observer_->skillEffectShown(skillId, c, p, targetIsMine, isMine);
         if (batch == 0) batch = openBatch();
-        batches_[batch - 1].push_back({rec, d});
+        PendingRecord& pending = batches_[batch - 1].emplace_back();
+        place(pending.buff);
+        pending.damage = d;
       }
-      if (col.rounds > 0) buffList_.push_back(rec);
+      if (col.rounds > 0) place(buffList_.emplace_back());
     }
   }
   if (batch != 0) schedule(aniFactor_, StepKind::SkillAttack, isMine, c, a, 0, true, batch);
