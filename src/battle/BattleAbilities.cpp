@@ -100,7 +100,9 @@ uint32_t BattleModel::openBatch() {
     freeBatches_.pop_back();
     return b;
   }
-  batches_.emplace_back();
+  // Room for a whole cast at once (two effects on nine units each), so its
+  // records never regrow the list.
+  batches_.emplace_back().reserve(18);
   return static_cast<uint32_t>(batches_.size());
 }
 

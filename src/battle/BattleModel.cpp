@@ -46,6 +46,8 @@ BattleModel::BattleModel(const SkillBook& skills, BattleConfig config, BattleSer
   // a battle's steps do not grow them bit by bit.
   buffList_.reserve(64);
   hitList_.reserve(16);
+  batches_.reserve(4);
+  freeBatches_.reserve(4);
 }
 
 void BattleModel::setObserver(BattleObserver* o) { observer_ = o; }
@@ -79,11 +81,22 @@ void BattleModel::setMapKeyValueForTargetPos(int pos, bool isMine, std::string_v
 void BattleModel::setUpSide(bool isMine, const SideSetup& side) {
   auto& slots = isMine ? mine_ : enemy_;
   for (size_t i = 0; i < 9; ++i) {
+    // Field by field: a whole new slot would build and drop a map each time.
     Slot& s = slots[i];
-    s = Slot{};
-    if (!side.units[i]) continue;
+    s.baseAttr = {};
+    s.figure = false;
+    if (!side.units[i]) {
+      s.rec.v = {};
+      s.rec.extra.clear();
+      continue;
+    }
     const UnitSetup& u = *side.units[i];
-    s.rec = u.record;
+    s.rec.v = u.record.v;
+    if (u.record.extra.empty()) {
+      s.rec.extra.clear();
+    } else {
+      s.rec.extra = u.record.extra;
+    }
     // Only the attributes a round restores are kept of the set-up's map.
     keepRestored(u.base, s.baseAttr);
     s.figure = true;
