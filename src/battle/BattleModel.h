@@ -155,7 +155,9 @@ class BattleModel {
   void setSkipping(bool s) { isSkipping_ = s; }
 
  private:
-  struct Slot {
+  // A power-of-two size, so finding a position's slot is a shift rather
+  // than a multiply on every record a step reads or writes.
+  struct alignas(256) Slot {
     BattleUnitRecord rec;
     std::array<int32_t, 6> baseAttr{};  // act, def, actlv, deflv, hit, hitdouble
     bool figure = false;
