@@ -23,9 +23,11 @@ int64_t rollCritical(int64_t damage, int64_t hit, int64_t hitdouble, bool& critF
 }  // namespace
 
 void BattleModel::runPuGong(int a, int t, bool isMine) {
-  if (!hasFigure(a, isMine) || !hasFigure(t, !isMine)) return;
-  const BattleUnitRecord& at = unit(a, isMine);
-  const BattleUnitRecord& tg = unit(t, !isMine);
+  const Slot* as = slot(a, isMine);
+  const Slot* ts = slot(t, !isMine);
+  if (!as || !as->figure || !ts || !ts->figure) return;
+  const BattleUnitRecord& at = as->rec;
+  const BattleUnitRecord& tg = ts->rec;
   int64_t dmg = calculateShangHai(at[UnitKey::act], tg[UnitKey::def], at[UnitKey::actlv], tg[UnitKey::deflv]);
   dmg = rollCritical(dmg, at[UnitKey::hit], at[UnitKey::hitdouble], critFlag_);
   if (isSkipping_) {
@@ -38,9 +40,10 @@ void BattleModel::runPuGong(int a, int t, bool isMine) {
 
 void BattleModel::runPuGongAttack(int64_t damage, int a, int t, bool isMine) {
   if (observer_) observer_->normalAttackLanded(a, t, isMine);
-  if (changeHpForTarget(t, -damage, !isMine)) killTarget(a, t, isMine, damage, false);
+  Slot* ts = slot(t, !isMine);
+  if (ts && changeHp(*ts, t, -damage, !isMine)) killTarget(a, t, isMine, damage, false);
   changeNuqiForPosTarget(a, 40, isMine, false);
-  changeNuqiForPosTarget(t, 20, !isMine, false);
+  if (ts) changeNuqi(*ts, t, 20, !isMine, false);
 }
 
 void BattleModel::castEffects(const SkillRow* skill, const MiJiRow* manual, int skillId, int c, int a, bool isMine,
@@ -61,24 +64,34 @@ void BattleModel::castEffects(const SkillRow* skill, const MiJiRow* manual, int 
     }
     const EffectSource src = skill ? (e == 0 ? EffectSource::HeroFirst : EffectSource::HeroSecond)
                                    : (e == 0 ? EffectSource::ManualFirst : EffectSource::ManualSecond);
+    const bool targetIsMine = effectActsOnOpponents(col.effectType) ? !isMine : isMine;
     for (int i = 0; i < targets.n; ++i) {
       const int p = targets.p[i];
-      StrJiNengBuff rec;
-      rec.effectType = col.effectType;
-      rec.casterPos = c;
-      rec.targetPos = p;
-      rec.targetIsMine = effectActsOnOpponents(col.effectType) ? !isMine : isMine;
-      rec.amount = effectAmount(col.effectType, col.value, d, e == 0 ? l : 0.f, unit(p, rec.targetIsMine), src);
-      rec.roundsLeft = col.rounds;
+      const int64_t amount = effectAmount(col.effectType, col.value, d, e == 0 ? l : 0.f, unit(p, targetIsMine), src);
+      // Each copy is written field by field where it stays: a record built
+      // on the stack and copied whole reads back its fields' fresh narrow
+      // stores as one wide load, which stalls.
+      auto place = [&](StrJiNengBuff& rec) {
+        rec.effectType = col.effectType;
+        rec.casterPos = c;
+        rec.targetPos = p;
+        rec.targetIsMine = targetIsMine;
+        rec.amount = amount;
+        rec.roundsLeft = col.rounds;
+      };
       if (effectDamages(col.effectType)) hitList_.push_back(p);
       if (!skill || isSkipping_) {
+        StrJiNengBuff rec;
+        place(rec);
         runSkillAttack(rec, c, a, isMine, d);
       } else {
-        if (e == 0 && observer_) observer_->skillEffectShown(skillId, c, p, rec.targetIsMine, isMine);
+        if (e == 0 && observer_) observer_->skillEffectShown(skillId, c, p, targetIsMine, isMine);
         if (batch == 0) batch = openBatch();
-        batches_[batch - 1].push_back({rec, d});
+        PendingRecord& pending = batches_[batch - 1].emplace_back();
+        place(pending.buff);
+        pending.damage = d;
       }
-      if (col.rounds > 0) buffList_.push_back(rec);
+      if (col.rounds > 0) place(buffList_.emplace_back());
     }
   }
   if (batch != 0) schedule(aniFactor_, StepKind::SkillAttack, isMine, c, a, 0, true, batch);
@@ -90,7 +103,9 @@ uint32_t BattleModel::openBatch() {
     freeBatches_.pop_back();
     return b;
   }
-  batches_.emplace_back();
+  // Room for a whole cast at once (two effects on nine units each), so its
+  // records never regrow the list.
+  batches_.emplace_back().reserve(18);
   return static_cast<uint32_t>(batches_.size());
 }
 
@@ -135,23 +150,25 @@ void BattleModel::runSkillAttack(const StrJiNengBuff& buff, int c, int a, bool i
 bool BattleModel::runBuff(const StrJiNengBuff& b) {
   const int p = b.targetPos;
   const bool side = b.targetIsMine;
-  if (get(p, side, UnitKey::hp) < 1) return false;
+  Slot* found = slot(p, side);
+  if (!found || found->rec[UnitKey::hp] < 1) return false;
+  Slot& s = *found;
   switch (b.effectType) {
-    case Effect::Heal: case Effect::HealShare: changeHpForTarget(p, b.amount, side); return false;
-    case Effect::ExtraDamage: case Effect::PercentDamage: return changeHpForTarget(p, -b.amount, side);
-    case Effect::RageGain: changeNuqiForPosTarget(p, static_cast<int>(b.amount), side, true); return false;
-    case Effect::AttackUp: changeShuXingForPosTarget(p, b.amount, side, UnitKey::act); return false;
-    case Effect::DefenceDown: changeShuXingForPosTarget(p, -b.amount, side, UnitKey::def); return false;
-    case Effect::CritMultiplierUp: changeShuXingForPosTarget(p, b.amount, side, UnitKey::hitdouble); return false;
-    case Effect::Stun: changeZhuangTaiForPosTarget(p, StatusStunned, side); return false;
-    case Effect::ReductionUp: changeShuXingForPosTarget(p, b.amount, side, UnitKey::mianshang); return false;
-    case Effect::DefenceUp: changeShuXingForPosTarget(p, b.amount, side, UnitKey::def); return false;
-    case Effect::CritChanceUp: changeShuXingForPosTarget(p, b.amount, side, UnitKey::hit); return false;
-    case Effect::RageLoss: changeNuqiForPosTarget(p, -static_cast<int>(b.amount), side, true); return false;
+    case Effect::Heal: case Effect::HealShare: changeHp(s, p, b.amount, side); return false;
+    case Effect::ExtraDamage: case Effect::PercentDamage: return changeHp(s, p, -b.amount, side);
+    case Effect::RageGain: changeNuqi(s, p, static_cast<int>(b.amount), side, true); return false;
+    case Effect::AttackUp: changeShuXing(s, p, b.amount, side, UnitKey::act); return false;
+    case Effect::DefenceDown: changeShuXing(s, p, -b.amount, side, UnitKey::def); return false;
+    case Effect::CritMultiplierUp: changeShuXing(s, p, b.amount, side, UnitKey::hitdouble); return false;
+    case Effect::Stun: changeZhuangTai(s, p, StatusStunned, side); return false;
+    case Effect::ReductionUp: changeShuXing(s, p, b.amount, side, UnitKey::mianshang); return false;
+    case Effect::DefenceUp: changeShuXing(s, p, b.amount, side, UnitKey::def); return false;
+    case Effect::CritChanceUp: changeShuXing(s, p, b.amount, side, UnitKey::hit); return false;
+    case Effect::RageLoss: changeNuqi(s, p, -static_cast<int>(b.amount), side, true); return false;
     case Effect::Poison:
       runZhongDuBuffAnimation(p, side);
-      return changeHpForTarget(p, -b.amount, side);
-    case Effect::AttackDown: changeShuXingForPosTarget(p, -b.amount, side, UnitKey::act); return false;
+      return changeHp(s, p, -b.amount, side);
+    case Effect::AttackDown: changeShuXing(s, p, -b.amount, side, UnitKey::act); return false;
     default: return false;
   }
 }

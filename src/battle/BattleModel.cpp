@@ -22,14 +22,28 @@ struct RestoredName {
 constexpr RestoredName kRestoredSorted[6] = {{"act", 0},   {"actlv", 2}, {"def", 1},
                                              {"deflv", 3}, {"hit", 4},   {"hitdouble", 5}};
 
+// The map's own order (bytewise, then shorter first), compared inline: the
+// names are a few letters, and a library compare of each pair cost more
+// than the letters themselves.
+int order(std::string_view a, std::string_view b) {
+  const size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 // One walk of the sorted map beside the sorted names finds all six, where a
 // search for each would compare every name again from the root.
 void keepRestored(const AttributeMap& base, std::array<int32_t, 6>& out) {
   size_t j = 0;
   for (auto it = base.begin(); it != base.end() && j < 6; ++it) {
     const std::string_view key = it->first;
-    while (j < 6 && kRestoredSorted[j].name < key) ++j;  // absent: stays 0
-    if (j < 6 && kRestoredSorted[j].name == key) out[kRestoredSorted[j++].at] = it->second;
+    int c = -1;
+    while (j < 6 && (c = order(kRestoredSorted[j].name, key)) < 0) ++j;  // absent: stays 0
+    if (j < 6 && c == 0) out[kRestoredSorted[j++].at] = it->second;
   }
 }
 }  // namespace
@@ -46,6 +60,8 @@ BattleModel::BattleModel(const SkillBook& skills, BattleConfig config, BattleSer
   // a battle's steps do not grow them bit by bit.
   buffList_.reserve(64);
   hitList_.reserve(16);
+  batches_.reserve(4);
+  freeBatches_.reserve(4);
 }
 
 void BattleModel::setObserver(BattleObserver* o) { observer_ = o; }
@@ -79,11 +95,22 @@ void BattleModel::setMapKeyValueForTargetPos(int pos, bool isMine, std::string_v
 void BattleModel::setUpSide(bool isMine, const SideSetup& side) {
   auto& slots = isMine ? mine_ : enemy_;
   for (size_t i = 0; i < 9; ++i) {
+    // Field by field: a whole new slot would build and drop a map each time.
     Slot& s = slots[i];
-    s = Slot{};
-    if (!side.units[i]) continue;
+    s.baseAttr = {};
+    s.figure = false;
+    if (!side.units[i]) {
+      s.rec.v = {};
+      s.rec.extra.clear();
+      continue;
+    }
     const UnitSetup& u = *side.units[i];
-    s.rec = u.record;
+    s.rec.v = u.record.v;
+    if (u.record.extra.empty()) {
+      s.rec.extra.clear();
+    } else {
+      s.rec.extra = u.record.extra;
+    }
     // Only the attributes a round restores are kept of the set-up's map.
     keepRestored(u.base, s.baseAttr);
     s.figure = true;

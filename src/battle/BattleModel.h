@@ -155,7 +155,9 @@ class BattleModel {
   void setSkipping(bool s) { isSkipping_ = s; }
 
  private:
-  struct Slot {
+  // A power-of-two size, so finding a position's slot is a shift rather
+  // than a multiply on every record a step reads or writes.
+  struct alignas(256) Slot {
     BattleUnitRecord rec;
     std::array<int32_t, 6> baseAttr{};  // act, def, actlv, deflv, hit, hitdouble
     bool figure = false;
@@ -180,6 +182,12 @@ class BattleModel {
   std::array<Slot, 9>& side(bool isMine) { return isMine ? mine_ : enemy_; }
   const std::array<Slot, 9>& side(bool isMine) const { return isMine ? mine_ : enemy_; }
   void resetSide(bool isMine);
+  // The changes on a slot already found: a step that reads a unit and then
+  // changes it looks its slot up once.
+  bool changeHp(Slot& s, int pos, int64_t delta, bool isMine);
+  void changeNuqi(Slot& s, int pos, int change, bool isMine, bool board);
+  void changeShuXing(Slot& s, int pos, int64_t change, bool isMine, UnitKey key);
+  void changeZhuangTai(Slot& s, int pos, int status, bool isMine);
   float triggerChance(const SkillRow& row, const BattleUnitRecord& u) const;
   int roll() const;
   void schedule(double delay, StepKind kind, bool flag = false, int a = 0, int b = 0, int64_t value = 0,
@@ -238,27 +246,38 @@ class BattleModel {
 
 // The small changes every step makes, inline where the rules make them.
 inline void BattleModel::changeNuqiForPosTarget(int p, int change, bool isMine, bool board) {
-  Slot* s = slot(p, isMine);
-  if (!s) return;
-  const int sum = static_cast<int32_t>(s->rec[UnitKey::nuqi]) + change;
-  const int rage = sum <= 0 ? 0 : sum > 99 ? 100 : sum;
-  s->rec[UnitKey::nuqi] = rage;
-  if (s->figure && observer_) observer_->rageChanged(p, isMine, rage, change, board);
+  if (Slot* s = slot(p, isMine)) changeNuqi(*s, p, change, isMine, board);
 }
 
 inline void BattleModel::changeShuXingForPosTarget(int p, int64_t change, bool isMine, UnitKey key) {
-  Slot* s = slot(p, isMine);
-  if (!s) return;
-  const int64_t sum = s->rec[key] + change;
-  s->rec[key] = (change < 0 && sum <= 0) ? 0 : std::llabs(sum);
-  if (s->figure && !isSkipping_ && observer_) observer_->attributeChanged(p, isMine, key, change);
+  if (Slot* s = slot(p, isMine)) changeShuXing(*s, p, change, isMine, key);
 }
 
 inline void BattleModel::changeZhuangTaiForPosTarget(int p, int status, bool isMine) {
+  if (Slot* s = slot(p, isMine)) changeZhuangTai(*s, p, status, isMine);
+}
+
+inline bool BattleModel::changeHpForTarget(int p, int64_t delta, bool isMine) {
   Slot* s = slot(p, isMine);
-  if (!s) return;
-  s->rec[UnitKey::zhuangtai] = status;
-  if (s->figure && !isSkipping_ && status == StatusStunned && observer_) observer_->stunned(p, isMine);
+  return s && changeHp(*s, p, delta, isMine);
+}
+
+inline void BattleModel::changeNuqi(Slot& s, int p, int change, bool isMine, bool board) {
+  const int sum = static_cast<int32_t>(s.rec[UnitKey::nuqi]) + change;
+  const int rage = sum <= 0 ? 0 : sum > 99 ? 100 : sum;
+  s.rec[UnitKey::nuqi] = rage;
+  if (s.figure && observer_) observer_->rageChanged(p, isMine, rage, change, board);
+}
+
+inline void BattleModel::changeShuXing(Slot& s, int p, int64_t change, bool isMine, UnitKey key) {
+  const int64_t sum = s.rec[key] + change;
+  s.rec[key] = (change < 0 && sum <= 0) ? 0 : std::llabs(sum);
+  if (s.figure && !isSkipping_ && observer_) observer_->attributeChanged(p, isMine, key, change);
+}
+
+inline void BattleModel::changeZhuangTai(Slot& s, int p, int status, bool isMine) {
+  s.rec[UnitKey::zhuangtai] = status;
+  if (s.figure && !isSkipping_ && status == StatusStunned && observer_) observer_->stunned(p, isMine);
 }
 
 }  // namespace battle

@@ -16,9 +16,8 @@ constexpr UnitKey kRestored[6] = {UnitKey::act, UnitKey::def, UnitKey::actlv,
 
 // ---------------------------------------------------------------- unit changes
 
-bool BattleModel::changeHpForTarget(int p, int64_t d, bool isMine) {
-  Slot* s = slot(p, isMine);
-  if (!s) return false;
+bool BattleModel::changeHp(Slot& sl, int p, int64_t d, bool isMine) {
+  Slot* s = &sl;
   BattleUnitRecord& u = s->rec;
   if (d < 0) {
     const int64_t m = u[UnitKey::mianshang];
@@ -70,7 +69,7 @@ void BattleModel::killTarget(int k, int v, bool isMine, int64_t /*damage*/, bool
 }
 
 void BattleModel::runZhongDuBuffAnimation(int p, bool isMine) {
-  if (hasFigure(p, isMine) && !isSkipping_ && observer_) observer_->poisoned(p, isMine);
+  if (observer_ && !isSkipping_ && hasFigure(p, isMine)) observer_->poisoned(p, isMine);
 }
 
 void BattleModel::resetSide(bool isMine) {
