@@ -4,18 +4,21 @@
 #include <functional>
 #include <random>
 
+#include "engine/base/Twister.h"
+
 namespace eng {
 
 // Every source of chance the game draws from, in one place so that a test can
 // seed them all and replay a run.  Three families, because the game rolls
 // with each of them in different places:
-//  - random(a, b): inclusive range on a Mersenne Twister;
+//  - random(a, b): inclusive range on a Mersenne Twister (the standard
+//    mt19937 sequence);
 //  - rand()/srand(): the C library's generator;
 //  - srand48()/lrand48()/drand48()/mrand48(): the POSIX 48-bit linear
 //    congruential generator (X' = 0x5DEECE66D * X + 0xB mod 2^48).
 class Random {
  public:
-  static std::mt19937& engine();
+  static Twister& engine();
   // Seeds all three families (the 48-bit one with the same number).
   static void seedAll(uint32_t seed);
 
@@ -42,8 +45,8 @@ uint32_t entropySeed();
 }  // namespace detail
 
 // Every battle step rolls: inline, with one test for a script.
-inline std::mt19937& Random::engine() {
-  static std::mt19937 gen{detail::entropySeed()};
+inline Twister& Random::engine() {
+  static Twister gen{detail::entropySeed()};
   return gen;
 }
 
