@@ -92,7 +92,7 @@ TEST_P(SimulatedSeeds, AFreePlayerClimbsWithoutWallsAndFinishesTheFinale) {
     const SimDay& d = r.days[i];
     // Every day spends stamina and earns quest points, and the protagonist
     // rises with them.
-    EXPECT_GT(d.fights + d.sweeps, 0) << "day " << d.day;
+    EXPECT_GT(d.fights + d.sweeps + d.modes.eliteSweeps, 0) << "day " << d.day;
     EXPECT_GT(d.questPoints, 0) << "day " << d.day;
     if (i > 0 && r.days[i - 1].playerLevel < kTopPlayerLevel) {
       EXPECT_GT(d.playerLevel, r.days[i - 1].playerLevel) << "day " << d.day;
@@ -169,7 +169,7 @@ TEST_P(SimulatedSeeds, APlayerAtSeventyPercentStillClimbsSlower) {
   EXPECT_GE(slow.days.back().mainLevel, kLastLevel / 2) << table;
   // It plays seven days in ten.
   int off = 0;
-  for (const SimDay& d : slow.days) off += d.fights + d.sweeps == 0;
+  for (const SimDay& d : slow.days) off += d.fights + d.sweeps + d.modes.eliteSweeps == 0;
   EXPECT_EQ(off, days - (days * 7 + 9) / 10) << table;
 }
 
