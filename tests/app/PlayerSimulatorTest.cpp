@@ -72,15 +72,27 @@ class SimulatedSeeds : public support::GameTest, public ::testing::WithParamInte
 
 // What the generator's model of a developing player gives its line-up when
 // it first fights a main-line level (the earned development with the other
-// modes' share, "earned model" in gen_tables.py's report): the simulated
-// player's power on the day it reaches the level stays within a band of it.
+// modes' share, "earned model" in gen_tables.py's report), and its
+// protagonist's level then (fight_player_level): the simulated player's
+// power and protagonist on the day it reaches the level stay within a band
+// of them.
 struct ModelPower {
   int mainLevel;
   double power;
+  int protagonist;
 };
+// clang-format off
 constexpr ModelPower kModelPower[] = {
-    {150, 345948}, {300, 739320}, {450, 1478554}, {600, 2055350}, {735, 2558026}};
+    // level  power    protagonist
+    {150,     345948,   87},
+    {300,     739320,  129},
+    {450,    1423501,  165},
+    {600,    1959752,  188},
+    {735,    2473410,  195},
+};
+// clang-format on
 constexpr double kBandLow = 0.55, kBandHigh = 1.4;
+constexpr double kLevelBand = 0.15;
 
 TEST_P(SimulatedSeeds, AFreePlayerClimbsWithoutWallsAndFinishesTheFinale) {
   const SimReport r = play(1.0, 60);
@@ -133,12 +145,19 @@ TEST_P(SimulatedSeeds, AFreePlayerClimbsWithoutWallsAndFinishesTheFinale) {
   std::sort(lags.begin(), lags.end());
   EXPECT_LE(lags[lags.size() / 2], 4) << table;
   EXPECT_GE(r.days.back().eliteLevel, 240) << table;
+  // The protagonist reaches the level cap no earlier than the last chapter.
+  for (const SimDay& d : r.days) {
+    if (d.playerLevel < kTopPlayerLevel) continue;
+    EXPECT_GE(d.mainLevel, kLastChapterFirst - 1) << "day " << d.day << "\n" << table;
+    break;
+  }
   // The generator's model of the player agrees with the player.
   for (const ModelPower& m : kModelPower) {
     for (const SimDay& d : r.days) {
       if (d.mainLevel < m.mainLevel) continue;
       EXPECT_GE(static_cast<double>(d.power), kBandLow * m.power) << "main-line level " << m.mainLevel;
       EXPECT_LE(static_cast<double>(d.power), kBandHigh * m.power) << "main-line level " << m.mainLevel;
+      EXPECT_NEAR(d.playerLevel, m.protagonist, kLevelBand * m.protagonist) << "main-line level " << m.mainLevel;
       break;
     }
   }
@@ -173,7 +192,7 @@ TEST_P(SimulatedSeeds, APlayerAtSeventyPercentStillClimbsSlower) {
   EXPECT_EQ(off, days - (days * 7 + 9) / 10) << table;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedTables, SimulatedSeeds, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(ShippedTables, SimulatedSeeds, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
 }  // namespace
 }  // namespace sim
