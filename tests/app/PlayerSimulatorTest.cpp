@@ -79,7 +79,7 @@ struct ModelPower {
   double power;
 };
 constexpr ModelPower kModelPower[] = {
-    {150, 345948}, {300, 739320}, {450, 1478554}, {600, 2055350}, {735, 2558026}};
+    {150, 408862}, {300, 848136}, {450, 1641491}, {600, 2220803}, {735, 2743530}};
 constexpr double kBandLow = 0.55, kBandHigh = 1.4;
 
 TEST_P(SimulatedSeeds, AFreePlayerClimbsWithoutWallsAndFinishesTheFinale) {
