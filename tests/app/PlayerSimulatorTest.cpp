@@ -84,11 +84,11 @@ struct ModelPower {
 // clang-format off
 constexpr ModelPower kModelPower[] = {
     // level  power    protagonist
-    {150,     345948,   87},
-    {300,     739320,  129},
-    {450,    1423501,  165},
-    {600,    1959752,  188},
-    {735,    2473410,  195},
+    {150,     408862,   87},
+    {300,     848136,  129},
+    {450,    1580371,  165},
+    {600,    2117510,  188},
+    {735,    2652777,  195},
 };
 // clang-format on
 constexpr double kBandLow = 0.55, kBandHigh = 1.4;

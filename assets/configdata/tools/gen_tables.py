@@ -193,17 +193,40 @@ def meridian_for_pieces(pieces):
     return step
 
 
+# The simulated player's equipment, its level and grade averaged over the
+# heroes of its line-up, on the day it first reaches a main-line level: the
+# mean of seeds 1-3 in runs of 60 days on the tables before the model held
+# it, where it sweeps the elite levels whose scrolls and the main-line
+# levels whose gems its next grades lack (src/app/SimEliteSweeps.cpp); on
+# today's tables it stands within a few tenths of a grade of it.  Between
+# the points it runs straight.
+EARNED_EQUIPMENT = ((1, 0, 0.0), (15, 20, 1.0), (100, 20, 1.4), (150, 24, 2.3), (200, 28, 2.7), (300, 31.5, 3.3),
+                    (400, 37, 4.2), (500, 37, 4.3), (600, 39, 4.6), (700, 40.5, 4.9), (750, 45, 5.5))
+
+
+def earned_equipment(n):
+    """(level, grade) of the simulated player's equipment at main-line level n."""
+    for (a, la, ga), (b, lb, gb) in zip(EARNED_EQUIPMENT, EARNED_EQUIPMENT[1:]):
+        if n <= b:
+            t = max(0.0, (n - a) / float(b - a))
+            return la + (lb - la) * t, ga + (gb - ga) * t
+    return EARNED_EQUIPMENT[-1][1:]
+
+
 def earned_development(p):
     """What the simulated player (src/app/PlayerSimulator.cpp) really holds
     at protagonist level p, playing every day with only what it earned: its
     heroes at its level with their star skills close behind, stars and grades
     slow (the fragments of a free player and the gems of the level bands it
-    passes), equipment held at the first grade's ten levels (the scrolls of
-    the elite line come slowly), meridians as far as the book pieces of the
-    chapters won pay, and no sect skills."""
-    chapters = (main_line_level_reached(p) - 1) // 15
+    passes), equipment as the simulated player holds it at the main-line
+    level the model's player fights (EARNED_EQUIPMENT: the elite line's
+    scrolls come slowly, a grade every 160 levels or so), meridians as
+    far as the book pieces of the chapters won pay, and no sect skills."""
+    reached = main_line_level_reached(p)
+    chapters = (reached - 1) // 15
+    equip_level, equip_grade = earned_equipment(reached)
     return dict(star=min(7, 2 + max(0, p - 30) // 45), grade=min(20, 1 + p // 35) if p >= 5 else 0,
-                equip_level=min(p, 10) if p >= 6 else 0, equip_grade=0,
+                equip_level=min(p, equip_level), equip_grade=equip_grade,
                 skill_level=min(int(0.9 * p), 300) if p >= 8 else 0,
                 meridian=min(int(0.9 * p), meridian_for_pieces(book_pieces(chapters))), fraction=0.0)
 
@@ -674,8 +697,13 @@ def main_advantage(n, earned=True):
 # The plain battle model leaves out star-five skills, manuals, fortunes and
 # lasting effects and fields the guide's heroes: the simulated player, with
 # the development the model gives it, beats on the battle engine about this
-# many times the strongest line-up the model says it beats.
-ENGINE_SLACK = 1.62
+# many times the strongest line-up the model says it beats.  It was 1.62
+# while neither the model nor the simulated player graded equipment; the
+# grades count for more in the plain model than on the engine (at 1.62 the
+# simulator's seeds 1 and 3 stood four days on one level and its elite line
+# ran three chapters ahead), and 1.55 holds the simulator's verdict for
+# seeds 1-3 with them.
+ENGINE_SLACK = 1.55
 
 # What the other modes (the dungeon crawl, the tower, the sects, the city
 # defence, the events and the shops) add to the simulated player's line-up
