@@ -3,6 +3,7 @@
 #include "src/app/SimCampaign.h"
 #include "src/app/SimDailyChores.h"
 #include "src/app/SimDatabase.h"
+#include "src/app/SimEliteSweeps.h"
 #include "src/app/SimFight.h"
 #include "src/app/SimPace.h"
 
@@ -238,9 +239,13 @@ SimReport runPlayerSimulator(int playerId, const SimOptions& options) {
     if (options.otherModes) finishCampaignQuests(playerId, dice, d.modes);
     claimCampaignChests(playerId);
     develop(playerId, skillCosts);
-    // The rest of the day's stamina on sweeps of the best cleared level.
+    if (options.otherModes) sweepEliteForScrolls(playerId, dice, d.modes);
+    develop(playerId, skillCosts);
+    // The rest of the day's stamina on main-line sweeps: of the levels that
+    // drop the gems the equipment grades lack, else of the best cleared one.
     for (;;) {
-      const int level = bestSweepLevel(playerId, GameDataHelper::lastWonLevel(LevelType::MainLine, playerId));
+      int level = mainLevelForGems(kLineup, playerId);
+      if (level == 0) level = bestSweepLevel(playerId, GameDataHelper::lastWonLevel(LevelType::MainLine, playerId));
       if (level == 0) break;
       const GameDataHelper::SweepTally t =
           GameDataHelper::computeSweep(ResultKind::MainLineSweep, level, 0, kLineup, dice, playerId);
@@ -290,12 +295,12 @@ int SimReport::longestStall(int beforeLevel) const {
 std::string SimReport::text() const {
   std::string out =
       "day  main-lv  player-lv  heroes     power  enemy-power  fights  win%  sweeps  quest-pts  days-on  elite  "
-      "e-fights  stuck / line-up\n";
+      "e-fights  e-sweeps  stuck / line-up\n";
   for (const SimDay& d : days) {
-    out += core::textf("%3d  %7d  %9d  %6d  %8lld  %11lld  %6d  %3.0f%%  %6d  %9d  %7d  %5d  %3d/%-3d  %s%s%s\n", d.day,
+    out += core::textf("%3d  %7d  %9d  %6d  %8lld  %11lld  %6d  %3.0f%%  %6d  %9d  %7d  %5d  %3d/%-3d  %8d  %s%s%s\n", d.day,
                        d.mainLevel, d.playerLevel, d.heroes, static_cast<long long>(d.power),
                        static_cast<long long>(d.enemyPower), d.fights, d.winRate() * 100, d.sweeps, d.questPoints,
-                       d.daysOnLevel, d.eliteLevel, d.modes.eliteWins, d.modes.eliteFights, d.stuck.c_str(),
+                       d.daysOnLevel, d.eliteLevel, d.modes.eliteWins, d.modes.eliteFights, d.modes.eliteSweeps, d.stuck.c_str(),
                        d.stuck.empty() ? "" : " / ", d.development.text().c_str());
   }
   return out;

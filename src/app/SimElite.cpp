@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "src/app/SimFight.h"
 #include "src/app/SimDailyChores.h"
 #include "src/app/SimModes.h"
@@ -15,10 +17,13 @@ constexpr int kMainLineQuest = 1, kEliteQuest = 2;  // the elite quest opens wit
 constexpr int kTriesPerDay = 3;
 
 // Wins a level already won again (a fight, not a sweep, which the quest does
-// not count) while the quest wants wins and the stamina and attempts last.
+// not count) while the quest wants wins and the stamina and attempts last:
+// a chapter behind the last won, which the line-up wins surely, where the
+// last won itself stands at the edge of its strength and is often lost.
 void replayForQuest(int levelType, int quest, int levelsPerChapter, ResultDice& dice, int playerId) {
-  const int level = GameDataHelper::lastWonLevel(levelType, playerId);
-  if (level < 1) return;
+  const int last = GameDataHelper::lastWonLevel(levelType, playerId);
+  if (last < 1) return;
+  const int level = std::max(1, last - levelsPerChapter);
   const int chapter = (level - 1) / levelsPerChapter + 1;
   for (int lost = 0; lost < kTriesPerDay && dailyQuestStepsLeft(quest, playerId) > 0;) {
     bool left = false;

@@ -24,6 +24,7 @@ struct ModeTally {
   int staminaRegrown = 0;    // regrown between sessions
   int staminaBought = 0;
   int eliteFights = 0, eliteWins = 0;
+  int eliteSweeps = 0;       // elite levels swept for scrolls
   int towerFloor = 0;        // the run's floor at the day's end
   int towerBest = 0;
   int dungeonCity = 0;       // the best city cleared at the day's end

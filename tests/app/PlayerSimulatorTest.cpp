@@ -72,15 +72,27 @@ class SimulatedSeeds : public support::GameTest, public ::testing::WithParamInte
 
 // What the generator's model of a developing player gives its line-up when
 // it first fights a main-line level (the earned development with the other
-// modes' share, "earned model" in gen_tables.py's report): the simulated
-// player's power on the day it reaches the level stays within a band of it.
+// modes' share, "earned model" in gen_tables.py's report), and its
+// protagonist's level then (fight_player_level): the simulated player's
+// power and protagonist on the day it reaches the level stay within a band
+// of them.
 struct ModelPower {
   int mainLevel;
   double power;
+  int protagonist;
 };
+// clang-format off
 constexpr ModelPower kModelPower[] = {
-    {150, 345948}, {300, 739320}, {450, 1478554}, {600, 2055350}, {735, 2558026}};
+    // level  power    protagonist
+    {150,     408862,   87},
+    {300,     848136,  129},
+    {450,    1580371,  165},
+    {600,    2117510,  188},
+    {735,    2652777,  195},
+};
+// clang-format on
 constexpr double kBandLow = 0.55, kBandHigh = 1.4;
+constexpr double kLevelBand = 0.15;
 
 TEST_P(SimulatedSeeds, AFreePlayerClimbsWithoutWallsAndFinishesTheFinale) {
   const SimReport r = play(1.0, 60);
@@ -92,7 +104,7 @@ TEST_P(SimulatedSeeds, AFreePlayerClimbsWithoutWallsAndFinishesTheFinale) {
     const SimDay& d = r.days[i];
     // Every day spends stamina and earns quest points, and the protagonist
     // rises with them.
-    EXPECT_GT(d.fights + d.sweeps, 0) << "day " << d.day;
+    EXPECT_GT(d.fights + d.sweeps + d.modes.eliteSweeps, 0) << "day " << d.day;
     EXPECT_GT(d.questPoints, 0) << "day " << d.day;
     if (i > 0 && r.days[i - 1].playerLevel < kTopPlayerLevel) {
       EXPECT_GT(d.playerLevel, r.days[i - 1].playerLevel) << "day " << d.day;
@@ -133,12 +145,19 @@ TEST_P(SimulatedSeeds, AFreePlayerClimbsWithoutWallsAndFinishesTheFinale) {
   std::sort(lags.begin(), lags.end());
   EXPECT_LE(lags[lags.size() / 2], 4) << table;
   EXPECT_GE(r.days.back().eliteLevel, 240) << table;
+  // The protagonist reaches the level cap no earlier than the last chapter.
+  for (const SimDay& d : r.days) {
+    if (d.playerLevel < kTopPlayerLevel) continue;
+    EXPECT_GE(d.mainLevel, kLastChapterFirst - 1) << "day " << d.day << "\n" << table;
+    break;
+  }
   // The generator's model of the player agrees with the player.
   for (const ModelPower& m : kModelPower) {
     for (const SimDay& d : r.days) {
       if (d.mainLevel < m.mainLevel) continue;
       EXPECT_GE(static_cast<double>(d.power), kBandLow * m.power) << "main-line level " << m.mainLevel;
       EXPECT_LE(static_cast<double>(d.power), kBandHigh * m.power) << "main-line level " << m.mainLevel;
+      EXPECT_NEAR(d.playerLevel, m.protagonist, kLevelBand * m.protagonist) << "main-line level " << m.mainLevel;
       break;
     }
   }
@@ -169,11 +188,11 @@ TEST_P(SimulatedSeeds, APlayerAtSeventyPercentStillClimbsSlower) {
   EXPECT_GE(slow.days.back().mainLevel, kLastLevel / 2) << table;
   // It plays seven days in ten.
   int off = 0;
-  for (const SimDay& d : slow.days) off += d.fights + d.sweeps == 0;
+  for (const SimDay& d : slow.days) off += d.fights + d.sweeps + d.modes.eliteSweeps == 0;
   EXPECT_EQ(off, days - (days * 7 + 9) / 10) << table;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedTables, SimulatedSeeds, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(ShippedTables, SimulatedSeeds, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
 }  // namespace
 }  // namespace sim

@@ -42,12 +42,12 @@ TEST(CampaignCurve, AnEliteChapterStandsWhereTheMainLineStandsTwoChaptersOn) {
   // Elite chapter c, level k of 5, against main-line chapter c + 2: no
   // easier than that chapter's start, and at most its end times what an
   // elite enemy's lower penetration and reduction take off (nothing to
-  // chapter 10, 45 % from chapter 45).
+  // chapter 10, 13 % at chapter 20, 50 % from chapter 30).
   struct Case {
     int chapter;
     double over;
   };
-  const Case cases[] = {{1, 1.0}, {4, 1.0}, {10, 1.0}, {20, 1.14}, {30, 1.27}, {40, 1.39}, {47, 1.45}};
+  const Case cases[] = {{1, 1.0}, {4, 1.0}, {10, 1.0}, {20, 1.14}, {30, 1.5}, {40, 1.5}, {47, 1.5}};
   for (const Case& c : cases) {
     for (int k = 1; k <= 5; ++k) {
       const double e = elite(5 * (c.chapter - 1) + k);

@@ -244,10 +244,10 @@ def main():
     print("main line, the steadily developing player (level before the fight):")
     worst = None
     for n in range(1, 751):
-        p = g.fight_player_level(n)
+        p = g.fight_hero_level(n)
         won, fallen = battle(my_side(p, True), enemy_side(main_line_z(n), n, (n % 10) or 10, n))
         if n in (1, 2, 3, 5, 10, 15, 30, 45, 60, 100, 150, 200, 300, 400, 500, 600, 700, 750) or not won:
-            print("  level %3d  P%-3d  %s  %d fallen" % (n, p, "won " if won else "LOST", fallen))
+            print("  level %3d  H%-3d  %s  %d fallen" % (n, p, "won " if won else "LOST", fallen))
         if not won and worst is None:
             worst = n
     print("  first loss: %s" % worst)
@@ -262,10 +262,10 @@ def main():
         print("  %s  %s" % (col, " ".join(cells)))
     print("undeveloped guide heroes (level 1, stars as handed out):")
     for n in range(1, 61):
-        p = g.fight_player_level(n)
+        p = g.fight_hero_level(n)
         won, fallen = battle(my_side(p, False), enemy_side(main_line_z(n), n, (n % 10) or 10, n))
         if not won:
-            print("  first loss at main-line level %d (player level %d)" % (n, p))
+            print("  first loss at main-line level %d (heroes at level %d)" % (n, p))
             break
         if n in (1, 2, 5, 10, 15):
             print("  level %3d won, %d fallen" % (n, fallen))

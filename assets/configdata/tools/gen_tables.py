@@ -193,17 +193,40 @@ def meridian_for_pieces(pieces):
     return step
 
 
+# The simulated player's equipment, its level and grade averaged over the
+# heroes of its line-up, on the day it first reaches a main-line level: the
+# mean of seeds 1-3 in runs of 60 days on the tables before the model held
+# it, where it sweeps the elite levels whose scrolls and the main-line
+# levels whose gems its next grades lack (src/app/SimEliteSweeps.cpp); on
+# today's tables it stands within a few tenths of a grade of it.  Between
+# the points it runs straight.
+EARNED_EQUIPMENT = ((1, 0, 0.0), (15, 20, 1.0), (100, 20, 1.4), (150, 24, 2.3), (200, 28, 2.7), (300, 31.5, 3.3),
+                    (400, 37, 4.2), (500, 37, 4.3), (600, 39, 4.6), (700, 40.5, 4.9), (750, 45, 5.5))
+
+
+def earned_equipment(n):
+    """(level, grade) of the simulated player's equipment at main-line level n."""
+    for (a, la, ga), (b, lb, gb) in zip(EARNED_EQUIPMENT, EARNED_EQUIPMENT[1:]):
+        if n <= b:
+            t = max(0.0, (n - a) / float(b - a))
+            return la + (lb - la) * t, ga + (gb - ga) * t
+    return EARNED_EQUIPMENT[-1][1:]
+
+
 def earned_development(p):
     """What the simulated player (src/app/PlayerSimulator.cpp) really holds
     at protagonist level p, playing every day with only what it earned: its
     heroes at its level with their star skills close behind, stars and grades
     slow (the fragments of a free player and the gems of the level bands it
-    passes), equipment held at the first grade's ten levels (the scrolls of
-    the elite line come slowly), meridians as far as the book pieces of the
-    chapters won pay, and no sect skills."""
-    chapters = (main_line_level_reached(p) - 1) // 15
+    passes), equipment as the simulated player holds it at the main-line
+    level the model's player fights (EARNED_EQUIPMENT: the elite line's
+    scrolls come slowly, a grade every 160 levels or so), meridians as
+    far as the book pieces of the chapters won pay, and no sect skills."""
+    reached = main_line_level_reached(p)
+    chapters = (reached - 1) // 15
+    equip_level, equip_grade = earned_equipment(reached)
     return dict(star=min(7, 2 + max(0, p - 30) // 45), grade=min(20, 1 + p // 35) if p >= 5 else 0,
-                equip_level=min(p, 10) if p >= 6 else 0, equip_grade=0,
+                equip_level=min(p, equip_level), equip_grade=equip_grade,
                 skill_level=min(int(0.9 * p), 300) if p >= 8 else 0,
                 meridian=min(int(0.9 * p), meridian_for_pieces(book_pieces(chapters))), fraction=0.0)
 
@@ -285,7 +308,14 @@ def player_next_exp(level):
     if level <= 10:
         return early[level - 1]
     d = level - 10
-    return round(180 + 25 * d + 1.8 * d * d)
+    # The last twenty levels before the cap ask up to twice as much (and the
+    # levels of the rebirths past it twice): the sweeps, the tower and the
+    # daily modes brought the protagonist to 200 a chapter before the last.
+    top = 1.0 + min(1.0, max(0, level - CAP_CLIMB_FROM) / 20.0)
+    return round((180 + 25 * d + 1.8 * d * d) * top)
+
+
+CAP_CLIMB_FROM = 180
 
 
 PLAYER_SUM = []
@@ -302,13 +332,39 @@ def level_for_exp(exp, cap=200):
     return level
 
 
+def first_clear_exp(n):
+    return sum(i + 50 for i in range(1, n + 1))
+
+
+def first_hour_share(n):
+    """What replays, sweeps and the chores add to the first clears' experience
+    early on: a third more by chapter 2, growing to three times by level 150."""
+    return 1.0 + 2.0 * min(1.0, max(0.0, (n - 18) / 132.0))
+
+
+# The protagonist's experience over the first clears' when it first clears a
+# main-line level, from chapter 4's last level on (before it, the first hour's
+# guides set the levels).  The simulated player (seed 1) shows it: the sweeps,
+# the tower's floors, the crawl and the daily chores pay some twenty times the
+# first clears through the middle of the line, less where it passes many
+# levels a day near the end, and the protagonist reaches the level cap in the
+# last chapter.  Between the points it runs straight.
+EXP_OVER_FIRST_CLEARS = ((100, 11.0), (150, 20.0), (500, 21.0), (735, 15.0), (750, 16.5))
+
+
+def exp_over_first_clears(n):
+    if n <= 46:
+        return first_hour_share(n)
+    points = ((46, first_hour_share(46)),) + EXP_OVER_FIRST_CLEARS
+    for (a, fa), (b, fb) in zip(points, points[1:]):
+        if n <= b:
+            return fa + (fb - fa) * (n - a) / float(b - a)
+    return points[-1][1]
+
+
 def main_line_exp(n):
-    """Experience a player holds when it first clears main-line level n:
-    first clears, then replays, sweeps and the other modes, which grow from a
-    third more early on to three times the first-clear income from level 150."""
-    first = sum(i + 50 for i in range(1, n + 1))
-    k = 1.0 + 2.0 * min(1.0, max(0.0, (n - 18) / 132.0))
-    return first * k
+    """Experience the protagonist holds when it first clears main-line level n."""
+    return first_clear_exp(n) * exp_over_first_clears(n)
 
 
 def main_line_player_level(n):
@@ -320,13 +376,22 @@ def fight_player_level(n):
     return level_for_exp(main_line_exp(n - 1)) if n > 1 else 1
 
 
+def fight_hero_level(n):
+    """The level of the heroes the player fields when it first fights
+    main-line level n, which the enemies are sized on.  They level on the
+    pills and silver a free player earns, which hold them well below the
+    protagonist: at about the level the first clears with the first hour's
+    share would give the protagonist (the same level up to chapter 4)."""
+    return level_for_exp(first_clear_exp(n - 1) * first_hour_share(n - 1)) if n > 1 else 1
+
+
 _REACHED = {}
 
 
 def main_line_level_reached(p):
-    """The main-line level the model's player fights at protagonist level p."""
+    """The main-line level the model's player fights with its heroes at level p."""
     if p not in _REACHED:
-        _REACHED[p] = next((n for n in range(1, 751) if fight_player_level(n) >= p), 751)
+        _REACHED[p] = next((n for n in range(1, 751) if fight_hero_level(n) >= p), 751)
     return _REACHED[p]
 
 
@@ -632,17 +697,28 @@ def main_advantage(n, earned=True):
 # The plain battle model leaves out star-five skills, manuals, fortunes and
 # lasting effects and fields the guide's heroes: the simulated player, with
 # the development the model gives it, beats on the battle engine about this
-# many times the strongest line-up the model says it beats.
-ENGINE_SLACK = 1.62
+# many times the strongest line-up the model says it beats.  It was 1.62
+# while neither the model nor the simulated player graded equipment; the
+# grades count for more in the plain model than on the engine (at 1.62 the
+# simulator's seeds 1 and 3 stood four days on one level and its elite line
+# ran three chapters ahead), and 1.55 holds the simulator's verdict for
+# seeds 1-3 with them.
+ENGINE_SLACK = 1.55
 
 # What the other modes (the dungeon crawl, the tower, the sects, the city
 # defence, the events and the shops) add to the simulated player's line-up
 # power at a main-line level, over what the main line, the daily chores and
-# the elite line alone give it: the simulator's power with them over its
-# power without them on the day it reaches the level (seed 1).  Between the
-# points it runs straight.
-OTHER_MODES = ((46, 1.0), (75, 1.5), (112, 1.8), (130, 2.1), (200, 2.2), (335, 2.2), (420, 2.35), (500, 2.35),
-               (600, 2.15), (700, 2.0), (750, 1.95))
+# the elite line alone give it: first measured as the simulator's power with
+# them over its power without them on the day it reaches the level (seed 1).
+# Measured so again on the tables it sizes, that ratio falls towards 1 (1.0-1.5
+# up to level 335, the last the player without them reaches in sixty days),
+# since either player reaches a level once its power beats it; what holds the
+# factor is the simulated player with every mode (seed 1), whose power on the
+# day it reaches a level stood at 0.88-1.2 times the earned model with this
+# factor from level 112 to 750: from level 420 on, where it stood below, the
+# factor is eased by half that shortfall.  Between the points it runs straight.
+OTHER_MODES = ((46, 1.0), (75, 1.5), (112, 1.8), (130, 2.1), (200, 2.2), (335, 2.2), (420, 2.3), (500, 2.2),
+               (600, 2.05), (700, 1.9), (750, 1.9))
 
 
 def other_modes(n):
@@ -656,7 +732,7 @@ def other_modes(n):
 
 # The last chapter is the finale: it climbs to this many times its first
 # level, a boss chapter the developed player takes slower.
-FINALE_RISE = 1.3
+FINALE_RISE = 1.26
 
 
 def sim_z(player_level, level, margin, lineup=None, developed=True, earned=False):
@@ -724,9 +800,9 @@ def write_campaign(cards):
     for c in range(1, 51):
         n = 15 * (c - 1) + 1
         if c <= 4:
-            anchors[c] = sim_z(fight_player_level(n), n, main_advantage(n, earned=False))
+            anchors[c] = sim_z(fight_hero_level(n), n, main_advantage(n, earned=False))
         else:
-            anchors[c] = ENGINE_SLACK * sim_z(fight_player_level(n), n, main_advantage(n), earned=True)
+            anchors[c] = ENGINE_SLACK * sim_z(fight_hero_level(n), n, main_advantage(n), earned=True)
     # The model's verdict steps by chance from one chapter to the next (a
     # chapter rising 15 % after two flat ones stood as a wall of days before
     # the simulated player); the earned anchors run through the geometric
@@ -750,9 +826,12 @@ def write_campaign(cards):
     # third level of it (the last two elite chapters at the finale's top),
     # and more from chapter 10 on, where an elite enemy's penetration and
     # reduction (which follow its level number, a third of the main line's)
-    # fall behind and leave it the weaker at a power: up to 45 % by chapter
-    # 45, which keeps the simulated player's elite line two chapters behind
-    # its main line.
+    # fall behind and leave it the weaker at a power: 13 % by chapter 20, 50 %
+    # from chapter 30, which keeps the simulated player's elite line two
+    # chapters behind its main line (at 45 % reached only by chapter 45, the
+    # elite line caught up with the main line where the main line climbs
+    # slowest, chapters 35-38; steeper before chapter 20, its quest's replays
+    # of the last elite level won were lost).
     elite_z = []
     for e in range(1, 251):
         chapter, k = (e - 1) // 5 + 1, (e - 1) % 5
@@ -850,7 +929,12 @@ def lineup_too_sharp(cards, group):
 
 
 def elite_lag(chapter):
-    return 1 + 0.45 * min(1.0, max(0, chapter - 10) / 35.0)
+    if chapter <= 20:
+        return 1 + 0.45 * max(0, chapter - 10) / 35.0
+    return min(ELITE_LAG_TOP, elite_lag(20) + (ELITE_LAG_TOP - elite_lag(20)) * (chapter - 20) / 10.0)
+
+
+ELITE_LAG_TOP = 1.5
 
 
 def rising(values):
@@ -881,9 +965,16 @@ def write_trials():
     write("QiJuZhanLiConfig.csv", ["Zhan"], [[float(round(z))] for z in chess])
 
     # City defence: wave 1 is a warm-up at the gate (level 40); the waves of a
-    # run grow 4-5 % each, so a run ends where the team's strength runs out.
+    # run grow 12.5 % each, so a run ends where the team's strength runs out,
+    # some twenty waves in at first and under forty at the end of the main
+    # line.  Every kill pays 100 x wave + 2000 silver, so a run's silver grows
+    # with the square of its waves: at 4-5 % a wave the developed team went a
+    # hundred waves deep and the one daily run paid several times every other
+    # mode together.  Past wave 60, which no team of the main line reaches,
+    # the waves climb slower to the 40 million of wave 200.
     first = sim_z(40, 1, 6.0)
-    waves = geometric(first, 40000000.0, 200)
+    steep = [first * DEFENCE_WAVE_RISE ** i for i in range(60)]
+    waves = steep + geometric(steep[-1], 40000000.0, 141)[1:]
     CURVES["waves"] = waves
     write("ZhanXiangYangZhanLi.csv", ["ZhanLi"], [[float(round(z))] for z in waves])
 
@@ -903,6 +994,14 @@ def write_trials():
                                       "ShengjiedanNum", "WanNengSuiPian", "YuanBao"], rows)
 
 
+# How much stronger each city-defence wave stands than the one before.
+DEFENCE_WAVE_RISE = 1.125
+
+
+def dungeon_encounter_exp(index):
+    return round((index * 750 / 305.0 + 50) / 2.0)
+
+
 def write_dungeon():
     # Dungeon city c is built for the expected team at level 18 + 3 (c - 1);
     # ordinary enemies roam between 85 and 100 % of the floor's strength,
@@ -920,8 +1019,13 @@ def write_dungeon():
     CURVES["dungeon"] = mids
     write("DiXiaChengFuBenZhanLiConfig.csv", ["ZhanLiBoss", "ZhanLiMin", "ZhanLiMax"],
           [list(r) for r in zip(rising([z * 1.3 for z in mids]), rising([z * 0.85 for z in mids]), mids)])
-    # Experience per floor by index 5c + f; rows 1-5 are never read.
-    write("DiXiaChengExpBonus.csv", ["Exp"], [[100 + 10 * i + i * i // 20] for i in range(1, 306)])
+    # Experience per encounter by floor index i = 5c + f (rows 1-5 are never
+    # read): half of what a main-line fight pays (its level + 50) at the
+    # main-line level standing where the city does, the 61 cities spanning the
+    # 750 levels.  A day's crawl is about a hundred encounters, so it pays
+    # about what a day's stamina does on the main line; at twenty times that
+    # it carried the protagonist to the level cap a third of the way through.
+    write("DiXiaChengExpBonus.csv", ["Exp"], [[dungeon_encounter_exp(i)] for i in range(1, 306)])
 
     n_art = len(texts.ARTIFACTS)
     rows = []
@@ -978,17 +1082,18 @@ def write_events():
 def report():
     """Prints the balance model's picture of the curves (the README quotes it)."""
     print("tables written: %d" % len(WRITTEN))
-    print("main line: level -> expected player level, heroes, unit power, enemy Z")
+    print("main line: level -> protagonist level, heroes' level, heroes, unit power, enemy Z")
     for n in (1, 2, 5, 10, 15, 30, 45, 60, 100, 150, 200, 300, 400, 500, 600, 750):
-        p = fight_player_level(n)
+        p = fight_hero_level(n)
         h = expected_hero(p)
         power = 5 * h["act"] + 2.5 * h["dfn"] + h["hp"] + 0.05 * h["act"] * (h["actlv"] + h["hit"]) + 0.05 * h["dfn"] * h[
             "deflv"]
-        print("  %4d  P%-4d x%d  hero %10.0f  Z %12.0f" % (n, p, lineup_size(p), power, CURVES["main"][n - 1]))
+        print("  %4d  P%-4d H%-4d x%d  hero %10.0f  Z %12.0f" % (n, fight_player_level(n), p, lineup_size(p), power,
+                                                               CURVES["main"][n - 1]))
     print("earned model with the other modes: main-line level -> line-up power, meridians")
     for n in (150, 300, 450, 600, 735):
-        p = fight_player_level(n)
-        print("  %4d  P%-4d power %9.0f  meridians %3d" % (n, p, team_power(p, earned=True) * other_modes(n),
+        p = fight_hero_level(n)
+        print("  %4d  H%-4d power %9.0f  meridians %3d" % (n, p, team_power(p, earned=True) * other_modes(n),
                                                         development(p, earned=True)["meridian"]))
     print("finale: level 736 %.0f -> level 750 %.0f" % (CURVES["main"][735], CURVES["main"][749]))
     for gate in (4, 5, 6, 8, 11, 12, 15, 18, 25, 30, 35, 40, 50, 60, 70):
