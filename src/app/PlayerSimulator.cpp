@@ -35,7 +35,6 @@ using battle::BattleResult;
 
 namespace {
 
-constexpr int kLineup = 1;
 constexpr int kLastMainLevel = GameDataHelper::kCampaignChapters * 15;
 
 int playerValue(int playerId, const char* column) {

@@ -11,7 +11,6 @@ namespace sim {
 
 namespace {
 
-constexpr int kLineup = 1;
 constexpr int kMainLevelsPerChapter = 15, kEliteLevelsPerChapter = 5;
 constexpr int kMainLineQuest = 1, kEliteQuest = 2;  // the elite quest opens with the elite line
 constexpr int kTriesPerDay = 3;

@@ -19,8 +19,6 @@ namespace sim {
 
 namespace {
 
-constexpr int kLineup = 1;
-constexpr int kTopEquipmentGrade = 20;
 // Fights a day that fail to three-star a level the scrolls drop on.
 constexpr int kStarTriesPerDay = 3;
 
@@ -36,7 +34,7 @@ int lowestLackingLevel(int lineup, int material, int playerId) {
     if (id <= 0) continue;
     for (int slot = 1; slot <= GameDataHelper::kEquipmentSlots; ++slot) {
       const GameDataHelper::EquipmentPiece p = GameDataHelper::getEquipmentPiece(id, slot, playerId);
-      if (p.grade >= kTopEquipmentGrade) continue;
+      if (p.grade >= GameDataHelper::kTopEquipmentGrade) continue;
       const GameDataHelper::Material& m = p.grading[material];
       const std::pair<int, int> key{m.takenLevel, m.kind};
       need[key] += m.needed;

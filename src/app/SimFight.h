@@ -15,6 +15,9 @@
 
 namespace sim {
 
+// The one line-up the simulated players field.
+inline constexpr int kLineup = 1;
+
 // The result's and the sweep's chances from the run's own seed, so that a
 // run is the same every time.
 class SeededDice : public ResultDice {

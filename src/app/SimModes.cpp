@@ -30,7 +30,6 @@ namespace sim {
 
 namespace {
 
-constexpr int kLineup = 1;
 constexpr int kChessLineup = 4;
 // Quests that point at a mode open with it: their level is the mode's gate.
 constexpr int kTowerQuest = 3, kDungeonQuest = 6, kDefenceQuest = 9;

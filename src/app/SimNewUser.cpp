@@ -32,7 +32,6 @@ namespace sim {
 
 namespace {
 
-constexpr int kLineup = 1;
 constexpr int kGuidedFightStamina = 6;
 // The battle screen opens at the stored speed, 1 on a new device, and no
 // guide shows the speed button.

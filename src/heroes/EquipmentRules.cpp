@@ -58,7 +58,7 @@ Walk walkEnhancement(int slot, int level, int target, int64_t silver) {
 }  // namespace
 
 int equipmentTarget(int heroLevel, int grade) {
-  if (grade <= 19 && 10 * (grade + 1) < heroLevel) return 10 * (grade + 1);
+  if (grade < kTopEquipmentGrade && 10 * (grade + 1) < heroLevel) return 10 * (grade + 1);
   return heroLevel;
 }
 
@@ -132,7 +132,7 @@ Enhance enhanceAllEquipment(int cardId, int playerId) {
 
 EquipmentGradeUp gradeEquipment(int cardId, int slot, int playerId) {
   const EquipmentPiece p = getEquipmentPiece(cardId, slot, playerId);
-  if (slot < 1 || slot > kEquipmentSlots || p.grade > 19) return EquipmentGradeUp::AtTop;
+  if (slot < 1 || slot > kEquipmentSlots || p.grade >= kTopEquipmentGrade) return EquipmentGradeUp::AtTop;
   if (!p.gradingReady) return EquipmentGradeUp::MaterialsShort;
   if (held(ResourceKind::Silver, playerId) < p.gradingSilver) return EquipmentGradeUp::NotEnoughSilver;
   DataBaseHelper::ScopedTransaction tx;

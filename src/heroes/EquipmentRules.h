@@ -10,6 +10,7 @@
 namespace GameDataHelper {
 
 inline constexpr int kEquipmentSlots = 4;
+inline constexpr int kTopEquipmentGrade = 20;
 
 // The highest level a piece may reach now: the hero's level, or ten times the
 // next grade while that is lower and the grade is at most 19.
