@@ -7,10 +7,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${WUXIA_BUILD:-$root/build}
-cmake --build "$build" --target app_tests >/dev/null
+cmake --build "$build" --target sim_tests >/dev/null
 data="$build/sim-curve.dat"
 picture="$build/sim-curve.png"
-WUXIA_SIM_PLOT="$data" "$build/tests/app_tests" --gtest_filter='SimulatedPlayer.PrintsTheDayByDayCurve' |
+WUXIA_SIM_PLOT="$data" "$build/tests/sim_tests" --gtest_filter='SimulatedPlayer.PrintsTheDayByDayCurve' |
   sed -n '/^seed /,/^\[ /p' | grep -v '^\[ '
 if ! command -v gnuplot >/dev/null 2>&1; then
   echo "sim-curve: gnuplot is missing (scripts/setup.sh installs it); the figures are in $data"

@@ -1,6 +1,6 @@
 // The folders stand in layers: engine, core, rules, ui, the screens of each
-// subsystem, and app on top.  A folder includes only itself and the layers
-// below it; screens reach each other through the navigation seam, so no
+// subsystem, and app and sim on top.  A folder includes only itself and the
+// layers below it; screens reach each other through the navigation seam, so no
 // screen folder includes another.
 #include <gtest/gtest.h>
 
@@ -26,7 +26,9 @@ std::set<std::string> allowedBelow(const std::string& folder) {
   if (folder == "rules") return {"engine", "core"};
   if (folder == "ui") return {"engine", "core", "rules"};
   if (kScreenFolders.count(folder)) return {"engine", "core", "rules", "ui"};
-  if (folder == "app") {
+  // The simulator plays through the screens' rules, beside the navigation:
+  // neither of the two top folders includes the other.
+  if (folder == "app" || folder == "sim") {
     std::set<std::string> all = {"engine", "core", "rules", "ui"};
     all.insert(kScreenFolders.begin(), kScreenFolders.end());
     return all;
@@ -51,6 +53,7 @@ TEST(Layering, NoFolderIncludesOneAboveItOrASiblingScreen) {
   for (const auto& entry : fs::directory_iterator(root / "src"))
     if (entry.is_directory()) sources[entry.path().filename().string()] = entry.path();
   ASSERT_TRUE(sources.count("app")) << "src/app holds the navigation";
+  ASSERT_TRUE(sources.count("sim")) << "src/sim holds the player simulator";
 
   const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
   int checked = 0;
@@ -126,6 +129,33 @@ TEST(Layering, ScreenFilesAreKnownByWhatTheyInclude) {
   for (const char* rules : {"src/draws/DrawRules.cpp", "src/heroes/HeroListRules.cpp",
                             "src/campaign/CampaignRules.cpp", "src/battleflow/FoughtResult.cpp"})
     EXPECT_FALSE(found.count(rules)) << rules << " is a rule file";
+}
+
+// The simulator plays through the rules the screens call and opens no
+// screen: nothing it includes makes nodes.
+TEST(Layering, TheSimulatorIncludesNoScreen) {
+  const fs::path root = WUXIA_SOURCE_DIR;
+  const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+  int checked = 0;
+  for (const auto& file : fs::recursive_directory_iterator(root / "src" / "sim")) {
+    if (!file.is_regular_file()) continue;
+    std::ifstream in(file.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      std::smatch m;
+      if (!std::regex_search(line, m, include)) continue;
+      const std::string target = m[1];
+      const std::string folder = folderOfInclude(target);
+      if (!kScreenFolders.count(folder) && folder != "ui" && target.rfind("engine/", 0) != 0) continue;
+      ++checked;
+      std::set<fs::path> seen;
+      const bool screen = target.rfind("engine/scene/", 0) == 0 || target == "src/ui/Screen.h" ||
+                          target == "src/ui/Layout.h" || target == "src/ui/GameDisplay.h" ||
+                          (fs::exists(root / target) && makesNodes(root, root / target, folder, seen));
+      EXPECT_FALSE(screen) << fs::relative(file.path(), root).string() << " includes " << target;
+    }
+  }
+  EXPECT_GT(checked, 10) << "the scan found the simulator's includes";
 }
 
 // A screen reads through one rule call per build and acts through one rule

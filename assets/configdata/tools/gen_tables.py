@@ -197,7 +197,7 @@ def meridian_for_pieces(pieces):
 # heroes of its line-up, on the day it first reaches a main-line level: the
 # mean of seeds 1-3 in runs of 60 days on the tables before the model held
 # it, where it sweeps the elite levels whose scrolls and the main-line
-# levels whose gems its next grades lack (src/app/SimEliteSweeps.cpp); on
+# levels whose gems its next grades lack (src/sim/SimEliteSweeps.cpp); on
 # today's tables it stands within a few tenths of a grade of it.  Between
 # the points it runs straight.
 EARNED_EQUIPMENT = ((1, 0, 0.0), (15, 20, 1.0), (100, 20, 1.4), (150, 24, 2.3), (200, 28, 2.7), (300, 31.5, 3.3),
@@ -214,7 +214,7 @@ def earned_equipment(n):
 
 
 def earned_development(p):
-    """What the simulated player (src/app/PlayerSimulator.cpp) really holds
+    """What the simulated player (src/sim/PlayerSimulator.cpp) really holds
     at protagonist level p, playing every day with only what it earned: its
     heroes at its level with their star skills close behind, stars and grades
     slow (the fragments of a free player and the gems of the level bands it

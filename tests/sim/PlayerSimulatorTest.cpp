@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "src/app/PlayerSimulator.h"
+#include "src/sim/PlayerSimulator.h"
 #include "src/core/TextFormat.h"
 #include "tests/support/EnvNumber.h"
 #include "tests/support/GameTest.h"

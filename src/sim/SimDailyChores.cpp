@@ -1,4 +1,4 @@
-#include "src/app/SimDailyChores.h"
+#include "src/sim/SimDailyChores.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "bench/BenchGame.h"
-#include "src/app/PlayerSimulator.h"
+#include "src/sim/PlayerSimulator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "src/app/SimDevelopment.h"
+#include "src/sim/SimDevelopment.h"
 
 #include <vector>
 

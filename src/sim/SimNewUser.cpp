@@ -1,11 +1,11 @@
-#include "src/app/SimNewUser.h"
+#include "src/sim/SimNewUser.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "engine/base/Random.h"
-#include "src/app/SimDatabase.h"
-#include "src/app/SimFight.h"
+#include "src/sim/SimDatabase.h"
+#include "src/sim/SimFight.h"
 #include "src/battleflow/PreBattleRules.h"
 #include "src/campaign/CampaignRules.h"
 #include "src/core/CSVHelper.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "src/app/SimNewUser.h"
+#include "src/sim/SimNewUser.h"
 #include "src/heroes/EquipmentRules.h"
 #include "src/rules/GuideRules.h"
 #include "tests/support/EnvNumber.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "src/app/SimDevelopment.h"
-#include "src/app/SimModes.h"
+#include "src/sim/SimDevelopment.h"
+#include "src/sim/SimModes.h"
 
 namespace sim {
 

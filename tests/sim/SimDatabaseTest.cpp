@@ -3,7 +3,7 @@
 #include <string>
 
 #include "sqlite3.h"
-#include "src/app/SimDatabase.h"
+#include "src/sim/SimDatabase.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameSchema.h"
 #include "tests/support/GameTest.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "src/app/PlayerSimulator.h"
-#include "src/app/SimModes.h"
+#include "src/sim/PlayerSimulator.h"
+#include "src/sim/SimModes.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameSchema.h"
 #include "src/events/DailyQuestRules.h"

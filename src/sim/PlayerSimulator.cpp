@@ -1,11 +1,11 @@
-#include "src/app/PlayerSimulator.h"
+#include "src/sim/PlayerSimulator.h"
 
-#include "src/app/SimCampaign.h"
-#include "src/app/SimDailyChores.h"
-#include "src/app/SimDatabase.h"
-#include "src/app/SimEliteSweeps.h"
-#include "src/app/SimFight.h"
-#include "src/app/SimPace.h"
+#include "src/sim/SimCampaign.h"
+#include "src/sim/SimDailyChores.h"
+#include "src/sim/SimDatabase.h"
+#include "src/sim/SimEliteSweeps.h"
+#include "src/sim/SimFight.h"
+#include "src/sim/SimPace.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "src/app/SimCampaign.h"
+#include "src/sim/SimCampaign.h"
 
 #include "src/campaign/CampaignRules.h"
 #include "src/core/GameKinds.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "src/app/PlayerSimulator.h"
-#include "src/app/SimEliteSweeps.h"
+#include "src/sim/PlayerSimulator.h"
+#include "src/sim/SimEliteSweeps.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"
 #include "src/core/GameSchema.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "src/app/SimFight.h"
-#include "src/app/SimDailyChores.h"
-#include "src/app/SimModes.h"
+#include "src/sim/SimFight.h"
+#include "src/sim/SimDailyChores.h"
+#include "src/sim/SimModes.h"
 #include "src/battleflow/PreBattleRules.h"
 #include "src/campaign/CampaignRules.h"
 #include "src/core/GameKinds.h"

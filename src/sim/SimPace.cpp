@@ -1,8 +1,8 @@
-#include "src/app/SimPace.h"
+#include "src/sim/SimPace.h"
 
 #include <cmath>
 
-#include "src/app/PlayerSimulator.h"
+#include "src/sim/PlayerSimulator.h"
 
 namespace sim {
 

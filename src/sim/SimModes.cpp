@@ -1,10 +1,10 @@
-#include "src/app/SimModes.h"
+#include "src/sim/SimModes.h"
 
 #include <algorithm>
 
 #include "engine/base/Random.h"
-#include "src/app/SimFight.h"
-#include "src/app/SimDailyChores.h"
+#include "src/sim/SimFight.h"
+#include "src/sim/SimDailyChores.h"
 #include "src/battleflow/PreBattleRules.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameKinds.h"

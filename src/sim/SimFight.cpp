@@ -1,4 +1,4 @@
-#include "src/app/SimFight.h"
+#include "src/sim/SimFight.h"
 
 #include "src/battle/BattleModel.h"
 #include "src/battle/BattleSetup.h"

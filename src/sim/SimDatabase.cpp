@@ -1,4 +1,4 @@
-#include "src/app/SimDatabase.h"
+#include "src/sim/SimDatabase.h"
 
 #include "sqlite3.h"
 #include "src/core/DataBaseHelper.h"

@@ -1,11 +1,11 @@
-#include "src/app/SimEliteSweeps.h"
+#include "src/sim/SimEliteSweeps.h"
 
 #include <map>
 #include <utility>
 #include <vector>
 
-#include "src/app/SimFight.h"
-#include "src/app/SimModes.h"
+#include "src/sim/SimFight.h"
+#include "src/sim/SimModes.h"
 #include "src/battleflow/PreBattleRules.h"
 #include "src/battleflow/ResultDice.h"
 #include "src/battleflow/SweepResult.h"
