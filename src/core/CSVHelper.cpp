@@ -68,13 +68,19 @@ std::vector<std::string> CSVHelper::fieldSplit(const std::string& line, char sep
   return fields;
 }
 
+CSVHelper::Rows& CSVHelper::ownRows() {
+  if (!_rows || _rows.use_count() > 1) _rows = std::make_shared<Rows>(_rows ? *_rows : Rows());
+  return *_rows;
+}
+
 bool CSVHelper::resolveText(const std::string& text) {
   if (text.empty()) return false;
+  Rows& rows = ownRows();
   for (std::string& line : rowSplit(text, '\n')) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::vector<std::string> fields = fieldSplit(line, _separator[0]);
     if (static_cast<int>(fields.size()) > _colLength) _colLength = static_cast<int>(fields.size());
-    _rows.push_back(std::move(fields));
+    rows.push_back(std::move(fields));
   }
   return true;
 }
@@ -107,19 +113,25 @@ bool CSVHelper::openAndResolveFile(const std::string& fileName) {
     kept = s_kept->emplace(fileName, std::move(file)).first;
   }
   const CSVHelper& from = kept->second.rows;
-  _rows.insert(_rows.end(), from._rows.begin(), from._rows.end());
+  if (!from._rows) return kept->second.hadText;
+  if (getRowLength() == 0) {
+    _rows = from._rows;
+  } else {
+    Rows& rows = ownRows();
+    rows.insert(rows.end(), from._rows->begin(), from._rows->end());
+  }
   _colLength = std::max(_colLength, from._colLength);
   return kept->second.hadText;
 }
 
 void CSVHelper::clear() {
-  _rows.clear();
+  _rows.reset();
   _colLength = 0;
 }
 
 std::string CSVHelper::getData(int row, int column) const {
   if (row < 0 || column < 0 || row >= getRowLength() || column >= _colLength) return std::string();
-  const auto& cells = _rows[static_cast<size_t>(row)];
+  const auto& cells = (*_rows)[static_cast<size_t>(row)];
   if (static_cast<size_t>(column) >= cells.size()) return std::string();
   return cells[static_cast<size_t>(column)];
 }

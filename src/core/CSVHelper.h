@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,8 @@ class CSVHelper {
   void clear();
 
   // While one of these lives, each file is read and parsed once: a later
-  // openAndResolveFile() of the same name takes a copy of the rows parsed the
-  // first time.  For a long run over tables that do not change under it (the
+  // openAndResolveFile() of the same name into an empty reader shares the rows
+  // parsed the first time (a reader that then appends takes its own copy).  For a long run over tables that do not change under it (the
   // player simulator opens the per-use tables thousands of times); the game
   // itself reads a per-use table afresh every time.  Not nested.
   class KeptFiles {
@@ -43,7 +44,7 @@ class CSVHelper {
   float getFloatDataByIDandTitle(int id, const std::string& title) const;
 
   // Rows held, the title row included; records are getRowLength() - 1.
-  int getRowLength() const { return static_cast<int>(_rows.size()); }
+  int getRowLength() const { return _rows ? static_cast<int>(_rows->size()) : 0; }
   // The largest field count of any row read.
   int getColLength() const { return _colLength; }
   // Cell by position; "" outside the table or past the end of a short row.
@@ -60,8 +61,13 @@ class CSVHelper {
   static std::string getFieldWithQuoted(const std::string& line, size_t start, size_t& end);
 
  private:
+  using Rows = std::vector<std::vector<std::string>>;
+  // The rows held, shared with the kept file they came from until this
+  // reader appends (a copied reader shares them too).
+  Rows& ownRows();
+
   std::string _separator = ",";
-  std::vector<std::vector<std::string>> _rows;
+  std::shared_ptr<Rows> _rows;
   int _colLength = 0;
 };
 

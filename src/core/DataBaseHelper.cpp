@@ -1,6 +1,9 @@
 #include "src/core/DataBaseHelper.h"
 
 #include <filesystem>
+#include <list>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -50,6 +53,52 @@ struct StorageState {
   std::string cause;
 };
 StorageState s_storage;
+
+// Statements run again and again with the same text (a hero's row, a count
+// of claimed rows) are kept prepared by their text, so that running one
+// again costs its steps and not another parse: the parse took as long as the
+// steps.  The least recently used go first; all go before the connection
+// closes, which refuses to close while any is kept.
+class PreparedStatements {
+ public:
+  // The kept statement of exactly this text, taken out of the cache (so a
+  // statement run from inside another's row callback is prepared afresh), or
+  // null.
+  sqlite3_stmt* take(const std::string& sql) {
+    const auto at = _index.find(sql);
+    if (at == _index.end()) return nullptr;
+    sqlite3_stmt* stmt = at->second->second;
+    _order.erase(at->second);
+    _index.erase(at);
+    return stmt;
+  }
+  // Keeps a statement that ran to its end, reset for its next run.
+  void give(const std::string& sql, sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    if (_index.count(sql)) {
+      sqlite3_finalize(stmt);
+      return;
+    }
+    _order.emplace_front(sql, stmt);
+    _index.emplace(sql, _order.begin());
+    if (_order.size() > kKept) {
+      sqlite3_finalize(_order.back().second);
+      _index.erase(_order.back().first);
+      _order.pop_back();
+    }
+  }
+  void clear() {
+    for (auto& kept : _order) sqlite3_finalize(kept.second);
+    _order.clear();
+    _index.clear();
+  }
+
+ private:
+  static constexpr size_t kKept = 256;
+  std::list<std::pair<std::string, sqlite3_stmt*>> _order;  // most recent first
+  std::unordered_map<std::string, std::list<std::pair<std::string, sqlite3_stmt*>>::iterator> _index;
+};
+PreparedStatements s_prepared;
 
 // A notice without an object travels as none, as a direct post would send it.
 void postNotice(const std::string& name, const eng::Value& object) {
@@ -132,18 +181,29 @@ int run(const std::string& sql, const std::function<void(sqlite3_stmt*)>& onRow 
   int rc = SQLITE_OK;
   bool wrote = false;
   while (rc == SQLITE_OK && next < end) {
-    sqlite3_stmt* stmt = nullptr;
-    const char* rest = nullptr;
-    rc = sqlite3_prepare_v2(g_sqlpDB, next, static_cast<int>(end - next), &stmt, &rest);
-    if (rc != SQLITE_OK) {
-      g_sqlerrMsg = sqlite3_errmsg(g_sqlpDB);
-      break;
-    }
-    const bool advanced = rest > next;
-    next = rest;
-    if (!stmt) {
-      if (!advanced) break;  // nothing left but blanks or comments
-      continue;
+    // Text of a single statement is kept prepared; text of several is
+    // prepared statement by statement each time.
+    sqlite3_stmt* stmt = next == sql.c_str() ? s_prepared.take(sql) : nullptr;
+    bool keep = stmt != nullptr;
+    if (stmt) {
+      next = end;
+    } else {
+      const char* rest = nullptr;
+      rc = sqlite3_prepare_v3(g_sqlpDB, next, static_cast<int>(end - next), SQLITE_PREPARE_PERSISTENT, &stmt,
+                              &rest);
+      if (rc != SQLITE_OK) {
+        g_sqlerrMsg = sqlite3_errmsg(g_sqlpDB);
+        break;
+      }
+      const bool whole = next == sql.c_str() && std::string_view(rest, end - rest).find_first_not_of(" \t\r\n;") ==
+                                                      std::string_view::npos;
+      const bool advanced = rest > next;
+      next = whole ? end : rest;
+      if (!stmt) {
+        if (!advanced) break;  // nothing left but blanks or comments
+        continue;
+      }
+      keep = whole;
     }
     const bool writes = !sqlite3_stmt_readonly(stmt);
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) onRow(stmt);
@@ -153,7 +213,11 @@ int run(const std::string& sql, const std::function<void(sqlite3_stmt*)>& onRow 
     } else {
       g_sqlerrMsg = sqlite3_errmsg(g_sqlpDB);
     }
-    sqlite3_finalize(stmt);
+    if (keep && rc == SQLITE_OK) {
+      s_prepared.give(sql, stmt);
+    } else {
+      sqlite3_finalize(stmt);
+    }
   }
   g_sqlresult = rc;
   if (rc == SQLITE_OK) {
@@ -302,6 +366,7 @@ bool DataBaseHelper::openDataBase(const std::string& path, const std::string& ke
 void DataBaseHelper::closeDB() {
   if (!g_sqlpDB) return;
   if (s_tx.depth > 0) doomTransaction();
+  s_prepared.clear();
   sqlite3_close(g_sqlpDB);
   g_sqlpDB = nullptr;
   s_tx = TransactionState{};

@@ -142,8 +142,9 @@ TEST(CSVHelper, ReadsFilesThroughTheSearchPathAndReportsEmptiness) {
 }
 
 // While files are kept, a file is parsed once: a later read takes the rows of
-// the first (even if the file changed since), appends them as a read does,
-// and a missing file stays missing; once they go, reads see the file again.
+// the first (even if the file changed since), appends them as a read does
+// without changing what other readers of the file hold, and a missing file
+// stays missing; once they go, reads see the file again.
 TEST(CSVHelper, KeptFilesAreParsedOnceAndOnlyWhileKept) {
   auto* files = eng::FileUtils::getInstance();
   files->resetForTests();
@@ -163,6 +164,15 @@ TEST(CSVHelper, KeptFilesAreParsedOnceAndOnlyWhileKept) {
     ASSERT_TRUE(b.openAndResolveFile("Kept.csv"));
     EXPECT_EQ(b.getRowLength(), 4);
     EXPECT_EQ(b.getColLength(), 2);
+    a.resolveText("3,appended\n");
+    EXPECT_EQ(a.getRowLength(), 3);
+    EXPECT_EQ(b.getRowLength(), 4);
+    CSVHelper c;
+    ASSERT_TRUE(c.openAndResolveFile("Kept.csv"));
+    EXPECT_EQ(c.getRowLength(), 2) << "a reader's appends stay its own";
+    CSVHelper copy = c;
+    copy.clear();
+    EXPECT_EQ(c.getRowLength(), 2);
     CSVHelper missing;
     EXPECT_FALSE(missing.openAndResolveFile("NoSuchTable.csv"));
     EXPECT_FALSE(missing.openAndResolveFile("NoSuchTable.csv"));

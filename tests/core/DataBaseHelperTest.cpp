@@ -138,6 +138,31 @@ TEST_F(DataBaseHelperTest, ReadsAndWritesCells) {
   EXPECT_EQ(rows(), 2);
 }
 
+// A statement run again by the same text is kept prepared: it still reads
+// what was written since, follows a change of the table, and a failed or a
+// several-statement text behaves each time as it did the first.
+TEST_F(DataBaseHelperTest, AStatementRunAgainReadsWhatChangedSince) {
+  EXPECT_EQ(rows(), 0);
+  add(1, 1, 1);
+  EXPECT_EQ(rows(), 1);
+  const std::string two = "insert into TDddD(playerid,itemid) values(1,2); insert into TDddD(playerid,itemid) values(1,3);";
+  for (int run = 0; run < 2; ++run) EXPECT_TRUE(DataBaseHelper::executeStatement(two));
+  EXPECT_EQ(rows(), 5);
+  for (int run = 0; run < 2; ++run)
+    EXPECT_FALSE(DataBaseHelper::executeStatement("insert into TDddD(id,playerid) values(1,1)")) << "run " << run;
+  EXPECT_EQ(rows(), 5);
+
+  ASSERT_EQ(DataBaseHelper::getTableDataInfo("TDddD", "id=1").at(0).size(), 6u);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("alter table TDddD add column extra integer default 4"));
+  const QueryRows widened = DataBaseHelper::getTableDataInfo("TDddD", "id=1");
+  ASSERT_EQ(widened.at(0).size(), 7u);
+  EXPECT_EQ(widened[0][6], "4");
+
+  DataBaseHelper::closeDB();
+  ASSERT_TRUE(DataBaseHelper::openDataBase(path, kTestKey));
+  EXPECT_EQ(rows(), 5);
+}
+
 TEST_F(DataBaseHelperTest, NumberColumnsReadAsNumbersInTheQuerysOrder) {
   add(22, 3, 7);
   ASSERT_TRUE(DataBaseHelper::executeStatement("insert into TDddD(playerid,itemid,count,note) values(1,5,5000000000,'x')"));
