@@ -18,6 +18,8 @@ const std::vector<std::string>& createIndexStatements() {
   static const std::vector<std::string> statements = {
       std::string("create index if not exists ") + kCards + "_player_card on " + kCards + "(playerid,cardid)",
       std::string("create index if not exists ") + kEquipment + "_player_card on " + kEquipment + "(playerid,cardid)",
+      std::string("create index if not exists ") + kLevels + "_player_type_level on " + kLevels +
+          "(playerid,leveltype,level)",
   };
   return statements;
 }

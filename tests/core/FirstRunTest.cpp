@@ -101,15 +101,19 @@ TEST_F(FirstRunTest, ASaveMadeBeforeTheIndexesGetsThemAndKeepsItsRows) {
   ASSERT_NE(FirstRun::createPlayer(rulesAfterRows), 0);
   EXPECT_EQ(indexes(), "");
   EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
-  EXPECT_EQ(indexes(), "TBbbB_player_card,TFffF_player_card");
+  EXPECT_EQ(indexes(), "TBbbB_player_card,TFffF_player_card,TCccC_player_type_level");
   expectCompletePlayer(1);
   // A query by player and card uses the index.
   DataBaseHelper::executeStatement("explain query plan select * from TBbbB where playerid=1 and cardid=3");
   ASSERT_FALSE(g_sqlrerorddata.empty());
   EXPECT_NE(g_sqlrerorddata.back().back().find("TBbbB_player_card"), std::string::npos) << g_sqlrerorddata.back().back();
+  DataBaseHelper::executeStatement("explain query plan select count(*) from TCccC where playerid=1 and leveltype=4");
+  ASSERT_FALSE(g_sqlrerorddata.empty());
+  EXPECT_NE(g_sqlrerorddata.back().back().find("TCccC_player_type_level"), std::string::npos)
+      << g_sqlrerorddata.back().back();
   // A second start changes nothing.
   EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
-  EXPECT_EQ(indexes(), "TBbbB_player_card,TFffF_player_card");
+  EXPECT_EQ(indexes(), "TBbbB_player_card,TFffF_player_card,TCccC_player_type_level");
 }
 
 TEST_F(FirstRunTest, FirstSceneFollowsTheFlagsAndTheSectMark) {
