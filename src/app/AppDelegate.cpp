@@ -10,6 +10,7 @@
 #include "src/core/SettingsKeys.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/SystemSettings.h"
+#include "src/trials/LocalLeaderboards.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   for (const char* folder : {"res", "sound", "particle", "fonts", "configdata"}) files->addSearchPath(folder);
   SystemSettings::getInstance().load();
   LoopbackGameServer::attachRunningToFrameLoop();
+  // No platform leaderboard to log in to here: the boards are this machine's.
+  trials::installLocalLeaderboards();
   LoadingScene::setNewPlayerRules(newPlayerRules);
   ui::installAppToast();
   director->runWithScene(LoadingScene::createScene());

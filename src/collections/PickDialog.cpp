@@ -32,7 +32,9 @@ void PickDialog::layList(int page, const char* title, const char* emptyText, con
 
 void PickDialog::togglePicked(int id) {
   if (toggleMaterial(_picked, id) == MaterialPick::Full) return alert("最多消耗5件材料");
-  if (auto* list = dynamic_cast<ui::ScrollArea*>(findNamed("picklist"))) _listOffset = list->offset();
+  // A tap that ends a drag past an end finds the list springing back: the
+  // new list starts where that spring-back ends.
+  if (auto* list = dynamic_cast<ui::ScrollArea*>(findNamed("picklist"))) _listOffset = list->restingOffset();
   rebuild();
 }
 

@@ -121,7 +121,7 @@ ScrollArea* layPickList(Screen& screen, eng::Node* into, const PickListLook& loo
     hint->setPosition(v.width / 2, v.height / 2 - kWindowBottom);
     list->content()->addChild(hint, 3);
   }
-  list->scrollTo(std::min(look.offset, list->limit()));
+  list->scrollTo(std::clamp(look.offset, 0.f, list->limit()));
   return list;
 }
 

@@ -45,6 +45,8 @@ const Element kCard[] = {
 };
 
 constexpr float kRowHeight = 170;
+// The cards show below the back button and the hint, this far below the top.
+constexpr float kWindowBelowTop = 150;
 
 }  // namespace
 
@@ -63,17 +65,21 @@ eng::Node* QiYuYuLanScene::button(eng::Node* node, std::function<void()> action)
 
 void QiYuYuLanScene::build() {
   Laid n = lay(root(), kFrame, visibleSize());
-  // A drag may start anywhere.
+  // A drag may start anywhere; the cards show between the header and the
+  // bottom menu.
   const eng::Size v = visibleSize();
   ScrollSpec spec;
   spec.limit = [this] { return _scrollLimit; };
   spec.restBelowTop = true;
+  spec.clip = true;
+  const float bottom = BottomMenuLayer::topEdge(v);
+  spec.window = {0, bottom, v.width, v.height - kWindowBelowTop - bottom};
   _area = ScrollArea::create(*this, {0, 0, v.width, v.height}, std::move(spec));
   _list = _area->content();
   _list->setName("qiyuyulanlist");
   root()->addChild(_area, 10);
   addBars(*this, BottomPage::Draws);
-  button(n["back"], [] { go::qiYuScene(QiYuTab::HeroDraw); });
+  _area->handle(n["back"], [] { go::qiYuScene(QiYuTab::HeroDraw); }, ScrollArea::OffList::Button);
   updateXiaKeList();
 }
 

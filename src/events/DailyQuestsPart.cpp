@@ -55,9 +55,9 @@ class DailyQuestsPart : public ui::Part {
  public:
   explicit DailyQuestsPart(RenWuScene& s) : ui::Part(s), _s(s) {}
 
-  void build(eng::Node*) override {
+  void build(eng::Node* into) override {
     const GameDataHelper::DailyQuests d = GameDataHelper::getDailyQuests(_s.playerId());
-    buildBar(d);
+    buildBar(into, d);
     const float h = _s.visibleSize().height;
     for (size_t p = 0; p < d.quests.size(); ++p) {
       const GameDataHelper::DailyQuest q = d.quests[p];
@@ -69,13 +69,15 @@ class DailyQuestsPart : public ui::Part {
  private:
   ui::ScrollArea* list() const { return _s.list(1); }
 
-  void buildBar(const GameDataHelper::DailyQuests& d) {
+  // Above the list's window: the bar stays in place as the rows scroll, and a
+  // drag that starts on a chest moves the rows.
+  void buildBar(eng::Node* into, const GameDataHelper::DailyQuests& d) {
     const float h = _s.visibleSize().height;
     eng::Sprite* back = eng::Sprite::createWithSpriteFrameName("renwubarback.png");
     back->setName("renwubarback");
     back->setAnchorPoint({0, 0.5f});
     back->setPosition(5, h - 230);
-    list()->content()->addChild(back, 2);
+    into->addChild(back, 2);
     const eng::Size b = back->getContentSize();
     eng::Sprite* fill = eng::Sprite::createWithSpriteFrameName("renwubarfront.png");
     fill->setName("renwubarfront");
@@ -106,7 +108,7 @@ class DailyQuestsPart : public ui::Part {
         chest->setSpriteFrame(textf("baoxiang%iopen.png", c.index + 1));
       }
       const int k = c.index;
-      list()->button(chest, [this, k] { claimChest(k); });
+      list()->handle(chest, [this, k] { claimChest(k); }, ui::ScrollArea::OffList::Button);
     }
     textAt(back, textf("当前积分:%i", d.points), 30, kYellow, 3, {0, -30}, {0, 0.5f})->setName("meirijifen");
     textAt(back, "每日任务和活跃度积分将在凌晨0点重置", 20, kWhite, 2, {b.width + 50, -30}, {1, 0.5f});

@@ -27,8 +27,8 @@ class FundPage : public EventPagePart {
     const GameDataHelper::Fund fund = GameDataHelper::getFund(events().playerId());
     // Once the fund is held there is no buy button at all, so nothing can be bought twice.
     if (!fund.held)
-      events().pageArea()->button(goldButton(into, {v.width - 80, v.height - 470}, "goumaijijinbutton", 0, "购买"),
-                                  [this] { buy(); });
+      events().pageArea()->handle(goldButton(into, {v.width - 80, v.height - 470}, "goumaijijinbutton", 0, "购买"),
+                                  [this] { buy(); }, ui::ScrollArea::OffList::Button);
     for (size_t i = 0; i < fund.rows.size(); ++i) {
       const GameDataHelper::FundRow row = fund.rows[i];
       events().addPageRow(static_cast<int>(i), v.height - 540 - 170.f * i, "skilldikuang.png",

@@ -34,7 +34,7 @@ namespace {
 const Element kFrame[] = {
     // key          parent  look                                at                          anchor        depth
     {"top",         "root", pic("huodongbacktop.png"),          {kHalf, kFull},             kTopMiddle,   100},
-    {"bottom",      "root", pic("huodongbackbottom.png"),       {kHalf, px(0)},             kBottomMiddle, 100},
+    {"bottom",      "root", pic("huodongbackbottom.png"),       {kHalf, px(0)},             kBottomMiddle, 100, "huodongbottom"},
     {"stripleft",   "root", pic("huodongiconleftback.png"),     {px(0), fromEnd(62)},       kTopLeft,     110},
     {"stripmid",    "root", pic("huodongiconmidback.png"),      {kHalf, fromEnd(62)},       kTopMiddle,   101},
     {"stripright",  "root", pic("huodongiconrightback.png"),    {kFull, fromEnd(62)},       {1, 1},       110},
@@ -64,6 +64,9 @@ const PageIcon kIcons[] = {
 constexpr float kIconStripTop = 200;  // the strip's view, from the top of the screen
 constexpr float kIconStripHeight = 120;
 constexpr float kIconMostWidth = 100;
+// The page's rows show between the header, whose art ends this far below the
+// top of the screen (the first row starts 10 lower), and the bottom frame.
+constexpr float kPageWindowBelowTop = 530;
 
 }  // namespace
 
@@ -103,7 +106,13 @@ void HuoDongScene::build() {
   addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
   addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Events), Depth::kBars);
 
-  _pageArea = ScrollArea::create(*this, {0, 0, v.width, v.height}, {ScrollAxis::Vertical, nullptr});
+  // A drag that starts anywhere on the screen moves the page, whose rows
+  // show between the header and the bottom frame.
+  ScrollSpec page{ScrollAxis::Vertical, nullptr};
+  page.clip = true;
+  const float bottom = n["bottom"]->getContentSize().height;
+  page.window = {0, bottom, v.width, v.height - kPageWindowBelowTop - bottom};
+  _pageArea = ScrollArea::create(*this, {0, 0, v.width, v.height}, page);
   _pageArea->setName("huodongpage");
   root()->addChild(_pageArea, 11);
   _iconArea = ScrollArea::create(*this, {0, v.height - kIconStripTop, v.width, kIconStripHeight},
@@ -214,10 +223,11 @@ void HuoDongScene::showBuyResult(std::vector<GameDataHelper::EventReward> reward
   _resultNode->addChild(shade, 1);
   _resultCountLabel = dropRevealChest(_resultNode, visibleSize(), _resultLeft, "huodong");
   after(0.6f, [this] { getOneResult(); });
-  // Every touch lands on the shade while the reveal is up; only a ready tap acts.
-  onTouch(shade, {[](const eng::Vec2&) { return true; }, nullptr, [this](const eng::Vec2&, bool inside) {
-                    if (inside && _resultShowing && _resultTapReady) revealTapped();
-                  }});
+  // Every touch lands on the shade while the reveal is up: one that moves
+  // drags the page beneath, and only a ready tap acts.
+  _pageArea->handle(shade, [this] {
+    if (_resultShowing && _resultTapReady) revealTapped();
+  }, ScrollArea::OffList::Shade);
 }
 
 void HuoDongScene::getOneResult() {

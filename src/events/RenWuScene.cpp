@@ -26,6 +26,11 @@ const Element kFrame[] = {
 // How far each list may rest above its start.
 constexpr float kDailyLimit = 1000;
 constexpr float kAchievementLimit = 150;
+// Where each list's window starts below the top of the screen: the daily
+// rows under the activity bar and its "当前积分", the achievements under the
+// tabs' separator.
+constexpr float kDailyWindowBelowTop = 300;
+constexpr float kAchievementWindowBelowTop = 140;
 
 bool anyDailyDot(int playerId) {
   for (int q = 1; q <= 10; ++q)
@@ -57,16 +62,21 @@ void RenWuScene::build() {
   lay(root(), kFrame, v);
   addChild(TopInfoSimpleLayer::createTopInfoSimpleLayer(), Depth::kBars);
   addChild(BottomMenuLayer::createBottomMenuLayer(BottomPage::Quests), Depth::kBars);
-  // A drag that began on a button and ends over it still taps it.
-  const auto listOf = [&](float limit, const char* name) {
-    ScrollArea* a = ScrollArea::create(*this, {0, 0, v.width, v.height},
-                                       {ScrollAxis::Vertical, [limit] { return limit; }, 0.2f, TapPolicy::EndInsideTaps});
+  // A drag that began on a button and ends over it still taps it.  Each
+  // list shows its rows in its own window between the header and the bottom
+  // menu, and a drag anywhere on the screen moves the list shown.
+  const float bottom = BottomMenuLayer::topEdge(v);
+  const auto listOf = [&](float limit, float belowTop, const char* name) {
+    ScrollSpec spec{ScrollAxis::Vertical, [limit] { return limit; }, 0.2f, TapPolicy::EndInsideTaps};
+    spec.clip = true;
+    spec.window = {0, bottom, v.width, v.height - belowTop - bottom};
+    ScrollArea* a = ScrollArea::create(*this, {0, 0, v.width, v.height}, std::move(spec));
     a->setName(name);
     root()->addChild(a, 2);
     return a;
   };
-  _dailyList = listOf(kDailyLimit, "meirilist");
-  _achievementList = listOf(kAchievementLimit, "chengjiulist");
+  _dailyList = listOf(kDailyLimit, kDailyWindowBelowTop, "meirilist");
+  _achievementList = listOf(kAchievementLimit, kAchievementWindowBelowTop, "chengjiulist");
   _partHolder = eng::Node::create();
   root()->addChild(_partHolder, 2);
   const int id = playerId();
@@ -77,6 +87,11 @@ void RenWuScene::build() {
                            _currentTab = tab;
                            _slideIn = true;
                            updateRenWuTab();
+                         },
+                         // A touch on a tab drags the list shown, and one
+                         // that moved switches nothing.
+                         [this](eng::Node* button, int selected, std::function<void()> action) {
+                           list(selected)->handle(button, std::move(action));
                          });
   _tabs->setPosition(100, v.height - 110);
   root()->addChild(_tabs, 10);

@@ -82,6 +82,7 @@ struct ListLook {
   float cardHeight = 160;
   float headerHeight = 60;
   float margin = 100;          // rows are built this far beyond the screen
+  float windowBelowTop = 150;  // the cards show below the line-up strip and the hint
 };
 // clang-format on
 constexpr ListLook kList{};
@@ -110,8 +111,12 @@ void AllXiaKeScene::build() {
   const eng::Size v = visibleSize();
   lay(root(), kFrame, v);
   // Rows appear on the frame that uncovers them, so a short margin does.
+  // They show between the hint and the bottom menu.
   ScrollSpec spec;
   spec.margin = kList.margin;
+  spec.clip = true;
+  const float bottom = BottomMenuLayer::topEdge(v);
+  spec.window = {0, bottom, v.width, v.height - kList.windowBelowTop - bottom};
   _list = ScrollArea::create(*this, {0, 0, v.width, v.height}, spec);
   _list->content()->setName("xiakelist");
   root()->addChild(_list, 10);

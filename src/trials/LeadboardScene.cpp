@@ -1,6 +1,9 @@
 #include "src/trials/LeadboardScene.h"
 
+#include <algorithm>
+
 #include "engine/actions/ActionInterval.h"
+#include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -23,6 +26,9 @@ namespace {
 
 constexpr float kRowStep = 170;
 constexpr float kFirstRowBelowTop = 240;
+// Row i of a list slides in from the left after i times the stagger.
+constexpr float kSlideStagger = 0.02f;
+constexpr float kSlideTime = 0.2f;
 
 // clang-format off
 const Element kHeader[] = {
@@ -87,10 +93,14 @@ void LeadboardScene::build() {
   root()->addChild(_header, 100);
   std::vector<Tab> tabs;
   for (int b = 1; b <= 3; ++b) tabs.push_back({b, GameDataHelper::boardLook(b)->tab});
-  _tabs = TabRow::create(*this, {"kuantab1.png", "kuantab2.png", 160}, tabs, [this](int board) {
-    currentlbtab = board;
-    updateLeadboardTab();
-  });
+  _tabs = TabRow::create(
+      *this, {"kuantab1.png", "kuantab2.png", 160}, tabs,
+      [this](int board) {
+        currentlbtab = board;
+        updateLeadboardTab();
+      },
+      // A touch on a tab drags the list, and one that moved switches nothing.
+      [this](eng::Node* button, int, std::function<void()> action) { _list->handle(button, std::move(action)); });
   _tabs->setPosition(100, v.height - 110);
   root()->addChild(_tabs, 102);
   eng::Sprite* refresh = goldButton("retrybutton", "刷新排行榜");
@@ -128,16 +138,14 @@ void LeadboardScene::getGamecenterTopScores(const eng::Value* records) {
 void LeadboardScene::updateLeadboardList(const eng::ValueMapList& records) {
   _list->clearRows();
   _records = static_cast<int>(records.size());
+  _listedAt = eng::Director::getInstance()->getTotalTime();
   const eng::Size v = visibleSize();
   for (int i = 0; i < _records; ++i) {
     const GameDataHelper::ScoreRow r = GameDataHelper::scoreRow(records[static_cast<size_t>(i)], i, currentlbtab);
     const float top = v.height - kFirstRowBelowTop - kRowStep * static_cast<float>(i);
-    _list->addRow({{0, top - kRowStep}, {v.width, kRowStep}}, [this, r, top, i, v](eng::Node* row) {
+    _list->addRow({{0, top - kRowStep}, {v.width, kRowStep}}, [this, r, top, i](eng::Node* row) {
       const Laid n = lay(row, kRow, visibleSize());
-      eng::Node* frame = n["frame"];
-      frame->setPosition(-v.width / 2, top);
-      frame->runAction(eng::Sequence::create(eng::DelayTime::create(0.02f * static_cast<float>(i)),
-                                             eng::MoveTo::create(0.2f, {v.width / 2, top})));
+      slideIn(n["frame"], i, top);
       n.text("name", r.name);
       n.text("score", r.score);
       n.text("rank", r.rank);
@@ -147,9 +155,22 @@ void LeadboardScene::updateLeadboardList(const eng::ValueMapList& records) {
       medal->setName("lbmedal");
       medal->setScale(1.4f);
       medal->setPosition(n["rank"]->getPositionX() - 80, n["rank"]->getPositionY());
-      frame->addChild(medal, 2);
+      n["frame"]->addChild(medal, 2);
     });
   }
+}
+
+void LeadboardScene::slideIn(eng::Node* frame, int index, float top) {
+  // A row made as it nears the view, after the list came, stands where its
+  // slide (which began with the list) has taken it by now.
+  const float w = visibleSize().width;
+  const float since = static_cast<float>(eng::Director::getInstance()->getTotalTime() - _listedAt);
+  const float wait = kSlideStagger * static_cast<float>(index) - since;
+  const float done = std::clamp(-wait / kSlideTime, 0.f, 1.f);
+  frame->setPosition(-w / 2 + w * done, top);
+  if (done >= 1) return;
+  frame->runAction(eng::Sequence::create(eng::DelayTime::create(std::max(0.f, wait)),
+                                         eng::MoveTo::create(kSlideTime * (1 - done), {w / 2, top})));
 }
 
 void LeadboardScene::getGamecenterTopScoresError(const eng::Value*) {

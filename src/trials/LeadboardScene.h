@@ -35,6 +35,8 @@ class LeadboardScene : public ui::Screen {
 
  private:
   void showWaiting(bool on);
+  // Puts row `index` where its slide-in stands now, and slides it the rest.
+  void slideIn(eng::Node* frame, int index, float top);
   void retry();
 
   ui::ScrollArea* _list = nullptr;
@@ -43,4 +45,5 @@ class LeadboardScene : public ui::Screen {
   eng::Label* _waiting = nullptr;
   eng::Sprite* _hourglass = nullptr;
   int _records = 0;
+  double _listedAt = 0;  // the frame clock when the rows of the reply were listed
 };

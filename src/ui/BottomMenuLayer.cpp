@@ -61,6 +61,11 @@ const Page kPages[BottomPage::kButtons] = {
     {"renwutubiao.png", "renwutubiao2.png", questsDot, [] { go::renWuScene(); }},
 };
 
+// The buttons' centres, up from the foot of the screen as the bar's layout
+// gives them, and the height of their bases.
+constexpr float kButtonsBelowTop = 1090;
+constexpr float kBaseHeight = 110;
+
 // clang-format off
 const ui::Element kBar[] = {
   // key             parent  look                             at                          anchor             depth
@@ -91,6 +96,8 @@ bool BottomMenuLayer::init() {
 
 void BottomMenuLayer::updateMenus() { rebuild(); }
 
+float BottomMenuLayer::topEdge(const eng::Size& visible) { return visible.height - kButtonsBelowTop + kBaseHeight / 2; }
+
 void BottomMenuLayer::updateBottomMenu(const eng::Value*) { updateMenus(); }
 
 void BottomMenuLayer::build() {
@@ -98,7 +105,7 @@ void BottomMenuLayer::build() {
   ui::lay(root(), kBar, v);
   for (int page = 0; page < BottomPage::kButtons; ++page) {
     const Page& p = kPages[page];
-    const eng::Vec2 at((v.width - 120) * page / 5 + 60, v.height - 1090);
+    const eng::Vec2 at((v.width - 120) * page / 5 + 60, v.height - kButtonsBelowTop);
     eng::Sprite* base =
         eng::Sprite::createWithSpriteFrameName(page == currentshowpage ? "shouyeicondi2.png" : "shouyeicondi.png");
     base->setName("shouyeicondi");

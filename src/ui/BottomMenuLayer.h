@@ -50,6 +50,9 @@ class BottomMenuLayer : public ui::Screen {
   void updateBottomMenu(const eng::Value* object);
   // Opens the page of the button tapped last.
   void jumpPage();
+  // Where the menu's buttons end on a screen of that size: a list's window
+  // ends here, so no row passes under them.
+  static float topEdge(const eng::Size& visible);
   int targetPage() const { return _targetPage; }
 
   // Draws a toast of the object's text on this menu.  Not an observer of

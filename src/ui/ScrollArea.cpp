@@ -53,7 +53,9 @@ bool ScrollArea::init(Screen& screen, const eng::Rect& view, ScrollSpec spec) {
   eng::Node* holder = this;
   if (_spec.clip) {
     eng::Node* stencil = eng::Node::create();
-    stencil->setContentSize(view.size);
+    stencil->setAnchorPoint({0, 0});
+    stencil->setPosition(window().origin);
+    stencil->setContentSize(window().size);
     eng::ClippingNode* clip = eng::ClippingNode::create(stencil);
     clip->setContentSize(view.size);
     addChild(clip);
@@ -61,8 +63,9 @@ bool ScrollArea::init(Screen& screen, const eng::Rect& view, ScrollSpec spec) {
   }
   _content = eng::createAutoreleased<ScrollContent>(this);
   holder->addChild(_content);
-  // The pane: stray drags anywhere in the view move the list; the wheel too.
-  auto* pane = eng::bindTouch(this, {[this](const eng::Vec2& at) { return began(this, at); },
+  // The pane: stray drags anywhere in the view, inside the window or not,
+  // move the list; the wheel too.
+  auto* pane = eng::bindTouch(this, {[this](const eng::Vec2& at) { return began(this, at, true); },
                                      [this](const eng::Vec2& at) { moved(at); },
                                      [this](const eng::Vec2&, bool inside) { ended(inside); }});
   pane->onWheel = [this](const eng::Vec2&, float dy) { wheel(dy); };
@@ -70,20 +73,30 @@ bool ScrollArea::init(Screen& screen, const eng::Rect& view, ScrollSpec spec) {
 }
 
 eng::Node* ScrollArea::button(eng::Node* node, std::function<void()> action) {
+  return bind(node, std::move(action), {});
+}
+
+eng::Node* ScrollArea::handle(eng::Node* node, std::function<void()> action, OffList kind) {
+  return bind(node, std::move(action), {true, kind != OffList::Button, kind != OffList::Shade});
+}
+
+eng::Node* ScrollArea::bind(eng::Node* node, std::function<void()> action, Binding how) {
   if (!node) return nullptr;
-  eng::TouchHandlers h{[this, node](const eng::Vec2& at) { return began(node, at); },
+  eng::TouchHandlers h{[this, node, how](const eng::Vec2& at) { return began(node, at, how.offList); },
                        [this](const eng::Vec2& at) { moved(at); },
-                       [this, action = std::move(action)](const eng::Vec2&, bool inside) {
-                         if (!ended(inside) || !action || !_screen->tapsEnabled()) return;
-                         _screen->playButtonSound();
+                       [this, how, action = std::move(action)](const eng::Vec2&, bool inside) {
+                         const bool moved = _moved;
+                         if (!ended(inside) || (how.movedNeverTaps && moved) || !action || !_screen->tapsEnabled())
+                           return;
+                         if (how.sound) _screen->playButtonSound();
                          action();
                        }};
   eng::bindTouch(node, std::move(h));
   return node;
 }
 
-bool ScrollArea::began(eng::Node* node, const eng::Vec2& at) {
-  if (!_screen->tapsEnabled() || !inView(at) || !eng::touchInside(node, at)) return false;
+bool ScrollArea::began(eng::Node* node, const eng::Vec2& at, bool offList) {
+  if (!_screen->tapsEnabled() || (!offList && !inView(at)) || !eng::touchInside(node, at)) return false;
   _content->stopAllActions();
   _moved = false;
   _start = _last = at;
@@ -145,6 +158,7 @@ void ScrollArea::release() {
     target = o < 0 ? 0 : std::min(o, raw);
   }
   if (target == o) return;
+  _restingAt = target;
   const eng::Vec2 to = _spec.axis == ScrollAxis::Vertical ? eng::Vec2(_content->getPositionX(), target)
                                                            : eng::Vec2(-target, _content->getPositionY());
   _content->runAction(eng::MoveTo::create(_spec.springBack, to));
@@ -155,7 +169,14 @@ float ScrollArea::along(const eng::Vec2& v) const {
   return _spec.axis == ScrollAxis::Vertical ? v.y : -v.x;
 }
 
-bool ScrollArea::inView(const eng::Vec2& world) const { return eng::touchInside(this, world); }
+bool ScrollArea::inView(const eng::Vec2& world) const {
+  return window().containsPoint(convertToNodeSpace(world));
+}
+
+eng::Rect ScrollArea::window() const {
+  const eng::Rect& w = _spec.window;
+  return w.size.width > 0 && w.size.height > 0 ? w : eng::Rect({0, 0}, getContentSize());
+}
 
 float ScrollArea::limit() const { return std::max(0.f, _spec.limit ? _spec.limit() : _fixedLimit); }
 
@@ -163,7 +184,14 @@ float ScrollArea::offset() const {
   return _spec.axis == ScrollAxis::Vertical ? _content->getPositionY() : -_content->getPositionX();
 }
 
+float ScrollArea::restingOffset() const {
+  return _content->getNumberOfRunningActions() > 0 ? _restingAt : offset();
+}
+
 void ScrollArea::scrollTo(float o) {
+  // A spring-back left running would carry on from the new place, by what
+  // it still had to go.
+  _content->stopAllActions();
   if (o == offset()) return;
   if (_spec.axis == ScrollAxis::Vertical) {
     _content->setPosition(_content->getPositionX(), o);
@@ -178,16 +206,15 @@ void ScrollArea::contentMoved() {
 }
 
 void ScrollArea::reveal(const eng::Rect& b) {
-  const bool vertical = _spec.axis == ScrollAxis::Vertical;
-  const float extent = vertical ? getContentSize().height : getContentSize().width;
+  const eng::Rect w = window();
   const float o = offset();
-  if (vertical) {
-    // Content y + offset is where a point shows; the view spans 0 .. extent.
-    if (b.getMinY() + o < 0) scrollTo(-b.getMinY());
-    else if (b.getMaxY() + o > extent) scrollTo(extent - b.getMaxY());
+  if (_spec.axis == ScrollAxis::Vertical) {
+    // Content y + offset is where a point shows.
+    if (b.getMinY() + o < w.getMinY()) scrollTo(w.getMinY() - b.getMinY());
+    else if (b.getMaxY() + o > w.getMaxY()) scrollTo(w.getMaxY() - b.getMaxY());
   } else {
-    if (b.getMinX() - o < 0) scrollTo(b.getMinX());
-    else if (b.getMaxX() - o > extent) scrollTo(b.getMaxX() - extent);
+    if (b.getMinX() - o < w.getMinX()) scrollTo(b.getMinX() - w.getMinX());
+    else if (b.getMaxX() - o > w.getMaxX()) scrollTo(b.getMaxX() - w.getMaxX());
   }
 }
 

@@ -31,8 +31,13 @@ struct ScrollSpec {
   float swipe = 0;
   // Rows are built this far beyond the view, so a short drag never shows a gap.
   float margin = 200;
-  // Draw the rows only inside the view (a list inside a dialog).
+  // Draw the rows only inside the view (a list inside a dialog), or inside
+  // the window when one is given.
   bool clip = false;
+  // Where the rows show and take touches, in the view's own space (none:
+  // the whole view).  The rest of the view is pane: a drag that starts on
+  // the header over a list moves the list.
+  eng::Rect window{0, 0, 0, 0};
   // A list shorter than its view rests at its limit below 0 (the list lies
   // lower by that much) whenever it is let go at or above the top; else a
   // limit below 0 counts as 0.
@@ -62,6 +67,15 @@ class ScrollArea : public eng::Node {
   // Makes `node` (on the content) a row button that runs `action`; a null
   // action makes a plain part of the pane.  Returns the node.
   eng::Node* button(eng::Node* node, std::function<void()> action);
+  // How a node that lies off the list (outside its view) acts when bound
+  // with handle: it takes a touch anywhere on itself, and the touch drags
+  // the list.
+  enum class OffList {
+    Tab,     // a touch that moved never taps it; the button sound
+    Button,  // taps by the rows' tap policy; the button sound
+    Shade,   // a touch that moved never taps it; no sound of its own
+  };
+  eng::Node* handle(eng::Node* node, std::function<void()> action, OffList kind = OffList::Tab);
 
   // A row built by `build` (its nodes added to the holder it is given, in
   // content coordinates) once `bounds` (content coordinates) comes near the
@@ -76,9 +90,14 @@ class ScrollArea : public eng::Node {
   // The highest rest offset: the spec's function, else setLimit's number;
   // never below 0.
   float limit() const;
+  // Where the rows show, in the view's space: the spec's window, else the view.
+  eng::Rect window() const;
   float offset() const;
-  // Moves the content to that offset at once (not clamped: a caller that
-  // centres a row asks for what it needs).
+  // Where the list comes to rest: the end of the spring-back in flight, else
+  // the offset.
+  float restingOffset() const;
+  // Moves the content to that offset at once, ending any spring-back in
+  // flight (not clamped: a caller that centres a row asks for what it needs).
   void scrollTo(float offset);
   // Scrolls the least that brings the content rectangle into the view.
   void reveal(const eng::Rect& bounds);
@@ -109,7 +128,13 @@ class ScrollArea : public eng::Node {
 
   // Builds row i when it has come near the view.
   void realiseRow(std::size_t i);
-  bool began(eng::Node* node, const eng::Vec2& at);
+  struct Binding {
+    bool offList = false;
+    bool movedNeverTaps = false;
+    bool sound = true;
+  };
+  eng::Node* bind(eng::Node* node, std::function<void()> action, Binding how);
+  bool began(eng::Node* node, const eng::Vec2& at, bool offList);
   void moved(const eng::Vec2& at);
   // Whether the touch tapped (under the tap policy).
   bool ended(bool inside);
@@ -125,6 +150,7 @@ class ScrollArea : public eng::Node {
   std::vector<Row> _rows;
   eng::Vec2 _start, _last;
   bool _moved = false;
+  float _restingAt = 0;  // where the spring-back in flight ends
   std::function<void(int)> _onSwipe;
   std::function<void(float)> _onScrolled;
   ScrollArea* _crossed = nullptr;  // a sibling whose life is the screen's, as this area's

@@ -16,6 +16,7 @@
 #include "host/headless/HeadlessCanvas.h"
 #include "src/battle/BattleLayer.h"
 #include "src/core/GameKinds.h"
+#include "src/heroes/HeroListRules.h"
 #include "src/core/GameTimeLayer.h"
 #include "src/rules/GameGlobals.h"
 #include "src/core/Navigation.h"
@@ -198,6 +199,49 @@ TEST_F(LegibilityTest, TheRebirthQuestionReads) {
   ASSERT_TRUE(has("prompttext"));
   const std::string found = read("rebirth-question");
   EXPECT_TRUE(found.empty()) << found;
+}
+
+// The lists a player scrolls, held by a finger at several places: no row
+// passes under the bars, the tabs or a header, and none runs off the screen.
+TEST_F(LegibilityTest, ScrolledListsRead) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    const char* tab;  // a tab to choose first (its tag 2), or none
+  };
+  const Case cases[] = {
+      {"hero-list", [] { go::allXiaKeScene(GameDataHelper::kBrowseHeroes, 0); }, nullptr},
+      {"quests", [] { go::renWuScene(); }, nullptr},
+      {"achievements", [] { go::renWuScene(); }, "tabbutton"},
+      {"pool-preview", [] { go::qiYuYuLanScene(); }, nullptr},
+      {"events-membership", [] { go::huoDongScene(1); }, nullptr},
+      {"events-vip", [] { go::huoDongScene(5); }, nullptr},
+      {"events-fund", [] { go::huoDongScene(6); }, nullptr},
+      {"events-sign-in", [] { go::huoDongScene(8); }, nullptr},
+  };
+  player().grant(ResourceKind::MembershipMonth, 1).grant(ResourceKind::MembershipYear, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(c.open);
+    host->stepSeconds(1);
+    if (c.tab) {
+      host->tapPoint(eng::headless::HeadlessHost::worldCentre(host->find(c.tab, 2)));
+      host->stepSeconds(1);
+    }
+    // One finger, held, moving the list up 15 points at a time.
+    const eng::Vec2 from(320, 200);
+    host->touchDown(from);
+    for (int k = 1; k <= 50; ++k) {
+      host->touchMove({from.x, from.y + 15.f * k});
+      host->step();
+      const std::string found =
+          k % 20 == 5 ? read(std::string("scrolled-") + c.name + "-" + std::to_string(15 * k))
+                      : support::describe(support::legibilityFindings(host->runningScene(),
+                                                                       eng::Director::getInstance()->getVisibleSize()));
+      EXPECT_TRUE(found.empty()) << "dragged by " << 15 * k << ":\n" << found;
+    }
+    host->touchUp({from.x, from.y + 750});
+  }
 }
 
 // A new player's first screen: the guide's box over the hub.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CollectionTestSupport.h"
+#include "ScreenChecks.h"
 #include "battleflow/FlowScreenTest.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
@@ -81,6 +82,16 @@ TEST_F(QiYuanListLayerTest, TheUpgradePageAddsMaterialsInOneClickAndUpgrades) {
   tap("sxclosebutton");
   EXPECT_TRUE(dialogGone());
   EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), 1u);
+}
+
+// The tick lays the list again while it springs back from past its top:
+// the new list rests at the top, not where the finger let it go.
+TEST_F(QiYuanListLayerTest, ATickAtTheEndOfADragPastTheTopLeavesThePickerAtItsTop) {
+  wear(playerId, kHero, "qiyuan2", owned(1, 1, 100, 1, 30));
+  for (int i = 0; i < 6; ++i) owned(2 + i % 3, 1, 100, 1);
+  openDialog(3, 2);
+  tap("sxcailiaoaddbutton", 0);
+  EXPECT_FLOAT_EQ(pickerRestAfterDragFromBox(*host, 0, -120), 0);
 }
 
 TEST_F(QiYuanListLayerTest, ReplaceReachedFromTheUpgradePageClosesTheWholeDialogOnItsClose) {

@@ -11,6 +11,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "host/headless/HeadlessHost.h"
+#include "src/ui/ScrollArea.h"
 
 namespace coltest {
 
@@ -45,6 +47,30 @@ inline void expectLabelsOnScreen(eng::Scene* scene, float width, float height) {
         << "\"" << l->getString() << "\" runs outside the screen: x " << r.getMinX() << ".." << r.getMaxX();
     return true;
   });
+}
+
+// The item dialogs' picker: a drag of the list by `by` points (first
+// scrolled by `first`) that starts on the check box of the top row in the
+// list's window ends on that box, so by the list's rule it ticks the box and
+// the list is laid again.  Returns where the new list rests once settled.
+inline float pickerRestAfterDragFromBox(eng::headless::HeadlessHost& host, float first, float by) {
+  host.drag({320, 300}, {320, 300 + first}, 10);
+  host.stepSeconds(0.5f);
+  auto* list = dynamic_cast<ui::ScrollArea*>(host.find("picklist"));
+  EXPECT_NE(list, nullptr);
+  if (!list) return -1;
+  const eng::Rect window = worldRect(list);
+  eng::Vec2 at(0, -1);
+  for (eng::Node* box : host.findAll("listxuanzebutton")) {
+    const eng::Vec2 c = eng::headless::HeadlessHost::worldCentre(box);
+    if (window.containsPoint(c) && c.y > at.y) at = c;
+  }
+  EXPECT_GT(at.y, 0) << "a check box in the window";
+  host.drag(at, {at.x, at.y + by}, 10);
+  host.stepSeconds(0.5f);
+  EXPECT_NE(host.find("listselectmark"), nullptr) << "the drag ended on the box it began on: a tick";
+  list = dynamic_cast<ui::ScrollArea*>(host.find("picklist"));
+  return list ? list->offset() : -1;
 }
 
 }  // namespace coltest

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CollectionTestSupport.h"
+#include "ScreenChecks.h"
 #include "battleflow/FlowScreenTest.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
@@ -104,6 +105,25 @@ TEST_F(ShenQiMiJiListLayerTest, TheStarUpPagePicksMaterialsOnTheListAndRaisesThe
   tap("sxclosebutton");
   EXPECT_TRUE(dialogGone());
   EXPECT_EQ(heard(Notify::kShenQiListClosed), std::vector<std::string>{"5"});
+}
+
+// The tick lays the list again while it springs back from past its end: the
+// new list rests where that spring-back ends, inside the list's range.
+TEST_F(ShenQiMiJiListLayerTest, ATickAtTheEndOfADragPastAnEndLeavesThePickerInItsRange) {
+  wear(playerId, kHero, "shenqiid", item(playerId, 21, 1, 0, 0));
+  for (int i = 0; i < 8; ++i) item(playerId, 21, 2, 1, 20);
+  const float limit = 8 * 140 + 150 - 700;
+  struct Case {
+    float first, by, rest;
+  } cases[] = {{0, -120, 0}, {limit, 120, limit}};
+  for (const Case& c : cases) {
+    openDialog(5, 3);
+    tap("sxcailiaoaddbutton", 0);
+    EXPECT_FLOAT_EQ(pickerRestAfterDragFromBox(*host, c.first, c.by), c.rest) << "dragged by " << c.by;
+    tap("listclosebutton");
+    tap("sxclosebutton");
+    host->stepSeconds(0.3f);
+  }
 }
 
 TEST_F(ShenQiMiJiListLayerTest, TheReplaceButtonOfTheStarUpPageBecomesAReplaceList) {

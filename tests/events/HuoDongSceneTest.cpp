@@ -10,7 +10,9 @@
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/ui/ScrollArea.h"
+#include "engine/scene/ClippingNode.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Legibility.h"
 
 namespace {
 
@@ -31,6 +33,18 @@ class HuoDongSceneTest : public support::GameTest {
   int stock(int kind, int level = 0) { return eventtest::stock(playerId, kind, level); }
   std::string toast() { return has("toasttext") ? textOf("toasttext") : ""; }
   eng::Node* button(const std::string& name, int tag) { return host->find(name, tag); }
+  // Four points just inside a node's corners, on the screen.
+  static std::vector<eng::Vec2> corners(const eng::Node* n, float inset = 4) {
+    const eng::Rect r = boxOnScreen(n);
+    return {{r.getMinX() + inset, r.getMinY() + inset}, {r.getMaxX() - inset, r.getMinY() + inset},
+            {r.getMinX() + inset, r.getMaxY() - inset}, {r.getMaxX() - inset, r.getMaxY() - inset}};
+  }
+  // A point on a page's icon, inside the strip's own view, which its lower
+  // edge overhangs.
+  eng::Vec2 onIcon(int page, float dx, float dy) {
+    return eng::headless::HeadlessHost::worldCentre(host->find("huodongicon", page)) + eng::Vec2(dx, dy);
+  }
+  std::string revealCount() { return has("huodongresultcount") ? textOf("huodongresultcount") : ""; }
   // Scrolls the page so that row `index` (from 0) stands where the first one does.
   void showRow(int index) {
     screen<HuoDongScene>()->pageArea()->scrollTo(170.f * index);
@@ -214,6 +228,113 @@ TEST_F(HuoDongSceneTest, AClaimOnAScrolledPageKeepsTheOffsetAndAnotherPageOpensA
   tap("huodongicon", 8);
   host->step();
   EXPECT_FLOAT_EQ(s->pageArea()->offset(), 0);
+}
+
+// A page let go past either end springs back for 0.2 s; an icon tapped
+// meanwhile opens its page at the top, its first row where it belongs.
+TEST_F(HuoDongSceneTest, APageOpenedDuringASpringBackRestsAtItsTop) {
+  openPage(5);
+  ASSERT_NE(host->find("viplingqubutton", 0), nullptr);
+  const eng::Rect rest = boxOnScreen(host->find("viplingqubutton", 0));
+  struct Case {
+    const char* what;
+    float from, by;
+  } cases[] = {{"pulled down past the top", 0, -300}, {"pushed up past the end", 900, 400}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HuoDongScene* s = openPage(8);
+    s->pageArea()->scrollTo(c.from);
+    host->drag({320, 500}, {320, 500 + c.by}, 10);
+    host->stepSeconds(0.05f);
+    host->tapPoint(onIcon(5, 35, -30));  // a lower corner of the VIP welfare icon
+    host->stepSeconds(0.6f);
+    ASSERT_EQ(currenthuodongflag, 5);
+    EXPECT_FLOAT_EQ(s->pageArea()->offset(), 0);
+    ASSERT_NE(host->find("viplingqubutton", 0), nullptr);
+    EXPECT_EQ(boxOnScreen(host->find("viplingqubutton", 0)), rest) << "the first row's button where it belongs";
+  }
+  for (const eng::Vec2& p : corners(host->find("viplingqubutton", 0))) host->tapPoint(p);
+  host->step();
+  EXPECT_NE(host->find("vipyilingqubutton", 0), nullptr) << "it takes a touch where it shows";
+}
+
+// Over the reveal every touch lands on its shade: one that did not move
+// shows the next reward or closes the reveal, one that moved only drags
+// the page beneath, which springs back.
+TEST_F(HuoDongSceneTest, ATouchThatMovedOverTheRevealNeitherShowsNorCloses) {
+  HuoDongScene* s = openPage(7);
+  host->tapPoint(corners(host->find("xinshougoumaibutton", 1))[3]);
+  host->stepSeconds(1.3f);  // the first reward out, the next tap ready
+  ASSERT_EQ(revealCount(), "1");
+  struct Drag {
+    eng::Vec2 from, to;
+  } drags[] = {{{320, 500}, {320, 506}}, {{320, 500}, {326, 500}}, {{100, 300}, {540, 900}}, {{5, 5}, {6, 1130}}};
+  const auto dragAcross = [&](const char* when) {
+    for (const Drag& d : drags) {
+      host->drag(d.from, d.to, 3);
+      host->stepSeconds(0.6f);
+      EXPECT_FLOAT_EQ(s->pageArea()->offset(), 0) << when << ": the page sprang back";
+    }
+    EXPECT_TRUE(s->resultShowing()) << when;
+  };
+  dragAcross("before the second reward");
+  EXPECT_EQ(revealCount(), "1");
+  EXPECT_EQ(textOf("huodongresourcecount"), "x100");
+  host->tapPoint({630, 10});
+  host->stepSeconds(0.6f);
+  EXPECT_EQ(revealCount(), "0");
+  EXPECT_EQ(textOf("huodongresourcecount"), "x1万");
+  dragAcross("with nothing left to show");
+  host->tapPoint({10, 1126});
+  host->step();
+  EXPECT_FALSE(s->resultShowing()) << "a tap closes it";
+  EXPECT_FALSE(has("baoxiang"));
+}
+
+// Each page's rows show in the window between its header and the bottom
+// frame: dragged anywhere, no row passes under the header's words, and the
+// header's button and the icons still take their touches.
+TEST_F(HuoDongSceneTest, EveryPageKeepsItsRowsBetweenItsHeaderAndTheBottomFrame) {
+  player().grant(ResourceKind::MembershipMonth, 1).grant(ResourceKind::MembershipYear, 1).grant(ResourceKind::VipLevel, 5);
+  for (int page : {1, 5, 6, 7, 8}) {
+    SCOPED_TRACE(page);
+    HuoDongScene* s = openPage(page);
+    for (float by : {-260.f, 90.f, 250.f, 420.f}) {
+      SCOPED_TRACE(by);
+      s->pageArea()->scrollTo(0);
+      host->step();
+      host->touchDown({320, 300});
+      host->touchMove({320, 300 + by / 2});
+      host->touchMove({320, 300 + by});
+      host->step();
+      const eng::Node* row = host->find("huodongrow");
+      ASSERT_NE(row, nullptr);
+      const eng::ClippingNode* clip = nullptr;
+      for (const eng::Node* n = row; n && !clip; n = n->getParent()) clip = dynamic_cast<const eng::ClippingNode*>(n);
+      ASSERT_NE(clip, nullptr) << "the rows are clipped";
+      const eng::Rect window = clip->getStencilWorldRect();
+      EXPECT_LE(window.getMaxY(), boxOnScreen(host->find("huodongart")).getMinY() + 0.5f) << "below the header";
+      EXPECT_GE(window.getMinY(), boxOnScreen(host->find("huodongbottom")).getMaxY() - 0.5f) << "above the frame";
+      const auto found =
+          support::legibilityFindings(host->runningScene(), eng::Director::getInstance()->getVisibleSize());
+      EXPECT_TRUE(found.empty()) << support::describe(found);
+      host->touchUp({320, 300 + by});
+      host->stepSeconds(0.5f);
+    }
+  }
+  // The fund's buy button in the header, over a scrolled page.
+  HuoDongScene* s = openPage(6);
+  host->drag({320, 300}, {320, 500});
+  host->stepSeconds(0.5f);
+  ASSERT_FLOAT_EQ(s->pageArea()->offset(), 200);
+  const int yuanbao = stock(ResourceKind::Yuanbao);
+  for (const eng::Vec2& p : corners(host->find("goumaijijinbutton"))) host->tapPoint(p);
+  host->step();
+  EXPECT_EQ(toast(), "元宝不足") << "the buy button took the touch";
+  EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao);
+  host->tapPoint(onIcon(8, -35, 35));
+  host->stepSeconds(0.5f);
+  EXPECT_EQ(currenthuodongflag, 8);
 }
 
 }  // namespace

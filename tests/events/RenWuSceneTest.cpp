@@ -17,7 +17,10 @@
 #include "src/heroes/XiaKeDetailScene.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/ScrollArea.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/ClippingNode.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Legibility.h"
 
 namespace {
 
@@ -38,6 +41,25 @@ class RenWuSceneTest : public support::GameTest {
     host->step();
   }
   std::string toast() { return has("toasttext") ? textOf("toasttext") : ""; }
+  // Four points just inside a node's corners, on the screen.
+  static std::vector<eng::Vec2> corners(const eng::Node* n, float inset = 4) {
+    const eng::Rect r = boxOnScreen(n);
+    return {{r.getMinX() + inset, r.getMinY() + inset}, {r.getMaxX() - inset, r.getMinY() + inset},
+            {r.getMinX() + inset, r.getMaxY() - inset}, {r.getMaxX() - inset, r.getMaxY() - inset}};
+  }
+  // The rectangle on the screen that the node's list shows its rows in.
+  static eng::Rect windowOf(const eng::Node* row) {
+    for (const eng::Node* n = row; n; n = n->getParent())
+      if (auto* clip = dynamic_cast<const eng::ClippingNode*>(n)) return clip->getStencilWorldRect();
+    ADD_FAILURE() << "the rows are not clipped";
+    return {0, 0, 640, 1136};
+  }
+  std::string legibility() {
+    return support::describe(
+        support::legibilityFindings(host->runningScene(), eng::Director::getInstance()->getVisibleSize()));
+  }
+  // Where a node's anchor stands on the screen.
+  static float screenY(const eng::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()).y; }
   // Where the running scene leads, with what the campaign hub opens on.
   std::string landed() {
     const std::string name = screenName();
@@ -108,7 +130,7 @@ TEST_F(RenWuSceneTest, ALockedQuestRefusesToGoAndTheHeroAchievementWithNoLineUpO
 TEST_F(RenWuSceneTest, AClaimPaysMovesTheRowToTheBottomAndRaisesThePoints) {
   quest(8, 1);
   RenWuScene* s = openQuests();
-  EXPECT_EQ(host->find("meiriboard", 8)->getPositionY(), host->find("renwubarback")->getPositionY() - 80)
+  EXPECT_EQ(screenY(host->find("meiriboard", 8)), screenY(host->find("renwubarback")) - 80)
       << "the claimable quest first";
   tap("meirilingqubutton", 8);
   host->step();
@@ -117,7 +139,7 @@ TEST_F(RenWuSceneTest, AClaimPaysMovesTheRowToTheBottomAndRaisesThePoints) {
   s->list(1)->scrollTo(1000);
   host->step();
   ASSERT_NE(host->find("meiriyilingqubutton", 8), nullptr);
-  EXPECT_LT(host->find("meiriboard", 8)->getPositionY(), host->find("meiriboard", 9)->getPositionY())
+  EXPECT_LT(screenY(host->find("meiriboard", 8)), screenY(host->find("meiriboard", 9)))
       << "claimed quests go last";
   tap("meiriyilingqubutton", 8);
   host->step();
@@ -199,6 +221,89 @@ TEST_F(RenWuSceneTest, WithTheSoundOffNeitherTheMusicNorATapMakesASound) {
   tap("gochengjiubutton", 1);
   host->step();
   EXPECT_EQ(buttonSounds(), 0);
+}
+
+// The tabs lie over the list shown: a touch on a tab that moves drags that
+// list and switches nothing; one that does not move switches, anywhere on
+// the tab.
+TEST_F(RenWuSceneTest, ATouchThatMovesFromATabDragsTheListAndSwitchesNothing) {
+  RenWuScene* s = openQuests();
+  for (const eng::Vec2& p : corners(host->find("tabbutton", 2))) host->drag(p, {p.x + (p.x < 260 ? 6 : -6), p.y}, 3);
+  EXPECT_EQ(s->currentTab(), 1) << "a 6-point drag inside a tab";
+  for (int tab : {2, 1}) {
+    const eng::Vec2 from = corners(host->find("tabbutton", tab))[0];
+    host->touchDown(from);
+    host->touchMove({from.x, from.y - 75});
+    host->touchMove({from.x, from.y - 150});
+    EXPECT_FLOAT_EQ(s->list(s->currentTab())->offset(), -150) << "the list shown follows the finger";
+    host->touchUp({from.x, from.y - 150});
+    host->stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(s->list(s->currentTab())->offset(), 0);
+    const int other = 3 - s->currentTab();
+    const auto at = corners(host->find("tabbutton", other));
+    host->tapPoint(at[3]);
+    host->step();
+    EXPECT_EQ(s->currentTab(), other) << "a tap on a tab's corner switches";
+  }
+}
+
+// The activity bar and its chests stand above the daily list's window: a
+// scrolled list neither moves them nor covers them, and they take touches.
+TEST_F(RenWuSceneTest, TheChestsStayInPlaceAndAnswerWhileTheListIsScrolled) {
+  eventtest::setTask(playerId, TaskType::ActivityPoints, 120, 400, 0);
+  RenWuScene* s = openQuests();
+  const eng::Rect chest = boxOnScreen(host->find("meiribaoxiang", 0));
+  host->drag({320, 300}, {320, 700}, 10);
+  host->stepSeconds(0.5f);
+  ASSERT_FLOAT_EQ(s->list(1)->offset(), 400);
+  EXPECT_EQ(boxOnScreen(host->find("meiribaoxiang", 0)), chest) << "the bar does not scroll";
+  for (const eng::Vec2& p : corners(host->find("meiribaoxiangdisable", 1))) {
+    host->tapPoint(p);
+    host->step();
+    EXPECT_EQ(toast(), "不满足积分条件，不能领取");
+  }
+  // A drag that starts on a chest moves the list.
+  const eng::Vec2 from = corners(host->find("meiribaoxiangdisable", 2))[1];
+  host->drag(from, {from.x, from.y - 200}, 10);
+  host->stepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(s->list(1)->offset(), 200);
+  host->tapPoint(corners(host->find("meiribaoxiang", 0))[2]);
+  host->step();
+  EXPECT_TRUE(has("getbonuslayer")) << "the ready chest paid";
+  EXPECT_NE(host->find("meiribaoxiangyilingqu", 0), nullptr);
+}
+
+// Each list shows its rows in its own window, below the header (the bar and
+// its points on tab 1, the tabs' separator on tab 2) and above the bottom
+// menu, wherever it is dragged.
+TEST_F(RenWuSceneTest, EachListKeepsItsRowsBetweenItsHeaderAndTheBottomMenu) {
+  RenWuScene* s = openQuests();
+  struct Case {
+    int tab;
+    const char* row;
+    const char* header;  // the lowest of the header's pieces
+  } cases[] = {{1, "meiriboard", "meirijifen"}, {2, "chengjiuboard", "tabbutton"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    if (s->currentTab() != c.tab) tap("tabbutton", c.tab);
+    host->stepSeconds(0.5f);
+    const eng::Rect window = windowOf(host->find(c.row));
+    EXPECT_LE(window.getMaxY(), boxOnScreen(host->find(c.header)).getMinY() + 0.5f) << "below the header";
+    float menuTop = 0;
+    for (eng::Node* base : host->findAll("shouyeicondi")) menuTop = std::max(menuTop, boxOnScreen(base).getMaxY());
+    EXPECT_GE(window.getMinY(), menuTop - 0.5f) << "above the bottom menu";
+    for (float by : {-200.f, 85.f, 150.f, 400.f, 900.f}) {
+      SCOPED_TRACE(by);
+      s->list(c.tab)->scrollTo(0);
+      host->touchDown({320, 200});
+      host->touchMove({320, 200 + by / 2});
+      host->touchMove({320, 200 + by});
+      host->step();
+      EXPECT_EQ(legibility(), "");
+      host->touchUp({320, 200 + by});
+      host->stepSeconds(0.5f);
+    }
+  }
 }
 
 }  // namespace

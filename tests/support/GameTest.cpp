@@ -130,10 +130,13 @@ eng::Node* GameTest::scrollToShow(const std::string& name, int tag) {
       return true;
     });
   const auto shown = [&](ui::ScrollArea* area) -> eng::Node* {
+    // A list with a window of its own shows its rows only there, clear of the bars.
+    const eng::Rect w = area->window();
+    const float clear = w.size.height < area->getContentSize().height ? kStep : kClear;
     for (eng::Node* n : host->findAll(name, tag)) {
       const eng::Vec2 at = area->convertToNodeSpace(eng::headless::HeadlessHost::worldCentre(n));
-      const eng::Size view = area->getContentSize();
-      if (at.x >= 0 && at.x <= view.width && at.y >= kClear && at.y <= view.height - kClear) return n;
+      if (at.x >= w.getMinX() && at.x <= w.getMaxX() && at.y >= w.getMinY() + clear && at.y <= w.getMaxY() - clear)
+        return n;
     }
     return nullptr;
   };

@@ -224,14 +224,20 @@ std::vector<LegibilityFinding> legibilityFindings(eng::Node* root, const eng::Si
       for (std::size_t j = i + 1; j < c.drawn.size(); ++j) {
         const Drawn& p = c.drawn[j];
         if (!p.cover || isAncestor(t.node, p.node)) continue;
-        // A list's rows pass under what lies beyond the list's own edge.
+        // A list's rows scrolled off the screen are not read.
         if (t.clipper && p.clipper != t.clipper) {
           const Vec2& at = glyph[0];
           if (!(at.x >= 0 && at.y >= 0 && at.x <= screen.width && at.y <= screen.height)) continue;
         }
-        const auto points = std::count_if(glyph.begin(), glyph.end(), [&](const Vec2& at) { return hides(p, at); });
-        if (points < 3) continue;
-        if (!(t.clipper && p.clipper != t.clipper)) by = by ? by : &p;
+        // Only what the glyph's clip lets show can be hidden: a row cut by its
+        // list's window is not covered by what lies beyond that edge, but a
+        // window that runs under a bar shows rows beneath it.
+        const auto shown =
+            std::count_if(glyph.begin(), glyph.end(), [&](const Vec2& at) { return t.clip.containsPoint(at); });
+        const auto points = std::count_if(glyph.begin(), glyph.end(),
+                                          [&](const Vec2& at) { return t.clip.containsPoint(at) && hides(p, at); });
+        if (points < std::min<std::ptrdiff_t>(3, shown)) continue;
+        by = by ? by : &p;
         ++hidden;
         break;
       }

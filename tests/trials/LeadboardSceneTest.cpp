@@ -8,7 +8,11 @@
 #include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Label.h"
 #include "src/core/Navigation.h"
+#include "engine/platform/UserDefault.h"
+#include "src/rules/GameDataHelper.h"
 #include "src/trials/LeaderboardRules.h"
+#include "src/trials/LocalLeaderboards.h"
+#include "src/trials/TrialData.h"
 #include "src/ui/ScrollArea.h"
 
 namespace {
@@ -43,6 +47,16 @@ class LeadboardSceneTest : public TrialsTest {
     host->step();
   }
   ui::ScrollArea* list() { return dynamic_cast<ui::ScrollArea*>(host->find("lblist")); }
+  // Four points just inside a node's corners, on the screen.
+  static std::vector<eng::Vec2> corners(const eng::Node* n, float inset = 4) {
+    const eng::Rect r = boxOnScreen(n);
+    return {{r.getMinX() + inset, r.getMinY() + inset}, {r.getMaxX() - inset, r.getMinY() + inset},
+            {r.getMinX() + inset, r.getMaxY() - inset}, {r.getMaxX() - inset, r.getMaxY() - inset}};
+  }
+  std::string label(const char* name, size_t i = 0) {
+    const auto all = host->findAll(name);
+    return i < all.size() ? dynamic_cast<eng::Label*>(all[i])->getString() : "";
+  }
   bool waiting() { return host->find("lbwaiting")->getOpacity() == 255 && host->find("hourglass")->getOpacity() == 255; }
   RecordingLeaderboard* service = nullptr;
 };
@@ -148,6 +162,103 @@ TEST_F(LeadboardSceneTest, AnEmptyListGlidesBackAndADragFromAButtonPressesNothin
   host->drag({retry.getMidX(), retry.getMidY()}, {retry.getMidX(), retry.getMidY() + 200});
   host->stepSeconds(0.3f);
   EXPECT_EQ(service->requests.size(), 1u) << "the drag did not refresh";
+}
+
+// The tabs lie over the list: a touch on a tab that moves drags the list
+// and neither switches the board nor asks again.
+TEST_F(LeadboardSceneTest, ATouchThatMovesFromATabDragsTheListAndAsksForNothing) {
+  openBoard(1);
+  reply(records(10));
+  for (const eng::Vec2& p : corners(host->find("tabbutton", 3))) host->drag(p, {p.x + (p.x < 420 ? 6 : -6), p.y}, 3);
+  EXPECT_EQ(currentlbtab, 1);
+  EXPECT_EQ(service->requests.size(), 1u) << "a 6-point drag inside a tab";
+  const eng::Vec2 from = corners(host->find("tabbutton", 2))[0];
+  host->touchDown(from);
+  host->touchMove({from.x, from.y - 100});
+  host->touchMove({from.x, from.y - 200});
+  EXPECT_FLOAT_EQ(list()->offset(), -200) << "the list follows the finger";
+  host->touchUp({from.x, from.y - 200});
+  host->stepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(list()->offset(), 0);
+  EXPECT_EQ(service->requests.size(), 1u);
+  host->tapPoint(corners(host->find("tabbutton", 3))[3]);
+  EXPECT_EQ(currentlbtab, 3);
+  ASSERT_EQ(service->requests.size(), 2u);
+  EXPECT_EQ(service->requests.back().board, boardIdentifier(3));
+}
+
+// Rows are made as they near the view; each slides in on the time the list
+// gave it, so a row made after that time is already in place, and one made
+// before it still waits its turn.
+TEST_F(LeadboardSceneTest, RowsReachedByScrollingStandWhereTheirSlideHasTakenThem) {
+  openBoard(1);
+  reply(records(100));
+  host->stepSeconds(3);
+  host->drag({320, 200}, {320, 1000}, 20);
+  host->step();
+  const auto rows = host->findAll("lbrow");
+  ASSERT_GT(rows.size(), 8u);
+  for (eng::Node* row : rows) EXPECT_NEAR(boxOnScreen(row).getMidX(), 320, 0.5f) << "three seconds on, in place";
+
+  reply(records(100));  // a new list: its slides begin now
+  host->drag({320, 1000}, {320, 200}, 4);
+  list()->scrollTo(12 * 170);  // rows 12.. come near at once, before their turn (0.24 s)
+  host->step();
+  eng::Node* late = nullptr;
+  for (eng::Node* n : host->findAll("lbplayername"))
+    if (dynamic_cast<eng::Label*>(n)->getString() == "侠客17") late = n->getParent();
+  ASSERT_NE(late, nullptr);
+  EXPECT_LT(boxOnScreen(late).getMaxX(), 0) << "still waiting off the left edge";
+  host->stepSeconds(0.6f);
+  EXPECT_NEAR(boxOnScreen(late).getMidX(), 320, 0.5f);
+}
+
+// On this machine the boards are local: each holds the player's own best,
+// kept in the settings store with the day it was reached, and answers on
+// the next frame as a board of one with its medal.
+TEST_F(LeadboardSceneTest, TheLocalBoardsShowThePlayersOwnBestsAndRefreshThem) {
+  trials::installLocalLeaderboards();
+  openBoard(2);
+  host->step();
+  EXPECT_FALSE(waiting());
+  EXPECT_EQ(host->findAll("lbrow").size(), 1u);
+  EXPECT_EQ(label("lbplayername"), trials::LocalLeaderboards::kPlayerName);
+  EXPECT_EQ(label("lbscore"), "最高层记录：7层");
+  EXPECT_EQ(label("lbdate"), "2026-03-01");
+  EXPECT_EQ(host->findAll("lbmedal").size(), 1u);
+  EXPECT_EQ(label("lbrank"), "") << "the medal stands for the rank";
+  struct Case {
+    int board;
+    std::string score;
+  } cases[] = {{3, "最高记录：4波"},
+               {1, textf("战力：%lld", static_cast<long long>(GameDataHelper::getTeamZhanLi(
+                                          trials::playerInt("zhenrong", playerId), playerId)))}};
+  for (const Case& c : cases) {
+    host->tapPoint(corners(host->find("tabbutton", c.board))[0]);
+    EXPECT_TRUE(waiting()) << "asked, not yet answered";
+    host->step();
+    EXPECT_FALSE(waiting());
+    EXPECT_EQ(label("lbscore"), c.score);
+  }
+  // The refresh sends the chess floor again, and the board shows the new best.
+  player().set("qijubest", "12");
+  host->tapPoint(corners(host->find("tabbutton", 2))[1]);
+  host->step();
+  host->tapPoint(corners(host->find("retrybutton"))[2]);
+  host->step();
+  EXPECT_EQ(label("lbscore"), "最高层记录：12层");
+  // "更多排名" shows the board again: its row slides in anew.
+  host->stepSeconds(1);
+  host->tapPoint(corners(host->find("morebutton"))[3]);
+  host->step();
+  ASSERT_EQ(host->findAll("lbrow").size(), 1u);
+  EXPECT_LT(boxOnScreen(host->find("lbrow")).getMidX(), 320);
+  // A lower result keeps the best, across a restart of the settings store.
+  player().set("qijubest", "3");
+  eng::UserDefault::destroyInstance();
+  openBoard(2);
+  host->step();
+  EXPECT_EQ(label("lbscore"), "最高层记录：12层");
 }
 
 }  // namespace

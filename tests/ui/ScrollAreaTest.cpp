@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
 #include "src/ui/ScrollArea.h"
 #include "src/ui/Screen.h"
@@ -22,6 +23,7 @@ class ListScreen : public ui::Screen {
   static inline ui::ScrollSpec spec{};
   ui::ScrollArea* list = nullptr;
   std::vector<int> tapped;
+  std::vector<int> handled;  // the handles tapped, by kind
   int paneTaps = 0;
 
  protected:
@@ -40,6 +42,18 @@ class ListScreen : public ui::Screen {
         row->addChild(b);
         list->button(b, [this, i] { tapped.push_back(i); });
       });
+    }
+    // Above the view, one handle of each kind, 150 x 60 at x = 0, 200, 400.
+    using Kind = ui::ScrollArea::OffList;
+    int k = 0;
+    for (Kind kind : {Kind::Tab, Kind::Button, Kind::Shade}) {
+      auto* h = eng::LayerColor::create(eng::Color4B(200, 0, 0, 255), 150, 60);
+      h->setName("handle");
+      h->setTag(k);
+      h->setPosition(200.f * k, 820);
+      root()->addChild(h, 2);
+      list->handle(h, [this, k] { handled.push_back(k); }, kind);
+      ++k;
     }
   }
 };
@@ -231,3 +245,77 @@ TEST_F(ScrollAreaTest, LockedAxesSendEachMoveToTheAreaOfItsLargerSide) {
     s->list->scrollTo(0);
   }
 }
+
+namespace {
+
+// A spring-back keeps moving the content by what it still has to go, so
+// left running it would carry a list set somewhere else off that place.
+TEST_F(ScrollAreaTest, ANewOffsetEndsTheSpringBackInFlight) {
+  struct Case {
+    float dragBy, springsTo;
+  } cases[] = {{-300, 0}, {2000, 1400}};
+  for (const Case& c : cases) {
+    ListScreen* s = showList();
+    host->drag({320, 400}, {320, 400 + c.dragBy}, 20);
+    host->stepSeconds(0.05f);
+    EXPECT_FLOAT_EQ(s->list->restingOffset(), c.springsTo) << "where the spring-back ends";
+    s->list->scrollTo(250);
+    host->stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(s->list->offset(), 250) << "dragged by " << c.dragBy;
+    EXPECT_FLOAT_EQ(s->list->restingOffset(), 250);
+  }
+}
+
+// A window of (0, 300)-(640, 700) on the screen inside the view of
+// (0, 200)-(640, 800): rows show and tap only inside it, and the rest of the
+// view is pane that drags.
+TEST_F(ScrollAreaTest, AWindowShowsAndTapsRowsOnlyInsideIt) {
+  ListScreen::spec.clip = true;
+  ListScreen::spec.window = {0, 100, 640, 400};
+  ListScreen* s = showList();
+  eng::ClippingNode* clip = nullptr;
+  for (eng::Node* c : s->list->getChildrenInOrder())
+    if (auto* n = dynamic_cast<eng::ClippingNode*>(c)) clip = n;
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->getStencilWorldRect(), eng::Rect(0, 300, 640, 400));
+  // Row 0 stands at 705..795, above the window; row 1 at 605..695 inside it.
+  for (const eng::Vec2& p : {eng::Vec2(25, 710), eng::Vec2(615, 790)}) host->tapPoint(p);
+  EXPECT_TRUE(s->tapped.empty()) << "a row outside the window takes no tap";
+  for (const eng::Vec2& p : {eng::Vec2(25, 610), eng::Vec2(615, 690)}) host->tapPoint(p);
+  EXPECT_EQ(s->tapped, (std::vector<int>{1, 1}));
+  host->drag({320, 750}, {320, 850});
+  EXPECT_FLOAT_EQ(s->list->offset(), 100) << "a drag from the view outside the window moves the list";
+  s->list->scrollTo(200);  // row 4 now stands at 505..595
+  host->tapPoint({320, 550});
+  EXPECT_EQ(s->tapped.back(), 4);
+  s->list->reveal({0, 600 - kRowHeight * 9, 640, kRowHeight});  // row 8
+  EXPECT_FLOAT_EQ(s->list->offset(), 400) << "revealed at the window's foot, not the view's";
+}
+
+// Handles lie off the list: each takes a touch anywhere on itself and drags
+// the list; a touch that moved taps only the button kind, by the rows' policy.
+TEST_F(ScrollAreaTest, AHandleOffTheListDragsItAndTapsByItsKind) {
+  struct Case {
+    ui::TapPolicy policy;
+    std::vector<int> movedTaps;
+  } cases[] = {{ui::TapPolicy::MovedIsNoTap, {}}, {ui::TapPolicy::EndInsideTaps, {1}}};
+  for (const Case& c : cases) {
+    ListScreen::spec.taps = c.policy;
+    ListScreen* s = showList();
+    for (int k = 0; k < 3; ++k) {
+      // Corners of each handle, twice in one frame.
+      host->tapPoint({200.f * k + 2, 822});
+      host->tapPoint({200.f * k + 148, 878});
+    }
+    EXPECT_EQ(s->handled, (std::vector<int>{0, 0, 1, 1, 2, 2}));
+    s->handled.clear();
+    for (int k = 0; k < 3; ++k) host->drag({200.f * k + 70, 840}, {200.f * k + 76, 840}, 3);
+    EXPECT_EQ(s->handled, c.movedTaps) << "a 6-point drag inside each handle";
+    host->drag({270, 850}, {270, 650});
+    EXPECT_FLOAT_EQ(s->list->offset(), -200) << "the list follows a finger that started on a handle";
+    host->stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(s->list->offset(), 0);
+  }
+}
+
+}  // namespace
