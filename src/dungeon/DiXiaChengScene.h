@@ -40,6 +40,9 @@ class DiXiaChengScene : public ui::Screen {
   const dungeon::FloorMap& floorMap() const { return _map; }
   bool acceptsTaps() const { return _acceptsTaps; }
   bool walking() const { return _walking; }
+  // A walk is under way: planned and not yet arrived, or ending its last
+  // jump after a redirect.
+  bool walkUnderWay() const { return _walking || _jumping; }
   bool autoClearing() const { return _autoClear; }
   eng::Node* mapNode() const { return _mapNode; }
   eng::Node* figure() const { return _player; }
@@ -125,6 +128,7 @@ class DiXiaChengScene : public ui::Screen {
 
   bool _acceptsTaps = false;
   bool _walking = false;
+  bool _jumping = false;  // a step's jump is in the air
   bool _autoClear = false;
   std::vector<dungeon::Tile> _pathSteps;
   int _targetKind = dungeon::kNoObject;

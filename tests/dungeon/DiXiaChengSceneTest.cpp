@@ -65,6 +65,27 @@ class DiXiaChengSceneTest : public support::GameTest {
   }
   int stock(int kind) { return drawtest::stock(playerId, kind); }
   int best() { return dungeontest::bestCity(playerId); }
+
+  // Where a point of the map lies on the screen now.
+  eng::Vec2 onScreen(DiXiaChengScene* s, MapPoint p) { return s->mapNode()->convertToWorldSpace({p.x, p.y}); }
+  // Pans the map with the finger until the tile's centre lies at the screen
+  // centre (clear of the bars and the buttons); the drag starts on the tile
+  // shown there now, so the floor takes it.
+  void bringToCentre(DiXiaChengScene* s, Tile t) {
+    const eng::Vec2 centre{320, 568};
+    const eng::Vec2 by = centre - onScreen(s, tileCentre(t));
+    if (by.length() < 1) return;  // there already: a touch that does not move would be a tap
+    host->drag(centre, centre + by);
+    host->step();
+  }
+  // The refusal and accept markers lying on that tile's centre.
+  int markersOn(DiXiaChengScene* s, Tile t) {
+    int n = 0;
+    const MapPoint c = tileCentre(t);
+    for (eng::Node* m : host->findAll("selectsprite"))
+      n += m->getParent() == s->mapNode() && m->getPosition() == eng::Vec2(c.x, c.y);
+    return n;
+  }
 };
 
 TEST_F(DiXiaChengSceneTest, AFloorShowsTheFigureOnItsTileAndObjectsOnCorridorTiles) {
@@ -105,6 +126,84 @@ TEST_F(DiXiaChengSceneTest, TapsWalkToTilesAndRefuseTheFiguresOwnTile) {
   host->stepSeconds(0.3f);
   EXPECT_EQ(tileKey(s->figureTile()), tileKey(*goal));
   EXPECT_FALSE(s->walking());
+}
+
+// A finger lands anywhere on a tile, not at its centre: each point of the
+// tile's 80 x 80 square means that tile.
+TEST_F(DiXiaChengSceneTest, ATouchAnywhereOnATileWalksToThatTile) {
+  DiXiaChengScene* s = openFloor(1, 0);
+  ASSERT_TRUE(settle(s));
+  const Tile start = s->figureTile();
+  const std::optional<Tile> goal = tileAway(s, 2);
+  ASSERT_TRUE(goal.has_value());
+  struct Case { const char* where; float dx, dy; } cases[] = {
+      {"centre", 0, 0},           {"lower left", -39, -39}, {"lower right", 39, -39},
+      {"upper left", -39, 39},    {"upper right", 39, 39},  {"below the centre", 0, -25},
+      {"left of the centre", -25, 0}, {"centre again", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const Tile target = s->figureTile() == start ? *goal : start;
+    const MapPoint centre = tileCentre(target);
+    ASSERT_TRUE(host->tapPoint(onScreen(s, {centre.x + c.dx, centre.y + c.dy})));
+    EXPECT_EQ(markersOn(s, target), 1) << "the accept marker on the tile meant";
+    ASSERT_TRUE(settle(s));
+    EXPECT_EQ(tileKey(s->figureTile()), tileKey(target));
+    host->stepSeconds(1.1f);  // the marker fades
+  }
+}
+
+// Every tile of the floor's rectangle takes touches over its whole square,
+// the walls of its edges too (and refuses them); a touch beside it is no
+// tile's.
+TEST_F(DiXiaChengSceneTest, EveryTileOfTheRectangleAndOnlyThoseTakesTouches) {
+  DiXiaChengScene* s = openFloor(1, 0);
+  ASSERT_TRUE(settle(s));
+  const FloorMap& m = s->floorMap();
+  const Tile lowerLeft{m.minRow, m.minCol}, upperRight{m.maxRow, m.maxCol};
+  struct Case { const char* where; Tile corner; float dx, dy; bool taken; } cases[] = {
+      {"the lower left wall's lower left", lowerLeft, -38, -38, true},
+      {"the lower left wall's centre", lowerLeft, 0, 0, true},
+      {"left of the rectangle", lowerLeft, -42, 0, false},
+      {"below the rectangle", lowerLeft, 0, -42, false},
+      {"the upper right wall's upper right", upperRight, 38, 38, true},
+      {"right of the rectangle", upperRight, 42, 0, false},
+      {"above the rectangle", upperRight, 0, 42, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    bringToCentre(s, c.corner);
+    const MapPoint centre = tileCentre(c.corner);
+    EXPECT_EQ(host->tapPoint(onScreen(s, {centre.x + c.dx, centre.y + c.dy})), c.taken);
+    EXPECT_EQ(markersOn(s, c.corner), c.taken ? 1 : 0) << "a wall is refused with its marker";
+    EXPECT_FALSE(s->walking());
+    host->stepSeconds(1.1f);
+  }
+}
+
+// The figure of an enemy stands on its base, below the tile's centre; a
+// finger on the base meets that enemy on every floor.
+TEST_F(DiXiaChengSceneTest, ATouchOnAnEnemysBaseWalksUpToItsFight) {
+  int met = 0;
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    freshState();
+    DiXiaChengScene* s = openFloor(1, 0, seed);
+    ASSERT_TRUE(settle(s));
+    const Tile enemy = reachable(s, kEnemy);
+    if (enemy.row == 0) continue;  // every enemy of this floor is walled in by other objects
+    ++met;
+    bringToCentre(s, enemy);
+    eng::Node* base = nullptr;
+    const MapPoint c = tileCentre(enemy);
+    for (eng::Node* n : host->findAll("enemy"))
+      if (n->getPosition() == eng::Vec2(c.x, c.y - 30)) base = n;
+    ASSERT_NE(base, nullptr);
+    ASSERT_TRUE(host->tapPoint(eng::headless::HeadlessHost::worldCentre(base)));
+    EXPECT_NE(waitFor("tiaozhanbutton", 20), nullptr) << "the pre-battle screen of that enemy";
+    EXPECT_LE(manhattan(s->figureTile(), enemy), 1);
+  }
+  EXPECT_GE(met, 8);
 }
 
 TEST_F(DiXiaChengSceneTest, ATapOnAWallDuringAWalkStopsItWithinOneMoreTile) {
@@ -265,6 +364,45 @@ TEST_F(DiXiaChengSceneTest, OneClickClearingWalksAloneAndTurningItOffLetsTheWalk
   host->stepSeconds(4);
   EXPECT_EQ(tileKey(s->figureTile()), tileKey(stopped)) << "no further auto-walk";
   EXPECT_FALSE(s->walking());
+}
+
+// One-click clearing turned off during its pause and on again: the walk the
+// pause still owes and the one the new tap starts must not run together
+// (their jumps would add up and leave the figure between tiles).
+TEST_F(DiXiaChengSceneTest, OneClickClearingToggledDuringItsPauseWalksOneWalkAtATime) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    freshState();
+    DiXiaChengScene* s = openFloor(1, 1, seed);
+    ASSERT_TRUE(settle(s));
+    const eng::Rect button = screenBox(host->find("yijianqingguanbutton"));
+    const eng::Vec2 corner{button.getMinX() + 3, button.getMaxY() - 3}, middle{button.getMidX(), button.getMidY()};
+    const size_t objects = s->floor().objects.size();
+    host->tapPoint(corner);
+    ASSERT_TRUE(s->autoClearing());
+    // The first object is dealt with; the next walk waits its pause.
+    ASSERT_TRUE(stepUntil([&] { return !s->walkUnderWay() && s->floor().objects.size() < objects; }, 20));
+    host->tapPoint(middle);
+    host->step();
+    host->tapPoint(corner);
+    ASSERT_TRUE(s->autoClearing());
+    // One walk jumps one tile in 0.3 s, 20 points high at most; two at once
+    // go twice as far.
+    const int jumpFrames = static_cast<int>(std::lround(0.3f / host->frameDt()));
+    std::vector<eng::Vec2> path;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+      host->step();
+      path.push_back(s->figure()->getPosition());
+      if (path.size() > static_cast<size_t>(jumpFrames)) {
+        const eng::Vec2 d = path.back() - path[path.size() - 1 - static_cast<size_t>(jumpFrames)];
+        ASSERT_LE(std::fabs(d.x) + std::fabs(d.y), kTileSize + 21) << "frame " << frame;
+      }
+      if (s->walkUnderWay() || s->figure()->getNumberOfRunningActions() > 0) continue;
+      const MapPoint c = tileCentre(s->figureTile());
+      ASSERT_EQ(s->figure()->getPosition(), eng::Vec2(c.x, c.y)) << "at rest on a tile's centre, frame " << frame;
+    }
+    host->tapPoint(middle);
+  }
 }
 
 TEST_F(DiXiaChengSceneTest, LeavingByTheBottomMenuAsksFirstAndKeepsTheSpentAttempt) {
