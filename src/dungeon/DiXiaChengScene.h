@@ -48,8 +48,6 @@ class DiXiaChengScene : public ui::Screen {
   eng::Node* figure() const { return _player; }
   // The base tile that takes taps on a tile of the floor's rectangle.
   eng::Node* baseTile(dungeon::Tile t) const;
-  // A tap on a tile, as a finger on its base tile gives it.
-  void tapTile(dungeon::Tile t);
   // An event's loot queued at a map point and burst out of it at once.
   void showLoot(const std::vector<BonusEntry>& entries, const dungeon::MapPoint& origin);
 
@@ -68,6 +66,8 @@ class DiXiaChengScene : public ui::Screen {
 
   // Whether a world point lies on the floor's tiles (the map pane's touches).
   bool onFloor(const eng::Vec2& world) const;
+  // A tap on a tile: the tile whose square the finger landed in.
+  void tapTile(dungeon::Tile t);
   void autoWalkTapped();
   void autoClearTapped();
 

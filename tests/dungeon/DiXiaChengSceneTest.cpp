@@ -29,8 +29,10 @@ class DiXiaChengSceneTest : public support::GameTest {
   }
   // Steps until the walk under way has ended and the floor takes taps again.
   bool settle(DiXiaChengScene* s, float seconds = 20) {
-    return stepUntil([&] { return !s->walking() && s->acceptsTaps() && s->figure()->getNumberOfRunningActions() == 0; },
-                     seconds);
+    return stepUntil([&] {
+      return !s->walking() && s->acceptsTaps() && s->figure()->getNumberOfRunningActions() == 0 &&
+             s->mapNode()->getNumberOfRunningActions() == 0;
+    }, seconds);
   }
   std::vector<Tile> objectsOf(DiXiaChengScene* s, int kind) {
     std::vector<Tile> out;
@@ -66,18 +68,13 @@ class DiXiaChengSceneTest : public support::GameTest {
   int stock(int kind) { return drawtest::stock(playerId, kind); }
   int best() { return dungeontest::bestCity(playerId); }
 
-  // Where a point of the map lies on the screen now.
-  eng::Vec2 onScreen(DiXiaChengScene* s, MapPoint p) { return s->mapNode()->convertToWorldSpace({p.x, p.y}); }
-  // Pans the map with the finger until the tile's centre lies at the screen
-  // centre (clear of the bars and the buttons); the drag starts on the tile
-  // shown there now, so the floor takes it.
+  eng::Vec2 onScreen(DiXiaChengScene* s, MapPoint p) { return dungeontest::onScreen(s, p); }
   void bringToCentre(DiXiaChengScene* s, Tile t) {
-    const eng::Vec2 centre{320, 568};
-    const eng::Vec2 by = centre - onScreen(s, tileCentre(t));
-    if (by.length() < 1) return;  // there already: a touch that does not move would be a tap
-    host->drag(centre, centre + by);
+    dungeontest::bringToCentre(*host, s, t);
     host->step();
   }
+  // A finger on the tile, as a player taps it.
+  void touch(DiXiaChengScene* s, Tile t) { dungeontest::touchTile(*host, s, t); }
   // The refusal and accept markers lying on that tile's centre.
   int markersOn(DiXiaChengScene* s, Tile t) {
     int n = 0;
@@ -110,7 +107,7 @@ TEST_F(DiXiaChengSceneTest, TapsWalkToTilesAndRefuseTheFiguresOwnTile) {
   DiXiaChengScene* s = openFloor(1, 0);
   ASSERT_TRUE(settle(s));
   const Tile start = s->figureTile();
-  s->tapTile(start);
+  touch(s, start);
   EXPECT_FALSE(s->walking());
   EXPECT_TRUE(s->acceptsTaps());
   EXPECT_TRUE(has("selectsprite")) << "the refusal marker";
@@ -119,7 +116,7 @@ TEST_F(DiXiaChengSceneTest, TapsWalkToTilesAndRefuseTheFiguresOwnTile) {
 
   const std::optional<Tile> goal = tileAway(s, 3);
   ASSERT_TRUE(goal.has_value());
-  s->tapTile(*goal);
+  touch(s, *goal);
   EXPECT_TRUE(s->walking());
   host->stepSeconds(0.8f);
   EXPECT_NE(tileKey(s->figureTile()), tileKey(*goal)) << "0.3 s a tile";
@@ -213,10 +210,10 @@ TEST_F(DiXiaChengSceneTest, ATapOnAWallDuringAWalkStopsItWithinOneMoreTile) {
   std::optional<Tile> far;
   for (int steps = 12; steps >= 5 && !far; --steps) far = tileAway(s, steps);
   ASSERT_TRUE(far.has_value());
-  s->tapTile(*far);
+  touch(s, *far);
   host->stepSeconds(0.1f);
   const Tile wall{s->floorMap().minRow, s->floorMap().minCol};
-  s->tapTile(wall);
+  touch(s, wall);
   ASSERT_TRUE(settle(s));
   std::vector<Tile> walked;
   PathSearch search;
@@ -231,7 +228,7 @@ TEST_F(DiXiaChengSceneTest, AMoneyBagAndAChestAreOpenedBesideThemAndLeaveTheFloo
   ASSERT_TRUE(settle(s));
   const std::vector<Tile> bags = {reachable(s, kMoneyBag)};
   const int silver = stock(ResourceKind::Silver);
-  s->tapTile(bags[0]);
+  touch(s, bags[0]);
   ASSERT_TRUE(settle(s));
   EXPECT_EQ(stock(ResourceKind::Silver) - silver, 1120) << "100 x city + 20 x floor + 1000";
   EXPECT_EQ(s->floor().objectAt(bags[0]), kNoObject);
@@ -240,7 +237,7 @@ TEST_F(DiXiaChengSceneTest, AMoneyBagAndAChestAreOpenedBesideThemAndLeaveTheFloo
 
   const std::vector<Tile> chests = {reachable(s, kChest)};
   if (chests[0].row == 0) return;
-  s->tapTile(chests[0]);
+  touch(s, chests[0]);
   ASSERT_TRUE(settle(s));
   EXPECT_EQ(g_dixiachengenemybonus.size(), 1u) << "a chest yields exactly one thing";
   EXPECT_EQ(s->floor().objectAt(chests[0]), kNoObject);
@@ -251,7 +248,7 @@ TEST_F(DiXiaChengSceneTest, AnEnemyOfACityNotYetClearedIsFoughtAndALossEndsTheRu
   ASSERT_TRUE(settle(s));
   const std::vector<Tile> enemies = objectsOf(s, kEnemy);
   ASSERT_FALSE(enemies.empty());
-  s->tapTile(enemies[0]);
+  touch(s, enemies[0]);
   ASSERT_TRUE(waitFor("tiaozhanbutton", 20));
   EXPECT_FALSE(s->acceptsTaps());
   // Called off: the enemy stays, the floor takes taps again.
@@ -260,7 +257,7 @@ TEST_F(DiXiaChengSceneTest, AnEnemyOfACityNotYetClearedIsFoughtAndALossEndsTheRu
   EXPECT_TRUE(s->acceptsTaps());
   EXPECT_EQ(s->floor().objectAt(enemies[0]), kEnemy);
 
-  s->tapTile(enemies[0]);
+  touch(s, enemies[0]);
   ASSERT_TRUE(waitFor("tiaozhanbutton", 20));
   EXPECT_EQ(g_currentfubentype, LevelType::Dungeon);
   EXPECT_EQ(g_currentchapter, 1);
@@ -285,7 +282,7 @@ TEST_F(DiXiaChengSceneTest, InACityClearedBeforeTheBossFallsAtOnceAndOpensTheNex
   EXPECT_TRUE(has("yijianqingguanbutton"));
   const Tile boss = reachable(s, kBoss);
   const int silver = stock(ResourceKind::Silver);
-  s->tapTile(boss);
+  touch(s, boss);
   ASSERT_TRUE(stepUntil([&] { return has("groundnext"); }, 20));
   EXPECT_GT(stock(ResourceKind::Silver), silver) << "the spoils are granted without a fight";
   EXPECT_FALSE(has("tiaozhanbutton"));
@@ -297,7 +294,7 @@ TEST_F(DiXiaChengSceneTest, InACityClearedBeforeTheBossFallsAtOnceAndOpensTheNex
   for (const auto& [key, kind] : s->floor().objects)
     if (kind == kEntrance) entrance.push_back(tileOfKey(key));
   ASSERT_EQ(entrance.size(), 1u);
-  s->tapTile(entrance[0]);
+  touch(s, entrance[0]);
   ASSERT_TRUE(stepUntil([&] { return s->floorNumber() == 2; }, 30));
   host->stepSeconds(0.5f);
   EXPECT_TRUE(objectsOf(s, kEntrance).empty() && s->floor().objects.size() >= 10) << "a new floor";
@@ -310,7 +307,7 @@ TEST_F(DiXiaChengSceneTest, TheMerchantSellsItsOneGoodForExactlyItsPrice) {
   ASSERT_TRUE(settle(s));
   const Tile merchant = reachable(s, kMerchant);
   player().grant(ResourceKind::Yuanbao, -stock(ResourceKind::Yuanbao));
-  s->tapTile(merchant);
+  touch(s, merchant);
   ASSERT_TRUE(waitFor("shoptitle", 20));
   EXPECT_EQ(textOf("shoptitle"), "神秘商店");
   const bool artifact = has("shopyeszhuangbeibutton");
@@ -337,7 +334,7 @@ TEST_F(DiXiaChengSceneTest, ClosingTheShopSendsTheMerchantAwayForGood) {
   ASSERT_NE(s, nullptr);
   ASSERT_TRUE(settle(s));
   const Tile merchant = reachable(s, kMerchant);
-  s->tapTile(merchant);
+  touch(s, merchant);
   ASSERT_TRUE(waitFor("shopclosebutton", 20));
   tap("shopclosebutton");
   host->step();
