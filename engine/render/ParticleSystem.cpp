@@ -185,18 +185,15 @@ ParticleSettings placeholderParticleSettings() {
   // without standing for any particular one, and hides nothing beneath.
   ParticleSettings s;
   s.maxParticles = 12;
-  s.angle = 90;
   s.angleVariance = 15;
-  s.speed = 40;
-  s.speedVariance = 10;
-  s.life = 1.2f;
-  s.lifeVariance = 0.3f;
-  s.startSize = 28;
-  s.endSize = 10;
+  s.speed = 40, s.speedVariance = 10;
+  s.life = 1.2f, s.lifeVariance = 0.3f;
+  s.startSize = 28, s.endSize = 10;
   s.positionVariance = {30, 4};
-  const float start[4] = {0.95f, 0.75f, 0.45f, 0.45f}, end[4] = {0.95f, 0.75f, 0.45f, 0};
-  std::copy(start, start + 4, s.startColor);
-  std::copy(end, end + 4, s.endColor);
+  const float colour[4] = {0.95f, 0.75f, 0.45f, 0.45f};
+  std::copy(colour, colour + 4, s.startColor);
+  std::copy(colour, colour + 3, s.endColor);  // fading out to nothing
+  s.endColor[3] = 0;
   return s;
 }
 
