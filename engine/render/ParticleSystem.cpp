@@ -180,6 +180,23 @@ Texture2D* decodeEmbeddedImage(const std::string& base64, const std::string& nam
   return Texture2D::createWithSurface(s, name);
 }
 
+ParticleSettings placeholderParticleSettings() {
+  // A faint, slow plume of a dozen soft dots: it shows where an effect plays
+  // without standing for any particular one, and hides nothing beneath.
+  ParticleSettings s;
+  s.maxParticles = 12;
+  s.angleVariance = 15;
+  s.speed = 40, s.speedVariance = 10;
+  s.life = 1.2f, s.lifeVariance = 0.3f;
+  s.startSize = 28, s.endSize = 10;
+  s.positionVariance = {30, 4};
+  const float colour[4] = {0.95f, 0.75f, 0.45f, 0.45f};
+  std::copy(colour, colour + 4, s.startColor);
+  std::copy(colour, colour + 3, s.endColor);  // fading out to nothing
+  s.endColor[3] = 0;
+  return s;
+}
+
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
   return createAutoreleasedBy<ParticleSystemQuad>([&](ParticleSystemQuad& p) { return p.initWithFile(plistFile); });
 }
@@ -192,9 +209,14 @@ ParticleSystemQuad* ParticleSystemQuad::createWithSettings(const ParticleSetting
 bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
   ParticleSettings s;
   FileUtils* fu = FileUtils::getInstance();
-  if (fu->fullPathForFilename(plistFile).empty() || !parseParticleSettings(fu->getStringFromFile(plistFile), s)) {
-    logTagged(LogLevel::Warn, "render", "particle effect %s missing or unreadable; it draws nothing",
-              plistFile.c_str());
+  const bool found = !fu->fullPathForFilename(plistFile).empty();
+  if (!found) {
+    // Like a missing picture: a stand-in drawn where the effect goes, and a
+    // word in the debug log only, since the art is not shipped.
+    logTagged(LogLevel::Debug, "render", "particle effect %s not found; drawing a placeholder", plistFile.c_str());
+    s = placeholderParticleSettings();
+  } else if (!parseParticleSettings(fu->getStringFromFile(plistFile), s)) {
+    logTagged(LogLevel::Warn, "render", "particle effect %s unreadable; it draws nothing", plistFile.c_str());
     s = ParticleSettings{};  // no particles
   }
   Texture2D* tex = nullptr;

@@ -51,6 +51,10 @@ inline constexpr float kMaxEmitterDuration = 3600;  // seconds; below 0: for eve
 // frame's drawing at most.  An effect of large particles gets fewer of them.
 inline constexpr float kMaxParticleCover = 2e6f;
 
+// What an effect whose file is missing plays instead, as a missing picture
+// is drawn as its placeholder.
+ParticleSettings placeholderParticleSettings();
+
 // Brings every field within those bounds (a duration below 0 becomes -1, an
 // end size below 0 -1 as well, colours 0 to 1, an unknown emitter type 0,
 // and no more particles than kMaxParticleCover allows at their size).

@@ -75,7 +75,7 @@ void BattleLootDisplay::showKill(Node* battle, const Size& visible, const KillSp
     icon->setPosition(at);
     icon->setScale(0);
     battle->addChild(icon, 5900);
-    eng::log("zhan li pin\n");
+    eng::logAt(eng::LogLevel::Debug, "zhan li pin");
     Label* cap = Label::createWithTTF(icons[i].caption, ui::kFont, 22);
     cap->setTextColor(icons[i].colour);
     cap->enableOutline(Color4B::BLACK, 2);

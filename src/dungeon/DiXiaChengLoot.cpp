@@ -109,7 +109,7 @@ void DiXiaChengScene::runZhanLiPinExplore(const MapPoint& origin) {
   const int count = static_cast<int>(_lootSprites.size());
   for (int k = 0; k < count; ++k) {
     eng::Node* icon = _lootSprites[static_cast<size_t>(k)].get();
-    eng::log("zhan li pin");
+    eng::logAt(eng::LogLevel::Debug, "zhan li pin");
     const MapPoint land = burstLanding(origin, k, count, [] { return eng::rand() % 10; });
     icon->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::JumpTo::create(0.5f, {land.x, land.y}, 70, 1), eng::ScaleTo::create(0.2f, 1)),

@@ -66,7 +66,7 @@ void DiXiaChengScene::build() {
               {[this] { return _mapNode; }, [this](const eng::Vec2& w) { return onFloor(w); }, [this] { return !_autoClear; },
                [this](const eng::Vec2& w) {
                  const eng::Vec2 p = _mapNode->convertToNodeSpace(w);
-                 tapTile(tileAt({p.x, p.y}));
+                 tapTile(tileUnder({p.x, p.y}));
                }});
 
   if (_bestCity >= _city) {
@@ -124,7 +124,7 @@ eng::Node* DiXiaChengScene::baseTile(Tile t) const {
 
 void DiXiaChengScene::setUpLevelContent() {
   emptyHolder(_floorOverlay, 10);
-  _walking = false;
+  _walking = _jumping = false;
   const eng::Size v = visibleSize();
   eng::Sprite* vision = eng::Sprite::create("bigshiye.png");
   vision->setPosition(v.width / 2, v.height / 2);
@@ -153,8 +153,8 @@ void DiXiaChengScene::nextFloor() {
 bool DiXiaChengScene::onFloor(const eng::Vec2& world) const {
   if (!_mapNode) return false;
   const eng::Vec2 p = _mapNode->convertToNodeSpace(world);
-  // Only the floor's rectangle takes touches; tileAt truncates, so test the sides first.
-  return p.x >= 0 && p.y >= 0 && baseTile(tileAt({p.x, p.y})) != nullptr;
+  // Only the floor's rectangle takes touches, each tile over its whole square.
+  return baseTile(tileUnder({p.x, p.y})) != nullptr;
 }
 
 void DiXiaChengScene::tapTile(Tile t) {
@@ -167,17 +167,17 @@ void DiXiaChengScene::tapTile(Tile t) {
   _acceptsTaps = false;
   _targetTile = t;
   if (_walking) {
-    eng::log("tap to interup!");
+    eng::logAt(eng::LogLevel::Debug, "tap to interup!");
     _walking = false;
     setWalkButton(false);
     return;
   }
-  eng::log("find total new path");
+  eng::logAt(eng::LogLevel::Debug, "find total new path");
   moveToward(t);
 }
 
 void DiXiaChengScene::autoWalkTapped() {
-  if (_acceptsTaps && !_walking && !_autoClear) zidongXunLu();
+  if (_acceptsTaps && !walkUnderWay() && !_autoClear) zidongXunLu();
 }
 
 void DiXiaChengScene::autoClearTapped() {
@@ -188,7 +188,7 @@ void DiXiaChengScene::autoClearTapped() {
     _autoClearLabel->setScale(0);
     return;
   }
-  if (!_acceptsTaps || _walking) return;
+  if (!_acceptsTaps || walkUnderWay()) return;
   _autoClear = true;
   _autoClearButton->setSpriteFrame("qingguan2.png");
   zidongXunLu();
@@ -232,7 +232,7 @@ bool DiXiaChengScene::moveToward(Tile target) {
   }
   showMarker("kexingzou.png", target);
   _pathSteps = plan.route;
-  for (const ShortestPathStep& s : plan.steps) eng::log("%s", s.description().c_str());
+  for (const ShortestPathStep& s : plan.steps) eng::logAt(eng::LogLevel::Debug, "%s", s.description().c_str());
   _acceptsTaps = true;
   _walking = true;
   setWalkButton(true);
@@ -252,13 +252,15 @@ void DiXiaChengScene::popStepAndAnimate() {
   _pathSteps.erase(_pathSteps.begin());
   // The follow-up is chosen as the jump starts: a tap meanwhile ends the walk after it.
   const bool goOn = _walking;
+  _jumping = true;
   _player->runAction(eng::Sequence::create(
       eng::JumpTo::create(0.3f, vec(tileCentre(next)), 20, 1), eng::CallFunc::create([this, goOn] {
+        _jumping = false;
         if (goOn) {
-          eng::log("walking and contniue next!");
+          eng::logAt(eng::LogLevel::Debug, "walking and contniue next!");
           popStepAndAnimate();
         } else {
-          eng::log("walking interupted!");
+          eng::logAt(eng::LogLevel::Debug, "walking interupted!");
           moveToward(_targetTile);
         }
       })));
@@ -266,6 +268,10 @@ void DiXiaChengScene::popStepAndAnimate() {
 }
 
 void DiXiaChengScene::zidongXunLu() {
+  // One walk at a time: a call of the chain still pending from before the
+  // mode was turned off and on again finds the new walk under way, and that
+  // walk's arrival carries the chain on.
+  if (walkUnderWay()) return;
   const std::vector<Tile> candidates = autoWalkCandidates(_floor, figureTile());
   if (candidates.empty()) {
     alert("已经清关");

@@ -40,13 +40,14 @@ class DiXiaChengScene : public ui::Screen {
   const dungeon::FloorMap& floorMap() const { return _map; }
   bool acceptsTaps() const { return _acceptsTaps; }
   bool walking() const { return _walking; }
+  // A walk is under way: planned and not yet arrived, or ending its last
+  // jump after a redirect.
+  bool walkUnderWay() const { return _walking || _jumping; }
   bool autoClearing() const { return _autoClear; }
   eng::Node* mapNode() const { return _mapNode; }
   eng::Node* figure() const { return _player; }
   // The base tile that takes taps on a tile of the floor's rectangle.
   eng::Node* baseTile(dungeon::Tile t) const;
-  // A tap on a tile, as a finger on its base tile gives it.
-  void tapTile(dungeon::Tile t);
   // An event's loot queued at a map point and burst out of it at once.
   void showLoot(const std::vector<BonusEntry>& entries, const dungeon::MapPoint& origin);
 
@@ -65,6 +66,8 @@ class DiXiaChengScene : public ui::Screen {
 
   // Whether a world point lies on the floor's tiles (the map pane's touches).
   bool onFloor(const eng::Vec2& world) const;
+  // A tap on a tile: the tile whose square the finger landed in.
+  void tapTile(dungeon::Tile t);
   void autoWalkTapped();
   void autoClearTapped();
 
@@ -125,6 +128,7 @@ class DiXiaChengScene : public ui::Screen {
 
   bool _acceptsTaps = false;
   bool _walking = false;
+  bool _jumping = false;  // a step's jump is in the air
   bool _autoClear = false;
   std::vector<dungeon::Tile> _pathSteps;
   int _targetKind = dungeon::kNoObject;

@@ -1,5 +1,6 @@
 #include "src/dungeon/FloorGrid.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,6 +27,11 @@ MapPoint tileCentre(Tile t) { return {t.col * kTileSize + 40, t.row * kTileSize 
 Tile tileAt(MapPoint p) {
   // Truncation toward zero, as a cast does, also for points left of or below tile 0.
   return {static_cast<int>((p.y - 40) / kTileSize), static_cast<int>((p.x - 40) / kTileSize)};
+}
+
+Tile tileUnder(MapPoint p) {
+  // Rounded down, so points left of or below tile 0 fall outside every tile.
+  return {static_cast<int>(std::floor(p.y / kTileSize)), static_cast<int>(std::floor(p.x / kTileSize))};
 }
 
 int manhattan(Tile a, Tile b) { return std::abs(b.col - a.col) + std::abs(b.row - a.row); }

@@ -27,8 +27,12 @@ std::string tileKey(Tile t);
 Tile tileOfKey(const std::string& key);
 // The centre of a tile on the map: (col * 80 + 40, row * 80 + 40).
 MapPoint tileCentre(Tile t);
-// The tile holding a map point, each coordinate truncated toward zero.
+// The tile holding a map point, each coordinate truncated toward zero: right
+// for tile centres (the figure's and the objects' places), not for touches.
 Tile tileAt(MapPoint p);
+// The tile whose 80 x 80 square holds a map point (its lower and left edges
+// included): the tile a finger on that point means.
+Tile tileUnder(MapPoint p);
 // Steps between two tiles over the four straight neighbours.
 int manhattan(Tile a, Tile b);
 

@@ -141,8 +141,8 @@ FloorMap generateFloorMap(const RandomRange& random, const std::function<int(int
   m.maxRow = maxRow + 1;
   m.minCol = minCol - 1;
   m.maxCol = maxCol + 1;
-  eng::log("MIN ROW: %i", m.minRow);
-  eng::log("MIN COL: %i", m.minCol);
+  eng::logAt(eng::LogLevel::Debug, "MIN ROW: %i", m.minRow);
+  eng::logAt(eng::LogLevel::Debug, "MIN COL: %i", m.minCol);
   for (int row = m.minRow; row <= m.maxRow; ++row)
     for (int col = m.minCol; col <= m.maxCol; ++col) {
       const Tile t{row, col};

@@ -83,7 +83,19 @@ bool Screen::onTap(const std::string& name, std::function<void()> action) {
   return true;
 }
 
+bool Screen::leavingScene() { return eng::Director::getInstance()->getPendingScene() != nullptr; }
+
 eng::Node* Screen::onTouch(eng::Node* node, TouchHandlers handlers, bool swallow) {
+  // Claimed as the handlers say (inside the node when they say nothing), but
+  // never on a scene that is leaving, nor ended there.
+  handlers.began = [node, began = std::move(handlers.began)](const eng::Vec2& at) {
+    if (leavingScene()) return false;
+    return began ? began(at) : eng::touchInside(node, at);
+  };
+  if (handlers.ended)
+    handlers.ended = [ended = std::move(handlers.ended)](const eng::Vec2& at, bool inside) {
+      if (!leavingScene()) ended(at, inside);
+    };
   eng::bindTouch(node, std::move(handlers), swallow);
   return node;
 }
@@ -118,7 +130,7 @@ bool Popup::init() {
   cover->setName("popupshade");
   addChild(cover, -1);
   auto* shade = eng::bindTouch(cover, {[](const eng::Vec2&) { return true; }, nullptr, [this](const eng::Vec2&, bool) {
-                                   if (!isClosing()) shadeTapped();
+                                   if (!isClosing() && !leavingScene()) shadeTapped();
                                  }});
   // Nor is a list beneath scrolled by the wheel.
   shade->setStopsWheel(true);

@@ -46,12 +46,20 @@ class Screen : public eng::Layer {
   eng::Node* onTap(eng::Node* node, std::function<void()> action);
   // The same for the node of that name under the root; false when none.
   bool onTap(const std::string& name, std::function<void()> action);
-  // A node that handles its touches itself (drags, swipes, whole-screen taps).
+  // A node that handles its touches itself (drags, swipes, whole-screen
+  // taps); like every button it takes none while the scene is leaving.
   eng::Node* onTouch(eng::Node* node, TouchHandlers handlers, bool swallow = true);
 
-  // Taps are ignored while this is false (a pop-up closing, a screen waiting).
+  // Taps are ignored while this is false (a pop-up closing, a screen waiting,
+  // or the scene on its way out).
   void setTapsEnabled(bool on) { _tapsEnabled = on; }
-  bool tapsEnabled() const { return _tapsEnabled; }
+  bool tapsEnabled() const { return _tapsEnabled && !leavingScene(); }
+  // A new scene has been asked for and takes over at the end of this frame.
+  // Until then the old one is still drawn and still touched, and a second
+  // touch in the same frame would repeat what the first already committed
+  // (an attempt spent, a price charged) before leaving; so no screen takes
+  // taps while its scene is on its way out.
+  static bool leavingScene();
 
   // Observes a notification for as long as this screen lives.
   void observe(const char* name, std::function<void(const eng::Value*)> callback);

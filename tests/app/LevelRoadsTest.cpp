@@ -12,6 +12,7 @@
 #include "src/core/Navigation.h"
 #include "src/dungeon/DiXiaChengScene.h"
 #include "src/rules/GameGlobals.h"
+#include "tests/dungeon/DungeonTestSupport.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_F(LevelRoadsTest, EachLevelTypeFightsToItsResultAndReturnsWhereItsResultLea
       for (const auto& [key, kind] : floor->floor().objects)
         if (kind == dungeon::kEnemy && dungeon::planWalk(floor->floor(), floor->figureTile(), dungeon::tileOfKey(key)).outcome ==
                                            dungeon::WalkStart::Walking) {
-          floor->tapTile(dungeon::tileOfKey(key));
+          dungeontest::touchTile(*host, floor, dungeon::tileOfKey(key));
           met = true;
           break;
         }

@@ -143,6 +143,33 @@ TEST_F(DiXiaChengLevelSceneTest, ADragThatStartsOnACityTurnsTheCarouselAndEnters
   EXPECT_NEAR(first->getScale(), 1.7f * (1 - 350.f / 1400), 0.01f) << "smaller away from the focus line";
 }
 
+// Two fingers, or two touches queued behind a slow frame: the floor opens
+// only on the next frame, and the second touch must not enter again.
+TEST_F(DiXiaChengLevelSceneTest, ACityTouchedTwiceInOneFrameIsEnteredOnce) {
+  struct Case { const char* where; eng::Vec2 first, second; } cases[] = {
+      {"centre twice", {0.5f, 0.5f}, {0.5f, 0.5f}},
+      {"opposite corners", {0.03f, 0.03f}, {0.97f, 0.97f}},
+      {"a corner, then the centre", {0.97f, 0.03f}, {0.5f, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    freshState();
+    attempts(1, 0, 3);
+    DiXiaChengLevelScene* list = openList();
+    ASSERT_NE(list, nullptr);
+    const eng::Rect box = screenBox(list->citySprite(1));
+    auto at = [&](eng::Vec2 share) {
+      return eng::Vec2{box.getMinX() + box.size.width * share.x, box.getMinY() + box.size.height * share.y};
+    };
+    host->tapPoint(at(c.first));
+    host->tapPoint(at(c.second));
+    host->step(2);
+    EXPECT_EQ(screenName(), "DiXiaChengScene");
+    EXPECT_EQ(used(1), 1) << "one attempt spent";
+    EXPECT_EQ(drawtest::task(playerId, 6), 1) << "daily quest 6 counted once";
+  }
+}
+
 TEST_F(DiXiaChengLevelSceneTest, TheBackButtonLeadsToTheTrialsHub) {
   openList();
   tap("fanhuibutton");

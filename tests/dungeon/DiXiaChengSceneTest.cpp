@@ -29,8 +29,10 @@ class DiXiaChengSceneTest : public support::GameTest {
   }
   // Steps until the walk under way has ended and the floor takes taps again.
   bool settle(DiXiaChengScene* s, float seconds = 20) {
-    return stepUntil([&] { return !s->walking() && s->acceptsTaps() && s->figure()->getNumberOfRunningActions() == 0; },
-                     seconds);
+    return stepUntil([&] {
+      return !s->walking() && s->acceptsTaps() && s->figure()->getNumberOfRunningActions() == 0 &&
+             s->mapNode()->getNumberOfRunningActions() == 0;
+    }, seconds);
   }
   std::vector<Tile> objectsOf(DiXiaChengScene* s, int kind) {
     std::vector<Tile> out;
@@ -65,6 +67,22 @@ class DiXiaChengSceneTest : public support::GameTest {
   }
   int stock(int kind) { return drawtest::stock(playerId, kind); }
   int best() { return dungeontest::bestCity(playerId); }
+
+  eng::Vec2 onScreen(DiXiaChengScene* s, MapPoint p) { return dungeontest::onScreen(s, p); }
+  void bringToCentre(DiXiaChengScene* s, Tile t) {
+    dungeontest::bringToCentre(*host, s, t);
+    host->step();
+  }
+  // A finger on the tile, as a player taps it.
+  void touch(DiXiaChengScene* s, Tile t) { dungeontest::touchTile(*host, s, t); }
+  // The refusal and accept markers lying on that tile's centre.
+  int markersOn(DiXiaChengScene* s, Tile t) {
+    int n = 0;
+    const MapPoint c = tileCentre(t);
+    for (eng::Node* m : host->findAll("selectsprite"))
+      n += m->getParent() == s->mapNode() && m->getPosition() == eng::Vec2(c.x, c.y);
+    return n;
+  }
 };
 
 TEST_F(DiXiaChengSceneTest, AFloorShowsTheFigureOnItsTileAndObjectsOnCorridorTiles) {
@@ -89,7 +107,7 @@ TEST_F(DiXiaChengSceneTest, TapsWalkToTilesAndRefuseTheFiguresOwnTile) {
   DiXiaChengScene* s = openFloor(1, 0);
   ASSERT_TRUE(settle(s));
   const Tile start = s->figureTile();
-  s->tapTile(start);
+  touch(s, start);
   EXPECT_FALSE(s->walking());
   EXPECT_TRUE(s->acceptsTaps());
   EXPECT_TRUE(has("selectsprite")) << "the refusal marker";
@@ -98,13 +116,91 @@ TEST_F(DiXiaChengSceneTest, TapsWalkToTilesAndRefuseTheFiguresOwnTile) {
 
   const std::optional<Tile> goal = tileAway(s, 3);
   ASSERT_TRUE(goal.has_value());
-  s->tapTile(*goal);
+  touch(s, *goal);
   EXPECT_TRUE(s->walking());
   host->stepSeconds(0.8f);
   EXPECT_NE(tileKey(s->figureTile()), tileKey(*goal)) << "0.3 s a tile";
   host->stepSeconds(0.3f);
   EXPECT_EQ(tileKey(s->figureTile()), tileKey(*goal));
   EXPECT_FALSE(s->walking());
+}
+
+// A finger lands anywhere on a tile, not at its centre: each point of the
+// tile's 80 x 80 square means that tile.
+TEST_F(DiXiaChengSceneTest, ATouchAnywhereOnATileWalksToThatTile) {
+  DiXiaChengScene* s = openFloor(1, 0);
+  ASSERT_TRUE(settle(s));
+  const Tile start = s->figureTile();
+  const std::optional<Tile> goal = tileAway(s, 2);
+  ASSERT_TRUE(goal.has_value());
+  struct Case { const char* where; float dx, dy; } cases[] = {
+      {"centre", 0, 0},           {"lower left", -39, -39}, {"lower right", 39, -39},
+      {"upper left", -39, 39},    {"upper right", 39, 39},  {"below the centre", 0, -25},
+      {"left of the centre", -25, 0}, {"centre again", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const Tile target = s->figureTile() == start ? *goal : start;
+    const MapPoint centre = tileCentre(target);
+    ASSERT_TRUE(host->tapPoint(onScreen(s, {centre.x + c.dx, centre.y + c.dy})));
+    EXPECT_EQ(markersOn(s, target), 1) << "the accept marker on the tile meant";
+    ASSERT_TRUE(settle(s));
+    EXPECT_EQ(tileKey(s->figureTile()), tileKey(target));
+    host->stepSeconds(1.1f);  // the marker fades
+  }
+}
+
+// Every tile of the floor's rectangle takes touches over its whole square,
+// the walls of its edges too (and refuses them); a touch beside it is no
+// tile's.
+TEST_F(DiXiaChengSceneTest, EveryTileOfTheRectangleAndOnlyThoseTakesTouches) {
+  DiXiaChengScene* s = openFloor(1, 0);
+  ASSERT_TRUE(settle(s));
+  const FloorMap& m = s->floorMap();
+  const Tile lowerLeft{m.minRow, m.minCol}, upperRight{m.maxRow, m.maxCol};
+  struct Case { const char* where; Tile corner; float dx, dy; bool taken; } cases[] = {
+      {"the lower left wall's lower left", lowerLeft, -38, -38, true},
+      {"the lower left wall's centre", lowerLeft, 0, 0, true},
+      {"left of the rectangle", lowerLeft, -42, 0, false},
+      {"below the rectangle", lowerLeft, 0, -42, false},
+      {"the upper right wall's upper right", upperRight, 38, 38, true},
+      {"right of the rectangle", upperRight, 42, 0, false},
+      {"above the rectangle", upperRight, 0, 42, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    bringToCentre(s, c.corner);
+    const MapPoint centre = tileCentre(c.corner);
+    EXPECT_EQ(host->tapPoint(onScreen(s, {centre.x + c.dx, centre.y + c.dy})), c.taken);
+    EXPECT_EQ(markersOn(s, c.corner), c.taken ? 1 : 0) << "a wall is refused with its marker";
+    EXPECT_FALSE(s->walking());
+    host->stepSeconds(1.1f);
+  }
+}
+
+// The figure of an enemy stands on its base, below the tile's centre; a
+// finger on the base meets that enemy on every floor.
+TEST_F(DiXiaChengSceneTest, ATouchOnAnEnemysBaseWalksUpToItsFight) {
+  int met = 0;
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    freshState();
+    DiXiaChengScene* s = openFloor(1, 0, seed);
+    ASSERT_TRUE(settle(s));
+    const Tile enemy = reachable(s, kEnemy);
+    if (enemy.row == 0) continue;  // every enemy of this floor is walled in by other objects
+    ++met;
+    bringToCentre(s, enemy);
+    eng::Node* base = nullptr;
+    const MapPoint c = tileCentre(enemy);
+    for (eng::Node* n : host->findAll("enemy"))
+      if (n->getPosition() == eng::Vec2(c.x, c.y - 30)) base = n;
+    ASSERT_NE(base, nullptr);
+    ASSERT_TRUE(host->tapPoint(eng::headless::HeadlessHost::worldCentre(base)));
+    EXPECT_NE(waitFor("tiaozhanbutton", 20), nullptr) << "the pre-battle screen of that enemy";
+    EXPECT_LE(manhattan(s->figureTile(), enemy), 1);
+  }
+  EXPECT_GE(met, 8);
 }
 
 TEST_F(DiXiaChengSceneTest, ATapOnAWallDuringAWalkStopsItWithinOneMoreTile) {
@@ -114,10 +210,10 @@ TEST_F(DiXiaChengSceneTest, ATapOnAWallDuringAWalkStopsItWithinOneMoreTile) {
   std::optional<Tile> far;
   for (int steps = 12; steps >= 5 && !far; --steps) far = tileAway(s, steps);
   ASSERT_TRUE(far.has_value());
-  s->tapTile(*far);
+  touch(s, *far);
   host->stepSeconds(0.1f);
   const Tile wall{s->floorMap().minRow, s->floorMap().minCol};
-  s->tapTile(wall);
+  touch(s, wall);
   ASSERT_TRUE(settle(s));
   std::vector<Tile> walked;
   PathSearch search;
@@ -132,7 +228,7 @@ TEST_F(DiXiaChengSceneTest, AMoneyBagAndAChestAreOpenedBesideThemAndLeaveTheFloo
   ASSERT_TRUE(settle(s));
   const std::vector<Tile> bags = {reachable(s, kMoneyBag)};
   const int silver = stock(ResourceKind::Silver);
-  s->tapTile(bags[0]);
+  touch(s, bags[0]);
   ASSERT_TRUE(settle(s));
   EXPECT_EQ(stock(ResourceKind::Silver) - silver, 1120) << "100 x city + 20 x floor + 1000";
   EXPECT_EQ(s->floor().objectAt(bags[0]), kNoObject);
@@ -141,7 +237,7 @@ TEST_F(DiXiaChengSceneTest, AMoneyBagAndAChestAreOpenedBesideThemAndLeaveTheFloo
 
   const std::vector<Tile> chests = {reachable(s, kChest)};
   if (chests[0].row == 0) return;
-  s->tapTile(chests[0]);
+  touch(s, chests[0]);
   ASSERT_TRUE(settle(s));
   EXPECT_EQ(g_dixiachengenemybonus.size(), 1u) << "a chest yields exactly one thing";
   EXPECT_EQ(s->floor().objectAt(chests[0]), kNoObject);
@@ -152,7 +248,7 @@ TEST_F(DiXiaChengSceneTest, AnEnemyOfACityNotYetClearedIsFoughtAndALossEndsTheRu
   ASSERT_TRUE(settle(s));
   const std::vector<Tile> enemies = objectsOf(s, kEnemy);
   ASSERT_FALSE(enemies.empty());
-  s->tapTile(enemies[0]);
+  touch(s, enemies[0]);
   ASSERT_TRUE(waitFor("tiaozhanbutton", 20));
   EXPECT_FALSE(s->acceptsTaps());
   // Called off: the enemy stays, the floor takes taps again.
@@ -161,7 +257,7 @@ TEST_F(DiXiaChengSceneTest, AnEnemyOfACityNotYetClearedIsFoughtAndALossEndsTheRu
   EXPECT_TRUE(s->acceptsTaps());
   EXPECT_EQ(s->floor().objectAt(enemies[0]), kEnemy);
 
-  s->tapTile(enemies[0]);
+  touch(s, enemies[0]);
   ASSERT_TRUE(waitFor("tiaozhanbutton", 20));
   EXPECT_EQ(g_currentfubentype, LevelType::Dungeon);
   EXPECT_EQ(g_currentchapter, 1);
@@ -186,7 +282,7 @@ TEST_F(DiXiaChengSceneTest, InACityClearedBeforeTheBossFallsAtOnceAndOpensTheNex
   EXPECT_TRUE(has("yijianqingguanbutton"));
   const Tile boss = reachable(s, kBoss);
   const int silver = stock(ResourceKind::Silver);
-  s->tapTile(boss);
+  touch(s, boss);
   ASSERT_TRUE(stepUntil([&] { return has("groundnext"); }, 20));
   EXPECT_GT(stock(ResourceKind::Silver), silver) << "the spoils are granted without a fight";
   EXPECT_FALSE(has("tiaozhanbutton"));
@@ -198,7 +294,7 @@ TEST_F(DiXiaChengSceneTest, InACityClearedBeforeTheBossFallsAtOnceAndOpensTheNex
   for (const auto& [key, kind] : s->floor().objects)
     if (kind == kEntrance) entrance.push_back(tileOfKey(key));
   ASSERT_EQ(entrance.size(), 1u);
-  s->tapTile(entrance[0]);
+  touch(s, entrance[0]);
   ASSERT_TRUE(stepUntil([&] { return s->floorNumber() == 2; }, 30));
   host->stepSeconds(0.5f);
   EXPECT_TRUE(objectsOf(s, kEntrance).empty() && s->floor().objects.size() >= 10) << "a new floor";
@@ -211,7 +307,7 @@ TEST_F(DiXiaChengSceneTest, TheMerchantSellsItsOneGoodForExactlyItsPrice) {
   ASSERT_TRUE(settle(s));
   const Tile merchant = reachable(s, kMerchant);
   player().grant(ResourceKind::Yuanbao, -stock(ResourceKind::Yuanbao));
-  s->tapTile(merchant);
+  touch(s, merchant);
   ASSERT_TRUE(waitFor("shoptitle", 20));
   EXPECT_EQ(textOf("shoptitle"), "神秘商店");
   const bool artifact = has("shopyeszhuangbeibutton");
@@ -238,7 +334,7 @@ TEST_F(DiXiaChengSceneTest, ClosingTheShopSendsTheMerchantAwayForGood) {
   ASSERT_NE(s, nullptr);
   ASSERT_TRUE(settle(s));
   const Tile merchant = reachable(s, kMerchant);
-  s->tapTile(merchant);
+  touch(s, merchant);
   ASSERT_TRUE(waitFor("shopclosebutton", 20));
   tap("shopclosebutton");
   host->step();
@@ -265,6 +361,45 @@ TEST_F(DiXiaChengSceneTest, OneClickClearingWalksAloneAndTurningItOffLetsTheWalk
   host->stepSeconds(4);
   EXPECT_EQ(tileKey(s->figureTile()), tileKey(stopped)) << "no further auto-walk";
   EXPECT_FALSE(s->walking());
+}
+
+// One-click clearing turned off during its pause and on again: the walk the
+// pause still owes and the one the new tap starts must not run together
+// (their jumps would add up and leave the figure between tiles).
+TEST_F(DiXiaChengSceneTest, OneClickClearingToggledDuringItsPauseWalksOneWalkAtATime) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    freshState();
+    DiXiaChengScene* s = openFloor(1, 1, seed);
+    ASSERT_TRUE(settle(s));
+    const eng::Rect button = screenBox(host->find("yijianqingguanbutton"));
+    const eng::Vec2 corner{button.getMinX() + 3, button.getMaxY() - 3}, middle{button.getMidX(), button.getMidY()};
+    const size_t objects = s->floor().objects.size();
+    host->tapPoint(corner);
+    ASSERT_TRUE(s->autoClearing());
+    // The first object is dealt with; the next walk waits its pause.
+    ASSERT_TRUE(stepUntil([&] { return !s->walkUnderWay() && s->floor().objects.size() < objects; }, 20));
+    host->tapPoint(middle);
+    host->step();
+    host->tapPoint(corner);
+    ASSERT_TRUE(s->autoClearing());
+    // One walk jumps one tile in 0.3 s, 20 points high at most; two at once
+    // go twice as far.
+    const int jumpFrames = static_cast<int>(std::lround(0.3f / host->frameDt()));
+    std::vector<eng::Vec2> path;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+      host->step();
+      path.push_back(s->figure()->getPosition());
+      if (path.size() > static_cast<size_t>(jumpFrames)) {
+        const eng::Vec2 d = path.back() - path[path.size() - 1 - static_cast<size_t>(jumpFrames)];
+        ASSERT_LE(std::fabs(d.x) + std::fabs(d.y), kTileSize + 21) << "frame " << frame;
+      }
+      if (s->walkUnderWay() || s->figure()->getNumberOfRunningActions() > 0) continue;
+      const MapPoint c = tileCentre(s->figureTile());
+      ASSERT_EQ(s->figure()->getPosition(), eng::Vec2(c.x, c.y)) << "at rest on a tile's centre, frame " << frame;
+    }
+    host->tapPoint(middle);
+  }
 }
 
 TEST_F(DiXiaChengSceneTest, LeavingByTheBottomMenuAsksFirstAndKeepsTheSpentAttempt) {

@@ -145,3 +145,21 @@ TEST(FloorMapRulesTest, KeysAndPointsConvertBothWays) {
   EXPECT_FLOAT_EQ(c.x, 12 * 80 + 40);
   EXPECT_FLOAT_EQ(c.y, 5 * 80 + 40);
 }
+
+// A finger's point means the tile whose square holds it, whichever quarter
+// of the square it lands in; the square's lower and left edges are its own.
+TEST(FloorMapRulesTest, APointMeansTheTileWhoseSquareHoldsIt) {
+  struct Case { float x, y; const char* tile; } cases[] = {
+      {520, 840, "10-6"},     // 10-6's centre
+      {482, 802, "10-6"},     // its lower left
+      {558, 802, "10-6"},     // its lower right
+      {482, 878, "10-6"},     // its upper left
+      {558, 878, "10-6"},     // its upper right
+      {480, 800, "10-6"},     // its lower left corner itself
+      {560, 880, "11-7"},     // the next square's
+      {1, 1, "0-0"},          // the lowest tile's
+      {-1, 40, "0--1"},       // left of column 0: no tile of a floor
+      {40, -1, "-1-0"},       // below row 0
+  };
+  for (const Case& c : cases) EXPECT_EQ(tileKey(tileUnder({c.x, c.y})), c.tile) << c.x << "," << c.y;
+}

@@ -15,6 +15,8 @@
 #include "src/core/Navigation.h"
 #include "src/dungeon/DiXiaChengLevelScene.h"
 #include "src/dungeon/DiXiaChengScene.h"
+#include "host/headless/HeadlessCanvas.h"
+#include "tests/dungeon/DungeonTestSupport.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Legibility.h"
 
@@ -117,7 +119,7 @@ TEST_F(DungeonScreenshots, TheMerchantsShopShowsItsGoodPriceAndButtonsInsideTheP
   DiXiaChengScene* s = floorWith(kMerchant, 0);
   ASSERT_NE(s, nullptr);
   for (const auto& [key, k] : s->floor().objects)
-    if (k == kMerchant) s->tapTile(tileOfKey(key));
+    if (k == kMerchant) dungeontest::touchTile(*host, s, tileOfKey(key));
   ASSERT_TRUE(waitFor("shoptitle", 20));
   host->stepSeconds(0.3f);
   shot("dungeon-merchant");
@@ -156,6 +158,65 @@ TEST_F(DungeonScreenshots, ALootBurstLeavesItsLabelsStackedAboveTheFigure) {
   }
   std::sort(texts.begin(), texts.end());
   EXPECT_EQ(texts, (std::vector<std::string>{"+10", "+3.5万", g_shenqicsvhelper->getDataByIDandTitle(1, "Name")}));
+}
+
+// Before they are walked into, the floor's objects tell apart by their look:
+// each kind's own picture (the base its figure stands on, the chest, the
+// bag) is drawn in a colour of its own.
+TEST_F(DungeonScreenshots, EachKindOfFloorObjectLooksApartBeforeItIsMet) {
+  const int kinds[] = {kEnemy, kBoss, kMerchant, kChest, kMoneyBag};
+  const char* names[] = {"enemy", "boss", "shangren", "baoxiang", "qiandai"};
+  DiXiaChengScene* s = nullptr;
+  for (unsigned seed = 1; seed < 300 && !s; ++seed) {
+    eng::Random::seedAll(seed);
+    open([] { go::diXiaChengScene(1); });
+    host->stepSeconds(0.5f);
+    DiXiaChengScene* f = screen<DiXiaChengScene>();
+    bool all = true;
+    for (int k : kinds)
+      all = all && std::any_of(f->floor().objects.begin(), f->floor().objects.end(),
+                               [k](const auto& o) { return o.second == k; });
+    if (all) s = f;
+  }
+  ASSERT_NE(s, nullptr) << "a floor with every kind";
+  host->stepSeconds(2.5f);
+  // What stands on a tile of the row below would reach up over this one.
+  auto clearBelow = [&](Tile t) {
+    for (int dc = -1; dc <= 1; ++dc) {
+      const Tile b{t.row - 1, t.col + dc};
+      const int k = s->floor().objectAt(b);
+      if (k == kEnemy || k == kBoss || k == kMerchant || b == s->figureTile()) return false;
+    }
+    return true;
+  };
+  eng::headless::HeadlessCanvas canvas(1.0f, false);
+  ASSERT_TRUE(canvas.ok());
+  std::vector<eng::Color4B> looks;
+  for (size_t i = 0; i < std::size(kinds); ++i) {
+    SCOPED_TRACE(names[i]);
+    eng::Node* object = nullptr;
+    for (eng::Node* n : host->findAll(names[i])) {
+      const eng::Vec2 p = n->getPosition();
+      const Tile t = tileAt({p.x, kinds[i] == kChest || kinds[i] == kMoneyBag ? p.y : p.y + 30});
+      if (!object || clearBelow(t)) object = n;
+      if (clearBelow(t)) break;
+    }
+    ASSERT_NE(object, nullptr);
+    // The map moved so the object stands in the middle of the screen.
+    const eng::Vec2 at = object->getParent()->convertToWorldSpace(object->getPosition());
+    s->mapNode()->setPosition(s->mapNode()->getPosition() + eng::Vec2{320, 600} - at);
+    snapshot(std::string("dungeon-object-") + names[i]);
+    canvas.draw();
+    const eng::Rect box = screenBox(object);
+    // A base's middle lies under its figure's feet; a chest's or a bag's
+    // foot is plain, below its mark and its caption.
+    const bool icon = kinds[i] == kChest || kinds[i] == kMoneyBag;
+    looks.push_back(canvas.pixelAt(box.getMidX(), icon ? box.getMinY() + box.size.height * 0.1f : box.getMidY()));
+  }
+  auto apart = [](eng::Color4B a, eng::Color4B b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+  for (size_t i = 0; i < looks.size(); ++i)
+    for (size_t j = i + 1; j < looks.size(); ++j)
+      EXPECT_GT(apart(looks[i], looks[j]), 60) << names[i] << " and " << names[j] << " look alike";
 }
 
 }  // namespace

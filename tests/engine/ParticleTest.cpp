@@ -197,13 +197,36 @@ TEST_F(ParticleTest, APictureCarriedInTheFileIsUsedWhenNoImageFileIsThere) {
   EXPECT_EQ(eng::decodeEmbeddedImage("not a picture", "x"), nullptr);
 }
 
-TEST_F(ParticleTest, AMissingFileDrawsNothingAndSaysSo) {
-  auto* none = eng::ParticleSystemQuad::create("nosuch.plist");
-  ASSERT_NE(none, nullptr);
-  scene->addChild(none);
+// The art is not shipped, so a missing effect is what a missing picture is:
+// a placeholder in its place, named only in the debug log.
+TEST_F(ParticleTest, AMissingFileDrawsItsPlaceholderAndSaysSoOnlyInTheDebugLog) {
+  eng::headless::HeadlessCanvas canvas;
+  scene->addChild(eng::LayerColor::create(eng::Color4B(20, 20, 60, 255)), -1);
+  host.clearLog();
+  auto* stand = eng::ParticleSystemQuad::create("nosuch.plist");
+  ASSERT_NE(stand, nullptr);
+  stand->setPosition(320, 100);
+  scene->addChild(stand);
   host.stepSeconds(1.0f);
-  EXPECT_EQ(none->getParticleCount(), 0u);
-  EXPECT_TRUE(host.logContains("nosuch.plist"));
+  EXPECT_GT(stand->getParticleCount(), 0u);
+  EXPECT_LE(stand->getParticleCount(), 12u) << "a faint plume, not an effect of its own";
+  int lit = 0;
+  for (int y = 90; y <= 170; y += 4)
+    for (int x = 280; x <= 360; x += 4) lit += !drawingtest::near(canvas.pixelAt(x, y), eng::Color4B(20, 20, 60, 255));
+  EXPECT_GT(lit, 0) << "it shows where it plays";
+  EXPECT_TRUE(drawingtest::near(canvas.pixelAt(320, 600), eng::Color4B(20, 20, 60, 255))) << "and only there";
+  EXPECT_TRUE(host.logLines().empty()) << host.logLines().front().text;
+  eng::setDebugLogging(true);
+  eng::ParticleSystemQuad::create("nosuch2.plist");
+  eng::setDebugLogging(false);
+  EXPECT_TRUE(host.logContains("nosuch2.plist"));
+  // A file that is there but no effect still says so: that is damage, not missing art.
+  files.text("broken.plist", "not a property list");
+  eng::ParticleSystemQuad* broken = eng::ParticleSystemQuad::create("broken.plist");
+  scene->addChild(broken);
+  host.stepSeconds(0.5f);
+  EXPECT_EQ(broken->getParticleCount(), 0u);
+  EXPECT_TRUE(host.logContains("broken.plist"));
 }
 
 TEST_F(ParticleTest, EffectsLeaveTheGamesSeededRollsAlone) {

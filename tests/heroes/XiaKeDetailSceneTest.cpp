@@ -331,6 +331,19 @@ TEST_F(XiaKeDetailSceneTest, JoiningLeavingAndTheReplaceList) {
   EXPECT_FALSE(has("xiaketihuanbutton")) << "the only owned hero is the one to replace";
 }
 
+// The screen is rebuilt only on the next frame: a second touch in the same
+// frame must not place the hero again, in the next free slot.
+TEST_F(XiaKeDetailSceneTest, JoinTouchedTwiceInOneFrameTakesOneSlot) {
+  player().card(kHero, 1);
+  setPlayerLevel(20);
+  openHero();
+  const eng::Rect b = screenBox(host->find("shangzhenbutton"));
+  host->tapPoint({b.getMinX() + 2, b.getMinY() + 2});
+  host->tapPoint({b.getMaxX() - 2, b.getMaxY() - 2});
+  host->step();
+  EXPECT_EQ(cardCol("companyno1"), 1) << "the first free slot, once";
+}
+
 // The tab row lies over the skill list: a drag that starts on a tab scrolls
 // the skills and switches no tab; a tap still switches.
 TEST_F(XiaKeDetailSceneTest, ADragFromATabScrollsTheSkillsAndATapSwitchesTabs) {

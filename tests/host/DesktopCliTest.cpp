@@ -60,6 +60,35 @@ TEST_F(DesktopCliTest, AScriptedRunPlaysTheGameAndSavesScreenshots) {
   EXPECT_FALSE(fs::is_empty(data)) << "the game kept its state in the writable directory";
 }
 
+// A session prints its start lines (what is missing of the art, the new
+// player's creation) and then nothing, whatever it plays: here a dungeon
+// floor walked by the auto-walk and the city defence's screen.
+TEST_F(DesktopCliTest, ASessionPrintsOnlyItsStartLines) {
+  const std::string data = (dir / "data").string();
+  ASSERT_EQ(run("--writable-dir '" + data + "' --headless '" +
+                script("advance 1\n"
+                       "open diXiaChengLevelScene\n"
+                       "advance 0.5\n"
+                       "tap-point 470 400\n"  // city 1 on the list's focus line
+                       "wait zidongxunlubutton 3\n"
+                       "advance 2\n"
+                       "tap zidongxunlubutton\n"
+                       "advance 6\n"
+                       "open zhanXiangYangScene\n"
+                       "wait xiangyangbesttext 3\n"
+                       "advance 2\n"
+                       "quit\n") +
+                "'"),
+            0);
+  std::ifstream in(dir / "out.txt");
+  int lines = 0;
+  for (std::string line; std::getline(in, line); ++lines) {
+    const bool start = line.starts_with("I/wuxia: art and sound: ") || line == "I/wuxia: 创建角色数据成功";
+    EXPECT_TRUE(start) << line;
+  }
+  EXPECT_LE(lines, 2);
+}
+
 TEST_F(DesktopCliTest, WithoutADisplayTheWindowRunSaysSoAndEndsWithAnErrorStatus) {
   // No display server to reach, and the drivers SDL falls back to then.
   for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "env SDL_VIDEODRIVER=offscreen",

@@ -6,7 +6,9 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "src/ui/PanPane.h"
 #include "src/ui/Screen.h"
+#include "src/ui/ScrollArea.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -137,6 +139,72 @@ TEST_F(ScreenTest, AfterRunsOnceItsDelayHasPassedAndNeverOnceTheScreenHasGone) {
   show<ProbeScreen>();  // the first screen is replaced before its delay ends
   host->stepSeconds(2);
   EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A screen whose every kind of button commits (counts) and then leaves for a
+// new scene, as a button that spends an attempt and opens the next screen
+// does: a plain button, a node with its own handlers, a list's row and a pan
+// pane, each 100 x 100, side by side from x 0 at y 300.
+class LeavingScreen : public ui::Screen {
+ public:
+  static LeavingScreen* create() { return eng::createAutoreleased<LeavingScreen>(); }
+  int commits = 0;
+
+ protected:
+  void build() override {
+    auto leave = [this] {
+      ++commits;
+      eng::Director::getInstance()->replaceScene(eng::Scene::create());
+    };
+    onTap(box(0), leave);
+    onTouch(box(100), {nullptr, nullptr, [leave](const eng::Vec2&, bool inside) {
+                         if (inside) leave();
+                       }});
+    ui::ScrollArea* list = ui::ScrollArea::create(*this, {200, 300, 100, 100}, ui::ScrollSpec{});
+    root()->addChild(list, 1);
+    list->addRow({0, 0, 100, 100}, [list, leave](eng::Node* row) {
+      auto* b = eng::LayerColor::create(eng::Color4B(0, 0, 200, 255), 100, 100);
+      row->addChild(b);
+      list->button(b, leave);
+    });
+    ui::bindPan(*this, box(300), {nullptr, nullptr, nullptr, [leave](const eng::Vec2&) { leave(); }});
+  }
+
+ private:
+  eng::Node* box(float x) {
+    auto* b = eng::LayerColor::create(eng::Color4B(200, 0, 0, 255), 100, 100);
+    b->setPosition(x, 300);
+    root()->addChild(b, 2);
+    return b;
+  }
+};
+
+TEST_F(ScreenTest, AScreenOnItsWayOutTakesNoSecondTouchInTheSameFrame) {
+  // Two fingers, or two touches queued behind a slow frame: the second lands
+  // on the old scene before the new one takes over.
+  struct Case { const char* kind; eng::Vec2 first, second; } cases[] = {
+      {"button", {50, 350}, {5, 305}},
+      {"own handlers", {150, 350}, {195, 395}},
+      {"list row", {250, 350}, {205, 395}},
+      {"pan pane", {350, 350}, {395, 305}},
+      {"one then another", {50, 350}, {350, 350}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    LeavingScreen* s = show<LeavingScreen>();
+    host->tapPoint(c.first);
+    host->tapPoint(c.second);
+    EXPECT_EQ(s->commits, 1);
+    host->step();
+  }
+  // Once the new scene runs, a screen takes taps as before.
+  LeavingScreen* s = show<LeavingScreen>();
+  host->tapPoint({50, 350});
+  EXPECT_EQ(s->commits, 1);
 }
 
 }  // namespace
