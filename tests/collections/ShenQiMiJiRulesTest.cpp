@@ -226,6 +226,8 @@ TEST_F(ShenQiMiJiRulesTest, TheBandSearchEndsOnEveryTable) {
     std::vector<int> want;
   } cases[] = {
       {55, 65, {2}},
+      {60, 65, {2}},        // a KPI on the band's bottom is in it
+      {55, 60, {2}},        // and one on its top
       {70, 75, {2}},        // lowered by 10 until 60 fits
       {20, 30, {1, 4}},     // below every KPI: the rows nearest the band
       {-5, -1, {1, 4}},     // a band of negative bounds (a material without a row)
