@@ -226,14 +226,17 @@ TEST_F(ShenQiMiJiRulesTest, TheBandSearchEndsOnEveryTable) {
     std::vector<int> want;
   } cases[] = {
       {55, 65, {2}},
-      {60, 65, {2}},        // a KPI on the band's bottom is in it
-      {55, 60, {2}},        // and one on its top
       {70, 75, {2}},        // lowered by 10 until 60 fits
       {20, 30, {1, 4}},     // below every KPI: the rows nearest the band
       {-5, -1, {1, 4}},     // a band of negative bounds (a material without a row)
       {0, 1000, {1, 2, 3, 4}},
   };
   for (const Case& c : cases) EXPECT_EQ(synthesisCandidates(table, c.low, c.high), c.want) << c.low << ".." << c.high;
+  // A KPI on either bound is in the band, the one just below it is not.
+  CSVHelper close;
+  close.resolveText("Index,KPI\n1,55\n2,60\n3,66\n");
+  EXPECT_EQ(synthesisCandidates(close, 60, 65), std::vector<int>{2});
+  EXPECT_EQ(synthesisCandidates(close, 61, 66), std::vector<int>{3});
   CSVHelper empty;
   empty.resolveText("Index,KPI\n");
   EXPECT_TRUE(synthesisCandidates(empty, 0, 10).empty());
