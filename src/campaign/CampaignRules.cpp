@@ -215,11 +215,11 @@ ChestOutcome claimChapterChest(int levelType, int chestId, int playerId, bool an
   const int maxChest = line.levelType == LevelType::Elite ? kCampaignChapters : 3 * kCampaignChapters;
   ChestOutcome out;
   if (chestId < 1 || chestId > maxChest) {
-    out.result = ChestClaim::NoSuchChest;
+    out.result = StarChestClaim::NoSuchChest;
     return out;
   }
   if (chestClaimed(line, chestId, playerId)) {
-    out.result = ChestClaim::AlreadyClaimed;
+    out.result = StarChestClaim::AlreadyClaimed;
     return out;
   }
   if (!anyStars) {
@@ -228,7 +228,7 @@ ChestOutcome claimChapterChest(int levelType, int chestId, int playerId, bool an
     for (const MapChest& c : chapterChests(line, chapter))
       if (c.id == chestId) threshold = c.threshold;
     if (chapterStars(line, chapter, playerId) < threshold) {
-      out.result = ChestClaim::NotEnoughStars;
+      out.result = StarChestClaim::NotEnoughStars;
       return out;
     }
   }
@@ -239,10 +239,10 @@ ChestOutcome claimChapterChest(int levelType, int chestId, int playerId, bool an
   if (!tx.commit()) {
     eng::log("宝箱领取未能保存，宝箱:%d", chestId);
     out.grants.clear();
-    out.result = ChestClaim::NotSaved;
+    out.result = StarChestClaim::NotSaved;
     return out;
   }
-  out.result = ChestClaim::Claimed;
+  out.result = StarChestClaim::Claimed;
   return out;
 }
 

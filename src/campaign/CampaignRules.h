@@ -80,9 +80,9 @@ int eliteLevelPortrait(int level);
 struct Grant {
   int kind = 0, level = 0, count = 0;  // ResourceKind, item level, count
 };
-enum class ChestClaim { Claimed, AlreadyClaimed, NotEnoughStars, NoSuchChest, NotSaved };
+enum class StarChestClaim { Claimed, AlreadyClaimed, NotEnoughStars, NoSuchChest, NotSaved };
 struct ChestOutcome {
-  ChestClaim result = ChestClaim::NotSaved;
+  StarChestClaim result = StarChestClaim::NotSaved;
   std::vector<Grant> grants;  // in the order the reward pop-up shows them
 };
 // Grants a chest of the line and records its claim, as one unit.  A chest

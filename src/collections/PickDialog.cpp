@@ -22,7 +22,10 @@ void PickDialog::layList(int page, const char* title, const char* emptyText, con
         togglePicked(id);
       },
       [this, picking] {
+        // Closed without a change the dialog leaves its opener as it was;
+        // after a raise the opener must show the new stars or level.
         if (!picking) {
+          if (_raisedOnce) return closeWithNotice();
           close();
           return;
         }
@@ -64,6 +67,7 @@ void PickDialog::raised(Raise outcome, const char* raisedText, const char* gaine
       return alert(notSaved);
   }
   _picked.clear();
+  _raisedOnce = true;
   rebuild();
 }
 

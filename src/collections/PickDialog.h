@@ -28,6 +28,7 @@ class PickDialog : public ui::Popup {
   // Lays the list page for `page` (ItemListPage): on pages 1 and 2 a row's
   // button calls `put` with its id and the close button closes the dialog;
   // on the pages beyond, rows are picked and the close button returns to the page.
+  // Closing pages 1 and 2 posts the dialog's notice only after a raise.
   void layList(int page, const char* title, const char* emptyText, const std::vector<collections::PickListRow>& rows,
                std::function<void(int id)> put);
   // The one-click add: completes the pick from the candidates in order.
@@ -49,4 +50,5 @@ class PickDialog : public ui::Popup {
   bool _listShown = false;
   float _listOffset = 0;
   std::vector<int> _picked;
+  bool _raisedOnce = false;  // a raise went ahead while the dialog was open
 };

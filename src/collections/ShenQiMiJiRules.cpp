@@ -104,12 +104,12 @@ StarUpView getStarUpView(int kind, int cardId, const std::vector<int>& picked, i
   return v;
 }
 
-StarUp starUpItem(int kind, int cardId, const std::vector<int>& picked, int playerId) {
+ItemStarUp starUpItem(int kind, int cardId, const std::vector<int>& picked, int playerId) {
   const StarUpView v = getStarUpView(kind, cardId, picked, playerId);
-  if (!v.hasItem) return StarUp::NoItem;
-  if (v.atTop) return StarUp::AtTop;
-  if (v.materialExp <= 0) return StarUp::NoMaterials;
-  if (!silverCovers(v.cost, playerId)) return StarUp::NotEnoughSilver;
+  if (!v.hasItem) return ItemStarUp::NoItem;
+  if (v.atTop) return ItemStarUp::AtTop;
+  if (v.materialExp <= 0) return ItemStarUp::NoMaterials;
+  if (!silverCovers(v.cost, playerId)) return ItemStarUp::NotEnoughSilver;
   int level = v.item.level;
   int64_t exp = v.barExp;
   const bool raised = buyStars(StarPrices(v.item.itemId, typeOfKind(kind)), level, exp);
@@ -120,8 +120,8 @@ StarUp starUpItem(int kind, int cardId, const std::vector<int>& picked, int play
                                                lli(v.item.sumExp + v.materialExp));
   if (raised) DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kShenQiMiJi, v.item.id, "level", textf("%i", level));
   deleteItems(v.materials);
-  if (!tx.commit()) return StarUp::NotSaved;
-  return raised ? StarUp::Raised : StarUp::GainedExp;
+  if (!tx.commit()) return ItemStarUp::NotSaved;
+  return raised ? ItemStarUp::Raised : ItemStarUp::GainedExp;
 }
 
 std::vector<int> materialCandidates(int kind, int playerId) {

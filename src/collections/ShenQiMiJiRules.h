@@ -44,10 +44,10 @@ struct StarUpView {
 };
 StarUpView getStarUpView(int kind, int cardId, const std::vector<int>& picked, int playerId);
 
-using StarUp = collections::Raise;
+using ItemStarUp = collections::Raise;
 // Consumes the picked materials (the player's unworn items of the kind; any
 // other id is passed over) into the hero's item, for 500 silver a point.
-StarUp starUpItem(int kind, int cardId, const std::vector<int>& picked, int playerId);
+ItemStarUp starUpItem(int kind, int cardId, const std::vector<int>& picked, int playerId);
 
 // The player's unworn items of the kind in ascending item id and stars, for
 // the one-click add.

@@ -94,7 +94,7 @@ TEST_F(GuideFlowsTest, GuideThreePaysItsChestRaisesTheGradeAndLeadsToTheNextFigh
 
 TEST_F(GuideFlowsTest, ARestartedGuideThreeDoesNotPayItsChestTwice) {
   ASSERT_EQ(GameDataHelper::claimChapterChest(LevelType::MainLine, 1, playerId, true).result,
-            GameDataHelper::ChestClaim::Claimed);
+            GameDataHelper::StarChestClaim::Claimed);
   const int before = silver();
   atLevelFive();
   play("guide-three-restarted.txt");

@@ -126,7 +126,7 @@ TEST_F(CampaignRulesTest, TwoStarsGiveNoSweepAndASpentDayExhaustsALevel) {
 TEST_F(CampaignRulesTest, MainLineChestsOpenAtFifteenThirtyAndFortyFiveStarsAndPayOnce) {
   // 14 stars: nothing claimable.
   win(LevelType::MainLine, 7, 2);
-  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 1, playerId).result, ChestClaim::NotEnoughStars);
+  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 1, playerId).result, StarChestClaim::NotEnoughStars);
   setLevel(LevelType::MainLine, 8, "stargot", 1);
   ChapterMap map = getChapterMap(LevelType::MainLine, 1, playerId);
   ASSERT_EQ(map.chests.size(), 3u);
@@ -134,26 +134,26 @@ TEST_F(CampaignRulesTest, MainLineChestsOpenAtFifteenThirtyAndFortyFiveStarsAndP
   EXPECT_EQ(map.chests[0].threshold, 45);
   EXPECT_EQ(map.chests[2].state, MapChest::State::Claimable);
   EXPECT_EQ(map.chests[1].state, MapChest::State::NotReached);
-  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 2, playerId).result, ChestClaim::NotEnoughStars);
+  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 2, playerId).result, StarChestClaim::NotEnoughStars);
 
   const int64_t silver = held().stock(ResourceKind::Silver);
   const ChestOutcome first = claimChapterChest(LevelType::MainLine, 1, playerId);
-  ASSERT_EQ(first.result, ChestClaim::Claimed);
+  ASSERT_EQ(first.result, StarChestClaim::Claimed);
   ASSERT_EQ(first.grants.size(), 2u);
   EXPECT_EQ(first.grants[0].kind, ResourceKind::Silver);
   EXPECT_EQ(first.grants[0].count, 10000);
   EXPECT_EQ(held().stock(ResourceKind::Silver), silver + 10000);
   EXPECT_EQ(held().stock(first.grants[1].kind, first.grants[1].level), first.grants[1].count);
   EXPECT_EQ(getChapterMap(LevelType::MainLine, 1, playerId).chests[2].state, MapChest::State::Claimed);
-  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 1, playerId).result, ChestClaim::AlreadyClaimed);
+  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 1, playerId).result, StarChestClaim::AlreadyClaimed);
   EXPECT_EQ(held().stock(ResourceKind::Silver), silver + 10000);
 
   win(LevelType::MainLine, 15, 3);
-  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 2, playerId).result, ChestClaim::Claimed);
-  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 3, playerId).result, ChestClaim::Claimed);
-  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 4, playerId).result, ChestClaim::NotEnoughStars)
+  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 2, playerId).result, StarChestClaim::Claimed);
+  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 3, playerId).result, StarChestClaim::Claimed);
+  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 4, playerId).result, StarChestClaim::NotEnoughStars)
       << "the next chapter's chest counts its own stars";
-  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 151, playerId).result, ChestClaim::NoSuchChest);
+  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 151, playerId).result, StarChestClaim::NoSuchChest);
 }
 
 // A gem's or scroll's class in its table says the kind: 1 attack, 2 defence,
@@ -165,7 +165,7 @@ TEST_F(CampaignRulesTest, ChestGrantsTakeTheKindOfEachGemAndScrollFromItsClass) 
       "Index,JuanLeibieID,BaoColor\n1,1,1\n2,1,1\n3,1,1\n4,3,2\n5,1,2\n6,2,2\n");
   win(LevelType::Elite, 5, 3);
   const ChestOutcome elite = claimChapterChest(LevelType::Elite, 1, playerId);
-  ASSERT_EQ(elite.result, ChestClaim::Claimed);
+  ASSERT_EQ(elite.result, StarChestClaim::Claimed);
   ASSERT_EQ(elite.grants.size(), 4u);
   EXPECT_EQ(elite.grants[1].kind, ResourceKind::LifeScroll);
   EXPECT_EQ(elite.grants[2].kind, ResourceKind::AttackScroll);
@@ -181,7 +181,7 @@ TEST_F(CampaignRulesTest, ChestGrantsTakeTheKindOfEachGemAndScrollFromItsClass) 
     g_shengjiebaoshicsvhelper->resolveText(textf("Index,BaoShiLeibieID,BaoColor\n1,%i,3\n", cls));
     exec(textf("delete from TCccC where playerid=%i and leveltype=%i", playerId, LevelType::MainLineChest));
     const ChestOutcome main = claimChapterChest(LevelType::MainLine, 1, playerId);
-    ASSERT_EQ(main.result, ChestClaim::Claimed);
+    ASSERT_EQ(main.result, StarChestClaim::Claimed);
     ASSERT_EQ(main.grants.size(), 2u);
     EXPECT_EQ(main.grants[1].kind, gems[cls - 1]);
     EXPECT_EQ(main.grants[1].level, 3);
@@ -190,28 +190,28 @@ TEST_F(CampaignRulesTest, ChestGrantsTakeTheKindOfEachGemAndScrollFromItsClass) 
 
 TEST_F(CampaignRulesTest, TheEliteChestPaysYuanbaoAndThreeScrolls) {
   win(LevelType::Elite, 4, 3);
-  EXPECT_EQ(claimChapterChest(LevelType::Elite, 1, playerId).result, ChestClaim::NotEnoughStars);
+  EXPECT_EQ(claimChapterChest(LevelType::Elite, 1, playerId).result, StarChestClaim::NotEnoughStars);
   setLevel(LevelType::Elite, 5, "stargot", 2);
-  EXPECT_EQ(claimChapterChest(LevelType::Elite, 1, playerId).result, ChestClaim::NotEnoughStars) << "14 of 15";
+  EXPECT_EQ(claimChapterChest(LevelType::Elite, 1, playerId).result, StarChestClaim::NotEnoughStars) << "14 of 15";
   setLevel(LevelType::Elite, 5, "stargot", 3);
   EXPECT_EQ(getChapterMap(LevelType::Elite, 1, playerId).chests[0].state, MapChest::State::Claimable);
   const int64_t yuanbao = held().stock(ResourceKind::Yuanbao);
   const ChestOutcome out = claimChapterChest(LevelType::Elite, 1, playerId);
-  ASSERT_EQ(out.result, ChestClaim::Claimed);
+  ASSERT_EQ(out.result, StarChestClaim::Claimed);
   ASSERT_EQ(out.grants.size(), 4u);
   EXPECT_EQ(out.grants[0].count, 22);
   EXPECT_EQ(held().stock(ResourceKind::Yuanbao), yuanbao + 22);
   for (int k = 1; k <= 3; ++k) {
     EXPECT_TRUE(ResourceKind::isGradedItem(out.grants[k].kind) && out.grants[k].kind >= ResourceKind::AttackScroll);
   }
-  EXPECT_EQ(claimChapterChest(LevelType::Elite, 1, playerId).result, ChestClaim::AlreadyClaimed);
+  EXPECT_EQ(claimChapterChest(LevelType::Elite, 1, playerId).result, StarChestClaim::AlreadyClaimed);
   EXPECT_EQ(getChapterMap(LevelType::MainLine, 1, playerId).chests[2].state, MapChest::State::NotReached)
       << "an elite claim is no main-line claim";
 }
 
 TEST_F(CampaignRulesTest, TheGuideOpensTheFirstChestWhateverTheStars) {
-  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 1, playerId, true).result, ChestClaim::Claimed);
-  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 1, playerId, true).result, ChestClaim::AlreadyClaimed);
+  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 1, playerId, true).result, StarChestClaim::Claimed);
+  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 1, playerId, true).result, StarChestClaim::AlreadyClaimed);
 }
 
 TEST_F(CampaignRulesTest, TheTenFoldSweepNeedsAttemptsAndAVipLevel) {
@@ -262,11 +262,11 @@ TEST_F(CampaignRulesTest, AClaimWhoseRecordCannotBeWrittenGrantsNothing) {
       "create trigger nochest before insert on TCccC when new.leveltype=6 begin select raise(abort, 'full'); end"));
   const int64_t silver = held().stock(ResourceKind::Silver);
   const ChestOutcome out = claimChapterChest(LevelType::MainLine, 1, playerId);
-  EXPECT_EQ(out.result, ChestClaim::NotSaved);
+  EXPECT_EQ(out.result, StarChestClaim::NotSaved);
   EXPECT_TRUE(out.grants.empty());
   EXPECT_EQ(held().stock(ResourceKind::Silver), silver);
   ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger nochest"));
-  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 1, playerId).result, ChestClaim::Claimed);
+  EXPECT_EQ(claimChapterChest(LevelType::MainLine, 1, playerId).result, StarChestClaim::Claimed);
 }
 
 }  // namespace

@@ -41,6 +41,27 @@ TEST_F(BeiBaoRulesTest, TheGoodsTabListsGrowthGoodsWithACountInInventoryOrder) {
   EXPECT_EQ(rows[3].effect, "");
 }
 
+TEST(BeiBaoGoodsText, EachPillLevelHasItsNameAndExperience) {
+  struct Case {
+    int level;
+    const char* name;
+    const char* effect;
+  } cases[] = {
+      {1, "一级经验丹", "经验丹，用于侠客升级，每颗经验丹增加3000经验"},
+      {2, "二级经验丹", "经验丹，用于侠客升级，每颗经验丹增加5000经验"},
+      {3, "三级经验丹", "经验丹，用于侠客升级，每颗经验丹增加10000经验"},
+      {4, "四级经验丹", "经验丹，用于侠客升级，每颗经验丹增加30000经验"},
+      {0, "", ""},
+      {5, "", ""},
+  };
+  for (const Case& c : cases) {
+    std::string name = "stale", effect = "stale";
+    bagGoodsText(ResourceKind::ExpPill, c.level, name, effect);
+    EXPECT_EQ(name, c.name) << c.level;
+    EXPECT_EQ(effect, c.effect) << c.level;
+  }
+}
+
 TEST_F(BeiBaoRulesTest, ItemsGroupByIdAndStarsWornOnesIncluded) {
   const int worn = item(playerId, 21, 13, 4, 10);
   wear(playerId, 1, "shenqiid", worn);

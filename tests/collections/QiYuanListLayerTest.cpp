@@ -105,6 +105,27 @@ TEST_F(QiYuanListLayerTest, ReplaceReachedFromTheUpgradePageClosesTheWholeDialog
   EXPECT_TRUE(heard(Notify::kQiYuanListClosed).empty());
 }
 
+// After an upgrade the replace list's close tells the hero screen, touched
+// near its corner.
+TEST_F(QiYuanListLayerTest, TheReplaceListClosedAfterAnUpgradeTellsTheHeroScreen) {
+  const int slotted = owned(1, 1, 100, 1, 30);
+  wear(playerId, kHero, "qiyuan1", slotted);
+  owned(2, 1, 100, 1);
+  owned(3, 1, 100, 1);
+  setStock(playerId, ResourceKind::Silver, 100000);
+  openDialog(3, 1);
+  tap("sxyijiantianjiabutton");
+  tap("sxshengxingbutton");
+  ASSERT_EQ(cell(GameSchema::kQiYuan, slotted, "level"), 2);
+  tap("sxgenghuanbutton");
+  host->step();
+  const eng::Rect box = screenBox(host->find("listclosebutton"));
+  EXPECT_TRUE(host->tapPoint({box.getMaxX() - 4, box.getMinY() + 4}));
+  EXPECT_TRUE(dialogGone());
+  EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), 1u);
+  EXPECT_EQ(heroColumn(playerId, kHero, "qiyuan1"), slotted);
+}
+
 TEST_F(QiYuanListLayerTest, AnUpgradePageOfAnEmptySlotClosesAndTellsTheHeroScreen) {
   openDialog(3, 5);
   EXPECT_TRUE(dialogGone());

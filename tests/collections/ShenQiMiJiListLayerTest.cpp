@@ -138,6 +138,41 @@ TEST_F(ShenQiMiJiListLayerTest, TheReplaceButtonOfTheStarUpPageBecomesAReplaceLi
   EXPECT_TRUE(dialogGone());
 }
 
+// After a star-up the replace list's close tells the hero screen, which
+// otherwise keeps the old stars; unchanged, it leaves the screen alone.  The
+// close is touched near its corner.
+TEST_F(ShenQiMiJiListLayerTest, TheReplaceListClosedAfterAStarUpTellsTheHeroScreen) {
+  struct Case {
+    int kind;
+    const char* column;
+    bool raise;
+  } cases[] = {{5, "shenqiid", true}, {6, "mijiid", true}, {5, "shenqiid", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind * 10 + c.raise);
+    const size_t before = heard(Notify::kShenQiListClosed).size();
+    exec("delete from TShenQiMiJi");
+    const int worn = item(playerId, c.kind + 16, 1, 0, 0);
+    wear(playerId, kHero, c.column, worn);
+    for (int i = 0; i < 3; ++i) item(playerId, c.kind + 16, 2, 1, 20);  // 60 of star 1's 50
+    setStock(playerId, ResourceKind::Silver, 100000);
+    openDialog(c.kind, 3);
+    if (c.raise) {
+      tap("sxyijiantianjiabutton");
+      tap("sxshengxingbutton");
+      ASSERT_EQ(cell(GameSchema::kShenQiMiJi, worn, "level"), 1);
+    }
+    tap("sxgenghuanbutton");
+    host->step();
+    const eng::Rect box = screenBox(host->find("listclosebutton"));
+    EXPECT_TRUE(host->tapPoint({box.getMinX() + 4, box.getMaxY() - 4}));
+    EXPECT_TRUE(dialogGone());
+    const std::vector<std::string>& told = heard(Notify::kShenQiListClosed);
+    ASSERT_EQ(told.size(), before + (c.raise ? 1 : 0));
+    if (c.raise) EXPECT_EQ(told.back(), std::to_string(c.kind));
+    EXPECT_EQ(heroColumn(playerId, kHero, c.column), worn) << "the close changes nothing";
+  }
+}
+
 TEST_F(ShenQiMiJiListLayerTest, TakingOffFromTheStarUpPageEmptiesTheHerosSlot) {
   const int worn = item(playerId, 22, 1, 0, 0);
   wear(playerId, kHero, "mijiid", worn);

@@ -71,17 +71,17 @@ TEST_F(ShenQiMiJiRulesTest, StarUpBuysEveryStarTheExperienceCoversAndStopsAtFift
     int level;
     int64_t hasExp;
     std::vector<int64_t> materials;  // their sumexp
-    StarUp want;
+    ItemStarUp want;
     int level2;
     int64_t hasExp2;
   } cases[] = {
-      {0, 0, {40}, StarUp::GainedExp, 0, 40},
-      {0, 10, {40}, StarUp::Raised, 1, 0},                 // exactly the price
-      {0, 0, {100, 100}, StarUp::Raised, 2, 78},           // 50 + 72, short of 98
-      {49, 0, {100000}, StarUp::Raised, 50, 100000 - 5832},  // star 50 costs int(11664 x 0.5)
-      {50, 7, {100}, StarUp::AtTop, 50, 7},
-      {3, 5, {}, StarUp::NoMaterials, 3, 5},
-      {3, 5, {0, 0}, StarUp::NoMaterials, 3, 5},
+      {0, 0, {40}, ItemStarUp::GainedExp, 0, 40},
+      {0, 10, {40}, ItemStarUp::Raised, 1, 0},                 // exactly the price
+      {0, 0, {100, 100}, ItemStarUp::Raised, 2, 78},           // 50 + 72, short of 98
+      {49, 0, {100000}, ItemStarUp::Raised, 50, 100000 - 5832},  // star 50 costs int(11664 x 0.5)
+      {50, 7, {100}, ItemStarUp::AtTop, 50, 7},
+      {3, 5, {}, ItemStarUp::NoMaterials, 3, 5},
+      {3, 5, {0, 0}, ItemStarUp::NoMaterials, 3, 5},
   };
   for (const Case& c : cases) {
     const int target = wornArtifact(c.level, c.hasExp, 1000);
@@ -96,7 +96,7 @@ TEST_F(ShenQiMiJiRulesTest, StarUpBuysEveryStarTheExperienceCoversAndStopsAtFift
     EXPECT_EQ(starUpItem(kArtifact, kHero, picked, playerId), c.want) << what;
     EXPECT_EQ(cell(GameSchema::kShenQiMiJi, target, "level"), c.level2) << what;
     EXPECT_EQ(cell(GameSchema::kShenQiMiJi, target, "hasexp"), c.hasExp2) << what;
-    const bool went = c.want == StarUp::Raised || c.want == StarUp::GainedExp;
+    const bool went = c.want == ItemStarUp::Raised || c.want == ItemStarUp::GainedExp;
     EXPECT_EQ(cell(GameSchema::kShenQiMiJi, target, "sumexp"), 1000 + (went ? exp : 0)) << what;
     EXPECT_EQ(silver(), 1000000000 - (went ? 500 * exp : 0)) << what;
     for (int id : picked) EXPECT_EQ(rows(GameSchema::kShenQiMiJi, textf("id=%i", id)), went ? 0 : 1) << what;
@@ -108,8 +108,8 @@ TEST_F(ShenQiMiJiRulesTest, SilverEqualToThePriceIsEnoughAndOneLessRefusesWithNo
     const int target = wornArtifact(0, 0);
     const int material = item(playerId, 21, 4, 1, 40);
     setStock(playerId, ResourceKind::Silver, have);
-    const StarUp r = starUpItem(kArtifact, kHero, {material}, playerId);
-    EXPECT_EQ(r, have == 20000 ? StarUp::GainedExp : StarUp::NotEnoughSilver) << have;
+    const ItemStarUp r = starUpItem(kArtifact, kHero, {material}, playerId);
+    EXPECT_EQ(r, have == 20000 ? ItemStarUp::GainedExp : ItemStarUp::NotEnoughSilver) << have;
     EXPECT_EQ(silver(), have == 20000 ? 0 : have);
     EXPECT_EQ(rows(GameSchema::kShenQiMiJi, textf("id=%i", material)), have == 20000 ? 0 : 1);
     EXPECT_EQ(cell(GameSchema::kShenQiMiJi, target, "hasexp"), have == 20000 ? 40 : 0);
@@ -122,8 +122,8 @@ TEST_F(ShenQiMiJiRulesTest, ACostPastThirtyTwoBitsOrANegativeWorthNeverPaysOrGra
   const int negative = item(playerId, 21, 4, 1, -100);
   setStock(playerId, ResourceKind::Silver, INT_MAX);
   EXPECT_EQ(getStarUpView(kArtifact, kHero, {huge}, playerId).cost, 2500000000LL);
-  EXPECT_EQ(starUpItem(kArtifact, kHero, {huge}, playerId), StarUp::NotEnoughSilver);
-  EXPECT_EQ(starUpItem(kArtifact, kHero, {negative}, playerId), StarUp::NoMaterials);
+  EXPECT_EQ(starUpItem(kArtifact, kHero, {huge}, playerId), ItemStarUp::NotEnoughSilver);
+  EXPECT_EQ(starUpItem(kArtifact, kHero, {negative}, playerId), ItemStarUp::NoMaterials);
   EXPECT_EQ(silver(), INT_MAX);
   EXPECT_EQ(rows(GameSchema::kShenQiMiJi, textf("id=%i or id=%i", huge, negative)), 2);
 }
@@ -131,7 +131,7 @@ TEST_F(ShenQiMiJiRulesTest, ACostPastThirtyTwoBitsOrANegativeWorthNeverPaysOrGra
 TEST_F(ShenQiMiJiRulesTest, AHeroWearingNothingHasNoStarUpPage) {
   const int material = item(playerId, 21, 4, 1, 40);
   EXPECT_FALSE(getStarUpView(kArtifact, kHero, {material}, playerId).hasItem);
-  EXPECT_EQ(starUpItem(kArtifact, kHero, {material}, playerId), StarUp::NoItem);
+  EXPECT_EQ(starUpItem(kArtifact, kHero, {material}, playerId), ItemStarUp::NoItem);
   EXPECT_EQ(rows(GameSchema::kShenQiMiJi, textf("id=%i", material)), 1);
 }
 
@@ -142,7 +142,7 @@ TEST_F(ShenQiMiJiRulesTest, WornForeignOrMissingIdsAreNeverConsumed) {
   const int manual = item(playerId, 22, 4, 1, 30);
   const int good = item(playerId, 21, 4, 1, 20);
   setStock(playerId, ResourceKind::Silver, 1000000);
-  EXPECT_EQ(starUpItem(kArtifact, kHero, {target, wornElsewhere, manual, 9999, good}, playerId), StarUp::GainedExp);
+  EXPECT_EQ(starUpItem(kArtifact, kHero, {target, wornElsewhere, manual, 9999, good}, playerId), ItemStarUp::GainedExp);
   EXPECT_EQ(cell(GameSchema::kShenQiMiJi, target, "hasexp"), 20);
   EXPECT_EQ(rows(GameSchema::kShenQiMiJi, textf("id in (%i,%i,%i)", target, wornElsewhere, manual)), 3);
   EXPECT_EQ(silver(), 1000000 - 500 * 20);
@@ -232,6 +232,11 @@ TEST_F(ShenQiMiJiRulesTest, TheBandSearchEndsOnEveryTable) {
       {0, 1000, {1, 2, 3, 4}},
   };
   for (const Case& c : cases) EXPECT_EQ(synthesisCandidates(table, c.low, c.high), c.want) << c.low << ".." << c.high;
+  // A KPI on either bound is in the band, the one just below it is not.
+  CSVHelper close;
+  close.resolveText("Index,KPI\n1,55\n2,60\n3,66\n");
+  EXPECT_EQ(synthesisCandidates(close, 60, 65), std::vector<int>{2});
+  EXPECT_EQ(synthesisCandidates(close, 61, 66), std::vector<int>{3});
   CSVHelper empty;
   empty.resolveText("Index,KPI\n");
   EXPECT_TRUE(synthesisCandidates(empty, 0, 10).empty());

@@ -279,6 +279,19 @@ TEST_F(XunFangRulesTest, TheHighestKindDevoursTheOthersUntilItsLevelTenWorthIsRe
   for (int gone : {small, second}) EXPECT_EQ(rows(GameSchema::kQiYuanTemp, textf("id=%i", gone)), 0);
 }
 
+// Of two fortunes of the top kind the earlier one devours, the later one included.
+TEST_F(XunFangRulesTest, TheFirstOfTheTopKindDevoursTheLaterOne) {
+  const int first = fortune(GameSchema::kQiYuanTemp, playerId, 20, 1, 800, 4);
+  const int small = fortune(GameSchema::kQiYuanTemp, playerId, 3, 1, 1000, 1);
+  const int last = fortune(GameSchema::kQiYuanTemp, playerId, 20, 1, 500, 4);
+  const DevourResult r = devourSeekBag(playerId);
+  ASSERT_EQ(r.outcome, BagMove::Done);
+  EXPECT_EQ(r.devoured, 2);
+  EXPECT_EQ(r.gained, 1500);
+  EXPECT_EQ(cell(GameSchema::kQiYuanTemp, first, "sumexp"), 2300);
+  for (int gone : {small, last}) EXPECT_EQ(rows(GameSchema::kQiYuanTemp, textf("id=%i", gone)), 0);
+}
+
 TEST_F(XunFangRulesTest, DevourEdges) {
   EXPECT_EQ(devourSeekBag(playerId).outcome, BagMove::Empty);
   // One fortune alone, and a target at 10 that still gathers.

@@ -89,6 +89,107 @@ TEST(ConfigTableCheck, APoolNeedsARowToDrawFrom) {
   EXPECT_EQ(faults[0].message(), "配置表“YuanBaoQiYuOneCards.csv”缺失或为空，游戏无法继续，请重新安装游戏");
 }
 
+// Each cell against its column's range and what its id names, bounds
+// included; the first fault of a column is the one named.
+TEST(ConfigTableCheck, NamesTheFirstCellOutOfItsRangeOrNamingARecordThatIsNotThere) {
+  CSVHelper names;
+  names.resolveText("ID,Name\n1,a\n2,b\n3,c\n");
+  const ConfigTableFinder others = [&](const std::string& file) { return file == "Names.csv" ? &names : nullptr; };
+  struct Case {
+    ConfigColumn column;
+    const char* cells;  // the column's cells, records 1, 2, 3
+    int row;            // the record named, 0 for none
+    const char* message;
+  };
+  const ConfigColumn price{"Price", CellKind::Integer, {}, nullptr, nullptr, {0}};
+  const ConfigColumn colour{"Price", CellKind::Integer, {}, nullptr, nullptr, {1, 5}};
+  const ConfigColumn rate{"Price", CellKind::Real, {}, nullptr, nullptr, {0.5, 3}};
+  const ConfigColumn named{"Price", CellKind::Integer, {}, nullptr, nullptr, {0}, IdKind::RowOfTable, "Names.csv"};
+  const ConfigColumn hero{"Price", CellKind::Integer, {}, nullptr, nullptr, {1}, IdKind::Hero, "Names.csv"};
+  const std::vector<Case> cases = {
+      {price, "0,7,2147483647", 0, ""},
+      {price, "0,-1,-5", 2, "配置表“Example.csv”第2行的“Price”列为-1，应不小于0，游戏无法继续，请重新安装游戏"},
+      {colour, "1,5,3", 0, ""},
+      {colour, "5,0,6", 2, "配置表“Example.csv”第2行的“Price”列为0，应在1到5之间，游戏无法继续，请重新安装游戏"},
+      {colour, "6,1,1", 1, "配置表“Example.csv”第1行的“Price”列为6，应在1到5之间，游戏无法继续，请重新安装游戏"},
+      {rate, "0.5,3,2.25", 0, ""},
+      {rate, "0.5,0.49,1", 2, "配置表“Example.csv”第2行的“Price”列为0.49，应在0.5到3之间，游戏无法继续，请重新安装游戏"},
+      {named, "0,3,1", 0, ""},
+      {named, "3,4,1", 2,
+       "配置表“Example.csv”第2行的“Price”列为4，“Names.csv”中没有这一行，游戏无法继续，请重新安装游戏"},
+      {hero, "1,2,3", 0, ""},
+      {hero, "2,29,1", 2, "配置表“Example.csv”第2行的“Price”列为29，不是可收集的侠客，游戏无法继续，请重新安装游戏"},
+      {hero, "3,0,1", 2, "配置表“Example.csv”第2行的“Price”列为0，应不小于1，游戏无法继续，请重新安装游戏"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.column.title) + " " + c.cells);
+    std::string text = "ID,Price\n";
+    std::string cells = c.cells;
+    for (int id = 1; id <= 3; ++id) {
+      const size_t comma = cells.find(',');
+      text += std::to_string(id) + "," + cells.substr(0, comma) + "\n";
+      cells = comma == std::string::npos ? "" : cells.substr(comma + 1);
+    }
+    CSVHelper table;
+    table.resolveText(text);
+    const ConfigTableEntry entry{"Example.csv", TableLifetime::PerUse, "row", {c.column}, false};
+    std::vector<ConfigTableFault> faults;
+    checkConfigTable(entry, table, nullptr, faults, others);
+    if (c.row == 0) {
+      EXPECT_TRUE(faults.empty()) << faults.front().message();
+      continue;
+    }
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].row, c.row);
+    EXPECT_EQ(faults[0].message(), c.message);
+    EXPECT_EQ(faults[0].logLine(), std::string("配置表错误: ") + c.message);
+  }
+}
+
+// A table read by record id needs every record the game reads: titles alone
+// are an empty table, a short one is named from its first missing record.
+TEST(ConfigTableCheck, ATableReadByIdNeedsTheRecordsTheGameReads) {
+  const ConfigTableEntry entry{
+      "Levels.csv", TableLifetime::PerUse, "level", {{"Need", CellKind::Integer, {}, nullptr, nullptr, {1}}}, false,
+      false,        3};
+  struct Case {
+    const char* text;
+    const char* message;  // "" when it passes
+  } cases[] = {
+      {"ID,Need\n", "配置表“Levels.csv”缺失或为空，游戏无法继续，请重新安装游戏"},
+      {"ID,Need\n1,5\n2,6\n", "配置表“Levels.csv”缺少第3行起的数据，应有3行，游戏无法继续，请重新安装游戏"},
+      {"ID,Need\n1,5\n2,6\n3,7\n", ""},
+      {"ID,Need\n1,5\n2,6\n3,7\n4,8\n", ""},
+  };
+  for (const Case& c : cases) {
+    CSVHelper table;
+    table.resolveText(c.text);
+    std::vector<ConfigTableFault> faults;
+    checkConfigTable(entry, table, nullptr, faults);
+    std::string found;
+    for (const ConfigTableFault& fault : faults) found += fault.message();
+    EXPECT_EQ(found, c.message) << c.text;
+  }
+}
+
+// Every number the game reads has its range written down, and every id
+// names a table of the catalogue.
+TEST(ConfigTableCheck, EveryNumericColumnStatesItsRange) {
+  std::vector<const ConfigTableEntry*> entries;
+  for (const ConfigTableEntry& entry : configTableCatalogue()) entries.push_back(&entry);
+  entries.push_back(&qiYuanSetEntry());
+  for (const ConfigTableEntry* entry : entries) {
+    for (const ConfigColumn& column : entry->columns) {
+      if (column.kind == CellKind::Text) continue;
+      EXPECT_GT(column.range.min, -1e299) << entry->fileName << " " << column.title;
+      if (column.names != IdKind::None) {
+        ASSERT_NE(column.namedTable, nullptr) << entry->fileName << " " << column.title;
+        EXPECT_NE(findConfigTable(column.namedTable), nullptr) << column.namedTable;
+      }
+    }
+  }
+}
+
 TEST(ConfigTableCheck, TheShippedTablesPass) {
   auto* files = eng::FileUtils::getInstance();
   files->setSearchPaths({std::string(WUXIA_ASSETS_DIR) + "/configdata"});

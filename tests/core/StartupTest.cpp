@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "CoreTestSupport.h"
@@ -406,8 +407,41 @@ void replaceInFile(const std::string& path, const std::string& from, const std::
   writeBytes(path, text);
 }
 
-// A table the game reads that is missing, lacks a column or holds a cell that
-// is no number stops the loading screen with a message naming it, and nothing
+// Puts `value` in the cell of record `id` under `title` of a plain table
+// (no quoted fields).
+void setCell(const std::string& path, int id, const std::string& title, const std::string& value) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream in(coretest::readFileBytes(path));
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> cells;
+    std::istringstream fields(line);
+    for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
+    if (!line.empty() && line.back() == ',') cells.push_back("");
+    rows.push_back(cells);
+  }
+  ASSERT_GT(rows.size(), static_cast<size_t>(id));
+  const auto at = std::find(rows[0].begin(), rows[0].end(), title);
+  ASSERT_NE(at, rows[0].end()) << title;
+  rows[id][static_cast<size_t>(at - rows[0].begin())] = value;
+  std::string text;
+  for (const auto& cells : rows) {
+    for (size_t i = 0; i < cells.size(); ++i) text += (i ? "," : "") + cells[i];
+    text += "\n";
+  }
+  writeBytes(path, text);
+}
+
+// Keeps the title line and the first `records` records.
+void keepRecords(const std::string& path, int records) {
+  const std::string text = coretest::readFileBytes(path);
+  size_t end = 0;
+  for (int line = 0; line <= records; ++line) end = text.find('\n', end) + 1;
+  writeBytes(path, text.substr(0, end));
+}
+
+// A table the game reads that is missing, lacks a column, holds a cell that
+// is no number, a number outside what the game can use or an id of a record
+// that is not there stops the loading screen with a message naming it, and nothing
 // is written from it: neither a new player nor an existing save changes.
 TEST_F(StartupTest, AMissingOrBrokenTableStopsTheLoadingScreenAndNothingIsWritten) {
   playFirstStart(dir.path());
@@ -439,6 +473,36 @@ TEST_F(StartupTest, AMissingOrBrokenTableStopsTheLoadingScreenAndNothingIsWritte
          writeBytes(c + "/ZhuXianFuBenZhanLiConfig.csv", text);
        },
        "配置表“ZhuXianFuBenZhanLiConfig.csv”第3行的“ZhanLi”列不是数字，游戏无法继续，请重新安装游戏"},
+      {"a merchant price below zero",
+       [](const std::string& c) { setCell(c + "/DiXiaChengZhuangBeiBonus.csv", 2, "YuanBao", "-200"); },
+       "配置表“DiXiaChengZhuangBeiBonus.csv”第2行的“YuanBao”列为-200，应不小于0，游戏无法继续，请重新安装游戏"},
+      {"dungeon experience below zero",
+       [](const std::string& c) { setCell(c + "/DiXiaChengExpBonus.csv", 7, "Exp", "-100000"); },
+       "配置表“DiXiaChengExpBonus.csv”第7行的“Exp”列为-100000，应不小于0，游戏无法继续，请重新安装游戏"},
+      {"a quest's silver below zero",
+       [](const std::string& c) { setCell(c + "/MeiRiRenWuConfig.csv", 3, "Yinliang", "-5000"); },
+       "配置表“MeiRiRenWuConfig.csv”第3行的“Yinliang”列为-5000，应不小于0，游戏无法继续，请重新安装游戏"},
+      {"a sect's fortune points below zero",
+       [](const std::string& c) { setCell(c + "/YiTongJiangHuMenPai.csv", 4, "QiYuan", "-300"); },
+       "配置表“YiTongJiangHuMenPai.csv”第4行的“QiYuan”列为-300，应不小于0，游戏无法继续，请重新安装游戏"},
+      {"fortune experience with its titles alone",
+       [](const std::string& c) { keepRecords(c + "/QiYuanExp.csv", 0); },
+       "配置表“QiYuanExp.csv”缺失或为空，游戏无法继续，请重新安装游戏"},
+      {"fortune effects short of the top level",
+       [](const std::string& c) { keepRecords(c + "/QiYuanXiaoGuo.csv", 9); },
+       "配置表“QiYuanXiaoGuo.csv”缺少第10行起的数据，应有10行，游戏无法继续，请重新安装游戏"},
+      {"a fortune colour outside 1-5", [](const std::string& c) { setCell(c + "/QiYuanBase.csv", 5, "QiColor", "6"); },
+       "配置表“QiYuanBase.csv”第5行的“QiColor”列为6，应在1到5之间，游戏无法继续，请重新安装游戏"},
+      {"a set naming a fortune with no base record",
+       [](const std::string& c) { setCell(c + "/QiYuanSet2.csv", 1, "QiID", "31"); },
+       "配置表“QiYuanSet2.csv”第1行的“QiID”列为31，“QiYuanBase.csv”中没有这一行，游戏无法继续，请重新安装游戏"},
+      {"a draw pool naming an enemy-only card",
+       [](const std::string& c) { setCell(c + "/YuanBaoQiYuOneCards.csv", 2, "CardID", "35"); },
+       "配置表“YuanBaoQiYuOneCards.csv”第2行的“CardID”列为35，不是可收集的侠客，游戏无法继续，请重新安装游戏"},
+      {"a fund level of -1", [](const std::string& c) { setCell(c + "/JiJinConfig.csv", 1, "Level", "-1"); },
+       "配置表“JiJinConfig.csv”第1行的“Level”列为-1，应不小于1，游戏无法继续，请重新安装游戏"},
+      {"QiYuanSet3.csv missing", [](const std::string& c) { std::filesystem::remove(c + "/QiYuanSet3.csv"); },
+       "配置表“QiYuanSet3.csv”缺失或为空，游戏无法继续，请重新安装游戏"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
+#include "engine/platform/FileUtils.h"
 #include "tests/dungeon/FloorTestGrids.h"
 
 using namespace dungeon;
@@ -163,3 +168,34 @@ TEST(FloorMapRulesTest, APointMeansTheTileWhoseSquareHoldsIt) {
   };
   for (const Case& c : cases) EXPECT_EQ(tileKey(tileUnder({c.x, c.y})), c.tile) << c.x << "," << c.y;
 }
+
+namespace {
+
+// The boss of line-up b is read from records 6b-5..6b of the line-up table:
+// the first card of id 28 or less, else the sixth.
+TEST(FloorMapRulesTest, TheBossPortraitIsTheFirstLowCardOfItsSixRecords) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("wuxia-portrait-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::vector<std::vector<int>> lineups = {
+      {40, 41, 5, 6, 7, 8},        // the third
+      {30, 31, 32, 33, 34, 35},    // none low: the sixth
+      {28, 1, 2, 3, 4, 9},         // 28 itself is low
+      {29, 45, 46, 47, 48, 12},    // the last is the first low one
+  };
+  {
+    std::ofstream out(dir / "LevelEnemyIDConfig.csv", std::ios::binary);
+    out << "Index,ID\n";
+    int row = 0;
+    for (const auto& six : lineups)
+      for (int id : six) out << ++row << "," << id << "\n";
+  }
+  auto* files = eng::FileUtils::getInstance();
+  files->setSearchPaths({dir.string()});
+  const int want[] = {5, 35, 28, 12};
+  for (int b = 1; b <= 4; ++b) EXPECT_EQ(bossPortrait(b), want[b - 1]) << "line-up " << b;
+  files->resetForTests();
+  fs::remove_all(dir);
+}
+
+}  // namespace

@@ -48,6 +48,24 @@ TEST_F(AchievementRulesTest, ANewPlayerSeesTheFirstTargetsAllInProgress) {
   EXPECT_EQ(claimAchievement(1, playerId).outcome, AchievementClaim::NotReached);
 }
 
+// Kinds 1 to 4 pay silver, the kills (5) and kind 6 yuanbao.
+TEST_F(AchievementRulesTest, EachKindPaysItsCurrency) {
+  const struct {
+    int kind, firstTarget, currency, paid;
+  } cases[] = {{1, 5, ResourceKind::Silver, 2000},   {2, 5, ResourceKind::Silver, 6000},
+               {3, 5, ResourceKind::Silver, 10000},  {4, 10, ResourceKind::Silver, 2000},
+               {5, 500, ResourceKind::Yuanbao, 80},  {6, 50, ResourceKind::Yuanbao, 200}};
+  for (const auto& c : cases) {
+    progress(c.kind, c.firstTarget);
+    const int silver = stock(ResourceKind::Silver), yuanbao = stock(ResourceKind::Yuanbao);
+    const AchievementResult r = claimAchievement(c.kind, playerId);
+    ASSERT_EQ(r.outcome, AchievementClaim::Claimed) << c.kind;
+    EXPECT_EQ(r.reward.itemId, c.currency) << c.kind;
+    EXPECT_EQ(stock(ResourceKind::Silver) - silver, c.currency == ResourceKind::Silver ? c.paid : 0) << c.kind;
+    EXPECT_EQ(stock(ResourceKind::Yuanbao) - yuanbao, c.currency == ResourceKind::Yuanbao ? c.paid : 0) << c.kind;
+  }
+}
+
 TEST_F(AchievementRulesTest, FarAboveSeveralTargetsEachClaimPaysOneTargetAndMovesItOneStep) {
   progress(3, 40);  // combat power in units of 10000
   progress(6, 120);

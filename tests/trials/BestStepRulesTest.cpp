@@ -26,6 +26,9 @@ TEST_F(BestStepRulesTest, StepsLieEveryFiveAboveTheLastClaimedAndPayByTheirMode)
       {TaskType::BestChessFloor, kTowerStepYuanbao, 12, 0, {5, 10, 15, 20, 25}, {110, 120, 130, 140, 150}, 2},
       {TaskType::BestDefenceWave, kDefenceStepYuanbao, 0, 0, {5, 10, 15, 20, 25}, {105, 110, 115, 120, 125}, 0},
       {TaskType::BestDefenceWave, kDefenceStepYuanbao, 23, 10, {15, 20, 25, 30, 35}, {115, 120, 125, 130, 135}, 2},
+      // a record on a step reaches it
+      {TaskType::BestChessFloor, kTowerStepYuanbao, 15, 0, {5, 10, 15, 20, 25}, {110, 120, 130, 140, 150}, 3},
+      {TaskType::BestDefenceWave, kDefenceStepYuanbao, 20, 10, {15, 20, 25, 30, 35}, {115, 120, 125, 130, 135}, 2},
   };
   for (const auto& c : cases) {
     task(c.taskType, c.best, c.claimed);

@@ -90,6 +90,18 @@ TEST_F(ChessTowerRulesTest, AFloorAtOrBelowTheBestClearsAtOnceWithItsSpoilsAndNo
   EXPECT_EQ(v.rows[2].name, "leveliconbaoxiang") << "chest 4 is now claimable";
 }
 
+// The best floor itself clears at a tap; the floor above it is fought.
+TEST_F(ChessTowerRulesTest, TheBestFloorClearsAtOnceAndTheNextIsFought) {
+  player().set("qijubest", "11").set("menpai", "1");
+  records(LevelType::ChessFloor, 10);
+  records(LevelType::ChessChest, 3);
+  EXPECT_EQ(tapTowerFloor(11, playerId).outcome, FloorOutcome::InstantClear);
+  EXPECT_EQ(recordCount(LevelType::ChessFloor), 11);
+  const FloorOutcome next = tapTowerFloor(12, playerId).outcome;
+  EXPECT_TRUE(next == FloorOutcome::PreBattle || next == FloorOutcome::ShortLineup) << static_cast<int>(next);
+  EXPECT_EQ(recordCount(LevelType::ChessFloor), 11);
+}
+
 TEST_F(ChessTowerRulesTest, AnInstantClearThatRaisesTwoLevelsPaysEightyStamina) {
   player().set("qijubest", "5").set("level", "29").set("expsum", "15016");  // the sum that ends level 30
   const int stamina = playerInt("tili");
