@@ -13,6 +13,7 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/rules/RuleArithmetic.h"
+#include "src/rules/TiLiRegeneration.h"
 
 namespace GameDataHelper {
 
@@ -279,7 +280,7 @@ bool applyClaim(const SweepTally& t, int pid, SweepClaim& out) {
       const bool main = t.kind == ResultKind::MainLineSweep;
       const int type = main ? LevelType::MainLine : LevelType::Elite;
       const int need = t.count * (main ? 6 : 12);
-      if (playerValue(pid, "tili") < need) {
+      if (currentTiLi(pid) < need) {
         out.outcome = SweepClaim::Outcome::ShortOfStamina;
         return false;
       }
