@@ -231,8 +231,7 @@ void ZhenLongQiJuLevelScene::openBestFloorRewards() {
                           [this](int step) {
                             const GameDataHelper::StepResult r = GameDataHelper::claimBestStep(
                                 TaskType::BestChessFloor, GameDataHelper::kTowerStepYuanbao, step, playerId());
-                            if (r.outcome != GameDataHelper::StepOutcome::Claimed) return;
-                            go::getBonusLayer(this, GameDataHelper::rewardRecords({{ResourceKind::Yuanbao, 0, r.yuanbao}}));
+                            if (!trials::showStepClaim(this, r)) return;
                             openBestFloorRewards();
                           },
                           [this] {
