@@ -312,14 +312,17 @@ void LevelMapScene::updateBaoXiang() {
 void LevelMapScene::showBaoXiangJiangLi(int chestId, bool anyStars) {
   const GameDataHelper::ChestOutcome out = GameDataHelper::claimChapterChest(_levelType, chestId, playerId(), anyStars);
   switch (out.result) {
-    case GameDataHelper::ChestClaim::Claimed: go::getBonusLayer(this, campaign::bonusRecords(out.grants)); break;
+    case GameDataHelper::ChestClaim::Claimed:
+      if (!out.grants.empty()) go::getBonusLayer(this, campaign::bonusRecords(out.grants));
+      if (out.capped) alert(ResourceKind::kYuanbaoCapNotice);
+      break;
     case GameDataHelper::ChestClaim::AlreadyClaimed:
       // The guide's chest, claimed before a restart of its guide: just redraw.
       if (!anyStars) alert("奖励已经领取");
       break;
     case GameDataHelper::ChestClaim::NotEnoughStars: alert("获得星数不足，不能领取"); break;
-    case GameDataHelper::ChestClaim::NoSuchChest:
-    case GameDataHelper::ChestClaim::NotSaved: break;
+    case GameDataHelper::ChestClaim::NoSuchChest: break;
+    case GameDataHelper::ChestClaim::NotSaved: alert("领取未能保存，请再试一次"); break;
   }
   updateBaoXiang();
 }
