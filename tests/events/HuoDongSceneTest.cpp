@@ -46,24 +46,10 @@ class HuoDongSceneTest : public support::GameTest {
     const eng::Rect box = boxOnScreen(b);
     EXPECT_TRUE(host->tapPoint({box.getMinX() + 4, box.getMinY() + 4})) << name;
   }
-  // The counts the reward pop-up shows, in order; none without a pop-up.
-  std::vector<std::string> shownCounts() {
-    std::vector<std::string> out;
-    for (eng::Node* n : host->findAll("bonuscount")) out.push_back(static_cast<eng::Label*>(n)->getString());
-    return out;
-  }
-  // Every write of the tables a claim or the fund's purchase touches fails
-  // from now on, as on a full disk.
-  void refuseWrites() {
-    for (const char* table : {"TGggG", "TEeeE", "TDddD", "TBbbB"})
-      for (const char* what : {"insert", "update"})
-        exec(core::textf("create trigger refuse%s%s before %s on %s begin select raise(abort, 'full'); end", what,
-                         table, what, table));
-  }
-  void allowWrites() {
-    for (const char* table : {"TGggG", "TEeeE", "TDddD", "TBbbB"})
-      for (const char* what : {"insert", "update"}) exec(core::textf("drop trigger refuse%s%s", what, table));
-  }
+  std::vector<std::string> shownCounts() { return eventtest::shownCounts(*host); }
+  // The tables a claim or the fund's purchase writes.
+  void refuseWrites() { eventtest::refuseWrites({"TGggG", "TEeeE", "TDddD", "TBbbB"}); }
+  void allowWrites() { eventtest::allowWrites({"TGggG", "TEeeE", "TDddD", "TBbbB"}); }
   // One claim on each page: how the player gets there, and the button before and after.
   struct Claim {
     const char* what;

@@ -50,11 +50,7 @@ class RenWuSceneTest : public support::GameTest {
     const eng::Rect box = boxOnScreen(b);
     EXPECT_TRUE(host->tapPoint({box.getMaxX() - 4, box.getMaxY() - 4})) << name;
   }
-  std::vector<std::string> shownCounts() {
-    std::vector<std::string> out;
-    for (eng::Node* n : host->findAll("bonuscount")) out.push_back(static_cast<eng::Label*>(n)->getString());
-    return out;
-  }
+  std::vector<std::string> shownCounts() { return eventtest::shownCounts(*host); }
   // One claim of each kind the screen pays: how it is reached, the button before and after.
   struct Claim {
     const char* what;
@@ -83,17 +79,9 @@ class RenWuSceneTest : public support::GameTest {
       host->stepSeconds(0.5f);
     }
   }
-  // Every write a claim makes fails from now on, as on a full disk.
-  void refuseWrites() {
-    for (const char* table : {"TGggG", "TDddD", "TAaaA"})
-      for (const char* what : {"insert", "update"})
-        exec(core::textf("create trigger refuse%s%s before %s on %s begin select raise(abort, 'full'); end", what,
-                         table, what, table));
-  }
-  void allowWrites() {
-    for (const char* table : {"TGggG", "TDddD", "TAaaA"})
-      for (const char* what : {"insert", "update"}) exec(core::textf("drop trigger refuse%s%s", what, table));
-  }
+  // The tables a claim writes.
+  void refuseWrites() { eventtest::refuseWrites({"TGggG", "TDddD", "TAaaA"}); }
+  void allowWrites() { eventtest::allowWrites({"TGggG", "TDddD", "TAaaA"}); }
   // Where the running scene leads, with what the campaign hub opens on.
   std::string landed() {
     const std::string name = screenName();
