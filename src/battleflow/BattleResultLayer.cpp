@@ -179,6 +179,7 @@ void BattleResultLayer::claim() {
       showAlerMessage("奖励未能存入，请再试一次");
       return;
     case Outcome::Claimed:
+      if (c.capped) showAlerMessage(ResourceKind::kYuanbaoCapNotice);
       break;
   }
   // Claimed once: the button answers no more.

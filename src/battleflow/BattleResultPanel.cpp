@@ -65,6 +65,7 @@ void BattleResultLayer::showLevelBattleResult() {
       {"continuelabel", "root", text(24, kYellow, "点击屏幕任意位置继续"), {kHalf, fromEnd(1080)}, kCentre, kClosingDepth}};
   lay(root(), closing, visibleSize());
   if (!_fought.committed) showAlerMessage("战果未能存入，本场奖励作废");
+  if (_fought.committed && _fought.capped) showAlerMessage(ResourceKind::kYuanbaoCapNotice);
 }
 
 void BattleResultLayer::addBanner() {

@@ -65,6 +65,9 @@ struct FoughtResult {
   int64_t beastSilverBonus = 0;
   // The hints to grow stronger after a loss or a beast left alive.
   bool hints = false;
+  // The yuanbao cap kept part of the yuanbao: the drops and the beast's
+  // reward show what was stored.
+  bool capped = false;
 };
 
 // Writes every record and grant the fight earned in one scoped transaction

@@ -9,6 +9,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/rules/LevelEnemies.h"
 #include "src/rules/RuleArithmetic.h"
+#include "src/rules/TiLiRegeneration.h"
 
 namespace GameDataHelper {
 
@@ -87,7 +88,7 @@ PreBattleView getPreBattleView(const PreBattleLevel& l, int playerId) {
 LevelStart startLevelChallenge(int levelType, int playerId) {
   const int cost = getLevelStaminaCost(levelType);
   DataBaseHelper::ScopedTransaction tx;
-  if (DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "tili") < cost) {
+  if (currentTiLi(playerId) < cost) {
     tx.rollback();
     return LevelStart::ShortOfStamina;
   }

@@ -13,6 +13,7 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/rules/RuleArithmetic.h"
+#include "src/rules/TiLiRegeneration.h"
 
 namespace GameDataHelper {
 
@@ -272,6 +273,11 @@ std::vector<ResultDrop> sweepCells(const SweepTally& t) {
 namespace {
 
 // The claim's records and grants by kind; false when it is refused.
+// The tally's yuanbao; the claim says when the cap kept part of them.
+void grantYuanbao(int yuanbao, int pid, SweepClaim& out) {
+  if (playerGetResource(ResourceKind::Yuanbao, 0, yuanbao, pid) < yuanbao) out.capped = true;
+}
+
 bool applyClaim(const SweepTally& t, int pid, SweepClaim& out) {
   switch (t.kind) {
     case ResultKind::MainLineSweep:
@@ -279,7 +285,7 @@ bool applyClaim(const SweepTally& t, int pid, SweepClaim& out) {
       const bool main = t.kind == ResultKind::MainLineSweep;
       const int type = main ? LevelType::MainLine : LevelType::Elite;
       const int need = t.count * (main ? 6 : 12);
-      if (playerValue(pid, "tili") < need) {
+      if (currentTiLi(pid) < need) {
         out.outcome = SweepClaim::Outcome::ShortOfStamina;
         return false;
       }
@@ -293,7 +299,7 @@ bool applyClaim(const SweepTally& t, int pid, SweepClaim& out) {
       if (main) {
         playerGetResource(ResourceKind::GradePill, 0, t.gradePills, pid);
         grantEach(ResourceKind::AttackGem, t.gemLevel, t.gems, pid);
-        playerGetResource(ResourceKind::Yuanbao, 0, t.yuanbao, pid);
+        grantYuanbao(t.yuanbao, pid, out);
       } else {
         grantEach(ResourceKind::AttackScroll, t.scrollLevel, t.scrolls, pid);
         grantHeroFragments(t.cardIds, pid);
@@ -304,7 +310,7 @@ bool applyClaim(const SweepTally& t, int pid, SweepClaim& out) {
       const int best = playerValue(pid, "qijubest");
       for (int f = 1; f <= best; ++f) fubenWinOneBattle(f, 3, LevelType::ChessFloor, pid);
       for (int k = 1; k <= best / 3; ++k) fubenWinOneBattle(k, 3, kTowerChest, pid);
-      playerGetResource(ResourceKind::Yuanbao, 0, t.yuanbao, pid);
+      grantYuanbao(t.yuanbao, pid, out);
       playerGetResource(ResourceKind::GradePill, 0, t.gradePills, pid);
       grantHeroFragments(t.cardIds, pid);
       break;
@@ -314,7 +320,7 @@ bool applyClaim(const SweepTally& t, int pid, SweepClaim& out) {
         fubenWinOneBattle(t.chapter, 0, LevelType::Dungeon, pid);
         addOneTimeForMeiRiRenWu(6, pid);
       }
-      playerGetResource(ResourceKind::Yuanbao, 0, t.yuanbao, pid);
+      grantYuanbao(t.yuanbao, pid, out);
       grantHeroFragments(t.cardIds, pid);
       for (int id : t.artifactIds) playerGetShenQiMiji(id, ResourceKind::Artifact, 1, 1, pid);
       for (int id : t.manualIds) playerGetShenQiMiji(id, ResourceKind::Manual, 1, 1, pid);
@@ -326,7 +332,7 @@ bool applyClaim(const SweepTally& t, int pid, SweepClaim& out) {
           DataBaseHelper::getCellInt64DataByConditionString(GameSchema::kDailyCounters, "todaycount", where);
       DataBaseHelper::updateCellDataByCondistionString(GameSchema::kDailyCounters, "todaycount",
                                                        textf("%i", rules::clampToInt(today + 1)), where);
-      playerGetResource(ResourceKind::Yuanbao, 0, t.yuanbao, pid);
+      grantYuanbao(t.yuanbao, pid, out);
       break;
     }
     default:

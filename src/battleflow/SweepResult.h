@@ -58,6 +58,7 @@ struct SweepClaim {
     NotSaved,        // the database refused the unit; nothing was kept
   } outcome = Outcome::NothingLeft;
   LevelGain level;
+  bool capped = false;  // the yuanbao cap kept part of the tally's yuanbao
 };
 // Takes the stamina, records the attempts and grants every tally, in one
 // scoped transaction; a refused claim writes nothing.

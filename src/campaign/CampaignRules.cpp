@@ -234,7 +234,12 @@ ChestOutcome claimChapterChest(int levelType, int chestId, int playerId, bool an
   }
   out.grants = chestGrants(line, chestId);
   DataBaseHelper::ScopedTransaction tx;
-  for (const Grant& g : out.grants) playerGetResource(g.kind, g.level, g.count, playerId);
+  for (Grant& g : out.grants) {
+    const int stored = static_cast<int>(playerGetResource(g.kind, g.level, g.count, playerId));
+    if (g.kind == ResourceKind::Yuanbao && stored < g.count) out.capped = true;
+    g.count = stored;
+  }
+  std::erase_if(out.grants, [](const Grant& g) { return g.count <= 0; });
   fubenWinOneBattle(chestId, 3, line.chestLevelType, playerId);
   if (!tx.commit()) {
     eng::log("宝箱领取未能保存，宝箱:%d", chestId);

@@ -83,7 +83,8 @@ struct Grant {
 enum class StarChestClaim { Claimed, AlreadyClaimed, NotEnoughStars, NoSuchChest, NotSaved };
 struct ChestOutcome {
   StarChestClaim result = StarChestClaim::NotSaved;
-  std::vector<Grant> grants;  // in the order the reward pop-up shows them
+  std::vector<Grant> grants;  // as stored, in the order the reward pop-up shows them
+  bool capped = false;        // the yuanbao cap kept part of the yuanbao; the chest is claimed all the same
 };
 // Grants a chest of the line and records its claim, as one unit.  A chest
 // pays once; `anyStars` lets the guide open the first chest before its

@@ -312,14 +312,17 @@ void LevelMapScene::updateBaoXiang() {
 void LevelMapScene::showBaoXiangJiangLi(int chestId, bool anyStars) {
   const GameDataHelper::ChestOutcome out = GameDataHelper::claimChapterChest(_levelType, chestId, playerId(), anyStars);
   switch (out.result) {
-    case GameDataHelper::StarChestClaim::Claimed: go::getBonusLayer(this, campaign::bonusRecords(out.grants)); break;
+    case GameDataHelper::StarChestClaim::Claimed:
+      if (!out.grants.empty()) go::getBonusLayer(this, campaign::bonusRecords(out.grants));
+      if (out.capped) alert(ResourceKind::kYuanbaoCapNotice);
+      break;
     case GameDataHelper::StarChestClaim::AlreadyClaimed:
       // The guide's chest, claimed before a restart of its guide: just redraw.
       if (!anyStars) alert("奖励已经领取");
       break;
     case GameDataHelper::StarChestClaim::NotEnoughStars: alert("获得星数不足，不能领取"); break;
-    case GameDataHelper::StarChestClaim::NoSuchChest:
-    case GameDataHelper::StarChestClaim::NotSaved: break;
+    case GameDataHelper::StarChestClaim::NoSuchChest: break;
+    case GameDataHelper::StarChestClaim::NotSaved: alert("领取未能保存，请再试一次"); break;
   }
   updateBaoXiang();
 }

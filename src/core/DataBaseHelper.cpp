@@ -43,12 +43,11 @@ struct OpenState {
 };
 OpenState s_open;
 
-// Writes the storage refused: one notice per episode, given once the unit
-// that failed has ended.
+// Writes the storage refused: one notice per refused unit (an action, or a
+// statement outside any), given once the unit that failed has ended.
 struct StorageState {
   DataBaseHelper::StorageFailureHandler handler;
   bool pending = false;   // a failure waits for its unit to end
-  bool reported = false;  // told already; quiet until a write succeeds
   bool opening = false;   // the checks at open report through the open's result
   std::string cause;
 };
@@ -121,13 +120,10 @@ bool isStorageFailure(int rc) {
 void reportStorageFailure() {
   if (!s_storage.pending) return;
   s_storage.pending = false;
-  if (s_storage.reported) return;
   eng::log("存档写入失败，本次改动没有保存: %s", s_storage.cause.c_str());
   // Copied: the handler may replace itself.
   const DataBaseHelper::StorageFailureHandler handler = s_storage.handler;
-  if (!handler) return;  // nobody was told: the next failure still is
-  s_storage.reported = true;
-  handler(s_storage.cause);
+  if (handler) handler(s_storage.cause);
 }
 
 void noteStorageFailure() {
@@ -137,10 +133,7 @@ void noteStorageFailure() {
   if (s_tx.depth == 0) reportStorageFailure();
 }
 
-void storageWorked() {
-  s_storage.pending = false;
-  s_storage.reported = false;
-}
+void storageWorked() { s_storage.pending = false; }
 
 void endTransactionByRollback() {
   if (s_tx.open && g_sqlpDB && !sqlite3_get_autocommit(g_sqlpDB)) {
@@ -370,9 +363,7 @@ void DataBaseHelper::closeDB() {
   sqlite3_close(g_sqlpDB);
   g_sqlpDB = nullptr;
   s_tx = TransactionState{};
-  // A new connection is a new episode of the storage's health.
   s_storage.pending = false;
-  s_storage.reported = false;
 }
 
 QueryRows DataBaseHelper::getTableDataInfo(const std::string& table, const std::string& condition) {

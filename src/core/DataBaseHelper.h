@@ -109,10 +109,10 @@ class DataBaseHelper {
 
   // Called when a write could not be stored because of the storage itself
   // (disk full, folder or file not writable, I/O error): once the action's
-  // unit has ended (rolled back), and only once until a write succeeds
-  // again, so a full disk gives one notice and not one per statement.  Null
-  // (the default) reports nothing beyond the log line, and a failure met
-  // while it is null does not count as told.
+  // unit has ended (rolled back), so a full disk gives one notice per
+  // refused action and not one per statement, and a second refused action
+  // is told as the first was.  Null (the default) reports nothing beyond the
+  // log line.
   using StorageFailureHandler = std::function<void(const std::string& cause)>;
   static void setStorageFailureHandler(StorageFailureHandler handler);
 

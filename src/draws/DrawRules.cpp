@@ -80,10 +80,13 @@ void describeHero(DrawResult& r, int playerId) {
       GameSchema::kCards, "pinjie", textf("playerid=%i and cardid=%i", playerId, r.cardId));
 }
 
-// Grants one result and records what became of a hero.
-void grant(DrawResult& r, int playerId) {
+// Grants one result and records what became of a hero, or what the stock
+// took of goods (the yuanbao cap may keep part).
+void grant(DrawResult& r, int playerId, bool& capped) {
   if (!r.isHero()) {
-    playerGetResource(r.kind, r.level, r.count, playerId);
+    const int stored = static_cast<int>(playerGetResource(r.kind, r.level, r.count, playerId));
+    if (r.kind == ResourceKind::Yuanbao && stored < r.count) capped = true;
+    r.count = stored;
     return;
   }
   describeHero(r, playerId);
@@ -217,7 +220,7 @@ DrawOutcome startDraw(int drawKind, int playerId) {
 
   DataBaseHelper::ScopedTransaction tx;
   chargeAndCount(drawKind, playerId);
-  for (DrawResult& r : out.results) grant(r, playerId);
+  for (DrawResult& r : out.results) grant(r, playerId, out.capped);
   if (!tx.commit()) {
     out.outcome = DrawStart::NotSaved;
     out.results.clear();

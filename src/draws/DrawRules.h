@@ -70,7 +70,8 @@ DrawTabFigures getDrawTabFigures(int playerId);
 enum class DrawStart { Drawn, NotEnoughYuanbao, FreeNotReady, EmptyPool, GuideOver, NotSaved };
 struct DrawOutcome {
   DrawStart outcome = DrawStart::Drawn;
-  std::vector<DrawResult> results;  // in the order the reveal shows them
+  std::vector<DrawResult> results;  // in the order the reveal shows them; goods as stored
+  bool capped = false;              // the yuanbao cap kept part of a result's yuanbao
 };
 // One draw of `drawKind` as one unit: the price or the free use, the daily
 // quest and achievement counts and every result's grant ("already owned"

@@ -5,6 +5,7 @@
 #include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
@@ -129,12 +130,13 @@ void QiYuDrawPart::startQiYu(int drawKind) {
     case GameDataHelper::DrawStart::Drawn:
       owner().showQiYuResultNode(drawKind, std::move(out.results), false);
       owner().updateQiYuTab();
+      if (out.capped) ui::Screen::alert(ResourceKind::kYuanbaoCapNotice);
       break;
     case GameDataHelper::DrawStart::NotEnoughYuanbao: ui::Screen::alert("元宝不足"); break;
     case GameDataHelper::DrawStart::FreeNotReady: ui::Screen::alert(kNoFreeDraw); break;
     case GameDataHelper::DrawStart::EmptyPool: ui::Screen::alert(kEmptyPool); break;
-    case GameDataHelper::DrawStart::GuideOver:
-    case GameDataHelper::DrawStart::NotSaved: break;
+    case GameDataHelper::DrawStart::GuideOver: break;
+    case GameDataHelper::DrawStart::NotSaved: ui::Screen::alert("抽取未能保存，请再试一次"); break;
   }
 }
 

@@ -399,6 +399,8 @@ void DiXiaChengScene::openBaoXiang() {
 void DiXiaChengScene::openContainer(const GameDataHelper::Opened& opened, eng::FiniteTimeAction* shown) {
   _lootSprites.clear();
   const MapPoint at = tileCentre(_targetObjectTile);
+  if (!opened.saved) alert("拾取未能保存，请再试一次");
+  if (opened.capped) alert(ResourceKind::kYuanbaoCapNotice);
   queueLoot(opened.loot, at);
   // Two hops on the spot, the open look (a chest's lid), then it shrinks away and the loot bursts out.
   std::vector<eng::FiniteTimeAction*> steps{eng::JumpBy::create(0.5f, {0, 0}, 20, 2)};

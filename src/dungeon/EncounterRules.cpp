@@ -24,11 +24,12 @@ int64_t yuanbao(int playerId) {
       GameSchema::kInventory, "count", textf("playerid=%i and itemid=%i", playerId, ResourceKind::Yuanbao));
 }
 
-// One entry's grant; experience reports the levels it gained.
-void grantEntry(const BonusEntry& e, int playerId, LootGrant& g) {
+// One entry's grant; experience reports the levels it gained.  Gives back
+// the count stored (the yuanbao cap may keep part).
+int grantEntry(const BonusEntry& e, int playerId, LootGrant& g) {
   const int id = valueOf(e, "id"), count = valueOf(e, "count");
   switch (valueOf(e, "type")) {
-    case kLootYuanbao: playerGetResource(ResourceKind::Yuanbao, 0, count, playerId); break;
+    case kLootYuanbao: return static_cast<int>(playerGetResource(ResourceKind::Yuanbao, 0, count, playerId));
     case kLootArtifact: playerGetShenQiMiji(id, ResourceKind::Artifact, count, 1, playerId); break;
     case kLootManual: playerGetShenQiMiji(id, ResourceKind::Manual, count, 1, playerId); break;
     case kLootHeroFragment: playerGetCardSuiPian(id, count, playerId); break;
@@ -43,6 +44,7 @@ void grantEntry(const BonusEntry& e, int playerId, LootGrant& g) {
     }
     default: break;
   }
+  return count;
 }
 
 // Grants the entries of the listed types from the encounter's fresh loot.
@@ -52,10 +54,15 @@ Opened grantOpened(bool (*keep)(int type), int playerId) {
   DataBaseHelper::ScopedTransaction tx;
   for (const BonusEntry& e : g_dixiachengenemybonus) {
     if (!keep(valueOf(e, "type"))) continue;
-    grantEntry(e, playerId, unused);
-    o.loot.push_back(e);
+    const int stored = grantEntry(e, playerId, unused);
+    if (stored < valueOf(e, "count")) o.capped = true;  // only the yuanbao have a cap
+    if (stored <= 0) continue;
+    BonusEntry shown = e;
+    shown["count"] = stored;
+    o.loot.push_back(shown);
   }
   o.saved = tx.commit();
+  if (!o.saved) o = Opened{false, {}, false};
   return o;
 }
 

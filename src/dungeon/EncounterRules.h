@@ -34,7 +34,8 @@ LootGrant grantLoot(const std::vector<BonusEntry>& entries, int playerId);
 
 struct Opened {
   bool saved = true;
-  std::vector<BonusEntry> loot;  // what was granted, in order
+  std::vector<BonusEntry> loot;  // what was stored, in order (yuanbao the cap kept whole is left out)
+  bool capped = false;           // the yuanbao cap kept part of the yuanbao
 };
 // A money bag: 100 x city + 20 x floor + 1000 silver.
 Opened openMoneyBag(int city, int floor, int playerId);

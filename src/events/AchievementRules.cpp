@@ -55,11 +55,11 @@ AchievementResult claimAchievement(int kind, int playerId) {
   const int paid = static_cast<int>(std::clamp<int64_t>(a.reward, 0, INT_MAX));
   const EventReward reward{achievementPaysYuanbao(kind) ? ResourceKind::Yuanbao : ResourceKind::Silver, 0, paid};
   DataBaseHelper::ScopedTransaction tx;
-  events::grant(reward, playerId);
+  const EventReward stored = events::grant(reward, playerId);
   events::setTaskColumn(typeOf(kind), "targetnumber", a.target, playerId);
   events::setTaskColumn(typeOf(kind), "bonusnumber", a.target, playerId);
   if (!tx.commit()) return {AchievementClaim::NotSaved, {}};
-  return {AchievementClaim::Claimed, reward};
+  return {AchievementClaim::Claimed, stored, events::cutByCap(reward, stored)};
 }
 
 AchievementGo goAchievement(int kind, int lineup, int playerId) {

@@ -31,7 +31,8 @@ std::vector<Achievement> getAchievements(int playerId);
 enum class AchievementClaim { Claimed, NotReached, NotSaved };
 struct AchievementResult {
   AchievementClaim outcome = AchievementClaim::Claimed;
-  EventReward reward;
+  EventReward reward;   // as stored: the yuanbao cap may keep part or all of kinds 5 and 6's
+  bool capped = false;  // the target moves on all the same
 };
 // Pays for the current target and moves it on, as one unit.
 AchievementResult claimAchievement(int kind, int playerId);

@@ -77,9 +77,14 @@ class AchievementsPart : public ui::Part {
 
   void claim(int kind) {
     const GameDataHelper::AchievementResult r = GameDataHelper::claimAchievement(kind, _s.playerId());
-    if (r.outcome != GameDataHelper::AchievementClaim::Claimed) return;
-    go::getBonusLayer(&_s, records({r.reward}));
-    _s.updateRenWuTab();
+    switch (r.outcome) {
+      case GameDataHelper::AchievementClaim::Claimed:
+        showGranted(&_s, {r.reward}, r.capped);
+        _s.updateRenWuTab();
+        break;
+      case GameDataHelper::AchievementClaim::NotReached: break;
+      case GameDataHelper::AchievementClaim::NotSaved: _s.alert(kClaimNotSaved); break;
+    }
   }
 
   void goFor(int kind) {

@@ -116,7 +116,7 @@ QuestClaimResult claimDailyQuest(int type, int playerId) {
                      table.number(type, "Jifen")};
   const int points = events::taskRow(TaskType::ActivityPoints, playerId).finish;
   DataBaseHelper::ScopedTransaction tx;
-  events::grant(r.reward, playerId);
+  r.reward = events::grant(r.reward, playerId);
   events::setTaskColumn(TaskType::ActivityPoints, "finishnumber", static_cast<int64_t>(points) + r.points, playerId);
   events::setTaskColumn(type, "bonusnumber", row.target, playerId);
   if (!tx.commit()) return {QuestClaim::NotSaved, {}, 0};
@@ -135,10 +135,10 @@ ChestClaimResult claimActivityChest(int index, int playerId) {
   for (int k = 0; k < index; ++k)
     if (activity.bonus < kChests[k].threshold) return {ChestClaim::EarlierUnclaimed, {}};
   DataBaseHelper::ScopedTransaction tx;
-  for (const EventReward& g : chest.rewards) events::grant(g, playerId);
+  const events::Granted g = events::grantAll(chest.rewards, playerId);
   events::setTaskColumn(TaskType::ActivityPoints, "bonusnumber", chest.threshold, playerId);
   if (!tx.commit()) return {ChestClaim::NotSaved, {}};
-  return {ChestClaim::Claimed, chest.rewards};
+  return {ChestClaim::Claimed, g.rewards, g.capped};
 }
 
 QuestDestination dailyQuestDestination(int type) {

@@ -48,7 +48,7 @@ DailyQuests getDailyQuests(int playerId);
 enum class QuestClaim { Claimed, NotFinished, AlreadyClaimed, NotSaved };
 struct QuestClaimResult {
   QuestClaim outcome = QuestClaim::Claimed;
-  EventReward reward;  // the silver; the points are not shown
+  EventReward reward;  // the silver as stored; the points are not shown
   int points = 0;
 };
 // The silver, the points and the claim as one unit.
@@ -57,7 +57,8 @@ QuestClaimResult claimDailyQuest(int type, int playerId);
 enum class ChestClaim { Claimed, TooFewPoints, EarlierUnclaimed, AlreadyClaimed, NotSaved };
 struct ChestClaimResult {
   ChestClaim outcome = ChestClaim::Claimed;
-  std::vector<EventReward> rewards;
+  std::vector<EventReward> rewards;  // as stored: yuanbao the cap kept whole is left out
+  bool capped = false;               // the yuanbao cap kept part of the yuanbao
 };
 ChestClaimResult claimActivityChest(int index, int playerId);
 

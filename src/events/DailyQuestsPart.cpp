@@ -150,11 +150,11 @@ class DailyQuestsPart : public ui::Part {
     switch (r.outcome) {
       case GameDataHelper::QuestClaim::Claimed:
         _s.updateRenWuTab();
-        go::getBonusLayer(&_s, records({r.reward}));
+        showGranted(&_s, {r.reward}, false);
         break;
       case GameDataHelper::QuestClaim::AlreadyClaimed: _s.alert("今日奖励已经领取"); break;
-      case GameDataHelper::QuestClaim::NotFinished:
-      case GameDataHelper::QuestClaim::NotSaved: break;
+      case GameDataHelper::QuestClaim::NotFinished: break;
+      case GameDataHelper::QuestClaim::NotSaved: _s.alert(kClaimNotSaved); break;
     }
   }
 
@@ -162,13 +162,13 @@ class DailyQuestsPart : public ui::Part {
     const GameDataHelper::ChestClaimResult r = GameDataHelper::claimActivityChest(k, _s.playerId());
     switch (r.outcome) {
       case GameDataHelper::ChestClaim::Claimed:
-        go::getBonusLayer(&_s, records(r.rewards));
+        showGranted(&_s, r.rewards, r.capped);
         _s.updateRenWuTab();
         break;
       case GameDataHelper::ChestClaim::TooFewPoints: _s.alert("不满足积分条件，不能领取"); break;
       case GameDataHelper::ChestClaim::EarlierUnclaimed: _s.alert("请依次领取前面奖励"); break;
       case GameDataHelper::ChestClaim::AlreadyClaimed: _s.alert("今日奖励已经领取"); break;
-      case GameDataHelper::ChestClaim::NotSaved: break;
+      case GameDataHelper::ChestClaim::NotSaved: _s.alert(kClaimNotSaved); break;
     }
   }
 

@@ -3,9 +3,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/GameKinds.h"
+#include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
+#include "src/ui/Screen.h"
 
 namespace eventcells {
 
@@ -87,6 +89,14 @@ eng::ValueMapList records(const std::vector<GameDataHelper::EventReward>& reward
                     {"level", core::textf("%i", r.level)},
                     {"count", core::textf("%i", r.count)}});
   return list;
+}
+
+void showGranted(eng::Node* parent, const std::vector<GameDataHelper::EventReward>& rewards, bool capped) {
+  std::vector<GameDataHelper::EventReward> received;
+  for (const auto& r : rewards)
+    if (r.count > 0) received.push_back(r);
+  if (!received.empty()) go::getBonusLayer(parent, records(received));
+  if (capped) ui::Screen::alert(ResourceKind::kYuanbaoCapNotice);
 }
 
 }  // namespace eventcells

@@ -52,4 +52,10 @@ eng::Label* textAt(eng::Node* parent, const std::string& text, float size, eng::
 // The records of the reward pop-up.
 eng::ValueMapList records(const std::vector<GameDataHelper::EventReward>& rewards);
 
+// What a claim stored, over `parent`: the reward pop-up of what was received
+// (none when the cap kept everything) and the cap's notice when it kept any.
+void showGranted(eng::Node* parent, const std::vector<GameDataHelper::EventReward>& rewards, bool capped);
+// A claim or purchase the save refused: nothing changed, the button stays for another try.
+inline constexpr const char* kClaimNotSaved = "领取未能保存，请再试一次";
+
 }  // namespace eventcells

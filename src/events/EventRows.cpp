@@ -50,13 +50,31 @@ int64_t held(int resourceKind, int playerId) {
       GameSchema::kInventory, "count", textf("playerid=%i and itemid=%i order by id asc", playerId, resourceKind));
 }
 
-void grant(const GameDataHelper::EventReward& reward, int playerId) {
+GameDataHelper::EventReward grant(const GameDataHelper::EventReward& reward, int playerId) {
+  GameDataHelper::EventReward stored = reward;
   switch (reward.itemId) {
     case ResourceKind::HeroCard: GameDataHelper::playerGetCard(reward.count, reward.level, playerId); break;
     case ResourceKind::HeroFragments: GameDataHelper::playerGetCardSuiPian(reward.level, reward.count, playerId); break;
     case ResourceKind::Stamina: GameDataHelper::playerGetTiLi(reward.count, playerId); break;
-    default: GameDataHelper::playerGetResource(reward.itemId, reward.level, reward.count, playerId); break;
+    default:
+      stored.count = static_cast<int>(GameDataHelper::playerGetResource(reward.itemId, reward.level, reward.count, playerId));
+      break;
   }
+  return stored;
+}
+
+bool cutByCap(const GameDataHelper::EventReward& asked, const GameDataHelper::EventReward& stored) {
+  return asked.itemId == ResourceKind::Yuanbao && stored.count < asked.count;
+}
+
+Granted grantAll(const std::vector<GameDataHelper::EventReward>& rewards, int playerId) {
+  Granted g;
+  for (const GameDataHelper::EventReward& r : rewards) {
+    const GameDataHelper::EventReward stored = grant(r, playerId);
+    if (cutByCap(r, stored)) g.capped = true;
+    if (stored.count > 0) g.rewards.push_back(stored);
+  }
+  return g;
 }
 
 }  // namespace events

@@ -43,7 +43,19 @@ struct EventReward {
 }  // namespace GameDataHelper
 
 namespace events {
-// Grants one reward through the rule book: a hero card, hero fragments,
-// stamina, or a resource of its kind and level.
-void grant(const GameDataHelper::EventReward& reward, int playerId);
+// Grants one reward through the rule book (a hero card, hero fragments,
+// stamina, or a resource of its kind and level) and gives it back as the
+// stock took it: a yuanbao count the cap cut is the part stored.
+GameDataHelper::EventReward grant(const GameDataHelper::EventReward& reward, int playerId);
+// The yuanbao cap kept part or all of `asked`, granted as `stored`.
+bool cutByCap(const GameDataHelper::EventReward& asked, const GameDataHelper::EventReward& stored);
+
+// What a claim stored: its rewards as the stock took them (one the cap kept
+// whole is left out, so nothing is shown that was not received), and
+// whether the yuanbao cap kept any part.
+struct Granted {
+  std::vector<GameDataHelper::EventReward> rewards;
+  bool capped = false;
+};
+Granted grantAll(const std::vector<GameDataHelper::EventReward>& rewards, int playerId);
 }  // namespace events

@@ -62,8 +62,8 @@ class FundPage : public EventPagePart {
         events().switchPage(kMembershipPage, 0.5f);
         break;
       case GameDataHelper::FundBuy::NotEnoughYuanbao: events().alert("元宝不足"); break;
-      case GameDataHelper::FundBuy::AlreadyHeld:
-      case GameDataHelper::FundBuy::NotSaved: break;
+      case GameDataHelper::FundBuy::AlreadyHeld: break;
+      case GameDataHelper::FundBuy::NotSaved: events().alert("购买未能保存，请再试一次"); break;
     }
   }
 
@@ -71,14 +71,14 @@ class FundPage : public EventPagePart {
     const GameDataHelper::FundClaimResult r = GameDataHelper::claimFund(row, events().playerId());
     switch (r.outcome) {
       case GameDataHelper::FundClaim::Claimed:
-        events().showRewards({r.reward});
+        events().showRewards({r.reward}, r.capped);
         events().updatehuodongContent();
         break;
       case GameDataHelper::FundClaim::NotHeld: events().alert("尚未购买此基金，不能领取"); break;
       case GameDataHelper::FundClaim::NotDue: events().alert("尚未达成目标，不能领取"); break;
       case GameDataHelper::FundClaim::OutOfOrder: events().alert("请依次领取前面奖励"); break;
       case GameDataHelper::FundClaim::AlreadyClaimed: events().alert("奖励已经领取"); break;
-      case GameDataHelper::FundClaim::NotSaved: break;
+      case GameDataHelper::FundClaim::NotSaved: events().alert(kClaimNotSaved); break;
     }
   }
 };

@@ -30,10 +30,11 @@ FundRowState stateOf(const events::TaskRow& fund, int level) {
   return level > fund.bonus ? FundRowState::Claimable : FundRowState::Claimed;
 }
 
-// The stored progress after the red dot's raise.
+// The fund's row with its progress raised to the player's fund level (not stored).
 events::TaskRow raisedFund(int playerId) {
-  yuanbaojijinShouldHasHongDian(playerId);
-  return events::taskRow(TaskType::Fund, playerId);
+  events::TaskRow fund = events::taskRow(TaskType::Fund, playerId);
+  fund.finish = fundProgress(playerId);
+  return fund;
 }
 
 }  // namespace
@@ -81,12 +82,13 @@ FundClaimResult claimFund(int row, int playerId) {
     if (table.level(i) < level && table.level(i) > fund.bonus) return {FundClaim::OutOfOrder, {}};
   const EventReward reward{ResourceKind::Yuanbao, 0, table.yuanbao(row)};
   DataBaseHelper::ScopedTransaction tx;
-  playerGetResource(reward.itemId, reward.level, reward.count, playerId);
+  const EventReward stored = events::grant(reward, playerId);
+  events::setTaskColumn(TaskType::Fund, "finishnumber", fund.finish, playerId);
   events::setTaskColumn(TaskType::Fund, "targetnumber", row < table.rows() ? table.level(row + 1) : kFundDone,
                         playerId);
   events::setTaskColumn(TaskType::Fund, "bonusnumber", level, playerId);
   if (!tx.commit()) return {FundClaim::NotSaved, {}};
-  return {FundClaim::Claimed, reward};
+  return {FundClaim::Claimed, stored, events::cutByCap(reward, stored)};
 }
 
 }  // namespace GameDataHelper

@@ -22,11 +22,10 @@ struct FundRow {
 };
 struct Fund {
   bool held = false;
-  int fundLevel = 0;  // the progress as stored, raised to the player's fund level
+  int fundLevel = 0;  // the progress: the stored one, raised to the player's fund level
   std::vector<FundRow> rows;
 };
-// Raises the stored progress to the player's fund level (the one write of a
-// read, as the fund's red dot makes it too), then reads the rows.
+// The rows by the fund's progress (a read: nothing is stored).
 Fund getFund(int playerId);
 
 enum class FundBuy { Bought, NotMember, NotEnoughYuanbao, AlreadyHeld, NotSaved };
@@ -36,7 +35,8 @@ FundBuy buyFund(int playerId);
 enum class FundClaim { Claimed, NotHeld, NotDue, OutOfOrder, AlreadyClaimed, NotSaved };
 struct FundClaimResult {
   FundClaim outcome = FundClaim::Claimed;
-  EventReward reward;
+  EventReward reward;   // the yuanbao as stored: the cap may keep part or all of the row's
+  bool capped = false;  // the row is claimed all the same
 };
 FundClaimResult claimFund(int row, int playerId);
 

@@ -200,8 +200,8 @@ void HuoDongScene::bindHeroHead(eng::Node* head) {
   _pageArea->button(head, [this, cardId] { go::xiaKeDetailLayer(this, cardId); });
 }
 
-void HuoDongScene::showRewards(const std::vector<GameDataHelper::EventReward>& rewards) {
-  go::getBonusLayer(this, records(rewards));
+void HuoDongScene::showRewards(const std::vector<GameDataHelper::EventReward>& rewards, bool capped) {
+  showGranted(this, rewards, capped);
 }
 
 void HuoDongScene::switchPage(int page, float delay) {

@@ -55,8 +55,9 @@ class HuoDongScene : public ui::Screen {
   void addPageRow(int index, float top, const char* board, std::function<void(eng::Sprite* board)> fill);
   // A hero's head on a page opens the hero preview.
   void bindHeroHead(eng::Node* head);
-  // The shared reward pop-up over the screen.
-  void showRewards(const std::vector<GameDataHelper::EventReward>& rewards);
+  // What a claim stored: the shared reward pop-up over the screen, and the
+  // cap's notice when the cap kept part.
+  void showRewards(const std::vector<GameDataHelper::EventReward>& rewards, bool capped);
   // Opens page `page` after `delay` seconds, its rows in place.
   void switchPage(int page, float delay);
 

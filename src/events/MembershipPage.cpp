@@ -69,12 +69,12 @@ class MembershipPage : public EventPagePart {
     const GameDataHelper::MembershipResult r = GameDataHelper::claimMembership(tier, events().playerId());
     switch (r.outcome) {
       case GameDataHelper::MembershipClaim::Claimed:
-        events().showRewards(r.rewards);
+        events().showRewards(r.rewards, r.capped);
         events().updatehuodongContent();
         break;
       case GameDataHelper::MembershipClaim::AlreadyClaimed: events().alert("今日奖励已经领取"); break;
-      case GameDataHelper::MembershipClaim::NotHeld:
-      case GameDataHelper::MembershipClaim::NotSaved: break;
+      case GameDataHelper::MembershipClaim::NotHeld: break;
+      case GameDataHelper::MembershipClaim::NotSaved: events().alert(kClaimNotSaved); break;
     }
   }
 };

@@ -57,12 +57,11 @@ MembershipResult claimMembership(int tier, int playerId) {
     return {MembershipClaim::NotHeld, {}};
   const events::CounterRow c = events::counterRow(tierCounter(tier), playerId);
   if (c.usedUp()) return {MembershipClaim::AlreadyClaimed, {}};
-  MembershipResult r{MembershipClaim::Claimed, membershipAllowance(tier).allowance};
   DataBaseHelper::ScopedTransaction tx;
-  for (const EventReward& g : r.rewards) events::grant(g, playerId);
+  const events::Granted g = events::grantAll(membershipAllowance(tier).allowance, playerId);
   events::setCounterUsed(tierCounter(tier), c.used + 1, playerId);
   if (!tx.commit()) return {MembershipClaim::NotSaved, {}};
-  return r;
+  return {MembershipClaim::Claimed, g.rewards, g.capped};
 }
 
 }  // namespace GameDataHelper

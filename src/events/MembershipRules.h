@@ -26,7 +26,8 @@ std::vector<MembershipTierRow> getMembership(int playerId);
 enum class MembershipClaim { Claimed, NotHeld, AlreadyClaimed, NotSaved };
 struct MembershipResult {
   MembershipClaim outcome = MembershipClaim::Claimed;
-  std::vector<EventReward> rewards;
+  std::vector<EventReward> rewards;  // as stored: yuanbao the cap kept whole is left out
+  bool capped = false;               // the cap kept part of the yuanbao
 };
 // The grants and the day's counter as one unit.
 MembershipResult claimMembership(int tier, int playerId);

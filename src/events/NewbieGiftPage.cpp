@@ -1,6 +1,7 @@
 // Page 7: the newbie gift, claimed once and revealed from the chest.
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/GameKinds.h"
 #include "src/events/EventCells.h"
 #include "src/events/EventPages.h"
 #include "src/events/HuoDongScene.h"
@@ -46,9 +47,13 @@ class NewbieGiftPage : public EventPagePart {
   void claim() {
     const GameDataHelper::NewbieGiftResult r = GameDataHelper::claimNewbieGift(events().playerId());
     switch (r.outcome) {
-      case GameDataHelper::NewbieGiftClaim::Claimed: events().showBuyResult(r.rewards); break;
+      case GameDataHelper::NewbieGiftClaim::Claimed:
+        if (!r.rewards.empty()) events().showBuyResult(r.rewards);
+        if (r.capped) events().alert(ResourceKind::kYuanbaoCapNotice);
+        if (r.rewards.empty()) events().updatehuodongContent();
+        break;
       case GameDataHelper::NewbieGiftClaim::AlreadyClaimed: events().alert("该奖励已经领取"); break;
-      case GameDataHelper::NewbieGiftClaim::NotSaved: break;
+      case GameDataHelper::NewbieGiftClaim::NotSaved: events().alert(kClaimNotSaved); break;
     }
   }
 };

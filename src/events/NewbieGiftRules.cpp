@@ -22,12 +22,11 @@ NewbieGift getNewbieGift(int playerId) {
 NewbieGiftResult claimNewbieGift(int playerId) {
   const events::TaskRow row = events::taskRow(TaskType::NewcomerGift, playerId);
   if (row.bonus >= row.finish) return {NewbieGiftClaim::AlreadyClaimed, {}};
-  NewbieGiftResult r{NewbieGiftClaim::Claimed, giftRewards()};
   DataBaseHelper::ScopedTransaction tx;
   events::setTaskColumn(TaskType::NewcomerGift, "bonusnumber", row.bonus + 1, playerId);
-  for (const EventReward& reward : r.rewards) events::grant(reward, playerId);
+  const events::Granted g = events::grantAll(giftRewards(), playerId);
   if (!tx.commit()) return {NewbieGiftClaim::NotSaved, {}};
-  return r;
+  return {NewbieGiftClaim::Claimed, g.rewards, g.capped};
 }
 
 }  // namespace GameDataHelper

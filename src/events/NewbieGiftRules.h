@@ -20,7 +20,8 @@ NewbieGift getNewbieGift(int playerId);
 enum class NewbieGiftClaim { Claimed, AlreadyClaimed, NotSaved };
 struct NewbieGiftResult {
   NewbieGiftClaim outcome = NewbieGiftClaim::Claimed;
-  std::vector<EventReward> rewards;  // what was granted, in the order the reveal shows it
+  std::vector<EventReward> rewards;  // what was stored, in the order the reveal shows it
+  bool capped = false;               // the yuanbao cap kept part of the yuanbao
 };
 // The claim and both rewards as one unit: a stop at any moment leaves the
 // gift unclaimed with nothing granted, or claimed with everything granted.

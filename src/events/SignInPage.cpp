@@ -55,13 +55,13 @@ class SignInPage : public EventPagePart {
     const GameDataHelper::SignInResult r = GameDataHelper::claimSignIn(slot, events().playerId());
     switch (r.outcome) {
       case GameDataHelper::SignInClaim::Claimed:
-        events().showRewards({r.reward});
+        events().showRewards({r.reward}, r.capped);
         events().updatehuodongContent();
         break;
       case GameDataHelper::SignInClaim::NotDue: events().alert("尚未达成目标，不能领取"); break;
       case GameDataHelper::SignInClaim::EarlierUnclaimed: events().alert("请依次领取前面奖励"); break;
       case GameDataHelper::SignInClaim::AlreadyClaimed: events().alert("奖励已经领取"); break;
-      case GameDataHelper::SignInClaim::NotSaved: break;
+      case GameDataHelper::SignInClaim::NotSaved: events().alert(kClaimNotSaved); break;
     }
   }
 };

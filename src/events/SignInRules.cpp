@@ -89,10 +89,10 @@ SignInResult claimSignIn(int slot, int playerId) {
     case SignInState::Claimable: break;
   }
   DataBaseHelper::ScopedTransaction tx;
-  events::grant(s.reward, playerId);
+  const EventReward stored = events::grant(s.reward, playerId);
   events::setTaskColumn(TaskType::SignInDays, "bonusnumber", row.bonus + 1, playerId);
   if (!tx.commit()) return {SignInClaim::NotSaved, {}};
-  return {SignInClaim::Claimed, s.reward};
+  return {SignInClaim::Claimed, stored, events::cutByCap(s.reward, stored)};
 }
 
 }  // namespace GameDataHelper

@@ -36,7 +36,8 @@ SignIn getSignIn(int playerId);
 enum class SignInClaim { Claimed, NotDue, EarlierUnclaimed, AlreadyClaimed, NotSaved };
 struct SignInResult {
   SignInClaim outcome = SignInClaim::Claimed;
-  EventReward reward;
+  EventReward reward;   // as stored: a count the yuanbao cap cut is the part received
+  bool capped = false;  // the cap kept part or all of it; the day is claimed all the same
 };
 // Claims slot 1 to 9 of the cycle shown: the grant and the claim as one unit.
 SignInResult claimSignIn(int slot, int playerId);

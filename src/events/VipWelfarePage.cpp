@@ -55,12 +55,12 @@ class VipWelfarePage : public EventPagePart {
     const GameDataHelper::VipWelfareResult r = GameDataHelper::claimVipWelfare(level, events().playerId());
     switch (r.outcome) {
       case GameDataHelper::VipWelfareClaim::Claimed:
-        events().showRewards(r.rewards);
+        events().showRewards(r.rewards, r.capped);
         events().updatehuodongContent();
         break;
       case GameDataHelper::VipWelfareClaim::AlreadyClaimed: events().alert("奖励已经领取"); break;
-      case GameDataHelper::VipWelfareClaim::AboveVipLevel:
-      case GameDataHelper::VipWelfareClaim::NotSaved: break;
+      case GameDataHelper::VipWelfareClaim::AboveVipLevel: break;
+      case GameDataHelper::VipWelfareClaim::NotSaved: events().alert(kClaimNotSaved); break;
     }
   }
 };

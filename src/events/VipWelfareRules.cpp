@@ -69,23 +69,23 @@ VipWelfareResult claimVipWelfare(int vipLevel, int playerId) {
   CSVHelper table;
   openGifts(table);
   const VipWelfareRow row = giftRow(table, vipLevel);
-  VipWelfareResult r;
-  r.rewards.push_back({ResourceKind::Silver, 0, row.silverWan * 10000});
+  std::vector<EventReward> gifts;
+  gifts.push_back({ResourceKind::Silver, 0, row.silverWan * 10000});
   if (row.heroCardId) {
-    r.rewards.push_back({ResourceKind::HeroFragments, row.heroCardId, kHeroFragments});
+    gifts.push_back({ResourceKind::HeroFragments, row.heroCardId, kHeroFragments});
   } else {
-    r.rewards.push_back({ResourceKind::GradePill, 0, row.gradePills});
+    gifts.push_back({ResourceKind::GradePill, 0, row.gradePills});
   }
-  if (row.yuanbao > 0) r.rewards.push_back({ResourceKind::Yuanbao, 0, row.yuanbao});
-  if (row.fragments > 0) r.rewards.push_back({ResourceKind::UniversalFragment, 0, row.fragments});
+  if (row.yuanbao > 0) gifts.push_back({ResourceKind::Yuanbao, 0, row.yuanbao});
+  if (row.fragments > 0) gifts.push_back({ResourceKind::UniversalFragment, 0, row.fragments});
 
   const events::CounterRow c = events::counterRow(kWelfareCounterFirst + vipLevel, playerId);
   DataBaseHelper::ScopedTransaction tx;
   events::setCounterUsed(kWelfareCounterFirst + vipLevel, c.used + 1, playerId);
-  for (const EventReward& g : r.rewards) events::grant(g, playerId);
+  const events::Granted g = events::grantAll(gifts, playerId);
   addOneTimeForMeiRiRenWu(kWelfareQuest, playerId);
   if (!tx.commit()) return {VipWelfareClaim::NotSaved, {}};
-  return r;
+  return {VipWelfareClaim::Claimed, g.rewards, g.capped};
 }
 
 }  // namespace GameDataHelper

@@ -31,7 +31,8 @@ VipWelfare getVipWelfare(int playerId);
 enum class VipWelfareClaim { Claimed, AlreadyClaimed, AboveVipLevel, NotSaved };
 struct VipWelfareResult {
   VipWelfareClaim outcome = VipWelfareClaim::Claimed;
-  std::vector<EventReward> rewards;  // silver, pills or fragments, then yuanbao and fragments when any
+  std::vector<EventReward> rewards;  // as stored: silver, pills or fragments, then yuanbao and fragments when any
+  bool capped = false;               // the yuanbao cap kept part of the yuanbao
 };
 // Claims row `vipLevel`: the counter, the grants and the quest as one unit.
 VipWelfareResult claimVipWelfare(int vipLevel, int playerId);

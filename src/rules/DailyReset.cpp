@@ -8,6 +8,7 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
+#include "src/rules/TiLiRegeneration.h"
 
 using core::textf;
 
@@ -49,7 +50,7 @@ void GameDataHelper::resetDataRecordToNewDay(int playerId, const std::string& no
   DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kPlayer, playerId, "lastdenglutimelocal", DataBaseHelper::quoted(now));
   resetQiJu(playerId);
   resetAllLevelCiShuToNewDay(playerId);
-  int tili = DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "tili");
+  int tili = applyTiLiRegeneration(playerId);
   if (tili < kStaminaTopUp) tili = kStaminaTopUp;
   DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kPlayer, playerId, "tili", textf("%i", tili));
   if (!tx.commit()) {

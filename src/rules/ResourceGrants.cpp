@@ -8,6 +8,7 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
+#include "src/rules/TiLiRegeneration.h"
 
 using core::textf;
 
@@ -75,10 +76,13 @@ int64_t GameDataHelper::playerGetResource(int kind, int level, int count, int pl
 }
 
 void GameDataHelper::playerGetTiLi(int count, int playerId) {
-  int64_t tili = static_cast<int64_t>(DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "tili")) + count;
+  DataBaseHelper::ScopedTransaction tx;
+  // The points regrown so far are stored first, so the change starts from what the bar showed.
+  int64_t tili = static_cast<int64_t>(applyTiLiRegeneration(playerId)) + count;
   if (tili < 0) tili = 0;
   DataBaseHelper::updateCellDataByIDAndColName(GameSchema::kPlayer, playerId, "tili", textf("%i", rules::clampToInt(tili)));
   postTopInfo();
+  tx.commit();
 }
 
 void GameDataHelper::playerGetShenQiMiji(int itemId, int type, int count, int level, int playerId) {

@@ -24,7 +24,7 @@
 #include "src/trials/ChessTowerRules.h"
 #include "src/trials/CityDefenceRules.h"
 #include "src/trials/SectConquestRules.h"
-#include "src/ui/TiLiRegeneration.h"
+#include "src/rules/TiLiRegeneration.h"
 
 namespace sim {
 

@@ -26,7 +26,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/rules/GuideRules.h"
 #include "src/rules/GuideSteps.h"
-#include "src/ui/TiLiRegeneration.h"
+#include "src/rules/TiLiRegeneration.h"
 
 namespace sim {
 

@@ -20,12 +20,12 @@ std::vector<StepRow> bestStepRows(int taskType, int perStep, int playerId) {
 StepResult claimBestStep(int taskType, int perStep, int step, int playerId) {
   const trials::BestSteps s = trials::bestSteps(taskType, playerId);
   if (s.finish < step || step <= s.claimed) return {StepOutcome::NotReached, 0};
-  StepResult r{StepOutcome::Claimed, perStep * step + 100};
+  const int worth = perStep * step + 100;
   DataBaseHelper::ScopedTransaction tx;
-  playerGetResource(ResourceKind::Yuanbao, 0, r.yuanbao, playerId);
+  const int stored = static_cast<int>(playerGetResource(ResourceKind::Yuanbao, 0, worth, playerId));
   trials::setClaimedStep(taskType, step, playerId);
   if (!tx.commit()) return {StepOutcome::NotSaved, 0};
-  return r;
+  return {StepOutcome::Claimed, stored, stored < worth};
 }
 
 }  // namespace GameDataHelper

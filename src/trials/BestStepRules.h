@@ -19,7 +19,8 @@ std::vector<StepRow> bestStepRows(int taskType, int perStep, int playerId);
 enum class StepOutcome { Claimed, NotReached, NotSaved };
 struct StepResult {
   StepOutcome outcome = StepOutcome::Claimed;
-  int yuanbao = 0;
+  int yuanbao = 0;      // as stored: the yuanbao cap may keep part or all of the step's
+  bool capped = false;  // the step is claimed all the same
 };
 // Pays the step and moves the claimed step to it, as one unit.
 StepResult claimBestStep(int taskType, int perStep, int step, int playerId);

@@ -169,7 +169,9 @@ TowerChestResult claimTowerChest(int chest, int playerId) {
     r.hero = r.reward.level;
     playerGetCardSuiPian(r.hero, 1, playerId);
   } else {
-    playerGetResource(r.reward.kind, 0, r.reward.count, playerId);
+    const int stored = static_cast<int>(playerGetResource(r.reward.kind, 0, r.reward.count, playerId));
+    r.capped = r.reward.kind == ResourceKind::Yuanbao && stored < r.reward.count;
+    r.reward.count = stored;
   }
   fubenWinOneBattle(chest, 3, LevelType::ChessChest, playerId);
   if (!tx.commit()) r.outcome = TowerChestOutcome::NotSaved;

@@ -73,8 +73,9 @@ FloorResult tapTowerFloor(int floor, int playerId);
 enum class TowerChestOutcome { Claimed, NotClaimable, NotSaved };
 struct TowerChestResult {
   TowerChestOutcome outcome = TowerChestOutcome::Claimed;
-  TrialReward reward;
-  int hero = 0;  // the fragment's hero
+  TrialReward reward;    // as stored: the yuanbao cap may keep part or all
+  int hero = 0;          // the fragment's hero
+  bool capped = false;   // the chest is claimed all the same
 };
 // The reward of a chest roll r (1..100); `heroDraw` picks the fragment's hero.
 TrialReward towerChestReward(int roll, int heroDraw);

@@ -65,8 +65,9 @@ SectTap tapSect(int sect, int playerId);
 enum class LootOutcome { Collected, TooEarly, NotOccupied, NotSaved };
 struct LootResult {
   LootOutcome outcome = LootOutcome::Collected;
-  std::vector<TrialReward> rewards;  // in the order granted
+  std::vector<TrialReward> rewards;  // as stored, in the order granted (yuanbao the cap kept whole left out)
   bool revolts = false;  // the sect now revolts; its battle follows
+  bool capped = false;   // the yuanbao cap kept part of the yuanbao
 };
 // Collects a taken sect's loot: every grant and the sect's new state (the
 // wait restarted, or the revolting state) as one unit, so no kill can leave

@@ -2,7 +2,10 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "src/core/GameKinds.h"
+#include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
+#include "src/trials/TrialReward.h"
 #include "src/trials/TrialLook.h"
 #include "src/ui/Depths.h"
 #include "src/ui/Layout.h"
@@ -62,6 +65,18 @@ void showStepDialog(Screen* owner, const char* holder, const std::vector<GameDat
       owner->onTap(claim, [] { Screen::alert("条件未达成，不能领取"); });
     }
   }
+}
+
+bool showStepClaim(ui::Screen* owner, const GameDataHelper::StepResult& r) {
+  switch (r.outcome) {
+    case GameDataHelper::StepOutcome::Claimed:
+      if (r.yuanbao > 0) go::getBonusLayer(owner, GameDataHelper::rewardRecords({{ResourceKind::Yuanbao, 0, r.yuanbao}}));
+      if (r.capped) ui::Screen::alert(ResourceKind::kYuanbaoCapNotice);
+      return true;
+    case GameDataHelper::StepOutcome::NotReached: return false;
+    case GameDataHelper::StepOutcome::NotSaved: ui::Screen::alert("领取未能保存，请再试一次"); return false;
+  }
+  return false;
 }
 
 }  // namespace trials

@@ -26,5 +26,9 @@ struct StepDialogLook {
 };
 void showStepDialog(ui::Screen* owner, const char* holder, const std::vector<GameDataHelper::StepRow>& rows,
                     const StepDialogLook& look);
+// Tells a step's claim over the owner: the reward pop-up of the yuanbao
+// stored and the cap's notice when it kept part, or the refused save's line.
+// True when the step was claimed (the dialog is then built again).
+bool showStepClaim(ui::Screen* owner, const GameDataHelper::StepResult& r);
 
 }  // namespace trials

@@ -198,11 +198,12 @@ void YiTongJiangHuScene::collect(int sect) {
   const GameDataHelper::LootResult r = GameDataHelper::collectSectLoot(sect, playerId());
   switch (r.outcome) {
     case GameDataHelper::LootOutcome::TooEarly: alert("等待时间不足，不能收集战利品！"); return;
-    case GameDataHelper::LootOutcome::NotOccupied:
-    case GameDataHelper::LootOutcome::NotSaved: return;
+    case GameDataHelper::LootOutcome::NotOccupied: return;
+    case GameDataHelper::LootOutcome::NotSaved: alert("收集未能保存，请再试一次"); return;
     case GameDataHelper::LootOutcome::Collected: break;
   }
-  go::getBonusLayer(this, GameDataHelper::rewardRecords(r.rewards));
+  if (!r.rewards.empty()) go::getBonusLayer(this, GameDataHelper::rewardRecords(r.rewards));
+  if (r.capped) alert(ResourceKind::kYuanbaoCapNotice);
   if (!r.revolts) {
     updateLevelContent();
     return;

@@ -95,8 +95,7 @@ void ZhanXiangYangScene::updateZuiGaoCengJiangLi() {
                           [this](int step) {
                             const GameDataHelper::StepResult r = GameDataHelper::claimBestStep(
                                 TaskType::BestDefenceWave, GameDataHelper::kDefenceStepYuanbao, step, playerId());
-                            if (r.outcome != GameDataHelper::StepOutcome::Claimed) return;
-                            go::getBonusLayer(this, GameDataHelper::rewardRecords({{ResourceKind::Yuanbao, 0, r.yuanbao}}));
+                            if (!trials::showStepClaim(this, r)) return;
                             updateZuiGaoCengJiangLi();
                           },
                           [] { go::zhanXiangYangScene(); }});

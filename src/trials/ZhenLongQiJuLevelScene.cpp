@@ -218,9 +218,14 @@ void ZhenLongQiJuLevelScene::preBattle(int floor) { go::startLevelGameLayer(this
 
 void ZhenLongQiJuLevelScene::tapChest(eng::Node* backing, int chest) {
   const GameDataHelper::TowerChestResult r = GameDataHelper::claimTowerChest(chest, playerId());
-  if (r.outcome != GameDataHelper::TowerChestOutcome::Claimed) return;
+  switch (r.outcome) {
+    case GameDataHelper::TowerChestOutcome::Claimed: break;
+    case GameDataHelper::TowerChestOutcome::NotClaimable: return;
+    case GameDataHelper::TowerChestOutcome::NotSaved: return alert("领取未能保存，请再试一次");
+  }
   if (soundOn()) SoundHelper::playGetYinLiangSound();
-  trials::flyChestReward(this, centreOf(backing), r.reward);
+  if (r.reward.count > 0) trials::flyChestReward(this, centreOf(backing), r.reward);
+  if (r.capped) alert(ResourceKind::kYuanbaoCapNotice);
   updateLevelContent();
 }
 
@@ -231,8 +236,7 @@ void ZhenLongQiJuLevelScene::openBestFloorRewards() {
                           [this](int step) {
                             const GameDataHelper::StepResult r = GameDataHelper::claimBestStep(
                                 TaskType::BestChessFloor, GameDataHelper::kTowerStepYuanbao, step, playerId());
-                            if (r.outcome != GameDataHelper::StepOutcome::Claimed) return;
-                            go::getBonusLayer(this, GameDataHelper::rewardRecords({{ResourceKind::Yuanbao, 0, r.yuanbao}}));
+                            if (!trials::showStepClaim(this, r)) return;
                             openBestFloorRewards();
                           },
                           [this] {

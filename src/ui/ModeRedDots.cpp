@@ -1,5 +1,6 @@
 // The red dots of the game modes, daily activities, quests and events, the
 // protagonist's head, the line-up and the meridians.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -186,15 +187,15 @@ bool GameDataHelper::vipfuliShouldHasHongDian(int playerId) {
   return false;
 }
 
-bool GameDataHelper::yuanbaojijinShouldHasHongDian(int playerId) {
+int GameDataHelper::fundProgress(int playerId) {
   const int rebirths = playerInt("zhuansheng", playerId);
   const int fundLevel = rebirths >= 1 ? rebirths + 200 : playerInt("level", playerId);
+  return std::max(task(TaskType::Fund, playerId).finish, fundLevel);
+}
+
+bool GameDataHelper::yuanbaojijinShouldHasHongDian(int playerId) {
   reddots::Task fund = task(TaskType::Fund, playerId);
-  if (fund.present && fund.finish < fundLevel) {
-    DataBaseHelper::updateCellDataByCondistionString(GameSchema::kTasks, "finishnumber", textf("%i", fundLevel),
-                                                     textf("playerid=%i and type=%i", playerId, TaskType::Fund));
-    fund.finish = fundLevel;
-  }
+  if (fund.present) fund.finish = fundProgress(playerId);
   const auto steps = openTable("JiJinConfig.csv");
   if (!steps || fund.target < 1) return false;  // not held
   for (int row = 1; row <= 11; ++row) {

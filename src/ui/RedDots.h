@@ -3,9 +3,8 @@
 // Red dots: whether a button leads to something the player can do or claim
 // now.  Plain predicates over the game database, the configuration tables and
 // the clock; each takes the player id last (but the fortune-slot one), reads
-// afresh at every call and keeps nothing.  Only the fund predicate writes:
-// it first raises the stored fund progress to the player's fund level.  A
-// row that is missing never lights a dot.  Screens add "hongdian.png" to
+// afresh at every call, keeps nothing and writes nothing.  A row that is
+// missing never lights a dot.  Screens add "hongdian.png" to
 // the button when one answers true; nothing here draws.
 namespace GameDataHelper {
 
@@ -31,8 +30,12 @@ bool xinshoulibaoShouldHasHongDian(int playerId);
 bool yongjiuhuiyuanShouldHasHongDian(int playerId);
 bool meiriqiandaoShouldHasHongDian(int playerId);
 bool vipfuliShouldHasHongDian(int playerId);
-// Writes: raises the fund progress to the fund level before testing.
+// A fund step is reached (by the progress below) and not claimed.
 bool yuanbaojijinShouldHasHongDian(int playerId);
+// The fund's progress: the player's fund level (the level, or 200 + the
+// rebirths once reborn), or the stored progress when that is higher, so it
+// never falls.  Only a claim stores it, in its own unit.
+int fundProgress(int playerId);
 // Sign-in, VIP welfare, fund, membership, newcomer gift, in that order.
 bool richanghuodongShouldHasHongDian(int playerId);
 // A rebirth is possible or a sect skill is affordable.

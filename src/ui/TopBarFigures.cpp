@@ -14,7 +14,7 @@
 #include "src/rules/RuleSql.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/RedDots.h"
-#include "src/ui/TiLiRegeneration.h"
+#include "src/rules/TiLiRegeneration.h"
 
 using core::textf;
 
@@ -57,9 +57,7 @@ GameDataHelper::TopBarFigures GameDataHelper::getTopBarFigures(int playerId) {
   f.level = rules::sql::cellInt(row, rules::sql::kPlayerLevel);
   f.rebirths = rules::sql::cellInt(row, rules::sql::kPlayerZhuansheng);
   f.experience = getPlayerExperienceBar(f.level, f.rebirths, rules::sql::cellInt64(row, rules::sql::kPlayerExpsum));
-  const TiLiRefresh stamina = refreshTiLi(playerId);
-  f.stamina = stamina.stamina;
-  f.fullStaminaStamp = stamina.fullBarStamp;
+  f.stamina = currentTiLi(playerId);
   f.silver = inventoryCount(ResourceKind::Silver, playerId);
   f.yuanbao = inventoryCount(ResourceKind::Yuanbao, playerId);
   return f;

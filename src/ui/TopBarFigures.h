@@ -24,7 +24,7 @@ ExperienceBar experienceBarOf(int level, int rebirths, int64_t expsum, int nextE
 // The same, reading "PlayerLevelUpExpConfig.csv".
 ExperienceBar getPlayerExperienceBar(int level, int rebirths, int64_t expsum);
 
-// The compact bar's figures; stamina is regrown first.
+// The compact bar's figures; stamina with the points regrown since its stamp.
 struct TopBarFigures {
   int level = 0;
   int rebirths = 0;
@@ -32,9 +32,6 @@ struct TopBarFigures {
   int stamina = 0;
   int silver = 0;
   int yuanbao = 0;
-  // A full bar's stamp for the bar to store once it is shown (see
-  // refreshTiLi); empty when there is nothing to store.
-  std::string fullStaminaStamp;
 };
 TopBarFigures getTopBarFigures(int playerId);
 

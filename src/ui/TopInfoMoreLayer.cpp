@@ -9,10 +9,9 @@
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
-#include "src/ui/AfterShown.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
-#include "src/ui/TiLiRegeneration.h"
+#include "src/rules/TiLiRegeneration.h"
 #include "src/ui/TopBarFigures.h"
 
 using core::textf;
@@ -77,9 +76,6 @@ void TopInfoMoreLayer::updateTopInfoContent() { rebuild(); }
 
 void TopInfoMoreLayer::build() {
   const GameDataHelper::HomeTopBarFigures f = GameDataHelper::getHomeTopBarFigures(playerId());
-  // A full bar's stamp is stored after the bar's frame is shown.
-  if (!f.fullStaminaStamp.empty())
-    ui::afterShown([id = playerId(), stamp = f.fullStaminaStamp] { GameDataHelper::storeFullTiLiStamp(id, stamp); });
   ui::Laid n = ui::lay(root(), kBar, visibleSize());
 
   eng::Sprite* plate = n.sprite("headplate");

@@ -7,10 +7,9 @@
 #include "src/core/Notifications.h"
 #include "src/core/TextFormat.h"
 #include "src/rules/GameGlobals.h"
-#include "src/ui/AfterShown.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
-#include "src/ui/TiLiRegeneration.h"
+#include "src/rules/TiLiRegeneration.h"
 #include "src/ui/TopBarFigures.h"
 
 using core::textf;
@@ -69,9 +68,6 @@ void TopInfoSimpleLayer::updateTopInfoContent() { rebuild(); }
 
 void TopInfoSimpleLayer::build() {
   const GameDataHelper::TopBarFigures f = GameDataHelper::getTopBarFigures(playerId());
-  // A full bar's stamp is stored after the bar's frame is shown.
-  if (!f.fullStaminaStamp.empty())
-    ui::afterShown([id = playerId(), stamp = f.fullStaminaStamp] { GameDataHelper::storeFullTiLiStamp(id, stamp); });
   ui::Laid n = ui::lay(root(), kBar, visibleSize());
   if (f.stamina <= kStaminaLowAtMost) ui::layMore(n, kStaminaPlus, visibleSize());
   if (f.silver < kSilverLowBelow) ui::layMore(n, kSilverPlus, visibleSize());

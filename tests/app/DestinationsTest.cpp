@@ -9,6 +9,7 @@
 #include "engine/render/SDLRenderer.h"
 #include "host/headless/HeadlessCanvas.h"
 #include "src/app/StandIn.h"
+#include "src/core/DataBaseHelper.h"
 #include "src/core/Navigation.h"
 #include "src/ui/Depths.h"
 #include "tests/support/GameTest.h"
@@ -27,6 +28,18 @@ TEST_F(DestinationsTest, EveryDestinationOpensWithoutAnError) {
     EXPECT_GT(host->runningScene()->getChildrenCount(), 0u) << "nothing was shown";
     const auto errors = errorLines();
     EXPECT_TRUE(errors.empty()) << errors.front();
+  }
+}
+
+TEST_F(DestinationsTest, NoScreenWritesWhileItOpensAndShowsItsDots) {
+  for (const go::Destination& d : go::allDestinations()) {
+    SCOPED_TRACE(d.name);
+    // The fought battle's result is where the battle's action ends: its spoils in one unit.
+    const uint64_t own = std::string(d.name) == "battleResultLayer" ? 1 : 0;
+    const uint64_t before = DataBaseHelper::commitCount();
+    open(d.open);
+    host->step(30);
+    EXPECT_EQ(DataBaseHelper::commitCount(), before + own) << "a screen's build, its bars and dots are reads";
   }
 }
 

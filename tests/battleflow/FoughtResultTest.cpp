@@ -261,6 +261,29 @@ TEST_F(FoughtResultTest, DungeonCityDefenceAndSectDrops) {
   EXPECT_EQ(playerCell("xiangyangbest"), 12) << "a lower wave keeps the best";
 }
 
+TEST_F(FoughtResultTest, YuanbaoDropsAtTheCapShowWhatWasStored) {
+  struct Case {
+    int before;
+    size_t drops;  // the yuanbao's slot goes when the cap keeps it whole
+    int shown;
+    bool capped;
+  } cases[] = {{ResourceKind::kYuanbaoCap - 3, 2, 3, true}, {ResourceKind::kYuanbaoCap, 1, 0, true}, {0, 2, 10, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    player().grant(ResourceKind::Yuanbao, c.before - stock(ResourceKind::Yuanbao));
+    loot = {{{"type", kLootYuanbao}, {"id", 0}, {"count", 10}}, {{"type", kLootHeroFragment}, {"id", 7}, {"count", 2}}};
+    const FoughtResult r = settle(LevelType::Dungeon, 2, true, 3, 1);
+    EXPECT_EQ(r.capped, c.capped);
+    ASSERT_EQ(r.drops.size(), c.drops);
+    if (c.shown) {
+      EXPECT_EQ(r.drops[0].kind, ResourceKind::Yuanbao);
+      EXPECT_EQ(r.drops[0].count, c.shown);
+    }
+    EXPECT_EQ(stock(ResourceKind::Yuanbao), std::min(c.before + 10, ResourceKind::kYuanbaoCap));
+  }
+  loot.clear();
+}
+
 TEST_F(FoughtResultTest, ASectWonIsHeldWithItsFortunePointsAndFortunes) {
   // Sect 37 draws from set 4; a roll of 80 gives two fortunes.
   const FoughtResult r = settle(LevelType::SectConquest, 37, true, 3, 1, ScriptedDice({80, 2}));

@@ -240,6 +240,22 @@ TEST_F(SweepResultTest, TheCityDefenceSweepsItsBestWaveAsOneAttempt) {
             today + 1);
 }
 
+TEST_F(SweepResultTest, AClaimSaysWhenTheCapKeptPartOfItsYuanbao) {
+  player().set("xiangyangbest", "10");
+  for (const int before : {0, ResourceKind::kYuanbaoCap - 1}) {
+    SCOPED_TRACE(before);
+    player().grant(ResourceKind::Yuanbao, before - static_cast<int>(stock(ResourceKind::Yuanbao)));
+    exec(textf("update TEeeE set todaycount=0,totalcount=1 where playerid=%i and type=29", playerId));
+    ScriptedDice dice;
+    const SweepTally t = sweep(ResultKind::CityDefenceSweep, 1, 1, dice);
+    ASSERT_GT(t.yuanbao, 1);
+    const SweepClaim c = claim(t);
+    ASSERT_EQ(c.outcome, SweepClaim::Outcome::Claimed);
+    EXPECT_EQ(c.capped, before > 0);
+    EXPECT_EQ(stock(ResourceKind::Yuanbao), std::min<int64_t>(before + t.yuanbao, ResourceKind::kYuanbaoCap));
+  }
+}
+
 TEST_F(SweepResultTest, ADungeonCitySweepRecordsEachRunAndGrantsItsLoot) {
   setRecord(2, LevelType::Dungeon, "0", "3");
   eng::Random::seedAll(7);

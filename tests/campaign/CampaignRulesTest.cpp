@@ -2,6 +2,8 @@
 // player's database and the shipped tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "src/campaign/CampaignRules.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
@@ -267,6 +269,32 @@ TEST_F(CampaignRulesTest, AClaimWhoseRecordCannotBeWrittenGrantsNothing) {
   EXPECT_EQ(held().stock(ResourceKind::Silver), silver);
   ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger nochest"));
   EXPECT_EQ(claimChapterChest(LevelType::MainLine, 1, playerId).result, StarChestClaim::Claimed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignRulesTest, AnEliteChestAtTheCapReportsTheYuanbaoStored) {
+  CSVHelper table;
+  ASSERT_TRUE(table.openAndResolveFile("JingYingBaoXiangBonus.csv"));
+  const int worth = table.getIntDataByIDandTitle(1, "YuanBao");
+  ASSERT_GT(worth, 1);
+  struct Case {
+    int before, stored;
+  } cases[] = {{0, worth}, {ResourceKind::kYuanbaoCap - 1, 1}, {ResourceKind::kYuanbaoCap, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    exec("delete from TCccC where leveltype in (5, 6, 7)");  // the chest not yet claimed
+    player().grant(ResourceKind::Yuanbao, c.before - static_cast<int>(held().stock(ResourceKind::Yuanbao)));
+    const ChestOutcome out = claimChapterChest(LevelType::Elite, 1, playerId, true);
+    ASSERT_EQ(out.result, StarChestClaim::Claimed);
+    EXPECT_EQ(out.capped, c.stored < worth);
+    const auto yuanbao = std::find_if(out.grants.begin(), out.grants.end(),
+                                      [](const Grant& g) { return g.kind == ResourceKind::Yuanbao; });
+    EXPECT_EQ(yuanbao == out.grants.end() ? 0 : yuanbao->count, c.stored) << "a grant kept whole is not shown";
+    EXPECT_EQ(held().stock(ResourceKind::Yuanbao), c.before + c.stored);
+  }
 }
 
 }  // namespace

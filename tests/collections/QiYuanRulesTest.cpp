@@ -49,6 +49,20 @@ TEST_F(QiYuanRulesTest, SlotWritesEquipReplaceAndEmptyOneSlot) {
   EXPECT_EQ(setFortuneSlot(kHero, 9, first, playerId), SlotWrite::NotSaved);
 }
 
+TEST_F(QiYuanRulesTest, ASlotWriteTheSaveRefusesSaysSoAndLeavesTheSlot) {
+  const int first = owned(3, 2, 100, 1), second = owned(3, 1, 100, 1);
+  ASSERT_EQ(setFortuneSlot(kHero, 3, first, playerId), SlotWrite::Done);
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger noslot before update on TBbbB begin select raise(abort, 'full'); end"));
+  for (int fortune : {second, 0}) {  // a replacement and an emptying alike
+    EXPECT_EQ(setFortuneSlot(kHero, 3, fortune, playerId), SlotWrite::NotSaved) << fortune;
+    EXPECT_EQ(heroColumn(playerId, kHero, "qiyuan3"), first) << fortune;
+  }
+  ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger noslot"));
+  EXPECT_EQ(setFortuneSlot(kHero, 3, second, playerId), SlotWrite::Done);
+  EXPECT_EQ(heroColumn(playerId, kHero, "qiyuan3"), second);
+}
+
 TEST_F(QiYuanRulesTest, TheUpgradePageShowsTheBarAndCostOfThePickedMaterials) {
   const int slotted = owned(1, 1, 100, 1, 30);  // green: level 2 needs 150
   wear(playerId, kHero, "qiyuan2", slotted);

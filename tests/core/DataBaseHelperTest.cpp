@@ -505,17 +505,19 @@ TEST_F(DataBaseHelperTest, AbsentOrEmptySavesOpenAfreshAndAnUnreachableFolderCan
 }
 
 // Writes the storage refuses (a full disk, a file that cannot be written)
-// roll back whole and are reported once until a write goes through again.
-TEST_F(DataBaseHelperTest, StorageFailuresRollBackAndAreReportedOncePerEpisode) {
+// roll back whole and are reported once for each refused unit, however many
+// of its statements failed.
+TEST_F(DataBaseHelperTest, StorageFailuresRollBackAndAreReportedOncePerRefusedUnit) {
   std::vector<std::string> reported;
   DataBaseHelper::setStorageFailureHandler([&](const std::string& cause) { reported.push_back(cause); });
   const auto action = [&](int rowsToAdd) {
+    const size_t told = reported.size();
     DataBaseHelper::ScopedTransaction unit;
     for (int i = 0; i < rowsToAdd && unit.ok(); ++i) {
       DataBaseHelper::insertData("TDddD", "playerid,itemid,note", "1,1," + DataBaseHelper::quoted(std::string(200, 'x')));
     }
-    // The unit has ended in failure before anything is told.
-    EXPECT_TRUE(reported.size() <= 1 || !unit.ok());
+    // Nothing is told while the unit is open.
+    EXPECT_EQ(reported.size(), told);
     return unit.commit();
   };
   struct Case {
@@ -543,19 +545,21 @@ TEST_F(DataBaseHelperTest, StorageFailuresRollBackAndAreReportedOncePerEpisode) 
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_NE(reported[0].find(c.cause), std::string::npos) << reported[0];
     EXPECT_TRUE(log.contains("存档写入失败，本次改动没有保存")) << log.joined();
-    // A single statement failing again, and another unit: told already.
+    // A single statement failing again, and another unit: each told as it fails.
     EXPECT_FALSE(DataBaseHelper::insertData("TDddD", "playerid,note", "1," + DataBaseHelper::quoted(std::string(9000, 'y'))));
+    EXPECT_EQ(reported.size(), 2u);
     EXPECT_FALSE(action(400));
-    EXPECT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported.size(), 3u);
     // Reads go on from what is stored.
     EXPECT_EQ(DataBaseHelper::getRowCountByConditionString("TDddD", "1=1"), before);
 
-    // Once a write goes through, the next refusal is told again.
+    // A write that goes through is no refusal; the next refusal is told.
     ASSERT_TRUE(DataBaseHelper::executeStatement(c.allow));
     EXPECT_TRUE(action(1));
+    EXPECT_EQ(reported.size(), 3u);
     ASSERT_TRUE(DataBaseHelper::executeStatement(refuse));
     EXPECT_FALSE(action(400));
-    EXPECT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported.size(), 4u);
     ASSERT_TRUE(DataBaseHelper::executeStatement(c.allow));
   }
   DataBaseHelper::setStorageFailureHandler(nullptr);

@@ -42,9 +42,9 @@ class StorageNoticeTest : public support::GameTest {
 };
 
 // A full disk or an unwritable save during play: the action is rolled back
-// whole, the player is told once in plain words, and play goes on from what
-// is stored.
-TEST_F(StorageNoticeTest, ARefusedSaveIsRolledBackAndToldOnceAndPlayGoesOn) {
+// whole, the player is told in plain words each time an action is refused,
+// and play goes on from what is stored.
+TEST_F(StorageNoticeTest, EveryRefusedSaveIsRolledBackAndToldAndPlayGoesOn) {
   const int pages = DataBaseHelper::getCellIntDataByConditionString("pragma_page_count", "page_count", "1=1");
   struct Case {
     const char* name;
@@ -65,13 +65,17 @@ TEST_F(StorageNoticeTest, ARefusedSaveIsRolledBackAndToldOnceAndPlayGoesOn) {
     EXPECT_EQ(held().stockAllLevels(5), before);
     EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
     EXPECT_EQ(toastsShown(), 1);
-    // The next refused actions are not told again while nothing is saved.
+    // The next refused actions are told again, one notice for each.
     stepUntil([&] { return !has("toasttext"); }, 3);
     grantGems();
-    GameDataHelper::playerGetResource(2, 0, 100, playerId);
     host->step();
-    EXPECT_FALSE(has("toasttext"));
-    EXPECT_EQ(toastsShown(), 1);
+    EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
+    EXPECT_EQ(toastsShown(), 2);
+    stepUntil([&] { return !has("toasttext"); }, 3);
+    grantGems();
+    host->step();
+    EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
+    EXPECT_EQ(toastsShown(), 3);
     // Once the storage takes writes again, play saves as ever.
     ASSERT_TRUE(DataBaseHelper::executeStatement(c.allow));
     grantGems();

@@ -280,6 +280,24 @@ TEST_F(DrawRulesTest, GoodsGoToTheInventory) {
   }
 }
 
+TEST_F(DrawRulesTest, AYuanbaoResultAtTheCapShowsWhatWasStored) {
+  struct Case {
+    int before, shown;
+  } cases[] = {{ResourceKind::kYuanbaoCap - 20, 20}, {ResourceKind::kYuanbaoCap, 0}, {0, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    drawtest::setCounter(playerId, 1, 0, 5);
+    player().grant(ResourceKind::Yuanbao, c.before - yuanbao());
+    ScriptedRolls rolls({95});  // a free draw's 50 yuanbao
+    const DrawOutcome out = startDraw(DrawKind::Free, playerId);
+    ASSERT_EQ(out.outcome, DrawStart::Drawn);
+    ASSERT_EQ(out.results.size(), 1u);
+    EXPECT_EQ(out.results[0].count, c.shown);
+    EXPECT_EQ(out.capped, c.shown < 50);
+    EXPECT_EQ(yuanbao(), c.before + c.shown);
+  }
+}
+
 TEST_F(DrawRulesTest, AFreeDrawThatIsNotDueIsRefusedUntilTheWaitIsOver) {
   clockAt("2025-03-04 10:00:00");
   ScriptedRolls rolls({50});

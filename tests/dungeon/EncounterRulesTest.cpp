@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "src/core/CSVHelper.h"
 #include "src/core/GameKinds.h"
 #include "src/rules/GameGlobals.h"
@@ -65,6 +67,33 @@ TEST_F(EncounterRulesTest, AChestGivesExactlyOneThing) {
   }
   EXPECT_EQ(items(ResourceKind::Artifact) - artifacts, 1);
   EXPECT_EQ(items(ResourceKind::Manual) - manuals, 1);
+}
+
+TEST_F(EncounterRulesTest, AYuanbaoChestAtTheCapShowsWhatWasStoredAndARefusedOneShowsNothing) {
+  struct Case {
+    int before;
+    size_t shown;  // loot entries
+    int count;
+    bool capped;
+  } cases[] = {{ResourceKind::kYuanbaoCap - 4, 1, 4, true}, {ResourceKind::kYuanbaoCap, 0, 0, true}, {50, 1, 10, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    player().grant(ResourceKind::Yuanbao, c.before - stock(ResourceKind::Yuanbao));
+    ScriptedRolls rolls({1});
+    const Opened o = openChest(1, 1, playerId);
+    ASSERT_TRUE(o.saved);
+    EXPECT_EQ(o.capped, c.capped);
+    ASSERT_EQ(o.loot.size(), c.shown);
+    if (c.shown) EXPECT_EQ(valueOf(o.loot[0], "count"), c.count);
+    EXPECT_EQ(stock(ResourceKind::Yuanbao), std::min(c.before + 10, ResourceKind::kYuanbaoCap));
+  }
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger nochest before update on TDddD begin select raise(abort, 'full'); end"));
+  ScriptedRolls rolls({1});
+  const Opened refused = openChest(1, 1, playerId);
+  EXPECT_FALSE(refused.saved);
+  EXPECT_TRUE(refused.loot.empty()) << "nothing flies out that was not stored";
+  ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger nochest"));
 }
 
 TEST_F(EncounterRulesTest, AMeetingKeepsTheBossLineupButDrawsAFreshFormation) {

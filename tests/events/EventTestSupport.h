@@ -4,7 +4,12 @@
 // the rules read, set and read back by kind.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
+
+#include "engine/scene/Label.h"
+#include "host/headless/HeadlessHost.h"
 
 #include "src/core/DataBaseHelper.h"
 #include "src/core/TextFormat.h"
@@ -28,6 +33,27 @@ inline void setTask(int playerId, int type, int finish, int target, int bonus) {
 }
 inline int taskColumn(int playerId, int type, const char* column) {
   return drawtest::intAt("TGggG", column, typeCondition(playerId, type));
+}
+
+// Every insert and update of the tables fails from now on, as on a full
+// disk, until allowWrites.
+inline void refuseWrites(std::initializer_list<const char*> tables) {
+  for (const char* table : tables)
+    for (const char* what : {"insert", "update"})
+      EXPECT_TRUE(DataBaseHelper::executeStatement(core::textf(
+          "create trigger refuse%s%s before %s on %s begin select raise(abort, 'full'); end", what, table, what, table)));
+}
+inline void allowWrites(std::initializer_list<const char*> tables) {
+  for (const char* table : tables)
+    for (const char* what : {"insert", "update"})
+      EXPECT_TRUE(DataBaseHelper::executeStatement(core::textf("drop trigger refuse%s%s", what, table)));
+}
+
+// The counts the reward pop-up shows, in order; none without a pop-up.
+inline std::vector<std::string> shownCounts(eng::headless::HeadlessHost& host) {
+  std::vector<std::string> out;
+  for (eng::Node* n : host.findAll("bonuscount")) out.push_back(static_cast<eng::Label*>(n)->getString());
+  return out;
 }
 
 }  // namespace eventtest

@@ -87,12 +87,14 @@ TEST_F(FundRulesTest, RowsPayInOrderOfLevelAndTheLastLeavesTheTargetAtTwoHundred
 
 TEST_F(FundRulesTest, TheFundLevelIsTheLevelOrTwoHundredAndTheRebirthsAndNeverFalls) {
   struct Case {
-    int level, rebirths;
+    int level, rebirths, stored;
     int fundLevel;
-  } cases[] = {{5, 0, 5}, {45, 0, 45}, {3, 1, 201}, {10, 0, 201}};  // the last: the stored value stays
+  } cases[] = {{5, 0, 0, 5}, {45, 0, 0, 45}, {3, 1, 0, 201}, {10, 0, 201, 201}};  // the last: the stored value stays
   for (const Case& c : cases) {
+    eventtest::setTask(playerId, TaskType::Fund, c.stored, 0, 0);
     playerColumns("level=" + std::to_string(c.level) + ",zhuansheng=" + std::to_string(c.rebirths));
     EXPECT_EQ(getFund(playerId).fundLevel, c.fundLevel) << c.level << "/" << c.rebirths;
+    EXPECT_EQ(eventtest::taskColumn(playerId, TaskType::Fund, "finishnumber"), c.stored) << "a read stores nothing";
   }
   // Not held: every row says so and nothing pays.
   for (const FundRow& r : getFund(playerId).rows) EXPECT_EQ(r.state, FundRowState::NotHeld);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EventTestSupport.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -49,6 +51,48 @@ class HuoDongSceneTest : public support::GameTest {
   void showRow(int index) {
     screen<HuoDongScene>()->pageArea()->scrollTo(170.f * index);
     host->step();
+  }
+  void setYuanbao(int n) { player().grant(ResourceKind::Yuanbao, n - stock(ResourceKind::Yuanbao)); }
+  // A finger on the button's lower left corner, through the dispatcher.
+  void press(const std::string& name, int tag) {
+    eng::Node* b = button(name, tag);
+    ASSERT_NE(b, nullptr) << name << " " << tag;
+    const eng::Rect box = boxOnScreen(b);
+    EXPECT_TRUE(host->tapPoint({box.getMinX() + 4, box.getMinY() + 4})) << name;
+  }
+  std::vector<std::string> shownCounts() { return eventtest::shownCounts(*host); }
+  // The tables a claim or the fund's purchase writes.
+  void refuseWrites() { eventtest::refuseWrites({"TGggG", "TEeeE", "TDddD", "TBbbB"}); }
+  void allowWrites() { eventtest::allowWrites({"TGggG", "TEeeE", "TDddD", "TBbbB"}); }
+  // One claim on each page: how the player gets there, and the button before and after.
+  struct Claim {
+    const char* what;
+    int page;
+    std::function<void(HuoDongSceneTest&)> setUp;
+    const char* live;
+    int tag;
+    int row;  // shown where the first row stands
+    const char* claimed;
+  };
+  static std::vector<Claim> claims() {
+    return {
+        {"sign-in day 4, 100 yuanbao", 8,
+         [](HuoDongSceneTest& t) { eventtest::setTask(t.playerId, TaskType::SignInDays, 4, 1, 3); }, "denglulingqubutton",
+         4, 3, "dengluyilingqubutton"},
+        {"fund row 1, 2000 yuanbao", 6,
+         [](HuoDongSceneTest& t) {
+           eventtest::setTask(t.playerId, TaskType::Fund, 0, 10, 0);
+           t.playerColumns("level=10");
+         },
+         "jijinlingqubutton", 1, 0, "jijinyilingqubutton"},
+        {"VIP 1 welfare, 20 yuanbao", 5, [](HuoDongSceneTest& t) { t.player().grant(ResourceKind::VipLevel, 1); },
+         "viplingqubutton", 1, 1, "vipyilingqubutton"},
+        {"the third membership tier, 500 yuanbao", 1,
+         [](HuoDongSceneTest& t) { t.player().grant(ResourceKind::MembershipLife, 1); }, "huiyuanlingqubutton", 3, 2,
+         "huiyuanyilingqubutton"},
+        {"the newbie gift, 100 yuanbao", 7, [](HuoDongSceneTest&) {}, "xinshougoumaibutton", 1, 0,
+         "xinshouyilingqubutton"},
+    };
   }
 };
 
@@ -335,6 +379,116 @@ TEST_F(HuoDongSceneTest, EveryPageKeepsItsRowsBetweenItsHeaderAndTheBottomFrame)
   host->tapPoint(onIcon(8, -35, 35));
   host->stepSeconds(0.5f);
   EXPECT_EQ(currenthuodongflag, 8);
+}
+
+TEST_F(HuoDongSceneTest, AClaimAtTheCapShowsWhatWasStoredAndSaysTheCapCutIt) {
+  struct Shown {
+    int before;
+    std::vector<std::string> counts;  // the pop-up's
+  };
+  // In the order of claims(); the newbie gift shows its first reward in the reveal.
+  const Shown shown[] = {
+      {99950, {"x50"}},
+      {99000, {"x1000"}},
+      {99990, {"x2万", "x20", "x10", "x5"}},
+      {99800, {"x200", "x50万", "x30"}},
+      {99990, {"x10"}},
+  };
+  const std::vector<Claim> cases = claims();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Claim& c = cases[i];
+    SCOPED_TRACE(c.what);
+    c.setUp(*this);
+    setYuanbao(shown[i].before);
+    openPage(c.page);
+    host->stepSeconds(2);  // the last case's toast is gone
+    showRow(c.row);
+    press(c.live, c.tag);
+    host->step();
+    EXPECT_EQ(stock(ResourceKind::Yuanbao), ResourceKind::kYuanbaoCap);
+    EXPECT_EQ(toast(), ResourceKind::kYuanbaoCapNotice);
+    if (c.page == 7) {
+      host->stepSeconds(0.75f);
+      EXPECT_EQ(textOf("huodongresourcecount"), shown[i].counts.front()) << "the reveal's first reward";
+      continue;
+    }
+    EXPECT_EQ(shownCounts(), shown[i].counts);
+    EXPECT_NE(button(c.claimed, c.tag), nullptr) << "claimed all the same: the cap stays";
+  }
+}
+
+TEST_F(HuoDongSceneTest, AFundRowTheCapKeepsWholeShowsNoRewardOnlyTheNotice) {
+  const Claim fund = claims()[1];
+  fund.setUp(*this);
+  setYuanbao(ResourceKind::kYuanbaoCap);
+  openPage(6);
+  press(fund.live, fund.tag);
+  host->step();
+  EXPECT_FALSE(has("getbonuslayer")) << "nothing was received";
+  EXPECT_EQ(toast(), ResourceKind::kYuanbaoCapNotice);
+  EXPECT_NE(button(fund.claimed, fund.tag), nullptr);
+}
+
+TEST_F(HuoDongSceneTest, EveryRefusedClaimIsToldEachTimeAndItsButtonStaysForAnotherTry) {
+  for (const Claim& c : claims()) {
+    SCOPED_TRACE(c.what);
+    c.setUp(*this);
+    openPage(c.page);
+    showRow(c.row);
+    const int yuanbao = stock(ResourceKind::Yuanbao), silver = stock(ResourceKind::Silver);
+    refuseWrites();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+      host->stepSeconds(2);  // the last toast is gone
+      ASSERT_EQ(toast(), "");
+      press(c.live, c.tag);
+      host->step();
+      EXPECT_EQ(toast(), "领取未能保存，请再试一次") << "attempt " << attempt;
+      EXPECT_FALSE(has("getbonuslayer"));
+      EXPECT_FALSE(screen<HuoDongScene>()->resultShowing());
+      EXPECT_NE(button(c.live, c.tag), nullptr) << "attempt " << attempt;
+      EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao);
+      EXPECT_EQ(stock(ResourceKind::Silver), silver);
+    }
+    allowWrites();
+    press(c.live, c.tag);
+    host->step();
+    EXPECT_GT(stock(ResourceKind::Yuanbao), yuanbao) << "the same button claims once the save works";
+  }
+}
+
+TEST_F(HuoDongSceneTest, ARefusedFundPurchaseIsToldEachTimeAndChargesNothing) {
+  player().grant(ResourceKind::MembershipYear, 1).grant(ResourceKind::Yuanbao, 6000);
+  openPage(6);
+  const int yuanbao = stock(ResourceKind::Yuanbao);
+  refuseWrites();
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    host->stepSeconds(2);
+    press("goumaijijinbutton", 0);
+    host->step();
+    EXPECT_EQ(toast(), "购买未能保存，请再试一次") << "attempt " << attempt;
+    EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao);
+    EXPECT_NE(host->find("goumaijijinbutton"), nullptr);
+  }
+  allowWrites();
+  press("goumaijijinbutton", 0);
+  host->step();
+  EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao - 5000);
+  EXPECT_EQ(host->find("goumaijijinbutton"), nullptr);
+}
+
+TEST_F(HuoDongSceneTest, APageAndItsDotsWriteNothingAndAClaimIsOneUnit) {
+  for (const Claim& c : claims()) {
+    SCOPED_TRACE(c.what);
+    c.setUp(*this);
+    const uint64_t beforeOpen = DataBaseHelper::commitCount();
+    openPage(c.page);
+    showRow(c.row);
+    EXPECT_EQ(DataBaseHelper::commitCount(), beforeOpen) << "the build, the rows and the strip's dots";
+    press(c.live, c.tag);
+    host->stepSeconds(0.5f);
+    EXPECT_NE(button(c.claimed, c.tag) ? button(c.claimed, c.tag) : host->find("huodongresultcount"), nullptr);
+    EXPECT_EQ(DataBaseHelper::commitCount(), beforeOpen + 1) << "the claim, then its rebuild";
+  }
 }
 
 }  // namespace

@@ -57,6 +57,35 @@ TEST_F(NewbieGiftRulesTest, ANewPlayerClaimsTheGiftOnceAndKeepsItClaimedOnLaterD
   EXPECT_EQ(silver(), silverBefore + 10000);
 }
 
+TEST_F(NewbieGiftRulesTest, AClaimTheSaveRefusesSaysSoGrantsNothingAndStaysClaimable) {
+  const int yuanbaoBefore = yuanbao(), silverBefore = silver();
+  for (const char* refuse : {"create trigger refuse before update on TGggG begin select raise(abort, 'full'); end",
+                             "create trigger refuse before insert on TDddD begin select raise(abort, 'full'); end"}) {
+    SCOPED_TRACE(refuse);
+    ASSERT_TRUE(DataBaseHelper::executeStatement(refuse));
+    const NewbieGiftResult r = claimNewbieGift(playerId);
+    EXPECT_EQ(r.outcome, NewbieGiftClaim::NotSaved);
+    EXPECT_TRUE(r.rewards.empty()) << "nothing to reveal";
+    EXPECT_EQ(yuanbao(), yuanbaoBefore);
+    EXPECT_EQ(silver(), silverBefore);
+    EXPECT_TRUE(getNewbieGift(playerId).claimable);
+    ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger refuse"));
+  }
+  EXPECT_EQ(claimNewbieGift(playerId).outcome, NewbieGiftClaim::Claimed);
+}
+
+TEST_F(NewbieGiftRulesTest, AtTheCapTheClaimStandsAndReportsWhatTheStockTook) {
+  player().grant(ResourceKind::Yuanbao, 99950 - yuanbao());
+  const NewbieGiftResult r = claimNewbieGift(playerId);
+  ASSERT_EQ(r.outcome, NewbieGiftClaim::Claimed);
+  EXPECT_TRUE(r.capped);
+  ASSERT_EQ(r.rewards.size(), 2u);
+  EXPECT_EQ(r.rewards[0].count, 50);
+  EXPECT_EQ(r.rewards[1].count, 10000);
+  EXPECT_EQ(yuanbao(), ResourceKind::kYuanbaoCap);
+  EXPECT_FALSE(getNewbieGift(playerId).claimable) << "the cap keeps the yuanbao, not the gift";
+}
+
 // A claim stopped by a real SIGKILL at any row change of its unit, or as it
 // commits, leaves the gift claimable with nothing granted; one that runs to
 // the end leaves it claimed with both rewards.

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EventTestSupport.h"
 #include "engine/platform/NotificationCenter.h"
+#include "engine/scene/Label.h"
 #include "engine/platform/UserDefault.h"
 #include "src/core/SettingsKeys.h"
 #include "src/core/SoundHelper.h"
@@ -60,6 +63,47 @@ class RenWuSceneTest : public support::GameTest {
   }
   // Where a node's anchor stands on the screen.
   static float screenY(const eng::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()).y; }
+  int stock(int kind) { return eventtest::stock(playerId, kind); }
+  void setYuanbao(int n) { player().grant(ResourceKind::Yuanbao, n - stock(ResourceKind::Yuanbao)); }
+  // A finger on the node's upper right corner, through the dispatcher.
+  void press(const std::string& name, int tag) {
+    eng::Node* b = host->find(name, tag);
+    ASSERT_NE(b, nullptr) << name << " " << tag;
+    const eng::Rect box = boxOnScreen(b);
+    EXPECT_TRUE(host->tapPoint({box.getMaxX() - 4, box.getMaxY() - 4})) << name;
+  }
+  std::vector<std::string> shownCounts() { return eventtest::shownCounts(*host); }
+  // One claim of each kind the screen pays: how it is reached, the button before and after.
+  struct Claim {
+    const char* what;
+    int tab;
+    std::function<void(RenWuSceneTest&)> setUp;
+    const char* live;
+    int tag;
+    const char* claimed;
+  };
+  static std::vector<Claim> claims() {
+    return {
+        {"daily quest 8", 1, [](RenWuSceneTest& t) { t.quest(8, 1); }, "meirilingqubutton", 8, "meiriyilingqubutton"},
+        {"the 300-point chest, 100 yuanbao", 1,
+         [](RenWuSceneTest& t) { eventtest::setTask(t.playerId, TaskType::ActivityPoints, 320, 0, 100); },
+         "meiribaoxiang", 1, "meiribaoxiangyilingqu"},
+        {"500 kills, 80 yuanbao", 2, [](RenWuSceneTest& t) { eventtest::setTask(t.playerId, 16, 500, 0, 0); },
+         "gochengjiubuttonlingqu", 5, "gochengjiubutton"},
+        {"50 draws, 200 yuanbao", 2, [](RenWuSceneTest& t) { eventtest::setTask(t.playerId, 17, 50, 0, 0); },
+         "gochengjiubuttonlingqu", 6, "gochengjiubutton"},
+    };
+  }
+  void openOn(int tab) {
+    openQuests();
+    if (tab == 2) {
+      tap("tabbutton", 2);
+      host->stepSeconds(0.5f);
+    }
+  }
+  // The tables a claim writes.
+  void refuseWrites() { eventtest::refuseWrites({"TGggG", "TDddD", "TAaaA"}); }
+  void allowWrites() { eventtest::allowWrites({"TGggG", "TDddD", "TAaaA"}); }
   // Where the running scene leads, with what the campaign hub opens on.
   std::string landed() {
     const std::string name = screenName();
@@ -303,6 +347,77 @@ TEST_F(RenWuSceneTest, EachListKeepsItsRowsBetweenItsHeaderAndTheBottomMenu) {
       host->touchUp({320, 200 + by});
       host->stepSeconds(0.5f);
     }
+  }
+}
+
+TEST_F(RenWuSceneTest, AClaimAtTheCapShowsWhatWasStoredAndSaysTheCapCutIt) {
+  const std::vector<Claim> cases = claims();
+  struct Shown {
+    int before;
+    std::vector<std::string> counts;
+  } shown[] = {{99950, {"x50", "x100"}}, {99990, {"x10"}}, {99900, {"x100"}}};
+  for (size_t i = 0; i < std::size(shown); ++i) {
+    const Claim& c = cases[i + 1];  // the quest pays silver only
+    SCOPED_TRACE(c.what);
+    c.setUp(*this);
+    setYuanbao(shown[i].before);
+    openOn(c.tab);
+    host->stepSeconds(2);
+    press(c.live, c.tag);
+    host->step();
+    EXPECT_EQ(stock(ResourceKind::Yuanbao), ResourceKind::kYuanbaoCap);
+    EXPECT_EQ(shownCounts(), shown[i].counts);
+    EXPECT_EQ(toast(), ResourceKind::kYuanbaoCapNotice);
+    EXPECT_NE(scrollToShow(c.claimed, c.tag), nullptr) << "claimed all the same";
+  }
+  // The cap keeps the whole: the claim stands, no reward is shown.
+  eventtest::setTask(playerId, 16, 1000, 500, 500);
+  openOn(2);
+  host->stepSeconds(2);
+  press("gochengjiubuttonlingqu", 5);
+  host->step();
+  EXPECT_FALSE(has("getbonuslayer"));
+  EXPECT_EQ(toast(), ResourceKind::kYuanbaoCapNotice);
+  EXPECT_EQ(eventtest::taskColumn(playerId, 16, "targetnumber"), 1000);
+}
+
+TEST_F(RenWuSceneTest, EveryRefusedClaimIsToldEachTimeAndItsButtonStaysForAnotherTry) {
+  for (const Claim& c : claims()) {
+    SCOPED_TRACE(c.what);
+    c.setUp(*this);
+    openOn(c.tab);
+    const int yuanbao = stock(ResourceKind::Yuanbao), silver = stock(ResourceKind::Silver);
+    refuseWrites();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+      host->stepSeconds(2);
+      ASSERT_EQ(toast(), "");
+      press(c.live, c.tag);
+      host->step();
+      EXPECT_EQ(toast(), "领取未能保存，请再试一次") << "attempt " << attempt;
+      EXPECT_FALSE(has("getbonuslayer"));
+      EXPECT_NE(host->find(c.live, c.tag), nullptr) << "attempt " << attempt;
+      EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao);
+      EXPECT_EQ(stock(ResourceKind::Silver), silver);
+    }
+    allowWrites();
+    press(c.live, c.tag);
+    host->step();
+    EXPECT_TRUE(has("getbonuslayer")) << "the same button claims once the save works";
+    EXPECT_NE(scrollToShow(c.claimed, c.tag), nullptr);
+  }
+}
+
+TEST_F(RenWuSceneTest, TheScreenItsTabsAndDotsWriteNothingAndAClaimIsOneUnit) {
+  for (const Claim& c : claims()) {
+    SCOPED_TRACE(c.what);
+    c.setUp(*this);
+    const uint64_t beforeOpen = DataBaseHelper::commitCount();
+    openOn(c.tab);
+    EXPECT_EQ(DataBaseHelper::commitCount(), beforeOpen) << "the build, its lists and dots";
+    press(c.live, c.tag);
+    host->step();
+    EXPECT_NE(scrollToShow(c.claimed, c.tag), nullptr);
+    EXPECT_EQ(DataBaseHelper::commitCount(), beforeOpen + 1) << "the claim, then its rebuild";
   }
 }
 

@@ -1,5 +1,7 @@
 #include "RulesTestSupport.h"
 #include "src/core/CSVHelper.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/TimeHelper.h"
 #include "src/rules/GameDataHelper.h"
 
 namespace {
@@ -86,7 +88,8 @@ TEST_F(GrantsTest, VipExperienceRaisesTheLevelAndResetsAllowances) {
 }
 
 TEST_F(GrantsTest, StaminaFloorsAtZeroWithoutCap) {
-  exec("update TAaaA set tili=6 where id=1");
+  // Regrown up to now: a change of stamina starts from what regrowth made of it.
+  exec("update TAaaA set tili=6,lastaddtilitime=" + DataBaseHelper::quoted(TimeHelper::getnowtimeToStringEX()) + " where id=1");
   GameDataHelper::playerGetTiLi(-10, 1);
   EXPECT_EQ(cell("TAaaA", "tili", "id=1"), 0);
   exec("update TAaaA set tili=250 where id=1");

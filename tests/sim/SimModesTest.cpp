@@ -6,7 +6,7 @@
 #include "src/core/GameSchema.h"
 #include "src/events/DailyQuestRules.h"
 #include "src/rules/GameDataHelper.h"
-#include "src/ui/TiLiRegeneration.h"
+#include "src/rules/TiLiRegeneration.h"
 #include "tests/support/GameTest.h"
 
 namespace sim {

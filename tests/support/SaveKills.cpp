@@ -12,6 +12,7 @@
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameSchema.h"
+#include "src/core/TimeHelper.h"
 #include "tests/support/ChildRun.h"
 #include "tests/support/DatabaseKey.h"
 
@@ -36,6 +37,9 @@ namespace fs = std::filesystem;
 constexpr const char* kKey = kDatabaseKey;
 constexpr const char* kDirVariable = "WUXIA_RESULT_CHILD_DIR";
 constexpr const char* kKillVariable = "WUXIA_RESULT_KILL_INSIDE";
+// The parent's second: every child's clock stands still at it, so runs that
+// stamp the time (stamina's regrowth) leave the same save.
+constexpr const char* kClockVariable = "WUXIA_RESULT_CHILD_CLOCK";
 
 // A fresh folder holding a copy of the save.
 struct RunDir {
@@ -63,8 +67,10 @@ std::string saveIn(const std::string& path) {
 void expectKillsLeaveWholeOrNothing(const std::string& db, const std::string& filter) {
   DataBaseHelper::closeDB();
   const std::string before = saveIn(fs::path(db).parent_path().string());
+  const std::string clock = std::to_string(TimeHelper::nowSeconds());
   auto spawnOn = [&](const RunDir& run, bool inside) {
-    std::vector<std::string> env = {std::string(kDirVariable) + "=" + run.path};
+    std::vector<std::string> env = {std::string(kDirVariable) + "=" + run.path,
+                                    std::string(kClockVariable) + "=" + clock};
     if (inside) env.push_back(std::string(kKillVariable) + "=1");
     return support::spawnTestChild(filter, env);
   };
@@ -114,6 +120,10 @@ eng::headless::HeadlessHost* childHost() { return host.get(); }
 bool openChildSave() {
   const char* dir = std::getenv(kDirVariable);
   if (!dir) return false;
+  if (const char* clock = std::getenv(kClockVariable)) {
+    const int64_t at = std::atoll(clock) * 1000000;
+    TimeHelper::setClock([at] { return at; });
+  }
   eng::headless::HeadlessHost::Options options;
   options.writableDir = dir;
   host = std::make_unique<eng::headless::HeadlessHost>(options);

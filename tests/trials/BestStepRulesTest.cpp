@@ -58,8 +58,24 @@ TEST_F(BestStepRulesTest, ClaimingAHigherStepPaysItAndDropsTheLowerOnes) {
     EXPECT_EQ(taskInt(mode.first, "targetnumber"), 10);
     EXPECT_EQ(claimBestStep(mode.first, mode.second, 5, playerId).outcome, StepOutcome::NotReached)
         << "a step below the claimed one is gone";
+    EXPECT_EQ(claimBestStep(mode.first, mode.second, 10, playerId).outcome, StepOutcome::NotReached)
+        << "the claimed step itself is gone too";
+    EXPECT_EQ(held(ResourceKind::Yuanbao), yuanbao + r.yuanbao) << "paid once";
     EXPECT_EQ(bestStepRows(mode.first, mode.second, playerId).front().step, 15);
   }
+}
+
+TEST_F(BestStepRulesTest, AClaimTheSaveRefusesPaysNothingAndStaysClaimable) {
+  task(TaskType::BestChessFloor, 12, 0);
+  const int yuanbao = held(ResourceKind::Yuanbao);
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger nostep before update on TGggG begin select raise(abort, 'full'); end"));
+  const StepResult refused = claimBestStep(TaskType::BestChessFloor, kTowerStepYuanbao, 10, playerId);
+  EXPECT_EQ(refused.outcome, StepOutcome::NotSaved);
+  EXPECT_EQ(refused.yuanbao, 0);
+  EXPECT_EQ(held(ResourceKind::Yuanbao), yuanbao);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger nostep"));
+  EXPECT_EQ(claimBestStep(TaskType::BestChessFloor, kTowerStepYuanbao, 10, playerId).outcome, StepOutcome::Claimed);
 }
 
 }  // namespace

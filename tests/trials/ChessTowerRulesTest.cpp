@@ -164,6 +164,21 @@ TEST_F(ChessTowerRulesTest, TheGroupsChestIsClaimedOnceAfterItsTwoFloors) {
   EXPECT_EQ(getTowerView(playerId).rows[3].name, "levelicon") << "the third floor opens";
 }
 
+TEST_F(ChessTowerRulesTest, AYuanbaoChestAtTheCapReportsWhatWasStored) {
+  records(LevelType::ChessFloor, 1);
+  exec(textf("insert into TCccC (playerid,level,stargot,leveltype,todaycount,totalcount) values (%i,2,3,4,1,2)",
+             playerId));
+  player().grant(ResourceKind::Yuanbao, ResourceKind::kYuanbaoCap - 20 - stock(playerId, ResourceKind::Yuanbao));
+  ScriptedRolls rolls({1});  // 50 yuanbao
+  const TowerChestResult r = claimTowerChest(1, playerId);
+  ASSERT_EQ(r.outcome, TowerChestOutcome::Claimed);
+  EXPECT_EQ(r.reward.kind, ResourceKind::Yuanbao);
+  EXPECT_EQ(r.reward.count, 20);
+  EXPECT_TRUE(r.capped);
+  EXPECT_EQ(stock(playerId, ResourceKind::Yuanbao), ResourceKind::kYuanbaoCap);
+  EXPECT_EQ(recordCount(LevelType::ChessChest), 1) << "claimed all the same";
+}
+
 TEST_F(ChessTowerRulesTest, ARestartUsesATryUnlessUnlimitedAndWipesTheRunButNotTheLineUp) {
   const struct {
     int used, allowed;

@@ -45,6 +45,22 @@ TEST_F(CityDefenceRulesTest, AStartUsesATryAndCountsQuestNineOrIsRefusedWithoutO
   }
 }
 
+TEST_F(CityDefenceRulesTest, AStartTheSaveRefusesIsNoFreeDefence) {
+  setCounter(playerId, kCityDefenceTries, 0, 1);
+  const int quest = drawtest::task(playerId, 9);
+  g_zhanxygetyuanbao = g_zhanxygetyinliang = g_zhanxygetexp = 7;  // the last run's, still shown
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger notry before update on TEeeE begin select raise(abort, 'full'); end"));
+  EXPECT_EQ(startCityDefence(playerId), DefenceOutcome::NotSaved);
+  EXPECT_EQ(counter(playerId, kCityDefenceTries), 0);
+  EXPECT_EQ(drawtest::task(playerId, 9), quest) << "the quest step went with the try";
+  EXPECT_EQ(g_zhanxygetyuanbao + g_zhanxygetyinliang + g_zhanxygetexp, 21) << "no run was begun";
+  ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger notry"));
+  EXPECT_EQ(startCityDefence(playerId), DefenceOutcome::Started);
+  EXPECT_EQ(counter(playerId, kCityDefenceTries), 1);
+  EXPECT_EQ(startCityDefence(playerId), DefenceOutcome::NoTriesLeft) << "the one try is used";
+}
+
 TEST_F(CityDefenceRulesTest, TheSweepNeedsTheUnlockingVipAndATry) {
   player().set("xiangyangbest", "23");
   const struct {

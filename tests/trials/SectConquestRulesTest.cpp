@@ -157,6 +157,27 @@ TEST_F(SectConquestRulesTest, LootPaysTheSectsColumnsAndAFortuneAndTheSectRevolt
   EXPECT_EQ(sectInt(40, "fankangtimes"), 18);
 }
 
+TEST_F(SectConquestRulesTest, LootAtTheCapShowsTheYuanbaoStoredOrNoneWhenItKeptThemAll) {
+  struct Case {
+    int before;
+    int shown;  // 0: no yuanbao line
+  } cases[] = {{ResourceKind::kYuanbaoCap - 15, 15}, {ResourceKind::kYuanbaoCap, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    player().grant(ResourceKind::Yuanbao, c.before - held(ResourceKind::Yuanbao));
+    exec("delete from TYiTongJiangHu");
+    sect(40, 1, 5 * 3600, 17);
+    ScriptedRolls rolls({10, 1});  // no fortune
+    const LootResult r = collectSectLoot(40, playerId);
+    ASSERT_EQ(r.outcome, LootOutcome::Collected);
+    EXPECT_TRUE(r.capped);
+    const auto yuanbao = std::find_if(r.rewards.begin(), r.rewards.end(),
+                                      [](const TrialReward& t) { return t.kind == ResourceKind::Yuanbao; });
+    EXPECT_EQ(yuanbao == r.rewards.end() ? 0 : yuanbao->count, c.shown);
+    EXPECT_EQ(held(ResourceKind::Yuanbao), ResourceKind::kYuanbaoCap);
+  }
+}
+
 TEST_F(SectConquestRulesTest, AfterItsLastRevoltASectOfTheFirstFortyOnlyRestartsItsHalvedWait) {
   sect(40, 1, 3 * 3600, 18);
   ScriptedRolls rolls({10, 1});  // no fortune

@@ -93,6 +93,32 @@ TEST_F(ZhanXiangYangSceneTest, AReachedStepIsClaimedAndClosingRebuildsTheScreen)
   EXPECT_TRUE(hasDot("bocijianglibutton")) << "step 15 is still claimable";
 }
 
+TEST_F(ZhanXiangYangSceneTest, AStepAtTheCapShowsWhatWasStoredAndARefusedOneIsToldEachTime) {
+  player().set("xiangyangbest", "23");
+  task(TaskType::BestDefenceWave, 23, 0);
+  player().grant(ResourceKind::Yuanbao, 99950 - held(ResourceKind::Yuanbao));
+  openDefence();
+  tap("bocijianglibutton");
+  exec("create trigger nostep before update on TGggG begin select raise(abort, 'full'); end");
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    host->stepSeconds(2);
+    ASSERT_FALSE(has("toasttext"));
+    const eng::Rect box = boxOnScreen(host->find("zuigaocenglingqu", 10));
+    host->tapPoint({box.getMinX() + 3, box.getMaxY() - 3});
+    host->step();
+    EXPECT_EQ(textOf("toasttext"), "领取未能保存，请再试一次") << "attempt " << attempt;
+    EXPECT_NE(host->find("zuigaocenglingqu", 10), nullptr) << "still there for another try";
+    EXPECT_EQ(held(ResourceKind::Yuanbao), 99950);
+  }
+  exec("drop trigger nostep");
+  tap("zuigaocenglingqu", 10);
+  host->step();
+  EXPECT_EQ(held(ResourceKind::Yuanbao), ResourceKind::kYuanbaoCap);
+  EXPECT_EQ(textOf("bonuscount"), "x50") << "the 50 stored of the 110";
+  EXPECT_EQ(textOf("toasttext"), ResourceKind::kYuanbaoCapNotice);
+  EXPECT_EQ(host->find("zuigaocenglingqu", 10), nullptr) << "claimed all the same";
+}
+
 TEST_F(ZhanXiangYangSceneTest, TheSweepIsRefusedBelowItsVipAndOpensTheResultAbove) {
   player().set("xiangyangbest", "23");
   vip(3);

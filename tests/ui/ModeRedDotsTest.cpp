@@ -217,24 +217,32 @@ TEST_F(ModeRedDotsTest, VipWelfareAndMembershipClaims) {
   EXPECT_FALSE(yongjiuhuiyuanShouldHasHongDian(playerId)) << "claimed today";
 }
 
-TEST_F(ModeRedDotsTest, TheFundRaisesItsProgressThenLooksForAStepToClaim) {
+TEST_F(ModeRedDotsTest, TheFundLooksForAStepByItsRaisedProgressAndWritesNothing) {
   CSVHelper steps;
   ASSERT_TRUE(steps.openAndResolveFile("JiJinConfig.csv"));
   const int firstStep = steps.getIntDataByIDandTitle(1, "Level");
+  uint64_t written = 0;  // commits made by the dot itself
+  const auto dot = [&] {
+    const uint64_t before = DataBaseHelper::commitCount();
+    const bool lit = yuanbaojijinShouldHasHongDian(playerId);
+    written += DataBaseHelper::commitCount() - before;
+    return lit;
+  };
   levelAndRebirths(firstStep, 0);
   task(20, 0, 0, 0);
-  EXPECT_FALSE(yuanbaojijinShouldHasHongDian(playerId)) << "the fund is not held";
-  EXPECT_EQ(taskFinish(20), firstStep) << "the progress is raised all the same";
+  EXPECT_FALSE(dot()) << "the fund is not held";
   task(20, 0, 1, 0);
-  EXPECT_TRUE(yuanbaojijinShouldHasHongDian(playerId));
+  EXPECT_TRUE(dot()) << "the stored progress 0 is read as the level reached";
+  EXPECT_EQ(taskFinish(20), 0) << "and not stored";
   task(20, firstStep, 1, firstStep);
-  EXPECT_FALSE(yuanbaojijinShouldHasHongDian(playerId)) << "the first step claimed, the second not reached";
+  EXPECT_FALSE(dot()) << "the first step claimed, the second not reached";
   levelAndRebirths(1, 2);
-  EXPECT_TRUE(yuanbaojijinShouldHasHongDian(playerId)) << "a reborn player's fund level is 200 plus the rebirths";
-  EXPECT_EQ(taskFinish(20), 202);
+  EXPECT_TRUE(dot()) << "a reborn player's fund level is 200 plus the rebirths";
+  EXPECT_EQ(fundProgress(playerId), 202);
+  EXPECT_EQ(taskFinish(20), firstStep);
   task(20, 500, 1, 0);
-  yuanbaojijinShouldHasHongDian(playerId);
-  EXPECT_EQ(taskFinish(20), 500) << "the progress is never lowered";
+  EXPECT_EQ(fundProgress(playerId), 500) << "the progress is never lowered";
+  EXPECT_EQ(written, 0u) << "a red dot is a read";
 }
 
 TEST_F(ModeRedDotsTest, DailyEventsTakeTheFirstDueInOrder) {

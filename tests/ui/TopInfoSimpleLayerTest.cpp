@@ -16,6 +16,7 @@
 #include "src/core/TimeHelper.h"
 #include "src/draws/QiYuScene.h"
 #include "src/player/ZhuJueScene.h"
+#include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/TopInfoSimpleLayer.h"
@@ -137,32 +138,30 @@ TEST_F(TopInfoSimpleLayerTest, ScreenshotOfTheBarOverAScreen) {
   }
 }
 
-TEST_F(TopInfoSimpleLayerTest, AFullBarsStampIsStoredOnceTheBarIsOnTheScreen) {
+TEST_F(TopInfoSimpleLayerTest, TheBarWritesNothingAndTimeAtAFullBarIsNotBankedForLater) {
   TimeHelper::setTimeZone("CST-8");
   clockAt("2025-03-10 12:00:00");
   playerColumns("tili=240,lastaddtilitime='2025-03-10 11:00:00'");
   auto stamp = [&] { return DataBaseHelper::getCellDataByIDAndColName(GameSchema::kPlayer, playerId, "lastaddtilitime"); };
   const uint64_t before = DataBaseHelper::commitCount();
   show<TopInfoSimpleLayer>();
-  EXPECT_EQ(textOf("tilitext"), "240/240");
-  EXPECT_EQ(stamp(), "2025-03-10 11:00:00") << "nothing is written while the bar builds";
-  EXPECT_EQ(DataBaseHelper::commitCount(), before);
-  host->step();
-  EXPECT_EQ(stamp(), "2025-03-10 12:00:00") << "the stamp follows the clock once the frame is shown";
-  EXPECT_EQ(DataBaseHelper::commitCount(), before + 1);
-  // A rebuild and another bar within the same second store nothing more.
-  eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateTopInfo);
-  show<TopInfoSimpleLayer>();
   host->step(2);
-  EXPECT_EQ(DataBaseHelper::commitCount(), before + 1);
-  // Spent before the frame that would store it (a rebuild five seconds on
-  // asked for it): the bar is no longer full, and the stamp stays where the
-  // spending left it.
-  advanceClock(5);
   eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateTopInfo);
-  playerColumns("tili=230");
   host->step();
+  EXPECT_EQ(textOf("tilitext"), "240/240");
+  EXPECT_EQ(stamp(), "2025-03-10 11:00:00") << "the bar is a read";
+  EXPECT_EQ(DataBaseHelper::commitCount(), before);
+  // Ten spent from the full bar: the hour spent full counts for nothing.
+  GameDataHelper::playerGetTiLi(-10, playerId);
   EXPECT_EQ(stamp(), "2025-03-10 12:00:00");
+  advanceClock(170);
+  show<TopInfoSimpleLayer>();
+  EXPECT_EQ(textOf("tilitext"), "230/240");
+  advanceClock(10);
+  show<TopInfoSimpleLayer>();
+  EXPECT_EQ(textOf("tilitext"), "231/240") << "a point 180 s after the spending";
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kPlayer, playerId, "tili"), 230)
+      << "shown, stored with the next change";
 }
 
 }  // namespace

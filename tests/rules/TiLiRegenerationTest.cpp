@@ -4,7 +4,8 @@
 
 #include "src/core/DataBaseHelper.h"
 #include "src/core/TimeHelper.h"
-#include "src/ui/TiLiRegeneration.h"
+#include "src/rules/GameDataHelper.h"
+#include "src/rules/TiLiRegeneration.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -56,6 +57,37 @@ TEST_F(TiLiRegenerationTest, PointsAreCreditedAndTheStampCarriesTheRemainder) {
     EXPECT_EQ(storedStamina(), c.shown);
     EXPECT_EQ(storedStamp(), c.stampMovedTo < 0 ? stamp : nowPlus(-c.stampMovedTo));
   }
+}
+
+TEST_F(TiLiRegenerationTest, TheStaminaShownCreditsThePointsDueAndWritesNothing) {
+  struct Case {
+    int stamina, stampAge, shown;
+  } cases[] = {{239, 179, 239}, {239, 180, 240}, {100, 1000, 105}, {0, 2 * 86400, 240}, {250, 5000, 250}, {10, -600, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stamina) + " stamped " + std::to_string(c.stampAge) + " s ago");
+    const std::string stamp = nowPlus(-c.stampAge);
+    store(c.stamina, stamp);
+    const uint64_t before = DataBaseHelper::commitCount();
+    EXPECT_EQ(GameDataHelper::currentTiLi(playerId), c.shown);
+    EXPECT_EQ(DataBaseHelper::commitCount(), before);
+    EXPECT_EQ(storedStamina(), c.stamina);
+    EXPECT_EQ(storedStamp(), stamp);
+  }
+}
+
+TEST_F(TiLiRegenerationTest, AChangeOfStaminaStoresTheRegrowthFirstInItsOwnUnit) {
+  store(100, nowPlus(-1000));  // five points due, 100 s toward the sixth
+  const uint64_t before = DataBaseHelper::commitCount();
+  GameDataHelper::playerGetTiLi(-6, playerId);
+  EXPECT_EQ(DataBaseHelper::commitCount(), before + 1);
+  EXPECT_EQ(storedStamina(), 99);
+  EXPECT_EQ(storedStamp(), nowPlus(-100));
+  // From a full bar stamped long ago: the time spent full is not banked.
+  store(240, nowPlus(-7200));
+  GameDataHelper::playerGetTiLi(-40, playerId);
+  EXPECT_EQ(storedStamina(), 200);
+  EXPECT_EQ(storedStamp(), kNow);
+  EXPECT_EQ(GameDataHelper::currentTiLi(playerId), 200);
 }
 
 TEST_F(TiLiRegenerationTest, AStampThatIsNoDateCountsAsLongAgo) {
