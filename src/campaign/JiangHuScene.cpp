@@ -95,10 +95,16 @@ void JiangHuScene::build() {
     if (i == LevelType::Daily) tabs.back().dot = [this] { return anyBeastDot(); };
   }
   _tabs = TabRow::create(*this, {"fubentabbutton2.png", "fubentabbutton1.png", kTabStep, 30, "fubentabbutton"},
-                         std::move(tabs), [this](int tab) {
+                         std::move(tabs),
+                         [this](int tab) {
                            g_currentfubentype = tab;
                            _animateBeasts = true;
                            setUpFuBenTab();
+                         },
+                         // A touch on a tab drags the chapter list, and one
+                         // that moved switches nothing.
+                         [this](eng::Node* button, int, std::function<void()> action) {
+                           _chapters->handle(button, std::move(action));
                          });
   _tabs->setPosition(n["tabs"]->getPosition());
   root()->addChild(_tabs, 10);

@@ -14,6 +14,7 @@ namespace collections {
 
 namespace {
 constexpr float kUnderTabs = 130;  // the separator under the tab bar
+constexpr const char* kListName = "bagList";
 }  // namespace
 
 ui::ScrollArea* bagList(ui::Screen& screen, eng::Node* into) {
@@ -21,9 +22,13 @@ ui::ScrollArea* bagList(ui::Screen& screen, eng::Node* into) {
   ui::ScrollSpec spec;
   spec.taps = ui::TapPolicy::EndInsideTaps;
   ui::ScrollArea* list = ui::ScrollArea::create(screen, {0, 0, v.width, v.height - kUnderTabs}, spec);
-  list->setName("bagList");
+  list->setName(kListName);
   into->addChild(list);
   return list;
+}
+
+ui::ScrollArea* bagListIn(const eng::Node* into) {
+  return dynamic_cast<ui::ScrollArea*>(into->getChildByName(kListName));
 }
 
 void addBagRow(ui::ScrollArea& list, int k, float firstTop, int delay, const char* button, int tag,

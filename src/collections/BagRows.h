@@ -23,6 +23,8 @@ inline constexpr float kBagRowStep = 170;
 
 // The tab's list over the screen below the tab bar.
 ui::ScrollArea* bagList(ui::Screen& screen, eng::Node* into);
+// The list that bagList laid into `into`, or null before it has.
+ui::ScrollArea* bagListIn(const eng::Node* into);
 // Row `k` (its top `firstTop` - 170 k, in the list's coordinates) built by
 // `fill` on the row picture when it comes into view; `button` names its get
 // button, whose tag is `tag`.

@@ -7,6 +7,7 @@
 #include "src/collections/BagFortunesPart.h"
 #include "src/collections/BagGoodsPart.h"
 #include "src/collections/BagItemsPart.h"
+#include "src/collections/BagRows.h"
 #include "src/collections/CollectionReads.h"
 #include "src/core/Notifications.h"
 #include "src/core/SoundHelper.h"
@@ -14,6 +15,7 @@
 #include "src/ui/Depths.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/RedDots.h"
+#include "src/ui/ScrollArea.h"
 #include "src/ui/TopInfoSimpleLayer.h"
 
 
@@ -41,10 +43,21 @@ bool BeiBaoScene::prepare() {
   _list = eng::Node::create();
   _list->setName("baglistholder");
   addChild(_list, 2);
-  _tabs = ui::TabRow::create(*this, {"jinengtab1.png", "jinengtab2.png", 120}, std::move(tabs), [this](int tag) {
-    _tab = tag;
-    showTab();
-  });
+  _tabs = ui::TabRow::create(
+      *this, {"jinengtab1.png", "jinengtab2.png", 120}, std::move(tabs),
+      [this](int tag) {
+        _tab = tag;
+        showTab();
+      },
+      // A touch on a tab drags the list shown, and one that moved switches
+      // nothing.  Each tab builds a list of its own, and the tabs are
+      // redrawn once it is there.
+      [this](eng::Node* button, int, std::function<void()> action) {
+        if (auto* list = collections::bagListIn(_list))
+          list->handle(button, std::move(action));
+        else
+          onTap(button, std::move(action));
+      });
   _tabs->setPosition(70, v.height - 100);
   addChild(_tabs, 3);
   eng::Sprite* line = eng::Sprite::createWithSpriteFrameName("fubenfengexian.png");

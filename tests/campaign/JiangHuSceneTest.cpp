@@ -16,6 +16,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/ScrollArea.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -134,6 +135,32 @@ TEST_F(JiangHuSceneTest, TheTabsSwitchInPlace) {
   EXPECT_EQ(g_currentfubentype, 3);
   EXPECT_TRUE(has("fubenimage"));
   EXPECT_FALSE(has("chapterpicture"));
+}
+
+// The tabs lie over the chapter list: a touch on a tab that moves drags the
+// list and switches nothing, on the daily panel too; one that does not move
+// switches, anywhere on the tab.
+TEST_F(JiangHuSceneTest, ATouchThatMovesFromATabDragsTheChaptersAndSwitchesNothing) {
+  JiangHuScene* hub = openHub(2);
+  for (int tab : {1, 3}) support::slideInside(*host, support::shownTab(*host, "fubentabbutton", tab));
+  EXPECT_EQ(g_currentfubentype, 2) << "a 6-point slide inside a tab";
+  for (int tab : {1, 3, 2}) {
+    SCOPED_TRACE(tab);
+    const eng::Vec2 from = support::corners(support::shownTab(*host, "fubentabbutton", g_currentfubentype))[tab];
+    host->touchDown(from);
+    host->touchMove({from.x, from.y - 100});
+    host->touchMove({from.x, from.y - 200});
+    EXPECT_FLOAT_EQ(hub->chapterArea()->offset(), -200) << "the chapters follow the finger";
+    host->touchUp({from.x, from.y - 200});
+    host->stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(hub->chapterArea()->offset(), 0);
+    support::slideInside(*host, support::shownTab(*host, "fubentabbutton", tab));
+    EXPECT_NE(g_currentfubentype, tab);
+    host->tapPoint(support::corners(support::shownTab(*host, "fubentabbutton", tab))[3 - tab]);
+    host->step();
+    EXPECT_EQ(g_currentfubentype, tab) << "a tap on a tab's corner switches";
+  }
+  EXPECT_TRUE(has("chapterpicture"));
 }
 
 TEST_F(JiangHuSceneTest, TheDailyPanelFollowsLocksDifficultiesAndAttempts) {

@@ -8,6 +8,7 @@
 #include "battleflow/FlowScreenTest.h"
 #include "src/core/Navigation.h"
 #include "src/ui/ScrollArea.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -82,6 +83,33 @@ TEST_F(BeiBaoSceneTest, ClosingTheArtifactSynthesisBringsTheBagToTheArtifactTab)
   tap("hcclosebutton");
   host->stepSeconds(0.3f);
   EXPECT_EQ(bag->currentTab(), BagTab::Artifacts);
+}
+
+// The tab bar lies over the list: a touch on a tab that moves drags the
+// list shown and switches nothing, on every tab's own list; one that does
+// not move switches, anywhere on the tab.
+TEST_F(BeiBaoSceneTest, ATouchThatMovesFromATabDragsTheListAndSwitchesNothing) {
+  for (int level = 1; level <= 8; ++level) player().grant(ResourceKind::ExpPill, 5, level);
+  BeiBaoScene* bag = openBag();
+  support::slideInside(*host, support::shownTab(*host, "tabbutton", 2));
+  EXPECT_EQ(bag->currentTab(), BagTab::Goods) << "a 6-point slide inside a tab";
+  for (int tab : {2, 3, 4, 1}) {
+    SCOPED_TRACE(tab);
+    const auto list = [&] { return dynamic_cast<ui::ScrollArea*>(host->find("bagList")); };
+    const eng::Vec2 from = support::corners(support::shownTab(*host, "tabbutton", tab == 1 ? 4 : tab - 1))[tab % 4];
+    host->touchDown(from);
+    host->touchMove({from.x, from.y - 75});
+    host->touchMove({from.x, from.y - 150});
+    ASSERT_NE(list(), nullptr);
+    EXPECT_FLOAT_EQ(list()->offset(), -150) << "the list shown follows the finger";
+    host->touchUp({from.x, from.y - 150});
+    host->stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(list()->offset(), 0);
+    EXPECT_NE(bag->currentTab(), tab);
+    host->tapPoint(support::corners(support::shownTab(*host, "tabbutton", tab))[(tab + 1) % 4]);
+    host->step();
+    EXPECT_EQ(bag->currentTab(), tab) << "a tap on a tab's corner switches";
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
 #include "tests/heroes/HeroFixture.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -359,6 +360,25 @@ TEST_F(XiaKeDetailSceneTest, ADragFromATabScrollsTheSkillsAndATapSwitchesTabs) {
   EXPECT_NEAR(screenBox(host->find("skillrow")).getMinY() - before, 120, 1) << "the list rests where it was let go";
   tap("tabbutton", 1);
   EXPECT_EQ(scene()->currentTab(), 1);
+  EXPECT_TRUE(errorLines().empty());
+}
+
+// Every tab lies over the skill list, whichever tab shows: a touch that
+// slides 6 points inside a tab switches nothing; a tap anywhere on a tab
+// switches.
+TEST_F(XiaKeDetailSceneTest, ASlideInsideATabSwitchesNothingAndATapOnItsCornersSwitches) {
+  player().card(kHero, 1);
+  openHero();
+  for (int tab : {2, 3, 4, 5, 6, 1}) {
+    SCOPED_TRACE(tab);
+    const int shown = scene()->currentTab();
+    support::slideInside(*host, support::shownTab(*host, "tabbutton", tab));
+    host->step();
+    EXPECT_EQ(scene()->currentTab(), shown) << "a 6-point slide inside a tab";
+    host->tapPoint(support::corners(support::shownTab(*host, "tabbutton", tab))[tab % 4]);
+    host->stepSeconds(0.5f);
+    EXPECT_EQ(scene()->currentTab(), tab) << "a tap on a tab's corner switches";
+  }
   EXPECT_TRUE(errorLines().empty());
 }
 
