@@ -53,9 +53,28 @@ class HuoDongSceneTest : public support::GameTest {
     host->step();
   }
   void setYuanbao(int n) { player().grant(ResourceKind::Yuanbao, n - stock(ResourceKind::Yuanbao)); }
-  // A finger on the button's lower left corner, through the dispatcher.
+  // A finger on the button's lower left corner, through the dispatcher,
+  // once the page has brought the whole button inside the window its rows
+  // show in (a button of the header stands outside any window).
   void press(const std::string& name, int tag) {
     eng::Node* b = button(name, tag);
+    ASSERT_NE(b, nullptr) << name << " " << tag;
+    const eng::ClippingNode* clip = nullptr;
+    for (const eng::Node* n = b; n && !clip; n = n->getParent()) clip = dynamic_cast<const eng::ClippingNode*>(n);
+    ui::ScrollArea* area = screen<HuoDongScene>()->pageArea();
+    const auto inside = [&] {
+      const eng::Node* now = button(name, tag);
+      if (!now) return false;
+      const eng::Rect box = boxOnScreen(now), w = clip->getStencilWorldRect();
+      return box.getMinY() >= w.getMinY() && box.getMaxY() <= w.getMaxY();
+    };
+    if (clip && !inside()) {
+      for (float o = 0; o <= area->limit() && !inside(); o += 10) {
+        area->scrollTo(o);
+        host->step();
+      }
+    }
+    b = button(name, tag);
     ASSERT_NE(b, nullptr) << name << " " << tag;
     const eng::Rect box = boxOnScreen(b);
     EXPECT_TRUE(host->tapPoint({box.getMinX() + 4, box.getMinY() + 4})) << name;
