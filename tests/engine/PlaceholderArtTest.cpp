@@ -57,6 +57,7 @@ TEST_F(PlaceholderArtTest, EveryBarShowsItsFillAtThirtyPercentBetweenItsBackAndC
       {"vipexpbarback.png", "vipexpbarfront.png", nullptr},
       {"dengjitiao1.png", "dengjitiao2.png", nullptr},
       {"shouyejingyantiao1.png", "shouyejingyantiao2.png", nullptr},
+      {"shenglidengji1.png", "shenglidengji2.png", nullptr},
       {"jingyandi.png", "jingyanshang.png", nullptr},
   };
   struct Drawn {
@@ -119,6 +120,33 @@ TEST_F(PlaceholderArtTest, PicturesLaidOverOthersLetWhatIsBeneathShow) {
     } else {
       EXPECT_GT(distance(seen[0], seen[1]), 120) << c.name << " shows nothing of what is beneath";
       EXPECT_GT(distance(seen[0], under[0]), 40) << c.name << " is not drawn at all";
+    }
+  }
+}
+
+// A battle's effects burst over the figures' names and bars, scaled up as
+// the skills play them: most of what lies beneath shows through them, all
+// over them.
+TEST_F(PlaceholderArtTest, BattleEffectsLeaveWhatTheyCrossReadable) {
+  const Color4B under[2] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
+  pictures.solid("under0.png", 640, 1136, under[0]);
+  pictures.solid("under1.png", 640, 1136, under[1]);
+  for (const char* name : {"texiao3-1.png", "texiao0-1.png", "texiao001.png", "deadani5.png", "buffbaoji.png"}) {
+    for (const eng::Vec2& at : {eng::Vec2(0, 0), eng::Vec2(0.25f, 0.25f), eng::Vec2(-0.45f, 0.1f)}) {
+      Color4B seen[2];
+      for (int i = 0; i < 2; ++i) {
+        scene->removeAllChildren();
+        Sprite* beneath = Sprite::create(i == 0 ? "under0.png" : "under1.png");
+        beneath->setPosition(320, 568);
+        scene->addChild(beneath, 0);
+        Sprite* fx = add(name, 320, 568, 1);
+        fx->setScale(1.8f);
+        canvas.draw();
+        const eng::Size z = fx->getContentSize();
+        seen[i] = canvas.pixelAt(320 + at.x * z.width * 1.8f, 568 + at.y * z.height * 1.8f);
+      }
+      EXPECT_GT(distance(seen[0], seen[1]), distance(under[0], under[1]) * 7 / 10)
+          << name << " at " << at.x << "," << at.y << " hides what it crosses";
     }
   }
 }
