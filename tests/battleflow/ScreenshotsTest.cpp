@@ -7,6 +7,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "host/headless/HeadlessCanvas.h"
 #include "src/core/GameKinds.h"
@@ -57,6 +58,28 @@ TEST_F(FlowScreenshots, ThePreBattleScreen) {
   for (const char* name : {"starttitle", "staminaline", "enemyhead", "ownhead", "enemypower", "ownpower", "tiaozhanbutton"})
     expectOnScreen(name);
   expectApart(enemies.front(), own.front());
+  // Each side's small formation grid stands clear of its caption and of the
+  // heads under it.
+  auto captioned = [&](const std::string& words) {
+    eng::Node* found = nullptr;
+    host->runningScene()->walk([&](eng::Node* n) {
+      if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString() == words) found = n;
+      return found == nullptr;
+    });
+    return found;
+  };
+  struct Side {
+    const char *grid, *caption, *head;
+  };
+  for (const Side& s : {Side{"enemyformation", "敌方阵容", "enemyhead"}, Side{"ownformation", "我方阵容", "ownhead"}}) {
+    SCOPED_TRACE(s.grid);
+    eng::Node* grid = host->find(s.grid);
+    ASSERT_TRUE(grid && !grid->getChildren().empty());
+    eng::Node* board = grid->getChildren().front();
+    ASSERT_NE(captioned(s.caption), nullptr);
+    expectApart(board, captioned(s.caption));
+    for (eng::Node* head : host->findAll(s.head)) expectApart(board, head->getChildByName("iconback") ? head->getChildByName("iconback") : head);
+  }
 }
 
 TEST_F(FlowScreenshots, AWonResultWithDrops) {
