@@ -1,5 +1,7 @@
 #include "src/events/EventCells.h"
 
+#include <algorithm>
+
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/GameKinds.h"
@@ -69,6 +71,10 @@ void stampButton(eng::Sprite* button, const char* name, const char* frame) {
   button->setName(name);
   button->setSpriteFrame(frame);
   if (auto* caption = dynamic_cast<eng::Label*>(button->getChildByName("buttoncaption"))) caption->setString("");
+}
+
+std::string progressText(int progress, int target) {
+  return core::textf("进度:%i/%i", std::min(progress, target), target);
 }
 
 eng::Label* textAt(eng::Node* parent, const std::string& text, float size, eng::Color3B colour, int outline,
