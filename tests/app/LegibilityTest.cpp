@@ -312,11 +312,13 @@ TEST_F(LegibilityTest, ALevelMapReadsAsItsPathMoves) {
     for (int level = 1; level <= 15; ++level) GameDataHelper::fubenWinOneBattle(level, 3, type, playerId);
     open([type] { go::levelMapAt(type, 1); });
     host->step(60);
-    for (int k = 0; k < 8; ++k) {
+    // Up the path a step at a time, then back down past where it started.
+    for (int k = 0; k < 24; ++k) {
       const std::string name = "map-" + std::to_string(type) + "-drag" + std::to_string(k);
       const std::string found = read(name);
       EXPECT_TRUE(found.empty()) << name << ":\n" << found;
-      host->drag({600, 700}, {600, 760}, 6);
+      const float dy = k < 10 ? 45.f : -45.f;
+      host->drag({600, 700}, {600, 700 + dy}, 6);
       host->stepSeconds(1);
     }
   }
