@@ -24,6 +24,17 @@ class QiYuanXunFangLayerTest : public flowtest::FlowScreenTest {
     return screen<QiYuanXunFangLayer>();
   }
   int bag() { return rows(GameSchema::kQiYuanTemp, "1=1"); }
+  // Opens the dialog with points and silver for ten seeks and makes them,
+  // each finding a fortune at the first head.
+  void seekTenTimes() {
+    setStock(playerId, ResourceKind::FortunePoints, 1000);
+    setStock(playerId, ResourceKind::Silver, 10000000);
+    openDialog();
+    std::vector<int> rolls;
+    for (int i = 0; i < 10; ++i) rolls.insert(rolls.end(), {100, 100, 0});
+    ScriptedRolls scripted(rolls);
+    tap("shicibutton");
+  }
 };
 
 TEST_F(QiYuanXunFangLayerTest, OnlyTheGlowingHeadSeeksAndTheGlowFollowsTheFirstRoll) {
@@ -44,13 +55,7 @@ TEST_F(QiYuanXunFangLayerTest, OnlyTheGlowingHeadSeeksAndTheGlowFollowsTheFirstR
 }
 
 TEST_F(QiYuanXunFangLayerTest, ATenFoldSeekThenAPickUpMovesTheBagIntoTheFortunes) {
-  setStock(playerId, ResourceKind::FortunePoints, 1000);
-  setStock(playerId, ResourceKind::Silver, 10000000);
-  openDialog();
-  std::vector<int> rolls;
-  for (int i = 0; i < 10; ++i) rolls.insert(rolls.end(), {100, 100, 0});
-  ScriptedRolls scripted(rolls);
-  tap("shicibutton");
+  seekTenTimes();
   EXPECT_EQ(bag(), 10);
   EXPECT_EQ(host->findAll("xunfangbagicon").size(), 10u);
   tap("shiqubutton");
@@ -96,13 +101,7 @@ namespace {
 // After a ten-fold seek the player can tell what was found: each bag icon
 // names its fortune, and a tap near an icon's corner opens what it is.
 TEST_F(QiYuanXunFangLayerTest, EachFortuneFoundSaysWhatItIs) {
-  setStock(playerId, ResourceKind::FortunePoints, 1000);
-  setStock(playerId, ResourceKind::Silver, 10000000);
-  openDialog();
-  std::vector<int> rolls;
-  for (int i = 0; i < 10; ++i) rolls.insert(rolls.end(), {100, 100, 0});
-  ScriptedRolls scripted(rolls);
-  tap("shicibutton");
+  seekTenTimes();
   const std::vector<eng::Node*> icons = host->findAll("xunfangbagicon");
   ASSERT_EQ(icons.size(), 10u);
   for (eng::Node* icon : icons) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -38,6 +39,27 @@ class PlaceholderArtTest : public ::testing::Test {
     scene->addChild(s, depth);
     return s;
   }
+
+  // What shows at a point of the picture (its centre plus `at` of its size)
+  // drawn at `scale` over a whole screen of each of two colours.
+  std::array<Color4B, 2> seenOverTwoGrounds(const char* name, float scale = 1, eng::Vec2 at = {0, 0}) {
+    pictures.solid("under0.png", 640, 1136, kUnder[0]);
+    pictures.solid("under1.png", 640, 1136, kUnder[1]);
+    std::array<Color4B, 2> seen;
+    for (int i = 0; i < 2; ++i) {
+      scene->removeAllChildren();
+      Sprite* beneath = Sprite::create(i == 0 ? "under0.png" : "under1.png");
+      beneath->setPosition(320, 568);
+      scene->addChild(beneath, 0);
+      Sprite* s = add(name, 320, 568, 1);
+      s->setScale(scale);
+      canvas.draw();
+      const eng::Size z = s->getContentSize();
+      seen[i] = canvas.pixelAt(320 + at.x * z.width * scale, 568 + at.y * z.height * scale);
+    }
+    return seen;
+  }
+  static constexpr Color4B kUnder[2] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
 
   eng::headless::HeadlessHost host;
   drawingtest::PictureFolder pictures;
@@ -101,20 +123,9 @@ TEST_F(PlaceholderArtTest, PicturesLaidOverOthersLetWhatIsBeneathShow) {
       {"xiaozhushou.png", true},     {"shengliguangquan.png", true}, {"guanqiajiantou.png", true},
       {"zhenxingqipan.png", true},
   };
-  const Color4B under[2] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
-  pictures.solid("under0.png", 640, 1136, under[0]);
-  pictures.solid("under1.png", 640, 1136, under[1]);
+  const Color4B* under = kUnder;
   for (const Case& c : cases) {
-    Color4B seen[2];
-    for (int i = 0; i < 2; ++i) {
-      scene->removeAllChildren();
-      Sprite* beneath = Sprite::create(i == 0 ? "under0.png" : "under1.png");
-      beneath->setPosition(320, 568);
-      scene->addChild(beneath, 0);
-      add(c.name, 320, 568, 1);
-      canvas.draw();
-      seen[i] = canvas.pixelAt(320, 568);
-    }
+    const std::array<Color4B, 2> seen = seenOverTwoGrounds(c.name);
     if (c.clear) {
       EXPECT_TRUE(near(seen[0], under[0]) && near(seen[1], under[1])) << c.name << " hides its middle";
     } else {
@@ -128,24 +139,10 @@ TEST_F(PlaceholderArtTest, PicturesLaidOverOthersLetWhatIsBeneathShow) {
 // the skills play them: most of what lies beneath shows through them, all
 // over them.
 TEST_F(PlaceholderArtTest, BattleEffectsLeaveWhatTheyCrossReadable) {
-  const Color4B under[2] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
-  pictures.solid("under0.png", 640, 1136, under[0]);
-  pictures.solid("under1.png", 640, 1136, under[1]);
   for (const char* name : {"texiao3-1.png", "texiao0-1.png", "texiao001.png", "deadani5.png", "buffbaoji.png"}) {
     for (const eng::Vec2& at : {eng::Vec2(0, 0), eng::Vec2(0.25f, 0.25f), eng::Vec2(-0.45f, 0.1f)}) {
-      Color4B seen[2];
-      for (int i = 0; i < 2; ++i) {
-        scene->removeAllChildren();
-        Sprite* beneath = Sprite::create(i == 0 ? "under0.png" : "under1.png");
-        beneath->setPosition(320, 568);
-        scene->addChild(beneath, 0);
-        Sprite* fx = add(name, 320, 568, 1);
-        fx->setScale(1.8f);
-        canvas.draw();
-        const eng::Size z = fx->getContentSize();
-        seen[i] = canvas.pixelAt(320 + at.x * z.width * 1.8f, 568 + at.y * z.height * 1.8f);
-      }
-      EXPECT_GT(distance(seen[0], seen[1]), distance(under[0], under[1]) * 7 / 10)
+      const std::array<Color4B, 2> seen = seenOverTwoGrounds(name, 1.8f, at);
+      EXPECT_GT(distance(seen[0], seen[1]), distance(kUnder[0], kUnder[1]) * 7 / 10)
           << name << " at " << at.x << "," << at.y << " hides what it crosses";
     }
   }
