@@ -22,6 +22,12 @@ const char* rewardPicture(int resourceKind) {
   }
 }
 
+namespace {
+
+constexpr float kAmountInset = 4;
+
+}  // namespace
+
 eng::Sprite* rewardCell(eng::Node* parent, const eng::Vec2& at, const char* picture, const std::string& amount,
                         float amountSize, const char* frame) {
   eng::Sprite* cell = eng::Sprite::createWithSpriteFrameName(frame);
@@ -37,6 +43,9 @@ eng::Sprite* rewardCell(eng::Node* parent, const eng::Vec2& at, const char* pict
   if (!amount.empty()) {
     eng::Label* count = textAt(cell, amount, amountSize, kGreen, 3, {f.width / 2, 20}, {0.5f, 0.5f}, 3);
     count->setName("cellamount");
+    // A long amount ("x200经验") shrinks to its own cell, clear of the next one's.
+    const float room = f.width - 2 * kAmountInset, wide = count->getContentSize().width;
+    if (wide > room) count->setScale(room / wide);
   }
   return cell;
 }

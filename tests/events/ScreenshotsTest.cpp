@@ -96,6 +96,12 @@ TEST_F(EventScreenshots, EveryOtherPageAndTheGiftsReveal) {
     EXPECT_EQ(textOf("huodongtitle"), c.title);
     textsInsideBoards("huodongrow");
     EXPECT_TRUE(inside(worldBox(host->find("huodongdescription")), {0, 0, 640, 1136})) << c.file;
+    // Each amount within its own cell's width, so two never run together.
+    for (eng::Node* amount : host->findAll("cellamount")) {
+      const eng::Rect a = worldBox(amount), cell = worldBox(amount->getParent());
+      EXPECT_GE(a.getMinX(), cell.getMinX()) << c.file << " " << static_cast<eng::Label*>(amount)->getString();
+      EXPECT_LE(a.getMaxX(), cell.getMaxX()) << c.file << " " << static_cast<eng::Label*>(amount)->getString();
+    }
   }
   EXPECT_TRUE(dotShows("xinshougoumaibutton", 1));
   tap("xinshougoumaibutton", 1);
