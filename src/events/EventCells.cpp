@@ -82,6 +82,13 @@ void stampButton(eng::Sprite* button, const char* name, const char* frame) {
   if (auto* caption = dynamic_cast<eng::Label*>(button->getChildByName("buttoncaption"))) caption->setString("");
 }
 
+eng::Label* rowTitle(eng::Sprite* board, const std::string& title) {
+  // Its letters clear of the cells' frames beneath, inside the board's top.
+  eng::Label* l = textAt(board, title, 28, kYellow, 3, {20, board->getContentSize().height - 22}, {0, 0.5f});
+  l->setName("huodongrowtitle");
+  return l;
+}
+
 std::string progressText(int progress, int target) {
   return core::textf("进度:%i/%i", std::min(progress, target), target);
 }
