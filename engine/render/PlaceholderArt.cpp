@@ -342,6 +342,12 @@ Texture2D* PlaceholderArt::draw(const std::string& name, const Entry& e) {
     fill(s, border, border, w - 2 * border, h - 2 * border, tint);
     named = false;
     solid = true;
+  } else if (e.kind == "effect") {
+    // Effects burst over the figures, their names and their bars, often
+    // scaled up: a faint wash inside a rim, so everything beneath still reads.
+    fill(s, 0, 0, w, h, {tint.r, tint.g, tint.b, 60});
+    rim(s, w, h, std::max(1, small / 40), {tint.r, tint.g, tint.b, 200});
+    named = false;
   } else if (e.kind == "decoration") {
     // Laid over boards and text: an outline, never a fill.
     rim(s, w, h, 2, tint);

@@ -21,8 +21,10 @@
 
 namespace {
 
-// The prompts and the toast lie in the battle layer with the result.
-constexpr int kPromptDepth = Depth::kResultInBattle;
+// The prompts and the toast lie in the battle layer, above everything the
+// fight goes on drawing while a question is open: its banners (1000), its
+// numbers and badges (2000) and the city defence's flying spoils (5900).
+constexpr int kPromptDepth = Depth::kPromptInBattle;
 constexpr const char* kRevivePrompt = "fuhuoprompt";
 constexpr const char* kQuitPrompt = "tuichuprompt";
 

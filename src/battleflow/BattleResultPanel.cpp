@@ -164,6 +164,7 @@ void BattleResultLayer::addLevelBar() {
   level->setPosition(160, y);
   root()->addChild(level, 2);
   eng::Sprite* back = eng::Sprite::createWithSpriteFrameName("shenglidengji1.png");
+  back->setName("levelbarback");
   back->setAnchorPoint({0, 0.5f});
   back->setPosition(160 + level->getContentSize().width + 20, y);
   root()->addChild(back, 2);

@@ -6,6 +6,8 @@
 #include "engine/scene/Sprite.h"
 #include "src/collections/CollectionLook.h"
 #include "src/collections/XunFangRules.h"
+#include "src/core/GameKinds.h"
+#include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
 #include "src/ui/GameDisplay.h"
 #include "src/ui/Layout.h"
@@ -57,6 +59,9 @@ void QiYuanXunFangLayer::build() {
     icon->setScale(kBagIconScale);
     icon->setPosition((bw - 140) * static_cast<float>(i % 6) / 5 + 70, bh - 130 - 110.f * static_cast<float>(i / 6));
     frame->addChild(icon, 2);
+    // A tap on its back tells what was found, as the bag's fortunes do.
+    onTap(icon->getChildByName("iconback"),
+          [this, f = v.bag[i]] { go::getResourceLayer(this, ResourceKind::Fortune, f.level, f.qiyuanId); });
   }
   layHeads(frame);
   onTap(laid["close"], [this] { close(); });

@@ -64,7 +64,7 @@ class AchievementsPart : public ui::Part {
                               ? goldButton(board, {b.width - 80, b.height / 2}, "gochengjiubuttonlingqu", a.kind, "领取")
                               : goldButton(board, {b.width - 80, b.height / 2}, "gochengjiubutton", a.kind, "前往");
     const eng::Size bs = button->getContentSize();
-    textAt(button, textf("进度:%i/%i", a.progress, a.target), 24, kWhite, 0, {bs.width, -20}, {1, 0.5f})
+    textAt(button, eventcells::progressText(a.progress, a.target), 24, kWhite, 0, {bs.width, -20}, {1, 0.5f})
         ->setName("chengjiujindu");
     ui::redDot(button, GameDataHelper::chengjiurenwuShouldHasHongDian(a.kind + 11, _s.playerId()));
     const int kind = a.kind;

@@ -125,7 +125,7 @@ class DailyQuestsPart : public ui::Part {
     if (look.frame) stampButton(button, look.button, look.frame);
     const eng::Size bs = button->getContentSize();
     textAt(button, textf("%i级开放", q.level), 20, kGreen, 0, {bs.width / 2, bs.height + 20}, {0.5f, 0.5f});
-    textAt(button, textf("进度:%i/%i", q.progress, q.target), 24, kWhite, 0, {bs.width, -20}, {1, 0.5f})
+    textAt(button, eventcells::progressText(q.progress, q.target), 24, kWhite, 0, {bs.width, -20}, {1, 0.5f})
         ->setName("meirijindu");
     ui::redDot(button, q.state == GameDataHelper::QuestState::Claimable);
     const int type = q.type;

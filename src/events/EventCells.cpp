@@ -1,5 +1,7 @@
 #include "src/events/EventCells.h"
 
+#include <algorithm>
+
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/GameKinds.h"
@@ -22,6 +24,12 @@ const char* rewardPicture(int resourceKind) {
   }
 }
 
+namespace {
+
+constexpr float kAmountInset = 4;
+
+}  // namespace
+
 eng::Sprite* rewardCell(eng::Node* parent, const eng::Vec2& at, const char* picture, const std::string& amount,
                         float amountSize, const char* frame) {
   eng::Sprite* cell = eng::Sprite::createWithSpriteFrameName(frame);
@@ -37,6 +45,9 @@ eng::Sprite* rewardCell(eng::Node* parent, const eng::Vec2& at, const char* pict
   if (!amount.empty()) {
     eng::Label* count = textAt(cell, amount, amountSize, kGreen, 3, {f.width / 2, 20}, {0.5f, 0.5f}, 3);
     count->setName("cellamount");
+    // A long amount ("x200经验") shrinks to its own cell, clear of the next one's.
+    const float room = f.width - 2 * kAmountInset, wide = count->getContentSize().width;
+    if (wide > room) count->setScale(room / wide);
   }
   return cell;
 }
@@ -71,6 +82,17 @@ void stampButton(eng::Sprite* button, const char* name, const char* frame) {
   button->setName(name);
   button->setSpriteFrame(frame);
   if (auto* caption = dynamic_cast<eng::Label*>(button->getChildByName("buttoncaption"))) caption->setString("");
+}
+
+eng::Label* rowTitle(eng::Sprite* board, const std::string& title) {
+  // Its letters clear of the cells' frames beneath, inside the board's top.
+  eng::Label* l = textAt(board, title, 28, kYellow, 3, {20, board->getContentSize().height - 22}, {0, 0.5f});
+  l->setName("huodongrowtitle");
+  return l;
+}
+
+std::string progressText(int progress, int target) {
+  return core::textf("进度:%i/%i", std::min(progress, target), target);
 }
 
 eng::Label* textAt(eng::Node* parent, const std::string& text, float size, eng::Color3B colour, int outline,

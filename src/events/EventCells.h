@@ -49,6 +49,15 @@ void stampButton(eng::Sprite* button, const char* name, const char* frame);
 eng::Label* textAt(eng::Node* parent, const std::string& text, float size, eng::Color3B colour, int outline,
                    const eng::Vec2& at, const eng::Vec2& anchor, int depth = 2);
 
+// A page row's title along its board's top, named "huodongrowtitle"; the
+// row's cells stand below it, their middles this far under the board's top.
+eng::Label* rowTitle(eng::Sprite* board, const std::string& title);
+inline float rowCellsY(const eng::Size& board) { return board.height - 100; }
+
+// "进度:%i/%i" of a quest or an achievement: the count held past the goal
+// reads as the goal reached.
+std::string progressText(int progress, int target);
+
 // The records of the reward pop-up.
 eng::ValueMapList records(const std::vector<GameDataHelper::EventReward>& rewards);
 

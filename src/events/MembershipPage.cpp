@@ -48,10 +48,10 @@ class MembershipPage : public EventPagePart {
  private:
   void fillRow(eng::Sprite* board, const GameDataHelper::MembershipTierRow& tier) {
     const eng::Size b = board->getContentSize();
-    textAt(board, kTitles[tier.tier - 1], 30, kYellow, 3, {20, b.height - 30}, {0, 0.5f});
+    rowTitle(board, kTitles[tier.tier - 1]);
     for (size_t j = 0; j < tier.allowance.size(); ++j) {
       const GameDataHelper::EventReward& r = tier.allowance[j];
-      eng::Sprite* cell = rewardCell(board, {20 + 120.f * j, b.height - 100}, rewardPicture(r.itemId), amountText(r));
+      eng::Sprite* cell = rewardCell(board, {20 + 120.f * j, rowCellsY(b)}, rewardPicture(r.itemId), amountText(r));
       if (r.itemId == ResourceKind::HeroFragments) events().bindHeroHead(heroCell(cell, r.level, 0, true));
     }
     if (tier.held < 1) return;

@@ -30,13 +30,14 @@ class VipWelfarePage : public EventPagePart {
  private:
   void fillRow(eng::Sprite* board, const GameDataHelper::VipWelfareRow& row) {
     const eng::Size b = board->getContentSize();
-    textAt(board, textf("VIP%i专属福利", row.vipLevel), 30, kYellow, 3, {20, b.height - 30}, {0, 0.5f});
-    rewardCell(board, {20, 60}, "yinbibig.png", textf("x%i万", row.silverWan));
+    rowTitle(board, textf("VIP%i专属福利", row.vipLevel));
+    const float y = rowCellsY(b);
+    rewardCell(board, {20, y}, "yinbibig.png", textf("x%i万", row.silverWan));
     eng::Sprite* second =
-        rewardCell(board, {140, 60}, "shenjiedan.png", row.heroCardId ? "x10(专属)" : textf("x%i", row.gradePills));
+        rewardCell(board, {140, y}, "shenjiedan.png", row.heroCardId ? "x10(专属)" : textf("x%i", row.gradePills));
     if (row.heroCardId) events().bindHeroHead(heroCell(second, row.heroCardId, 0, true));
-    rewardCell(board, {260, 60}, "yuanbaobig.png", textf("x%i", row.yuanbao))->setScale(row.yuanbao > 0 ? 1 : 0);
-    rewardCell(board, {380, 60}, "wannengsuipian1.png", textf("x%i", row.fragments))->setScale(row.fragments > 0 ? 1 : 0);
+    rewardCell(board, {260, y}, "yuanbaobig.png", textf("x%i", row.yuanbao))->setScale(row.yuanbao > 0 ? 1 : 0);
+    rewardCell(board, {380, y}, "wannengsuipian1.png", textf("x%i", row.fragments))->setScale(row.fragments > 0 ? 1 : 0);
     if (row.state == GameDataHelper::VipWelfareState::AboveVipLevel) {
       textAt(board, textf("VIP%i可领取", row.vipLevel), 22, kWhite, 2, {b.width - 70, b.height / 2}, {0.5f, 0.5f});
       return;

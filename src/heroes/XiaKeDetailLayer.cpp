@@ -44,6 +44,9 @@ using colour::kYellow;
 // two skills, and the hint that closes it at the bottom.
 const Element kTitle[] = {
   // key             parent  look                                                      at                        anchor       depth button
+  // The screen that opens the preview has labels where its table and skill
+  // texts lie: a page of its own keeps them from showing through.
+  {"page",           "root", pic("darkpageback.png"),                                  {kHalf, kHalf},           kCentre,     1},
   {"title",          "root", outlined(38, kYellow, kBlack, 3, "侠客满星满品属性详情预览"), {kHalf, fromEnd(40)},     kCentre,     10},
 };
 const Element kPower[] = {

@@ -114,9 +114,13 @@ const Element kPlaces[] = {
   {"change",      "root",     kGroup, {kHalf,   fromEnd(380)},    kCentre,     0, "changelabel"},
 };
 
-// Each further star lower; the advanced pairs across and down, each value after its caption.
+// Each further star lower; the advanced pairs across and down, each value
+// just after its caption: a five-letter caption and a four-figure value fill
+// a column of the board, so the next column's caption starts clear of it.
 constexpr eng::Vec2 kStarStep{0, -50};
-constexpr eng::Vec2 kCellAcross{130, 0}, kCellDown{0, -30}, kValueAfter{100, 0};
+constexpr eng::Vec2 kCellAcross{145, 0}, kCellDown{0, -30};
+constexpr float kValueGap = 2;
+constexpr float kCellTextSize = 18;
 constexpr eng::Vec2 kChangeStep{0, -40};
 
 // Where each change label flies to: by its attribute on the boards below.
@@ -303,18 +307,18 @@ void XiaKeDetailScene::buildAttributePanel() {
   const eng::Vec2 first = heroes::point(heroes::row(kPlaces, "cell").at, board->getContentSize());
   for (int i = 0; i < 8; ++i) {
     const eng::Vec2 at = first + kCellAcross * static_cast<float>(i % 2) + kCellDown * static_cast<float>(i / 2);
-    eng::Label* caption = ui::label(i < 7 ? kAdvanced[i].caption : "资质：", 20, {0, 0, 0});
+    eng::Label* caption = ui::label(i < 7 ? kAdvanced[i].caption : "资质：", kCellTextSize, {0, 0, 0});
     caption->setAnchorPoint(kLeftMiddle);
     caption->setPosition(at);
     board->addChild(caption, 2);
     const bool aptitude = i == 7;
     eng::Label* value = ui::label(aptitude ? textf("%i", _hero.colourId)
                                            : textf(kAdvanced[i].format, valueOf(_current, kAdvanced[i].key)),
-                                  20);
+                                  kCellTextSize);
     if (aptitude) value->setTextColor(GameDataHelper::getCardZiZhiColorByColorID(_hero.colourId));
     value->setName(aptitude ? "xiakeattrzizhi" : textf("xiakeattr%s", kAdvanced[i].key));
     value->setAnchorPoint(kLeftMiddle);
-    value->setPosition(at + kValueAfter);
+    value->setPosition(at + eng::Vec2(caption->getContentSize().width + kValueGap, 0));
     board->addChild(value, 2);
   }
 }

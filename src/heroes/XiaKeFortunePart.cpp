@@ -5,6 +5,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/CSVHelper.h"
+#include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/TextFormat.h"
 #include "src/heroes/HeroDisplay.h"
@@ -121,7 +122,11 @@ void XiaKeFortunePart::build(eng::Node* into) {
   if (upgradeDot) _owner.dot(up);
   add(up, "raise", [this] { go::qiYuanListLayer(&_owner, 3, currentcardid, _slot); });
   const auto [id, level] = GameDataHelper::getWornQiYuan(worn);
-  heroes::place(into, GameDataHelper::getQiYuanIcon(id, true, level, true, true), heroes::detailRow("icon"), v);
+  eng::Node* icon = heroes::place(into, GameDataHelper::getQiYuanIcon(id, true, level, true, true), heroes::detailRow("icon"), v);
+  // A tap on its back tells what the fortune is, as the bag's fortunes do.
+  eng::Node* back = icon->getChildByName("iconback");
+  back->setName("qiyuanwornicon");
+  _owner.button(back, [this, id = id, level = level] { go::getResourceLayer(&_owner, ResourceKind::Fortune, level, id); });
   eng::Label* effect = heroes::place(into, ui::label(GameDataHelper::getQiYuanXiaoGuoDesString(id, level), 20),
                                      heroes::detailRow("description"), v);
   effect->setName("qiyuaneffect");

@@ -22,6 +22,9 @@ namespace {
 constexpr int kSectTrack = 1;
 constexpr int kLockedSect = 4;
 constexpr int kToastDepth = 5000;
+// The start button lies where the story's last page took its tap: until the
+// choice has been seen this long, a tap is one meant for the story.
+constexpr float kTapsAfter = 0.5f;
 
 void playSectSound(int sect) {
   switch (sect) {
@@ -106,11 +109,14 @@ void MenPaiSelectScene::build() {
   _sect = 1;
   updateMenPaiContent();
 
+  setTapsEnabled(false);
+  after(kTapsAfter, [this] { setTapsEnabled(true); });
   eng::Node* start = n["start"];
   // The start button plays its own sound, and it acts once: its new name
   // keeps a second tap from writing the choice again.
-  onTouch(start, {nullptr, nullptr, [this, start](const eng::Vec2&, bool inside) {
-                    if (!inside || start->getName() != "startbutton") return;
+  onTouch(start, {[this, start](const eng::Vec2& at) { return tapsEnabled() && eng::touchInside(start, at); }, nullptr,
+                  [this, start](const eng::Vec2&, bool inside) {
+                    if (!inside || !tapsEnabled() || start->getName() != "startbutton") return;
                     if (soundOn()) SoundHelper::playKaiZhanSound();
                     start->setName("startbuttondone");
                     menPaiSelectStart();

@@ -15,6 +15,7 @@ inline constexpr int kItemSource = 500;       // the item source pop-up
 inline constexpr int kVipPanel = 900;
 inline constexpr int kBars = 1000;            // the top bars, and the bottom menu of most screens
 inline constexpr int kResultInBattle = 1000;  // the result, inside the battle layer
+inline constexpr int kPromptInBattle = 6000;  // questions and toasts inside the battle layer, over all its drawing
 inline constexpr int kBottomMenu = 1001;      // the bottom menu of the home hub
 inline constexpr int kGameTime = 1002;
 inline constexpr int kReward = 2000;          // reward and level-up pop-ups, sweep results

@@ -134,6 +134,16 @@ Sprite* GameDataHelper::getQiYuanIcon(int qiyuanId, bool withName, int level, bo
     label->setPosition(0, -h / 2 - 10);
   }
   root->addChild(label, 3);
+  if (withName && withLevel) {
+    // The level takes the label; the name, in its colour, goes across the
+    // icon's top, so that a fortune found, dropped or worn says what it is.
+    eng::Label* name = iconLabel(g_qiyuanbasecsvhelper->getDataByIDandTitle(qiyuanId, "QiName"), 22, 2,
+                                 getZhuangBeiMiJiNameColor(colour));
+    name->setName("iconname");
+    name->setScale(0.8f);
+    name->setPosition(0, h / 2 - 15);
+    root->addChild(name, 3);
+  }
   return root;
 }
 

@@ -55,6 +55,11 @@ eng::Label* assistantWords(eng::Node* panel, const std::string& text, const eng:
   plate->setName("assistantplate");
   plate->setPosition(kLeft - kPad, kMargin - kPad);
   panel->addChild(plate, 1);
+  // And the whole box is a box: a backing under the panel's own picture (the
+  // assistant draws over it) hides that screen across the box's width.
+  auto* backing = eng::LayerColor::create(kPlate, ps.width, ps.height);
+  backing->setName("assistantbacking");
+  panel->addChild(backing, -1);
   return words;
 }
 

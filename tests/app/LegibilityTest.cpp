@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "engine/base/Random.h"
 #include "engine/platform/Director.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/scene/Label.h"
@@ -19,8 +20,13 @@
 #include "src/heroes/HeroListRules.h"
 #include "src/core/GameTimeLayer.h"
 #include "src/rules/GameGlobals.h"
+#include "src/ui/BonusRecords.h"
+#include "src/rules/GameDataHelper.h"
 #include "src/core/Navigation.h"
+#include "src/core/TextFormat.h"
 #include "src/core/TimeHelper.h"
+#include "src/collections/QiYuanRules.h"
+#include "src/heroes/XiaKeDetailScene.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Legibility.h"
 
@@ -298,6 +304,155 @@ TEST_F(NewPlayerLegibilityTest, TheOpeningStoryReads) {
     if (step == 4) stepUntil([&] { return !has("storybattle") || battle->storyStep() != 4; }, 200);
   }
   EXPECT_GT(readings, 6) << "the dialogues and the pages were read";
+}
+
+}  // namespace
+
+namespace {
+
+// States a played save reaches that a first look at each destination does
+// not: a result with its drops, maps with every level's attempts shown, the
+// reward pop-up with counts under its items, the full-strength preview over
+// the hero screen.
+TEST_F(LegibilityTest, BusyStatesOfAPlayedSaveRead) {
+  struct Case {
+    const char* name;
+    std::function<void()> opener;
+    std::function<void(eng::Node*)> popup;
+  };
+  const Case cases[] = {
+      {"result-with-drops", [] { go::zhuXianFuBenListScene(); },
+       [](eng::Node* s) {
+         g_currentfubentype = LevelType::MainLine;
+         g_currentlevel = 16;
+         g_currentchapter = 2;
+         // Every roll its lowest: everything drops.
+         eng::Random::scriptRange([](int a, int) { return a; });
+         go::battleResultLayer(s, true, 3, ResultKind::Fought);
+         eng::Random::clearScripts();
+       }},
+      {"hero-preview", [] { go::xiaKeDetailScene(17); }, [](eng::Node* s) { go::xiaKeDetailLayer(s, 17); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(c.opener);
+    host->step(60);
+    if (c.popup) c.popup(host->runningScene());
+    host->stepSeconds(3);
+    const std::string found = read(c.name);
+    EXPECT_TRUE(found.empty()) << c.name << ":\n" << found;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A chapter map with every level won shows each level's attempts under its
+// name; as the path is dragged, each level's lines pass the others'.
+TEST_F(LegibilityTest, ALevelMapReadsAsItsPathMoves) {
+  for (int type : {LevelType::MainLine, LevelType::Elite}) {
+    SCOPED_TRACE(type);
+    for (int level = 1; level <= 15; ++level) GameDataHelper::fubenWinOneBattle(level, 3, type, playerId);
+    open([type] { go::levelMapAt(type, 1); });
+    host->step(60);
+    // Up the path a step at a time, then back down past where it started.
+    for (int k = 0; k < 24; ++k) {
+      const std::string name = "map-" + std::to_string(type) + "-drag" + std::to_string(k);
+      const std::string found = read(name);
+      EXPECT_TRUE(found.empty()) << name << ":\n" << found;
+      const float dy = k < 10 ? 45.f : -45.f;
+      host->drag({600, 700}, {600, 700 + dy}, 6);
+      host->stepSeconds(1);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The reward pop-up read once its last frame has landed, before it goes:
+// each count over its item, each name under it.
+TEST_F(LegibilityTest, TheRewardPopupReadsWithItsCounts) {
+  const eng::ValueMapList bonus = {{{"itemid", "2"}, {"level", "0"}, {"count", "100"}},
+                                   {{"itemid", "3"}, {"level", "2"}, {"count", "1"}},
+                                   {{"itemid", "1"}, {"level", "0"}, {"count", "20"}},
+                                   {{"itemid", "13"}, {"level", "0"}, {"count", "5"}}};
+  open([] { go::zhuXianFuBenListScene(); });
+  host->step(60);
+  go::getBonusLayer(host->runningScene(), bonus);
+  host->stepSeconds(ui::bonusFlightStart(static_cast<int>(bonus.size()) - 1) + ui::kBonusFlight + 0.1f);
+  ASSERT_EQ(host->findAll("bonusframe").size(), bonus.size());
+  const std::string found = read("bonus-with-counts");
+  EXPECT_TRUE(found.empty()) << found;
+}
+
+}  // namespace
+
+namespace {
+
+// The city defence's quit question stays over the fight it pauses nothing
+// of: the skill banners and the numbers that keep coming pass beneath it.
+TEST_F(LegibilityTest, TheCityDefenceQuitQuestionReadsOverTheFight) {
+  open([] { go::zhanXiangYangScene(); });
+  host->step(30);
+  go::battleLayer(host->runningScene(), go::Fight{LevelType::CityDefence, 0, 1});
+  ASSERT_NE(waitFor("zhanxiangyangtuichubutton", 5), nullptr);
+  tap("zhanxiangyangtuichubutton");
+  ASSERT_TRUE(has("jieshuyesbutton"));
+  // The fight's own numbers cross its figures' names beneath the question,
+  // as they do with no question open; the question's words are what must read.
+  for (int k = 0; k < 16; ++k) {
+    host->stepSeconds(0.5f);
+    snapshot("legibility-city-defence-quit-" + std::to_string(k));
+    std::vector<support::LegibilityFinding> found =
+        support::legibilityFindings(host->runningScene(), eng::Director::getInstance()->getVisibleSize());
+    std::erase_if(found, [](const support::LegibilityFinding& f) { return f.what.find("tuichuprompt") == std::string::npos; });
+    EXPECT_TRUE(found.empty()) << k << ":\n" << support::describe(found);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Where fortunes are worn and found: the hero screen's fortune tab with a
+// fortune in its first slot, and the seek pop-up with a bag of them.
+TEST_F(LegibilityTest, FortunesReadWhereTheyAreWornAndFound) {
+  GameDataHelper::playerGetQiYuan(3, 1, 4, playerId);
+  const std::vector<GameDataHelper::FortuneListRow> owned = GameDataHelper::getFortuneList(false, playerId);
+  ASSERT_EQ(owned.size(), 1u);
+  ASSERT_EQ(GameDataHelper::setFortuneSlot(17, 1, owned.front().fortune.id, playerId), GameDataHelper::SlotWrite::Done);
+  open([] { go::xiaKeDetailScene(17); });
+  host->step(30);
+  screen<XiaKeDetailScene>()->showTab(6);
+  host->stepSeconds(1);
+  ASSERT_TRUE(has("qiyuangenghuanbutton"));
+  std::string found = read("hero-fortune-worn");
+  EXPECT_TRUE(found.empty()) << found;
+  // The worn fortune's two plates side by side, each whole on the screen.
+  expectOnScreen("qiyuangenghuanbutton");
+  expectOnScreen("qiyuanxiexiabutton");
+  expectApart(host->find("qiyuangenghuanbutton"), host->find("qiyuanxiexiabutton"));
+
+  for (int id = 1; id <= 12; ++id) exec(core::textf(
+      "insert into TQiYuanTemp(playerid,qiyuanid,level,hasexp,sumexp,color,cardid) values(%i,%i,1,0,0,%i,0)", playerId,
+      id, (id - 1) % 5 + 1));
+  go::qiYuanXunFangLayer(host->runningScene());
+  host->stepSeconds(1);
+  ASSERT_EQ(host->findAll("xunfangbagicon").size(), 12u);
+  found = read("seek-bag");
+  EXPECT_TRUE(found.empty()) << found;
+  tap("closebutton");
+  host->stepSeconds(0.5f);
+  ASSERT_FALSE(has("xunfangbagicon"));
+
+  // A tap near the worn fortune's corner tells what it is.
+  const eng::Rect worn = screenBox(host->find("qiyuanwornicon"));
+  host->tapPoint({worn.getMinX() + 4, worn.getMaxY() - 4});
+  host->step();
+  EXPECT_TRUE(has("getresourcelayer"));
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "host/headless/HeadlessCanvas.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
+#include "host/DrawingSupport.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -55,6 +58,28 @@ TEST_F(FlowScreenshots, ThePreBattleScreen) {
   for (const char* name : {"starttitle", "staminaline", "enemyhead", "ownhead", "enemypower", "ownpower", "tiaozhanbutton"})
     expectOnScreen(name);
   expectApart(enemies.front(), own.front());
+  // Each side's small formation grid stands clear of its caption and of the
+  // heads under it.
+  auto captioned = [&](const std::string& words) {
+    eng::Node* found = nullptr;
+    host->runningScene()->walk([&](eng::Node* n) {
+      if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString() == words) found = n;
+      return found == nullptr;
+    });
+    return found;
+  };
+  struct Side {
+    const char *grid, *caption, *head;
+  };
+  for (const Side& s : {Side{"enemyformation", "敌方阵容", "enemyhead"}, Side{"ownformation", "我方阵容", "ownhead"}}) {
+    SCOPED_TRACE(s.grid);
+    eng::Node* grid = host->find(s.grid);
+    ASSERT_TRUE(grid && !grid->getChildren().empty());
+    eng::Node* board = grid->getChildren().front();
+    ASSERT_NE(captioned(s.caption), nullptr);
+    expectApart(board, captioned(s.caption));
+    for (eng::Node* head : host->findAll(s.head)) expectApart(board, head->getChildByName("iconback") ? head->getChildByName("iconback") : head);
+  }
 }
 
 TEST_F(FlowScreenshots, AWonResultWithDrops) {
@@ -75,6 +100,35 @@ TEST_F(FlowScreenshots, AWonResultWithDrops) {
   const int held = std::stoi(exp.substr(0, exp.find('/'))), need = std::stoi(exp.substr(exp.find('/') + 1));
   ASSERT_GT(need, 0);
   EXPECT_NEAR(host->find("levelbarfill")->getScaleX(), static_cast<float>(held) / need, 0.01f) << exp;
+}
+
+// The level bar as drawn: the fill's colour stands apart from the back's,
+// and runs along the bar's middle for the share of the level's experience
+// held, the rest showing the back.
+TEST_F(FlowScreenshots, TheResultsLevelBarShowsItsShareInThePicture) {
+  atLevel(LevelType::MainLine, 16, 2);
+  player().level(5);
+  go::battleResultLayer(scene(), true, 3, ResultKind::Fought);
+  host->stepSeconds(2.5f);
+  const std::string exp = textOf("levelexp");
+  const float held = std::stof(exp.substr(0, exp.find('/'))), need = std::stof(exp.substr(exp.find('/') + 1));
+  ASSERT_GT(need, 0);
+  ASSERT_GT(held, 0);
+  ASSERT_LT(held, need);
+  eng::headless::HeadlessCanvas canvas(1.0f, false);
+  ASSERT_TRUE(canvas.ok());
+  canvas.draw();
+  const eng::Rect bar = screenBox(host->find("levelbarback"));
+  const float y = bar.getMidY();
+  const eng::Color4B full = canvas.pixelAt(bar.getMinX() + 4, y), empty = canvas.pixelAt(bar.getMaxX() - 4, y);
+  EXPECT_GT(std::abs(full.r - empty.r) + std::abs(full.g - empty.g) + std::abs(full.b - empty.b), 150)
+      << "the fill stands out from the back";
+  int filled = 0, inside = 0;
+  for (float x = bar.getMinX() + 3; x < bar.getMaxX() - 3; x += 1) {
+    ++inside;
+    if (drawingtest::near(canvas.pixelAt(x, y), full, 30)) ++filled;
+  }
+  EXPECT_NEAR(static_cast<float>(filled) / static_cast<float>(inside), held / need, 0.03f) << exp;
 }
 
 TEST_F(FlowScreenshots, ALostResultWithItsHints) {

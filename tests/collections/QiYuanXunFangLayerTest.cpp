@@ -6,6 +6,7 @@
 
 #include "CollectionTestSupport.h"
 #include "battleflow/FlowScreenTest.h"
+#include "engine/scene/Label.h"
 #include "src/core/Navigation.h"
 #include "tests/draws/DrawTestSupport.h"
 
@@ -23,6 +24,17 @@ class QiYuanXunFangLayerTest : public flowtest::FlowScreenTest {
     return screen<QiYuanXunFangLayer>();
   }
   int bag() { return rows(GameSchema::kQiYuanTemp, "1=1"); }
+  // Opens the dialog with points and silver for ten seeks and makes them,
+  // each finding a fortune at the first head.
+  void seekTenTimes() {
+    setStock(playerId, ResourceKind::FortunePoints, 1000);
+    setStock(playerId, ResourceKind::Silver, 10000000);
+    openDialog();
+    std::vector<int> rolls;
+    for (int i = 0; i < 10; ++i) rolls.insert(rolls.end(), {100, 100, 0});
+    ScriptedRolls scripted(rolls);
+    tap("shicibutton");
+  }
 };
 
 TEST_F(QiYuanXunFangLayerTest, OnlyTheGlowingHeadSeeksAndTheGlowFollowsTheFirstRoll) {
@@ -43,13 +55,7 @@ TEST_F(QiYuanXunFangLayerTest, OnlyTheGlowingHeadSeeksAndTheGlowFollowsTheFirstR
 }
 
 TEST_F(QiYuanXunFangLayerTest, ATenFoldSeekThenAPickUpMovesTheBagIntoTheFortunes) {
-  setStock(playerId, ResourceKind::FortunePoints, 1000);
-  setStock(playerId, ResourceKind::Silver, 10000000);
-  openDialog();
-  std::vector<int> rolls;
-  for (int i = 0; i < 10; ++i) rolls.insert(rolls.end(), {100, 100, 0});
-  ScriptedRolls scripted(rolls);
-  tap("shicibutton");
+  seekTenTimes();
   EXPECT_EQ(bag(), 10);
   EXPECT_EQ(host->findAll("xunfangbagicon").size(), 10u);
   tap("shiqubutton");
@@ -86,6 +92,36 @@ TEST_F(QiYuanXunFangLayerTest, ReopeningStartsAtHeadOne) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->currentHead(), 1);
   EXPECT_EQ(host->findAll("xunfangbagicon").size(), 1u) << "the bag lives in the save";
+}
+
+}  // namespace
+
+namespace {
+
+// After a ten-fold seek the player can tell what was found: each bag icon
+// names its fortune, and a tap near an icon's corner opens what it is.
+TEST_F(QiYuanXunFangLayerTest, EachFortuneFoundSaysWhatItIs) {
+  seekTenTimes();
+  const std::vector<eng::Node*> icons = host->findAll("xunfangbagicon");
+  ASSERT_EQ(icons.size(), 10u);
+  for (eng::Node* icon : icons) {
+    auto* name = dynamic_cast<eng::Label*>(icon->getChildByName("iconname"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->getString().empty());
+  }
+  const std::string third = static_cast<eng::Label*>(icons[2]->getChildByName("iconname"))->getString();
+  const eng::Rect back = screenBox(icons[2]->getChildByName("iconback"));
+  host->tapPoint({back.getMaxX() - 4, back.getMinY() + 4});
+  host->step();
+  eng::Node* source = host->find("getresourcelayer");
+  ASSERT_NE(source, nullptr) << "the tap shows what was found";
+  bool named = false;
+  source->walk([&](eng::Node* n) {
+    if (auto* l = dynamic_cast<eng::Label*>(n); l && l->getString().rfind(third, 0) == 0) named = true;
+    return true;
+  });
+  EXPECT_TRUE(named) << third;
+  EXPECT_EQ(bag(), 10) << "looking changes nothing";
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ void storyBattleAndSect2(HeadlessHost& host) {
   ASSERT_TRUE(host.tap("jumpstorybutton"));
   host.step();
   ASSERT_NE(layerOf<MenPaiSelectScene>(host.runningScene()), nullptr);
+  host.stepSeconds(0.6f);  // the choice takes taps once it has been seen
   ASSERT_TRUE(host.tap("headiconbutton", 2));
   ASSERT_TRUE(host.tap("startbutton"));
   host.step();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -39,6 +40,27 @@ class PlaceholderArtTest : public ::testing::Test {
     return s;
   }
 
+  // What shows at a point of the picture (its centre plus `at` of its size)
+  // drawn at `scale` over a whole screen of each of two colours.
+  std::array<Color4B, 2> seenOverTwoGrounds(const char* name, float scale = 1, eng::Vec2 at = {0, 0}) {
+    pictures.solid("under0.png", 640, 1136, kUnder[0]);
+    pictures.solid("under1.png", 640, 1136, kUnder[1]);
+    std::array<Color4B, 2> seen;
+    for (int i = 0; i < 2; ++i) {
+      scene->removeAllChildren();
+      Sprite* beneath = Sprite::create(i == 0 ? "under0.png" : "under1.png");
+      beneath->setPosition(320, 568);
+      scene->addChild(beneath, 0);
+      Sprite* s = add(name, 320, 568, 1);
+      s->setScale(scale);
+      canvas.draw();
+      const eng::Size z = s->getContentSize();
+      seen[i] = canvas.pixelAt(320 + at.x * z.width * scale, 568 + at.y * z.height * scale);
+    }
+    return seen;
+  }
+  static constexpr Color4B kUnder[2] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
+
   eng::headless::HeadlessHost host;
   drawingtest::PictureFolder pictures;
   eng::headless::HeadlessCanvas canvas;
@@ -57,6 +79,7 @@ TEST_F(PlaceholderArtTest, EveryBarShowsItsFillAtThirtyPercentBetweenItsBackAndC
       {"vipexpbarback.png", "vipexpbarfront.png", nullptr},
       {"dengjitiao1.png", "dengjitiao2.png", nullptr},
       {"shouyejingyantiao1.png", "shouyejingyantiao2.png", nullptr},
+      {"shenglidengji1.png", "shenglidengji2.png", nullptr},
       {"jingyandi.png", "jingyanshang.png", nullptr},
   };
   struct Drawn {
@@ -100,25 +123,27 @@ TEST_F(PlaceholderArtTest, PicturesLaidOverOthersLetWhatIsBeneathShow) {
       {"xiaozhushou.png", true},     {"shengliguangquan.png", true}, {"guanqiajiantou.png", true},
       {"zhenxingqipan.png", true},
   };
-  const Color4B under[2] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
-  pictures.solid("under0.png", 640, 1136, under[0]);
-  pictures.solid("under1.png", 640, 1136, under[1]);
+  const Color4B* under = kUnder;
   for (const Case& c : cases) {
-    Color4B seen[2];
-    for (int i = 0; i < 2; ++i) {
-      scene->removeAllChildren();
-      Sprite* beneath = Sprite::create(i == 0 ? "under0.png" : "under1.png");
-      beneath->setPosition(320, 568);
-      scene->addChild(beneath, 0);
-      add(c.name, 320, 568, 1);
-      canvas.draw();
-      seen[i] = canvas.pixelAt(320, 568);
-    }
+    const std::array<Color4B, 2> seen = seenOverTwoGrounds(c.name);
     if (c.clear) {
       EXPECT_TRUE(near(seen[0], under[0]) && near(seen[1], under[1])) << c.name << " hides its middle";
     } else {
       EXPECT_GT(distance(seen[0], seen[1]), 120) << c.name << " shows nothing of what is beneath";
       EXPECT_GT(distance(seen[0], under[0]), 40) << c.name << " is not drawn at all";
+    }
+  }
+}
+
+// A battle's effects burst over the figures' names and bars, scaled up as
+// the skills play them: most of what lies beneath shows through them, all
+// over them.
+TEST_F(PlaceholderArtTest, BattleEffectsLeaveWhatTheyCrossReadable) {
+  for (const char* name : {"texiao3-1.png", "texiao0-1.png", "texiao001.png", "deadani5.png", "buffbaoji.png"}) {
+    for (const eng::Vec2& at : {eng::Vec2(0, 0), eng::Vec2(0.25f, 0.25f), eng::Vec2(-0.45f, 0.1f)}) {
+      const std::array<Color4B, 2> seen = seenOverTwoGrounds(name, 1.8f, at);
+      EXPECT_GT(distance(seen[0], seen[1]), distance(kUnder[0], kUnder[1]) * 7 / 10)
+          << name << " at " << at.x << "," << at.y << " hides what it crosses";
     }
   }
 }

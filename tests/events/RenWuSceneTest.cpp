@@ -10,6 +10,8 @@
 #include "engine/platform/NotificationCenter.h"
 #include "engine/scene/Label.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Label.h"
+#include "src/core/TextFormat.h"
 #include "src/core/SettingsKeys.h"
 #include "src/core/SoundHelper.h"
 #include "src/core/GameKinds.h"
@@ -188,6 +190,21 @@ TEST_F(RenWuSceneTest, AClaimPaysMovesTheRowToTheBottomAndRaisesThePoints) {
   tap("meiriyilingqubutton", 8);
   host->step();
   EXPECT_EQ(toast(), "今日奖励已经领取");
+}
+
+// A quest counted past its goal reads as the goal reached, not beyond it.
+TEST_F(RenWuSceneTest, ProgressPastTheGoalReadsAsTheGoal) {
+  const int target = eventtest::taskColumn(playerId, 8, "targetnumber");
+  ASSERT_GT(target, 0);
+  for (const int progress : {target - 1, target, target + 2}) {
+    SCOPED_TRACE(progress);
+    quest(8, progress);
+    openQuests();
+    eng::Node* shown = descendant(host->find("meiriboard", 8), "meirijindu");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(static_cast<eng::Label*>(shown)->getString(),
+              core::textf("进度:%i/%i", std::min(progress, target), target));
+  }
 }
 
 TEST_F(RenWuSceneTest, ChestsAnswerInOrderAndTheStaminaChestPaysItsStamina) {

@@ -96,6 +96,17 @@ TEST_F(EventScreenshots, EveryOtherPageAndTheGiftsReveal) {
     EXPECT_EQ(textOf("huodongtitle"), c.title);
     textsInsideBoards("huodongrow");
     EXPECT_TRUE(inside(worldBox(host->find("huodongdescription")), {0, 0, 640, 1136})) << c.file;
+    // Each row's title clear of its row's cells.
+    if (c.page == 1 || c.page == 5) EXPECT_FALSE(host->findAll("huodongrowtitle").empty()) << c.file;
+    for (eng::Node* title : host->findAll("huodongrowtitle"))
+      for (eng::Node* cell : title->getParent()->getChildren())
+        if (cell != title && cell->getChildByName("cellpicture")) expectApart(title, cell);
+    // Each amount within its own cell's width, so two never run together.
+    for (eng::Node* amount : host->findAll("cellamount")) {
+      const eng::Rect a = worldBox(amount), cell = worldBox(amount->getParent());
+      EXPECT_GE(a.getMinX(), cell.getMinX()) << c.file << " " << static_cast<eng::Label*>(amount)->getString();
+      EXPECT_LE(a.getMaxX(), cell.getMaxX()) << c.file << " " << static_cast<eng::Label*>(amount)->getString();
+    }
   }
   EXPECT_TRUE(dotShows("xinshougoumaibutton", 1));
   tap("xinshougoumaibutton", 1);

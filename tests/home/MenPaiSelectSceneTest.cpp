@@ -8,6 +8,7 @@
 #include "src/core/SoundHelper.h"
 #include "src/home/HomeScene.h"
 #include "src/home/MenPaiSelectScene.h"
+#include "src/home/StoryScene.h"
 #include "src/rules/GuideRules.h"
 #include "tests/home/HubTest.h"
 
@@ -16,10 +17,16 @@ namespace {
 class MenPaiSelectSceneTest : public hometest::HubTest {
  protected:
   static int effects(const char* file) { return played("playEffect", file); }
+  // The choice as a player meets it: shown, and looked at before a tap.
+  MenPaiSelectScene* shown() {
+    MenPaiSelectScene* scene = show<MenPaiSelectScene>();
+    host->stepSeconds(0.6f);
+    return scene;
+  }
 };
 
 TEST_F(MenPaiSelectSceneTest, BeforeTheFirstRebirthTheFourthSectIsLockedAndOnlyToasts) {
-  MenPaiSelectScene* scene = show<MenPaiSelectScene>();
+  MenPaiSelectScene* scene = shown();
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(has("menpailock"));
   eng::AudioEngine::getInstance()->clearCalls();
@@ -35,7 +42,7 @@ TEST_F(MenPaiSelectSceneTest, BeforeTheFirstRebirthTheFourthSectIsLockedAndOnlyT
 
 TEST_F(MenPaiSelectSceneTest, AfterARebirthTheFourthSectIsChosenLikeTheOthers) {
   player().set("zhuansheng", "1");
-  MenPaiSelectScene* scene = show<MenPaiSelectScene>();
+  MenPaiSelectScene* scene = shown();
   EXPECT_FALSE(has("menpailock"));
   tap("headiconbutton", 4);
   EXPECT_EQ(scene->selectedSect(), 4);
@@ -44,7 +51,7 @@ TEST_F(MenPaiSelectSceneTest, AfterARebirthTheFourthSectIsChosenLikeTheOthers) {
 
 TEST_F(MenPaiSelectSceneTest, AHeadSelectsItsSectAndTheStartButtonCommitsItOnce) {
   player().set("menpai", "3").set("skillpointsum", "12").set("skill2level", "4");
-  MenPaiSelectScene* scene = show<MenPaiSelectScene>();
+  MenPaiSelectScene* scene = shown();
   EXPECT_EQ(scene->selectedSect(), 1) << "the screen opens on sect 1 whatever the player's sect";
   eng::AudioEngine::getInstance()->clearCalls();
   tap("headiconbutton", 2);
@@ -73,7 +80,7 @@ TEST_F(MenPaiSelectSceneTest, WithSoundOffNothingSoundsAndTheTrackStays) {
   Settings::setSoundOn(false);
   g_bgno = 2;
   eng::AudioEngine::getInstance()->clearCalls();
-  show<MenPaiSelectScene>();
+  shown();
   tap("headiconbutton", 3);
   tap("startbutton");
   EXPECT_TRUE(eng::AudioEngine::getInstance()->calls().empty());
@@ -81,9 +88,41 @@ TEST_F(MenPaiSelectSceneTest, WithSoundOffNothingSoundsAndTheTrackStays) {
 }
 
 TEST_F(MenPaiSelectSceneTest, TouchesOutsideTheHeadsAndTheStartButtonAreNotClaimed) {
-  MenPaiSelectScene* scene = show<MenPaiSelectScene>();
+  MenPaiSelectScene* scene = shown();
   EXPECT_FALSE(host->tapPoint({320, 568}));
   EXPECT_EQ(scene->selectedSect(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The start button lies where the story's pages took their taps: a player
+// tapping through the story, quickly, on that spot, picks no sect unseen;
+// once the choice has been on screen half a second, the same spot starts it.
+TEST_F(MenPaiSelectSceneTest, TapsMeantForTheStoryChooseNoSect) {
+  const eng::Vec2 at(320 - 110, 96 - 35);  // near the start button's lower left corner
+  show<StoryScene>();
+  host->stepSeconds(6);
+  for (int i = 0; i < 3000 && !screen<MenPaiSelectScene>(); ++i) {
+    host->tapPoint(at);
+    host->stepSeconds(0.1f);
+  }
+  ASSERT_NE(screen<MenPaiSelectScene>(), nullptr);
+  ASSERT_TRUE(GameTest::screenBox(host->find("startbutton")).containsPoint(at)) << "the spot lies on the start button";
+  for (int i = 0; i < 3; ++i) {
+    host->tapPoint(at);
+    host->tapPoint(at);
+    host->stepSeconds(0.1f);
+  }
+  EXPECT_TRUE(has("startbutton"));
+  EXPECT_EQ(held().column("menpaiselected"), 0) << "no sect chosen by the story's taps";
+  EXPECT_NE(screen<MenPaiSelectScene>(), nullptr);
+  host->stepSeconds(0.3f);
+  host->tapPoint(at);
+  EXPECT_EQ(held().column("menpaiselected"), 1) << "the choice seen, the start button starts it";
+  host->step();
+  EXPECT_NE(screen<HomeScene>(), nullptr);
 }
 
 }  // namespace

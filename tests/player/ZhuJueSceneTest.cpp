@@ -168,6 +168,7 @@ TEST_F(ZhuJueSceneTest, TheSectChangeChargesOnceWithTheSectItStarts) {
   host->tapPoint(confirm);
   host->step();
   ASSERT_TRUE(has("startbutton"));
+  host->stepSeconds(0.6f);  // the choice takes taps once it has been seen
   tap("headiconbutton", 3);
   const eng::Vec2 start = eng::headless::HeadlessHost::worldCentre(host->find("startbutton"));
   host->tapPoint(start);
@@ -200,7 +201,7 @@ TEST(ZhuJueSceneChild, ChangesSect) {
     host->tap("zhuanzhibutton");
     host->tap("zhuanzhiyesbutton");
     // The player looks over the sects before picking one.
-    host->stepSeconds(0.5f);
+    host->stepSeconds(0.6f);
     host->tap("headiconbutton", 2);
     host->stepSeconds(0.5f);
     host->tap("startbutton");

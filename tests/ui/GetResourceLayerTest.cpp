@@ -319,6 +319,16 @@ TEST_F(GetResourceLayerTest, SevenSourcesLookRight) {
                 go->getPositionX() - go->getContentSize().width / 2)
           << text->getString();
     }
+    // Each source's words stand out from their row's plate, as drawn.
+    canvas.draw();
+    for (eng::Node* row : host->findAll("sourcerow")) {
+      auto* text = static_cast<eng::Label*>(row->getChildByName("sourcetext"));
+      const eng::Rect plate = screenBox(row);
+      if (plate.getMinY() < 270 || plate.getMaxY() > 890) continue;  // beyond the list's band, not drawn
+      const eng::Color4B p = canvas.pixelAt(plate.getMinX() + 12, plate.getMinY() + 12);
+      const eng::Color4B t = text->getTextColor();
+      EXPECT_GT(std::abs(p.r - t.r) + std::abs(p.g - t.g) + std::abs(p.b - t.b), 300) << text->getString();
+    }
     auto* description = static_cast<eng::Label*>(host->find("description"));
     EXPECT_GT(description->getPositionY() - description->getContentSize().height,
               host->find("separator")->getPositionY());

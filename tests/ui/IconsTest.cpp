@@ -135,6 +135,25 @@ TEST_F(IconsTest, AFortuneShowsItsNameOrItsLevelOnItsColoursBack) {
             GameDataHelper::getZhuangBeiMiJiNameColor(1));
 }
 
+// Where a fortune's icon shows its level (found, dropped, worn), its name in
+// its colour reads across the icon's top as well, inside the icon.
+TEST_F(IconsTest, AFortuneShowingItsLevelNamesItselfToo) {
+  for (bool plain : {true, false}) {
+    SCOPED_TRACE(plain);
+    eng::Sprite* icon = GameDataHelper::getQiYuanIcon(1, true, 7, true, plain);
+    EXPECT_EQ(textIn(icon, "iconlabel"), "Lv.7");
+    auto* name = static_cast<eng::Label*>(icon->getChildByName("iconname"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "路遇侠客");
+    EXPECT_EQ(name->getTextColor(), GameDataHelper::getZhuangBeiMiJiNameColor(1));
+    const float h = icon->getChildByName("iconback")->getContentSize().height;
+    EXPECT_GT(name->getPositionY(), 0) << "over the level, at the top";
+    EXPECT_LT(name->getPositionY() + name->getContentSize().height * name->getScale() / 2, h / 2 + 1) << "inside";
+  }
+  EXPECT_EQ(GameDataHelper::getQiYuanIcon(1, true, 7, false, false)->getChildByName("iconname"), nullptr)
+      << "a name alone stays the label";
+}
+
 TEST_F(IconsTest, EachFortunePictureAnimatesOnItsOwn) {
   eng::Sprite* a = GameDataHelper::getQiYuanIcon(2, false, 1, false, false);
   scene->addChild(a);

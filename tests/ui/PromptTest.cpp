@@ -4,6 +4,8 @@
 
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "host/headless/HeadlessCanvas.h"
 #include "src/ui/Prompt.h"
 #include "src/ui/Screen.h"
 #include "tests/support/GameTest.h"
@@ -72,6 +74,30 @@ TEST_F(PromptTest, TheWordsStayInsideThePanelClearOfTheCloseAndTheButtons) {
     EXPECT_TRUE(found.empty()) << support::describe(found);
   }
   snapshot("prompt-long-with-close");
+}
+
+// The assistant's box is whole: what the screen beneath shows does not show
+// through it anywhere across its width, left of the words as under them.
+TEST_F(PromptTest, TheScreenBeneathDoesNotShowThroughTheBox) {
+  eng::headless::HeadlessCanvas canvas(1.0f, false);
+  ASSERT_TRUE(canvas.ok());
+  std::vector<eng::Color4B> seen[2];
+  const eng::Color4B beneath[2] = {{255, 0, 255, 255}, {0, 255, 0, 255}};
+  for (int k = 0; k < 2; ++k) {
+    EmptyScreen* screen = show<EmptyScreen>();
+    screen->root()->addChild(eng::LayerColor::create(beneath[k]), -10);
+    host->step();
+    ui::showPrompt(screen, "prompt", 50, "确定吗？", {"promptyes", "确定", 30, nullptr}, {"promptno", "取消", 30, nullptr});
+    host->stepSeconds(0.3f);
+    canvas.draw();
+    const eng::Rect box = worldBox(host->find("prompttext")->getParent());
+    for (float f : {0.05f, 0.2f, 0.35f, 0.5f, 0.65f, 0.8f, 0.95f})
+      for (float g : {0.15f, 0.85f}) seen[k].push_back(canvas.pixelAt(box.getMinX() + f * box.size.width, box.getMinY() + g * box.size.height));
+  }
+  for (size_t i = 0; i < seen[0].size(); ++i) {
+    const eng::Color4B &a = seen[0][i], &b = seen[1][i];
+    EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "point " << i << " shows the screen beneath";
+  }
 }
 
 }  // namespace
