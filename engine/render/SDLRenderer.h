@@ -65,6 +65,9 @@ class SDLRenderer : public Renderer {
   void forgetLastFrame() { _frameLost = true; }
   // The pixels the last frame drew (all of them without the setting above).
   SDL_Rect lastDamage() const { return _lastDamage; }
+  // The same as rectangles that never overlap, each repainted on its own
+  // (none when nothing changed).
+  const std::vector<SDL_Rect>& lastDamageRects() const { return _lastDamageRects; }
   int outputWidth() const { return _outW; }
   int outputHeight() const { return _outH; }
   // Pixels per design unit, and where the design area sits in the output.
@@ -107,6 +110,13 @@ class SDLRenderer : public Renderer {
   SDL_Rect toPixelRect(const Rect& worldRect) const;
   void drawQuadNow(Texture2D* texture, const Rect& src, bool srcRotated, const AffineTransform& world,
                    const Size& size, const Color4B& color, bool flipX, bool flipY);
+  // Whether a frame's texels lie wholly inside its picture, so the software
+  // frame draws it itself, exactly however it is cut.
+  static bool texelsInside(Texture2D* texture, const Rect& src, bool srcRotated);
+  // A quad that is not upright, or whose frame is packed on its side, drawn
+  // in software through the map from its pixels to its texels.
+  void drawMapped(Texture2D* texture, const Rect& src, bool srcRotated, const AffineTransform& world,
+                  const Size& size, const Color4B& color, bool flipX, bool flipY, BlitMode mode);
   void fillNow(const AffineTransform& world, const Size& size, const Color4B& color);
   // Keeps a drawing of the frame being recorded, with the pixels it may reach.
   void record(DrawCommand c);
@@ -151,6 +161,7 @@ class SDLRenderer : public Renderer {
   std::vector<int> _clipIds;  // the recorded clip regions pushed and not yet popped
   SDL_Rect _damage{0, 0, 0, 0};  // what the frame being drawn repaints
   SDL_Rect _lastDamage{0, 0, 0, 0};
+  std::vector<SDL_Rect> _lastDamageRects;
   SDL_Rect _designArea{0, 0, 0, 0};
   Color4B _clearColor{0, 0, 0, 255};
   // 12 MB: a battle's figures at a few sizes each, and what a long battle's
