@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchWindow.h"
 #include "bench/ResidentSize.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
@@ -194,45 +195,15 @@ void BM_StoryBattleFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_StoryBattleFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A window of the size the desktop host opens on an 800 x 1200 display (run
-// under xvfb-run), drawn by `play` as the desktop host presents it.
-template <class Play>
-void inWindow(benchmark::State& state, Play&& play) {
-  const char* driver = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : nullptr;
-  if (!driver || (std::string(driver) != "x11" && std::string(driver) != "wayland")) {
-    // SDL's stand-in drivers open no window anyone sees.
-    state.SkipWithError("no display to open a window on (run under xvfb-run)");
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return;
-  }
-  SDL_Window* window = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 608, 1079, 0);
-  {
-    BattleGame game;
-    auto renderer = window ? eng::SDLRenderer::createForWindow(window, {640, 1136}) : nullptr;
-    if (!renderer) {
-      state.SkipWithError("no renderer for the window");
-    } else {
-      eng::Director::getInstance()->setRenderer(renderer.get());
-      play(game, [&] {
-        SDL_PumpEvents();
-        game.host.step();
-      });
-      eng::Director::getInstance()->setRenderer(nullptr);
-    }
-  }
-  if (window) SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 // The 6 v 6 battle in a window.
 void BM_BattleFrameInWindow(benchmark::State& state) {
-  inWindow(state, [&](BattleGame& game, auto&& frame) { playFramed(state, game, frame, false); });
+  inWindow<BattleGame>(state, [&](BattleGame& game, auto&& frame) { playFramed(state, game, frame, false); });
 }
 BENCHMARK(BM_BattleFrameInWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The opening story's battle in a window.
 void BM_StoryBattleFrameInWindow(benchmark::State& state) {
-  inWindow(state, [&](BattleGame& game, auto&& frame) { playStory(state, game, frame); });
+  inWindow<BattleGame>(state, [&](BattleGame& game, auto&& frame) { playStory(state, game, frame); });
 }
 BENCHMARK(BM_StoryBattleFrameInWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 

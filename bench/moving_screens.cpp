@@ -4,7 +4,8 @@
 // level 40, silver and gold, growth goods, thirty heroes and a bag of items.
 // Each screen is opened and settled, then 240 frames are stepped and drawn
 // in software at the design size, each frame's CPU time taken; with the
-// share of frames drawn and the repainted box (pixels) of the last one.
+// share of frames drawn and the repainted box (pixels) of the last one.  The
+// events pages and the result page also in a window (under xvfb-run).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "bench/BenchWindow.h"
 #include "engine/platform/Director.h"
 #include "engine/render/SDLRenderer.h"
 #include "host/headless/HeadlessCanvas.h"
@@ -32,7 +34,7 @@ double threadCpuMs() {
 
 struct PlayedGame {
   BenchGame game;
-  eng::headless::HeadlessCanvas canvas{1.0f, true};
+  eng::headless::HeadlessHost& host = game.host;
   PlayedGame() {
     const int id = game.player;
     for (int guard = 0; guard < 400; ++guard) {
@@ -55,11 +57,10 @@ struct PlayedGame {
   }
 };
 
-template <class Open>
-void movingFrames(benchmark::State& state, Open&& open) {
-  PlayedGame p;
+template <class Open, class Frame>
+void measureFrames(benchmark::State& state, PlayedGame& p, Open&& open, Frame&& frame) {
   open();
-  p.game.host.step(90);  // openings, fly-ins and fades settle
+  for (int n = 0; n < 90; ++n) frame();  // openings, fly-ins and fades settle
   eng::Director* director = eng::Director::getInstance();
   std::vector<double> ms;
   uint64_t drawn = 0;
@@ -67,7 +68,7 @@ void movingFrames(benchmark::State& state, Open&& open) {
     const uint64_t f0 = director->getDrawnFrames();
     for (int n = 0; n < 240; ++n) {
       const double t0 = threadCpuMs();
-      p.game.host.step();
+      frame();
       ms.push_back(threadCpuMs() - t0);
     }
     drawn += director->getDrawnFrames() - f0;
@@ -79,8 +80,22 @@ void movingFrames(benchmark::State& state, Open&& open) {
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
   state.counters["drawn_share"] = static_cast<double>(drawn) / static_cast<double>(ms.size());
-  const SDL_Rect box = p.canvas.renderer()->lastDamage();
-  state.counters["repaint_box_px"] = static_cast<double>(box.w) * box.h;
+  if (auto* r = dynamic_cast<eng::SDLRenderer*>(director->getRenderer())) {
+    const SDL_Rect box = r->lastDamage();
+    state.counters["repaint_box_px"] = static_cast<double>(box.w) * box.h;
+  }
+}
+
+template <class Open>
+void movingFrames(benchmark::State& state, Open&& open) {
+  PlayedGame p;
+  eng::headless::HeadlessCanvas canvas{1.0f, true};
+  measureFrames(state, p, open, [&] { p.host.step(); });
+}
+
+template <class Open>
+void movingFramesInWindow(benchmark::State& state, Open&& open) {
+  inWindow<PlayedGame>(state, [&](PlayedGame& p, auto&& frame) { measureFrames(state, p, open, frame); });
 }
 
 void openDestination(const char* name) {
@@ -101,6 +116,13 @@ void BM_MovingFrameEventsPage(benchmark::State& state) {
   const int page = static_cast<int>(state.range(0));
   movingFrames(state, [page] { go::huoDongScene(page); });
 }
+void BM_MovingFrameResultPageInWindow(benchmark::State& state) {
+  movingFramesInWindow(state, [] { openDestination("battleResultLayer"); });
+}
+void BM_MovingFrameEventsPageInWindow(benchmark::State& state) {
+  const int page = static_cast<int>(state.range(0));
+  movingFramesInWindow(state, [page] { go::huoDongScene(page); });
+}
 
 }  // namespace
 
@@ -108,3 +130,5 @@ BENCHMARK(BM_MovingFrameResultPage)->Unit(benchmark::kMillisecond)->Iterations(1
 BENCHMARK(BM_MovingFrameLevelUp)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MovingFrameMeridians)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MovingFrameEventsPage)->Arg(1)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MovingFrameResultPageInWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MovingFrameEventsPageInWindow)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);

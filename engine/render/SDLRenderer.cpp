@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -320,6 +321,9 @@ void SDLRenderer::clearUnlessCovered(const SDL_Rect* opaqueCover) {
 }
 
 void SDLRenderer::endFrame() {
+  // Only what this frame repainted goes to the window, unless the frame was
+  // drawn whole or the window may have lost its picture.
+  const bool presentAll = !_recording || _frameLost;
   if (_recording) {
     _recording = false;
     const SDL_Rect whole{0, 0, _drawW, _drawH};
@@ -342,60 +346,103 @@ void SDLRenderer::endFrame() {
   _frameLost = false;
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_RenderPresent(_renderer);
-  if (_window && _target) presentToWindow();
+  if (_window && _target) presentToWindow(presentAll ? nullptr : &_lastDamageRects);
 }
 
-void SDLRenderer::presentToWindow() {
+namespace {
+
+// Nearest-pixel stretching of `from` (the whole frame) into `area` of `into`,
+// for the pixels of `part` (inside `area`) only: each pixel takes the frame
+// pixel under its centre, so a part stretched alone equals the same part of
+// the whole stretched.  Both pictures 32-bit.
+void stretchPart(const SDL_Surface* from, SDL_Surface* into, const SDL_Rect& area, const SDL_Rect& part,
+                 std::vector<int>& columns) {
+  if (part.w <= 0 || part.h <= 0) return;
+  const int64_t sw = from->w, sh = from->h, aw = area.w, ah = area.h;
+  columns.resize(static_cast<std::size_t>(part.w));
+  for (int i = 0; i < part.w; ++i)
+    columns[static_cast<std::size_t>(i)] = static_cast<int>(((part.x - area.x + i) * int64_t{2} + 1) * sw / (2 * aw));
+  for (int y = part.y; y < part.y + part.h; ++y) {
+    const int64_t sy = ((y - area.y) * int64_t{2} + 1) * sh / (2 * ah);
+    const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) + sy * from->pitch);
+    auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(into->pixels) + static_cast<int64_t>(y) * into->pitch) +
+              part.x;
+    if (aw == sw) {
+      std::memcpy(d, s + columns[0], static_cast<std::size_t>(part.w) * 4);
+      continue;
+    }
+    for (int i = 0; i < part.w; ++i) d[i] = s[columns[static_cast<std::size_t>(i)]];
+  }
+}
+
+}  // namespace
+
+void SDLRenderer::presentToWindow(const std::vector<SDL_Rect>* changed) {
   SDL_Surface* out = SDL_GetWindowSurface(_window);
   if (!out) return;
-  if (out->w != _outW || out->h != _outH) outputResized();
+  if (out->w != _outW || out->h != _outH) {
+    outputResized();
+    changed = nullptr;
+  }
   const SDL_Rect area{static_cast<int>(std::lround(_winOffX)), static_cast<int>(std::lround(_winOffY)),
                       static_cast<int>(std::lround(_designSize.width * _winScale)),
                       static_cast<int>(std::lround(_designSize.height * _winScale))};
   if (area.w <= 0 || area.h <= 0) return;
-  // The bars: what the area leaves of the window.
-  const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
-  const SDL_Rect bars[4] = {{0, 0, out->w, area.y},
-                            {0, area.y + area.h, out->w, out->h - area.y - area.h},
-                            {0, area.y, area.x, area.h},
-                            {area.x + area.w, area.y, out->w - area.x - area.w, area.h}};
-  for (const SDL_Rect& b : bars) {
-    if (b.w > 0 && b.h > 0) SDL_FillRect(out, &b, black);
-  }
-  // A window of 32-bit pixels without alpha has the frame's layout: its
-  // pixels are taken as the frame's format, so the stretch writes them
-  // directly, without a conversion after it.
-  SDL_Surface* into = out;
-  SDL_Surface* alias = nullptr;
-  if (out->format->format != _target->format->format && out->format->BytesPerPixel == 4 &&
-      out->format->Rmask == _target->format->Rmask && out->format->Gmask == _target->format->Gmask &&
-      out->format->Bmask == _target->format->Bmask) {
-    alias = SDL_CreateRGBSurfaceWithFormatFrom(out->pixels, out->w, out->h, 32, out->pitch, _target->format->format);
-    if (alias) into = alias;
-  }
-  // Nearest-pixel stretching: a smoothing one costs about twice the frame's
-  // drawing on a processor that draws everything else too.
-  SDL_Rect to = area;
-  if (into->format->format == _target->format->format) {
-    if (area.w == _target->w && area.h == _target->h) {
-      SDL_BlitSurface(_target, nullptr, into, &to);
-    } else {
-      SDL_SoftStretch(_target, nullptr, into, &to);
+  // The window's parts that show the frame's changed pixels (a pixel wider
+  // each way for the stretch's rounding), or the whole area with its bars.
+  std::vector<SDL_Rect> parts;
+  if (changed) {
+    for (const SDL_Rect& c : *changed) {
+      const int64_t sw = _target->w, sh = _target->h;
+      const int x0 = static_cast<int>(c.x * int64_t{area.w} / sw) - 1;
+      const int x1 = static_cast<int>(((c.x + c.w) * int64_t{area.w} + sw - 1) / sw) + 1;
+      const int y0 = static_cast<int>(c.y * int64_t{area.h} / sh) - 1;
+      const int y1 = static_cast<int>(((c.y + c.h) * int64_t{area.h} + sh - 1) / sh) + 1;
+      const SDL_Rect part = intersect({area.x + x0, area.y + y0, x1 - x0, y1 - y0}, area);
+      if (part.w > 0 && part.h > 0) parts.push_back(part);
     }
+    if (parts.empty()) return;
   } else {
-    // Another layout: stretched in the frame's own format, then converted.
-    if (!_stretched || _stretched->w != area.w || _stretched->h != area.h) {
-      if (_stretched) SDL_FreeSurface(_stretched);
-      _stretched = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, _target->format->format);
+    // The bars: what the area leaves of the window.
+    const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
+    const SDL_Rect bars[4] = {{0, 0, out->w, area.y},
+                              {0, area.y + area.h, out->w, out->h - area.y - area.h},
+                              {0, area.y, area.x, area.h},
+                              {area.x + area.w, area.y, out->w - area.x - area.w, area.h}};
+    for (const SDL_Rect& b : bars) {
+      if (b.w > 0 && b.h > 0) SDL_FillRect(out, &b, black);
     }
-    if (_stretched) {
-      SDL_SetSurfaceBlendMode(_stretched, SDL_BLENDMODE_NONE);
-      SDL_SoftStretch(_target, nullptr, _stretched, nullptr);
-      SDL_BlitSurface(_stretched, nullptr, out, &to);
+    parts.push_back(area);
+  }
+  // A window of 32-bit pixels in the frame's layout (alpha aside) takes the
+  // stretch directly; another goes through a copy at the window's size,
+  // converted part by part.
+  const bool direct = out->format->BytesPerPixel == 4 && out->format->Rmask == _target->format->Rmask &&
+                      out->format->Gmask == _target->format->Gmask && out->format->Bmask == _target->format->Bmask;
+  SDL_Surface* into = out;
+  if (!direct) {
+    if (!_stretched || _stretched->w != out->w || _stretched->h != out->h) {
+      if (_stretched) SDL_FreeSurface(_stretched);
+      _stretched = SDL_CreateRGBSurfaceWithFormat(0, out->w, out->h, 32, _target->format->format);
+      if (_stretched) SDL_SetSurfaceBlendMode(_stretched, SDL_BLENDMODE_NONE);
+    }
+    if (!_stretched) return;
+    into = _stretched;
+  }
+  const bool locked = SDL_MUSTLOCK(into) && SDL_LockSurface(into) == 0;
+  for (const SDL_Rect& part : parts) stretchPart(_target, into, area, part, _stretchColumns);
+  if (locked) SDL_UnlockSurface(into);
+  if (!direct) {
+    for (SDL_Rect part : parts) {
+      SDL_Rect to = part;
+      SDL_BlitSurface(_stretched, &part, out, &to);
     }
   }
-  if (alias) SDL_FreeSurface(alias);
-  SDL_UpdateWindowSurface(_window);
+  if (changed) {
+    SDL_UpdateWindowSurfaceRects(_window, parts.data(), static_cast<int>(parts.size()));
+  } else {
+    SDL_UpdateWindowSurface(_window);
+  }
 }
 
 template <class Fn>

@@ -62,7 +62,7 @@ class SDLRenderer : public Renderer {
     _frameLost = true;
   }
   // The next frame draws everything again.
-  void forgetLastFrame() { _frameLost = true; }
+  void forgetLastFrame() override { _frameLost = true; }
   // The pixels the last frame drew (all of them without the setting above).
   SDL_Rect lastDamage() const { return _lastDamage; }
   // The same as rectangles that never overlap, each repainted on its own
@@ -101,8 +101,9 @@ class SDLRenderer : public Renderer {
   SDLRenderer() = default;
   void setup(const Size& designSize);
   SDL_FPoint toPixel(const AffineTransform& m, float x, float y) const;
-  // The software frame into the window, stretched to its letterbox.
-  void presentToWindow();
+  // The software frame into the window, stretched to its letterbox: only
+  // the window's parts showing `changed` (frame pixels), or all of it.
+  void presentToWindow(const std::vector<SDL_Rect>* changed);
   // Draws `from` of an ARGB picture one to one over `to` of the frame,
   // within the clip (software drawing only).
   void drawPixels(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& to, const Color4B& color,
@@ -135,6 +136,7 @@ class SDLRenderer : public Renderer {
   SDL_Renderer* _renderer = nullptr;
   SDL_Surface* _target = nullptr;  // what the software renderer draws into
   SDL_Surface* _stretched = nullptr;  // the frame at the window's size, when its format differs
+  std::vector<int> _stretchColumns;   // the frame column under each window column of a part
   // Where the design sits in the window, when the frame is drawn elsewhere
   // (a software frame presented into a window).
   float _winScale = 1, _winOffX = 0, _winOffY = 0;
