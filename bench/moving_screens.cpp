@@ -58,7 +58,7 @@ struct PlayedGame {
 };
 
 template <class Open, class Frame>
-void measureFrames(benchmark::State& state, PlayedGame& p, Open&& open, Frame&& frame) {
+void measureFrames(benchmark::State& state, Open&& open, Frame&& frame) {
   open();
   for (int n = 0; n < 90; ++n) frame();  // openings, fly-ins and fades settle
   eng::Director* director = eng::Director::getInstance();
@@ -90,12 +90,12 @@ template <class Open>
 void movingFrames(benchmark::State& state, Open&& open) {
   PlayedGame p;
   eng::headless::HeadlessCanvas canvas{1.0f, true};
-  measureFrames(state, p, open, [&] { p.host.step(); });
+  measureFrames(state, open, [&] { p.host.step(); });
 }
 
 template <class Open>
 void movingFramesInWindow(benchmark::State& state, Open&& open) {
-  inWindow<PlayedGame>(state, [&](PlayedGame& p, auto&& frame) { measureFrames(state, p, open, frame); });
+  inWindow<PlayedGame>(state, [&](PlayedGame&, auto&& frame) { measureFrames(state, open, frame); });
 }
 
 void openDestination(const char* name) {

@@ -1,9 +1,5 @@
 #include "engine/platform/Director.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -26,16 +22,7 @@ Director* Director::getInstance() {
 Director::Director()
     : _dispatcher(std::make_unique<EventDispatcher>()),
       _actions(std::make_unique<ActionManager>()),
-      _scheduler(std::make_unique<Scheduler>()) {
-#ifdef __GLIBC__
-  // Pictures (stretched copies, placeholders, text) come and go by the
-  // hundred kilobytes.  Each is mapped on its own and given back when
-  // freed; by default the allocator raises this line after the first big
-  // free and keeps such pictures in its heap, whose freed pieces then stay
-  // resident (8 MB over the opening story's battle).
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-}
+      _scheduler(std::make_unique<Scheduler>()) {}
 
 void Director::runWithScene(Scene* scene) {
   if (!scene) return;

@@ -166,9 +166,11 @@ class SDLRenderer : public Renderer {
   std::vector<SDL_Rect> _lastDamageRects;
   SDL_Rect _designArea{0, 0, 0, 0};
   Color4B _clearColor{0, 0, 0, 255};
-  // 12 MB: a battle's figures at a few sizes each, and what a long battle's
-  // effects leave is let go before it weighs on the process.
-  ScaledCopyCache _scaled{12u << 20};
+  // 8 MB: a battle's figures at a few sizes each, and what a long battle's
+  // effects leave is let go before it weighs on the process (12 MB kept 8
+  // more resident through the opening story's battle, as the heap's freed
+  // pieces, and drew no faster).
+  ScaledCopyCache _scaled{8u << 20};
 };
 
 }  // namespace eng
