@@ -14,6 +14,7 @@
 #include "engine/render/SDLRenderer.h"
 #include "host/headless/HeadlessCanvas.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/support/FramePixels.h"
 
 namespace {
 
@@ -53,17 +54,6 @@ Color4B halo(int x, int y) {
   return x > 120 && y < 40 ? Color4B(0, 0, 0, 0) : Color4B(250, static_cast<uint8_t>(x), 60, a);
 }
 
-std::vector<uint32_t> pixelsOf(const eng::SDLRenderer& r) {
-  std::vector<uint32_t> out;
-  out.reserve(static_cast<std::size_t>(r.outputWidth()) * r.outputHeight());
-  for (int y = 0; y < r.outputHeight(); ++y)
-    for (int x = 0; x < r.outputWidth(); ++x) {
-      const Color4B c = r.pixelAt(x, y);
-      out.push_back(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
-    }
-  return out;
-}
-
 int64_t repainted(const eng::SDLRenderer& r) {
   int64_t n = 0;
   for (const SDL_Rect& d : r.lastDamageRects()) n += static_cast<int64_t>(d.w) * d.h;
@@ -87,13 +77,11 @@ class MovingFrameTest : public ::testing::Test {
   // Steps a frame and checks its picture against the same frame drawn whole.
   void stepAndCompare(int frame) {
     host.step();
-    const std::vector<uint32_t> kept = pixelsOf(*canvas.renderer());
+    const std::vector<uint32_t> kept = support::framePixels(*canvas.renderer());
     whole.draw();
-    const std::vector<uint32_t> full = pixelsOf(*whole.renderer());
-    ASSERT_EQ(kept.size(), full.size());
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < kept.size(); ++i) differing += kept[i] != full[i];
-    EXPECT_EQ(differing, 0u) << "frame " << frame << ": pixels a whole redraw draws otherwise";
+    const std::vector<uint32_t> full = support::framePixels(*whole.renderer());
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(support::differingPixels(kept, full), 0u) << "frame " << frame << ": pixels a whole redraw draws otherwise";
   }
 
   eng::headless::HeadlessHost host;

@@ -6,12 +6,12 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/render/SDLRenderer.h"
 #include "host/headless/HeadlessHost.h"
+#include "tests/support/FramePixels.h"
 
 namespace {
 
@@ -26,15 +26,6 @@ eng::RefPtr<eng::SpriteFrame> picture(const char* name, int w, int h, uint8_t sh
           uint32_t(x < 3 ? 140 : 255) << 24 | uint32_t(x * 7 % 256) << 16 | uint32_t(y * 5 % 256) << 8 | shade;
   return eng::SpriteFrame::create(eng::Texture2D::createWithSurface(s, name),
                                   eng::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
-}
-
-std::vector<uint32_t> windowPixels(SDL_Window* window) {
-  SDL_Surface* out = SDL_GetWindowSurface(window);
-  std::vector<uint32_t> px(static_cast<std::size_t>(out->w) * out->h);
-  for (int y = 0; y < out->h; ++y)
-    std::memcpy(px.data() + static_cast<std::size_t>(y) * out->w, static_cast<uint8_t*>(out->pixels) + y * out->pitch,
-                static_cast<std::size_t>(out->w) * 4);
-  return px;
 }
 
 TEST(WindowPresentTest, PartsOfChangedFramesShowWhatTheWholeFrameShows) {
@@ -72,13 +63,11 @@ TEST(WindowPresentTest, PartsOfChangedFramesShowWhatTheWholeFrameShows) {
       host.step();
       const SDL_Rect damage = renderer->lastDamage();
       partial += damage.w > 0 && damage.w * damage.h < 640 * 1136;
-      const std::vector<uint32_t> shown = windowPixels(window);
+      const std::vector<uint32_t> shown = support::surfacePixels(SDL_GetWindowSurface(window));
       renderer->forgetLastFrame();
       d->drawScene();
-      const std::vector<uint32_t> whole = windowPixels(window);
-      std::size_t differing = 0;
-      for (std::size_t i = 0; i < shown.size(); ++i) differing += shown[i] != whole[i];
-      ASSERT_EQ(differing, 0u) << "frame " << frame;
+      const std::vector<uint32_t> whole = support::surfacePixels(SDL_GetWindowSurface(window));
+      ASSERT_EQ(support::differingPixels(shown, whole), 0u) << "frame " << frame;
     }
     EXPECT_GT(partial, 30) << "the frames were not repainted in part";
     d->setRenderer(nullptr);
