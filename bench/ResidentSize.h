@@ -5,13 +5,15 @@
 
 namespace bench {
 
-// The resident size of a process ("self" or a pid) in MB, from its status.
-inline double residentMb(const std::string& process = "self") {
+// The resident size of a process ("self" or a pid) in MB, from its status;
+// `part` names another line of it ("RssAnon:" the heap and other private
+// pages, "RssFile:" the mapped code and files).
+inline double residentMb(const std::string& process = "self", const std::string& part = "VmRSS:") {
   std::ifstream status("/proc/" + process + "/status");
   std::string key;
   long kb = 0;
   while (status >> key) {
-    if (key == "VmRSS:") {
+    if (key == part) {
       status >> kb;
       break;
     }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchWindow.h"
 #include "bench/ResidentSize.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
@@ -162,12 +163,11 @@ void BM_BattleFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The opening story's battle, headless, from the tap that starts it: the
-// battle with the most effects, its conversations tapped through as a player
-// would, each frame's CPU time and the resident size at its end.
-void BM_StoryBattleFrameHeadless(benchmark::State& state) {
-  BattleGame game;
-  eng::headless::HeadlessCanvas canvas;
+// The opening story's battle from the tap that starts it: the battle with
+// the most effects, its conversations tapped through as a player would, each
+// frame's CPU time and the resident size at its end.
+template <class Frame>
+void playStory(benchmark::State& state, BattleGame& game, Frame&& frame) {
   std::vector<double> thread;
   for (auto _ : state) {
     eng::Random::seedAll(11);
@@ -176,7 +176,7 @@ void BM_StoryBattleFrameHeadless(benchmark::State& state) {
     game.host.tapPoint({320, 568});
     for (int n = 1; n <= kMaxFrames && game.host.find("storybattle"); ++n) {
       const double t0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
-      game.host.step();
+      frame();
       thread.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - t0);
       if (n % 30 == 0) game.host.tapPoint({320, 300});
     }
@@ -184,37 +184,27 @@ void BM_StoryBattleFrameHeadless(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(thread.size()) / static_cast<double>(state.iterations());
   reportFrames(state, thread, "");
   state.counters["rss_mb"] = bench::residentMb();
+  state.counters["rss_anon_mb"] = bench::residentMb("self", "RssAnon:");
+  state.counters["rss_file_mb"] = bench::residentMb("self", "RssFile:");
+}
+
+void BM_StoryBattleFrameHeadless(benchmark::State& state) {
+  BattleGame game;
+  eng::headless::HeadlessCanvas canvas;
+  playStory(state, game, [&] { game.host.step(); });
 }
 BENCHMARK(BM_StoryBattleFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same in a window of the size the desktop host opens on an 800 x 1200
-// display (run it under xvfb-run), presented as the desktop host does.
+// The 6 v 6 battle in a window.
 void BM_BattleFrameInWindow(benchmark::State& state) {
-  const char* driver = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : nullptr;
-  if (!driver || (std::string(driver) != "x11" && std::string(driver) != "wayland")) {
-    // SDL's stand-in drivers open no window anyone sees.
-    state.SkipWithError("no display to open a window on (run under xvfb-run)");
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return;
-  }
-  SDL_Window* window = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 608, 1079, 0);
-  {
-    BattleGame game;
-    auto renderer = window ? eng::SDLRenderer::createForWindow(window, {640, 1136}) : nullptr;
-    if (!renderer) {
-      state.SkipWithError("no renderer for the window");
-    } else {
-      eng::Director::getInstance()->setRenderer(renderer.get());
-      playFramed(state, game, [&] {
-        SDL_PumpEvents();
-        game.host.step();
-      }, false);
-      eng::Director::getInstance()->setRenderer(nullptr);
-    }
-  }
-  if (window) SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  inWindow<BattleGame>(state, [&](BattleGame& game, auto&& frame) { playFramed(state, game, frame, false); });
 }
 BENCHMARK(BM_BattleFrameInWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The opening story's battle in a window.
+void BM_StoryBattleFrameInWindow(benchmark::State& state) {
+  inWindow<BattleGame>(state, [&](BattleGame& game, auto&& frame) { playStory(state, game, frame); });
+}
+BENCHMARK(BM_StoryBattleFrameInWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

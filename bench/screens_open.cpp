@@ -117,7 +117,6 @@ void referenceFrame(benchmark::State& state, bool fullScreenPicture) {
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 80, 120, 255));
     eng::Texture2D* t = eng::Texture2D::createWithSurface(s, "reference-backdrop");
     auto* sprite = eng::Sprite::createWithSpriteFrame(eng::SpriteFrame::create(t, eng::Rect(0, 0, 640, 1136)));
-    t->release();
     sprite->setPosition(320, 568);
     scene->addChild(sprite);
   }

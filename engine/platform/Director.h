@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneRevision.h"
 
 namespace eng {
@@ -69,8 +70,11 @@ class Director {
   // renderer's last frame, or when the renderer cannot keep its picture.
   void drawSceneIfChanged();
   // The host's picture was lost (an exposed or resized window): the next
-  // frame draws in full.
-  void invalidateFrame() { _frameValid = false; }
+  // frame draws in full, and shows all of it.
+  void invalidateFrame() {
+    _frameValid = false;
+    if (_renderer) _renderer->forgetLastFrame();
+  }
   // Frames that drew and frames that kept the last picture (for tests and
   // benchmarks).
   uint64_t getDrawnFrames() const { return _drawnFrames; }

@@ -57,7 +57,51 @@ bool DrawList::sameAs(const DrawCommand& mine, const DrawList& other, const Draw
   return a.clip < 0 || sameRects(clip(a.clip), other.clip(b.clip));
 }
 
-SDL_Rect DrawList::damageSince(const DrawList& before) const {
+namespace {
+
+int64_t area(const SDL_Rect& r) { return empty(r) ? 0 : static_cast<int64_t>(r.w) * r.h; }
+
+// Rectangles nearer than this are repainted as one: each rectangle walks
+// the frame's drawings once more.
+constexpr int64_t kApartArea = 32 * 32;
+// At most this many rectangles: past it the two that waste least merge.
+constexpr std::size_t kMostRects = 8;
+
+// Adds `r` to rectangles that never overlap, merging it with those it
+// overlaps (or lies close to), and those with the rest, until none overlap.
+void addDisjoint(std::vector<SDL_Rect>& rects, SDL_Rect r) {
+  if (empty(r)) return;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      const SDL_Rect u = unionOf(rects[i], r);
+      if (overlaps(rects[i], r) || area(u) <= area(rects[i]) + area(r) + kApartArea) {
+        r = u;
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+        merged = true;
+        break;
+      }
+    }
+  }
+  rects.push_back(r);
+  while (rects.size() > kMostRects) {
+    std::size_t bi = 0, bj = 1;
+    int64_t best = -1;
+    for (std::size_t i = 0; i < rects.size(); ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        const int64_t waste = area(unionOf(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+        if (best < 0 || waste < best) best = waste, bi = i, bj = j;
+      }
+    const SDL_Rect u = unionOf(rects[bi], rects[bj]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bi));
+    addDisjoint(rects, u);
+  }
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> DrawList::damageSince(const DrawList& before) const {
   const std::vector<DrawCommand>& now = _commands;
   const std::vector<DrawCommand>& then = before._commands;
   const std::size_t n = now.size(), m = then.size(), shorter = std::min(n, m);
@@ -65,26 +109,30 @@ SDL_Rect DrawList::damageSince(const DrawList& before) const {
   while (head < shorter && sameAs(now[head], before, then[head])) ++head;
   std::size_t tail = 0;
   while (tail < shorter - head && sameAs(now[n - 1 - tail], before, then[m - 1 - tail])) ++tail;
-  SDL_Rect damage{0, 0, 0, 0};
+  std::vector<SDL_Rect> damage;
   if (n == m) {
     // Drawings at the same places in the two lists: only the pairs that
     // differ count, for the rest draw the same pixels in the same order.
     for (std::size_t i = head; i < n - tail; ++i) {
       if (sameAs(now[i], before, then[i])) continue;
-      damage = unionOf(damage, unionOf(now[i].bounds, then[i].bounds));
+      addDisjoint(damage, now[i].bounds);
+      addDisjoint(damage, then[i].bounds);
     }
   } else {
-    for (std::size_t i = head; i < n - tail; ++i) damage = unionOf(damage, now[i].bounds);
-    for (std::size_t i = head; i < m - tail; ++i) damage = unionOf(damage, then[i].bounds);
+    for (std::size_t i = head; i < n - tail; ++i) addDisjoint(damage, now[i].bounds);
+    for (std::size_t i = head; i < m - tail; ++i) addDisjoint(damage, then[i].bounds);
   }
-  if (empty(damage)) return {0, 0, 0, 0};
   // A drawing that may land otherwise when cut is redrawn whole or not at all.
-  for (bool grown = true; grown;) {
+  for (bool grown = !damage.empty(); grown;) {
     grown = false;
     for (const DrawCommand& c : now) {
-      if (c.exactWhenCut || !overlaps(c.bounds, damage) || contains(damage, c.bounds)) continue;
-      damage = unionOf(damage, c.bounds);
-      grown = true;
+      if (c.exactWhenCut) continue;
+      for (const SDL_Rect& d : damage) {
+        if (!overlaps(c.bounds, d) || contains(d, c.bounds)) continue;
+        addDisjoint(damage, c.bounds);
+        grown = true;
+        break;
+      }
     }
   }
   return damage;

@@ -44,12 +44,12 @@ class DrawList {
   void add(DrawCommand command) { _commands.push_back(std::move(command)); }
   const std::vector<DrawCommand>& commands() const { return _commands; }
 
-  // The pixels where this frame may differ from `before`: every drawing
-  // that is not the same in both, where it was and where it is, grown until
-  // each drawing that is not exact when cut lies wholly inside or outside.
-  // Outside it, the two frames draw the same pixels.  Empty when nothing
-  // differs.
-  SDL_Rect damageSince(const DrawList& before) const;
+  // The pixels where this frame may differ from `before`, as rectangles
+  // that never overlap: every drawing that is not the same in both, where
+  // it was and where it is, grown until each drawing that is not exact when
+  // cut lies wholly inside a rectangle or outside them all.  Outside them,
+  // the two frames draw the same pixels.  Empty when nothing differs.
+  std::vector<SDL_Rect> damageSince(const DrawList& before) const;
 
  private:
   bool sameAs(const DrawCommand& mine, const DrawList& other, const DrawCommand& theirs) const;

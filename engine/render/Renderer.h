@@ -23,6 +23,9 @@ class Renderer {
   // is skipped.  A renderer that loses its picture (a resized output) says
   // no until it has drawn a whole frame again.
   virtual bool keepsLastFrame() const { return false; }
+  // The picture kept is gone (an exposed window): the next frame draws and
+  // shows everything again.
+  virtual void forgetLastFrame() {}
 
   // Draws the part `src` (texels) of `texture` over the local rectangle
   // (0,0)-size, tinted by color (alpha included), mirrored on request.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -258,6 +259,8 @@ void SDLRenderer::replay(const SDL_Rect& damage) {
   const bool additive = _additive;
   _replaying = true;
   for (const DrawCommand& c : _list.commands()) {
+    // What lies wholly outside the damage draws nothing in it.
+    if (intersect(c.bounds, damage).w <= 0) continue;
     const std::vector<SDL_Rect>& region = c.clip < 0 ? area : _list.clip(c.clip);
     _clipStack.resize(1);
     _clipStack[0].clear();
@@ -318,79 +321,128 @@ void SDLRenderer::clearUnlessCovered(const SDL_Rect* opaqueCover) {
 }
 
 void SDLRenderer::endFrame() {
+  // Only what this frame repainted goes to the window, unless the frame was
+  // drawn whole or the window may have lost its picture.
+  const bool presentAll = !_recording || _frameLost;
   if (_recording) {
     _recording = false;
     const SDL_Rect whole{0, 0, _drawW, _drawH};
-    SDL_Rect damage = _frameLost ? whole : _list.damageSince(_lastList);
+    std::vector<SDL_Rect> damage = _frameLost ? std::vector<SDL_Rect>{whole} : _list.damageSince(_lastList);
     // Most of the frame changed: one whole pass costs no more.
-    if (static_cast<int64_t>(damage.w) * damage.h * 2 > static_cast<int64_t>(_drawW) * _drawH) damage = whole;
+    int64_t changed = 0;
+    for (const SDL_Rect& d : damage) changed += static_cast<int64_t>(d.w) * d.h;
+    if (changed * 2 > static_cast<int64_t>(_drawW) * _drawH) damage.assign(1, whole);
     _designArea = _clipStack.front().front();
-    if (damage.w > 0 && damage.h > 0) {
-      replay(damage);
-    } else {
-      _clearPending = false;
+    _clearPending = false;
+    _lastDamage = {0, 0, 0, 0};
+    for (const SDL_Rect& d : damage) {
+      replay(d);
+      _lastDamage = unionOf(_lastDamage, d);
     }
-    _lastDamage = damage;
+    _lastDamageRects = std::move(damage);
     std::swap(_list, _lastList);
   }
   clearUnlessCovered(nullptr);
   _frameLost = false;
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_RenderPresent(_renderer);
-  if (_window && _target) presentToWindow();
+  if (_window && _target) presentToWindow(presentAll ? nullptr : &_lastDamageRects);
 }
 
-void SDLRenderer::presentToWindow() {
+namespace {
+
+// Nearest-pixel stretching of `from` (the whole frame) into `area` of `into`,
+// for the pixels of `part` (inside `area`) only: each pixel takes the frame
+// pixel under its centre, so a part stretched alone equals the same part of
+// the whole stretched.  Both pictures 32-bit.
+void stretchPart(const SDL_Surface* from, SDL_Surface* into, const SDL_Rect& area, const SDL_Rect& part,
+                 std::vector<int>& columns) {
+  if (part.w <= 0 || part.h <= 0) return;
+  const int64_t sw = from->w, sh = from->h, aw = area.w, ah = area.h;
+  columns.resize(static_cast<std::size_t>(part.w));
+  for (int i = 0; i < part.w; ++i)
+    columns[static_cast<std::size_t>(i)] = static_cast<int>(((part.x - area.x + i) * int64_t{2} + 1) * sw / (2 * aw));
+  for (int y = part.y; y < part.y + part.h; ++y) {
+    const int64_t sy = ((y - area.y) * int64_t{2} + 1) * sh / (2 * ah);
+    const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) + sy * from->pitch);
+    auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(into->pixels) + static_cast<int64_t>(y) * into->pitch) +
+              part.x;
+    if (aw == sw) {
+      std::memcpy(d, s + columns[0], static_cast<std::size_t>(part.w) * 4);
+      continue;
+    }
+    for (int i = 0; i < part.w; ++i) d[i] = s[columns[static_cast<std::size_t>(i)]];
+  }
+}
+
+}  // namespace
+
+void SDLRenderer::presentToWindow(const std::vector<SDL_Rect>* changed) {
   SDL_Surface* out = SDL_GetWindowSurface(_window);
   if (!out) return;
-  if (out->w != _outW || out->h != _outH) outputResized();
+  if (out->w != _outW || out->h != _outH) {
+    outputResized();
+    changed = nullptr;
+  }
   const SDL_Rect area{static_cast<int>(std::lround(_winOffX)), static_cast<int>(std::lround(_winOffY)),
                       static_cast<int>(std::lround(_designSize.width * _winScale)),
                       static_cast<int>(std::lround(_designSize.height * _winScale))};
   if (area.w <= 0 || area.h <= 0) return;
-  // The bars: what the area leaves of the window.
-  const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
-  const SDL_Rect bars[4] = {{0, 0, out->w, area.y},
-                            {0, area.y + area.h, out->w, out->h - area.y - area.h},
-                            {0, area.y, area.x, area.h},
-                            {area.x + area.w, area.y, out->w - area.x - area.w, area.h}};
-  for (const SDL_Rect& b : bars) {
-    if (b.w > 0 && b.h > 0) SDL_FillRect(out, &b, black);
-  }
-  // A window of 32-bit pixels without alpha has the frame's layout: its
-  // pixels are taken as the frame's format, so the stretch writes them
-  // directly, without a conversion after it.
-  SDL_Surface* into = out;
-  SDL_Surface* alias = nullptr;
-  if (out->format->format != _target->format->format && out->format->BytesPerPixel == 4 &&
-      out->format->Rmask == _target->format->Rmask && out->format->Gmask == _target->format->Gmask &&
-      out->format->Bmask == _target->format->Bmask) {
-    alias = SDL_CreateRGBSurfaceWithFormatFrom(out->pixels, out->w, out->h, 32, out->pitch, _target->format->format);
-    if (alias) into = alias;
-  }
-  // Nearest-pixel stretching: a smoothing one costs about twice the frame's
-  // drawing on a processor that draws everything else too.
-  SDL_Rect to = area;
-  if (into->format->format == _target->format->format) {
-    if (area.w == _target->w && area.h == _target->h) {
-      SDL_BlitSurface(_target, nullptr, into, &to);
-    } else {
-      SDL_SoftStretch(_target, nullptr, into, &to);
+  // The window's parts that show the frame's changed pixels (a pixel wider
+  // each way for the stretch's rounding), or the whole area with its bars.
+  std::vector<SDL_Rect> parts;
+  if (changed) {
+    for (const SDL_Rect& c : *changed) {
+      const int64_t sw = _target->w, sh = _target->h;
+      const int x0 = static_cast<int>(c.x * int64_t{area.w} / sw) - 1;
+      const int x1 = static_cast<int>(((c.x + c.w) * int64_t{area.w} + sw - 1) / sw) + 1;
+      const int y0 = static_cast<int>(c.y * int64_t{area.h} / sh) - 1;
+      const int y1 = static_cast<int>(((c.y + c.h) * int64_t{area.h} + sh - 1) / sh) + 1;
+      const SDL_Rect part = intersect({area.x + x0, area.y + y0, x1 - x0, y1 - y0}, area);
+      if (part.w > 0 && part.h > 0) parts.push_back(part);
     }
+    if (parts.empty()) return;
   } else {
-    // Another layout: stretched in the frame's own format, then converted.
-    if (!_stretched || _stretched->w != area.w || _stretched->h != area.h) {
-      if (_stretched) SDL_FreeSurface(_stretched);
-      _stretched = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, _target->format->format);
+    // The bars: what the area leaves of the window.
+    const Uint32 black = SDL_MapRGB(out->format, 0, 0, 0);
+    const SDL_Rect bars[4] = {{0, 0, out->w, area.y},
+                              {0, area.y + area.h, out->w, out->h - area.y - area.h},
+                              {0, area.y, area.x, area.h},
+                              {area.x + area.w, area.y, out->w - area.x - area.w, area.h}};
+    for (const SDL_Rect& b : bars) {
+      if (b.w > 0 && b.h > 0) SDL_FillRect(out, &b, black);
     }
-    if (_stretched) {
-      SDL_SetSurfaceBlendMode(_stretched, SDL_BLENDMODE_NONE);
-      SDL_SoftStretch(_target, nullptr, _stretched, nullptr);
-      SDL_BlitSurface(_stretched, nullptr, out, &to);
+    parts.push_back(area);
+  }
+  // A window of 32-bit pixels in the frame's layout (alpha aside) takes the
+  // stretch directly; another goes through a copy at the window's size,
+  // converted part by part.
+  const bool direct = out->format->BytesPerPixel == 4 && out->format->Rmask == _target->format->Rmask &&
+                      out->format->Gmask == _target->format->Gmask && out->format->Bmask == _target->format->Bmask;
+  SDL_Surface* into = out;
+  if (!direct) {
+    if (!_stretched || _stretched->w != out->w || _stretched->h != out->h) {
+      if (_stretched) SDL_FreeSurface(_stretched);
+      _stretched = SDL_CreateRGBSurfaceWithFormat(0, out->w, out->h, 32, _target->format->format);
+      if (_stretched) SDL_SetSurfaceBlendMode(_stretched, SDL_BLENDMODE_NONE);
+    }
+    if (!_stretched) return;
+    into = _stretched;
+  }
+  const bool locked = SDL_MUSTLOCK(into) && SDL_LockSurface(into) == 0;
+  for (const SDL_Rect& part : parts) stretchPart(_target, into, area, part, _stretchColumns);
+  if (locked) SDL_UnlockSurface(into);
+  if (!direct) {
+    for (SDL_Rect part : parts) {
+      SDL_Rect to = part;
+      SDL_BlitSurface(_stretched, &part, out, &to);
     }
   }
-  if (alias) SDL_FreeSurface(alias);
-  SDL_UpdateWindowSurface(_window);
+  if (changed) {
+    SDL_UpdateWindowSurfaceRects(_window, parts.data(), static_cast<int>(parts.size()));
+  } else {
+    SDL_UpdateWindowSurface(_window);
+  }
 }
 
 template <class Fn>
@@ -443,18 +495,10 @@ void SDLRenderer::drawTexturedQuad(Texture2D* texture, const Rect& src, bool src
   c.color = color;
   c.flipX = flipX;
   c.flipY = flipY;
-  // The one-to-one blit of the software frame is exact however it is cut;
-  // the rest goes through SDL's own stretching and turning.
-  c.exactWhenCut = false;
-  if (world.b == 0 && world.c == 0 && !srcRotated) {
-    // The same test as the drawing's own, below.
-    const SDL_FPoint p0 = toPixel(world, 0, 0), p1 = toPixel(world, size.width, size.height);
-    const int dw = static_cast<int>(std::fabs(p1.x - p0.x)), dh = static_cast<int>(std::fabs(p1.y - p0.y));
-    const int sx = static_cast<int>(std::lround(src.origin.x)), sy = static_cast<int>(std::lround(src.origin.y));
-    const int sw = static_cast<int>(std::lround(src.size.width)), sh = static_cast<int>(std::lround(src.size.height));
-    c.exactWhenCut = sx >= 0 && sy >= 0 && sx + sw <= static_cast<int>(tw) && sy + sh <= static_cast<int>(th) &&
-                     dw > 0 && dh > 0;
-  }
+  // What the software frame draws itself, a pixel at a time, is exact
+  // however it is cut; a frame reaching past its picture goes through SDL's
+  // own stretching and turning, which do not promise it.
+  c.exactWhenCut = texelsInside(texture, src, srcRotated);
   record(std::move(c));
 }
 
@@ -503,13 +547,21 @@ void SDLRenderer::drawQuadNow(Texture2D* texture, const Rect& src, bool srcRotat
         return;
       }
     }
-    SDL_Texture* tex = sdlTexture();
-    if (!tex) return;
-    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(tex, color.a);
+    if (!(_software && _target && inside)) {
+      SDL_Texture* tex = sdlTexture();
+      if (!tex) return;
+      SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(tex, color.a);
+      clearUnlessCovered(nullptr);
+      forEachClipPiece(
+          [&] { SDL_RenderCopyExF(_renderer, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip)); });
+      return;
+    }
+  }
+  if (_software && _target && texelsInside(texture, src, srcRotated)) {
     clearUnlessCovered(nullptr);
-    forEachClipPiece(
-        [&] { SDL_RenderCopyExF(_renderer, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip)); });
+    drawMapped(texture, src, srcRotated, world, size, color, flipX, flipY,
+               _additive ? BlitMode::Add : opaque ? BlitMode::Copy : BlitMode::Blend);
     return;
   }
   clearUnlessCovered(nullptr);
@@ -544,6 +596,85 @@ void SDLRenderer::drawQuadNow(Texture2D* texture, const Rect& src, bool srcRotat
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
   forEachClipPiece([&] { SDL_RenderGeometry(_renderer, tex, v, 4, kIdx, 6); });
+}
+
+namespace {
+
+// The texels a frame takes in its picture, whole: a quarter-turned frame
+// lies on its side there.
+SDL_Rect texelRect(const Rect& src, bool srcRotated) {
+  const int x = static_cast<int>(std::lround(src.origin.x)), y = static_cast<int>(std::lround(src.origin.y));
+  const int w = static_cast<int>(std::lround(src.size.width)), h = static_cast<int>(std::lround(src.size.height));
+  return srcRotated ? SDL_Rect{x, y, h, w} : SDL_Rect{x, y, w, h};
+}
+
+}  // namespace
+
+bool SDLRenderer::texelsInside(Texture2D* texture, const Rect& src, bool srcRotated) {
+  const SDL_Rect t = texelRect(src, srcRotated);
+  return t.x >= 0 && t.y >= 0 && t.w > 0 && t.h > 0 && t.x + t.w <= static_cast<int>(texture->getPixelsWide()) &&
+         t.y + t.h <= static_cast<int>(texture->getPixelsHigh());
+}
+
+void SDLRenderer::drawMapped(Texture2D* texture, const Rect& src, bool srcRotated, const AffineTransform& world,
+                             const Size& size, const Color4B& color, bool flipX, bool flipY, BlitMode mode) {
+  // Local point to output pixel: p = M l + o.
+  const double s = _scale;
+  const double m00 = world.a * s, m01 = world.c * s, m10 = -world.b * s, m11 = -world.d * s;
+  const double o0 = _offX + world.tx * s, o1 = _offY + (_designSize.height - world.ty) * s;
+  const double det = m00 * m11 - m01 * m10;
+  if (std::fabs(det) < 1e-9) return;  // edge on: nothing to see
+  // Local point to texel: fu across the frame, fv down it, each 0..1.
+  const SDL_Rect t = texelRect(src, srcRotated);
+  const double fuA = (flipX ? -1.0 : 1.0) / size.width, fuB = flipX ? 1.0 : 0.0;
+  const double fvA = (flipY ? 1.0 : -1.0) / size.height, fvB = flipY ? 0.0 : 1.0;
+  // u = n00 lx + n01 ly + t0, v = n10 lx + n11 ly + t1.
+  double n00, n01, t0, n10, n11, t1;
+  if (srcRotated) {
+    // Packed a quarter turn clockwise: u runs up the frame, v across it.
+    const double fw = t.h, fh = t.w;  // the frame's own width and height
+    n00 = 0, n01 = -fvA * fh, t0 = t.x + (1 - fvB) * fh;
+    n10 = fuA * fw, n11 = 0, t1 = t.y + fuB * fw;
+  } else {
+    n00 = fuA * t.w, n01 = 0, t0 = t.x + fuB * t.w;
+    n10 = 0, n11 = fvA * t.h, t1 = t.y + fvB * t.h;
+  }
+  // Pixel to local: the inverse of M.
+  const double i00 = m11 / det, i01 = -m01 / det, i10 = -m10 / det, i11 = m00 / det;
+  const double a00 = n00 * i00 + n01 * i10, a01 = n00 * i01 + n01 * i11;
+  const double a10 = n10 * i00 + n11 * i10, a11 = n10 * i01 + n11 * i11;
+  const double c0 = t0 - (a00 * o0 + a01 * o1), c1 = t1 - (a10 * o0 + a11 * o1);
+  // A picture squeezed to almost nothing steps past the fixed point's range.
+  const double steepest = std::max({std::fabs(a00), std::fabs(a01), std::fabs(a10), std::fabs(a11)});
+  if (steepest > 65536) return;
+  const TexelMap map = TexelMap::fromPixelCentres(a00, a01, c0, a10, a11, c1);
+  // The pixels the quad can reach.
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  const double corners[4][2] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+  for (int i = 0; i < 4; ++i) {
+    const double px = m00 * corners[i][0] + m01 * corners[i][1] + o0;
+    const double py = m10 * corners[i][0] + m11 * corners[i][1] + o1;
+    x0 = i == 0 ? px : std::min(x0, px);
+    y0 = i == 0 ? py : std::min(y0, py);
+    x1 = i == 0 ? px : std::max(x1, px);
+    y1 = i == 0 ? py : std::max(y1, py);
+  }
+  const double limit = 1 << 20;
+  const int bx0 = static_cast<int>(std::floor(std::clamp(x0, -limit, limit))) - 1;
+  const int by0 = static_cast<int>(std::floor(std::clamp(y0, -limit, limit))) - 1;
+  const int bx1 = static_cast<int>(std::ceil(std::clamp(x1, -limit, limit))) + 1;
+  const int by1 = static_cast<int>(std::ceil(std::clamp(y1, -limit, limit))) + 1;
+  const SDL_Rect box{bx0, by0, bx1 - bx0, by1 - by0};
+  SDL_RenderFlush(_renderer);
+  const SDL_Rect whole{0, 0, _target->w, _target->h};
+  const SDL_Rect* pieces = _clipStack.empty() ? &whole : _clipStack.back().data();
+  const std::size_t count = _clipStack.empty() ? 1 : _clipStack.back().size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const SDL_Rect r = intersect(intersect(box, pieces[i]), whole);
+    if (r.w <= 0 || r.h <= 0) continue;
+    blitMapped(_target, r, texture->getSurface(), t, map, color, mode);
+    ++_drawCalls;
+  }
 }
 
 void SDLRenderer::fillRect(const AffineTransform& world, const Size& size, const Color4B& color) {

@@ -62,9 +62,12 @@ class SDLRenderer : public Renderer {
     _frameLost = true;
   }
   // The next frame draws everything again.
-  void forgetLastFrame() { _frameLost = true; }
+  void forgetLastFrame() override { _frameLost = true; }
   // The pixels the last frame drew (all of them without the setting above).
   SDL_Rect lastDamage() const { return _lastDamage; }
+  // The same as rectangles that never overlap, each repainted on its own
+  // (none when nothing changed).
+  const std::vector<SDL_Rect>& lastDamageRects() const { return _lastDamageRects; }
   int outputWidth() const { return _outW; }
   int outputHeight() const { return _outH; }
   // Pixels per design unit, and where the design area sits in the output.
@@ -98,8 +101,9 @@ class SDLRenderer : public Renderer {
   SDLRenderer() = default;
   void setup(const Size& designSize);
   SDL_FPoint toPixel(const AffineTransform& m, float x, float y) const;
-  // The software frame into the window, stretched to its letterbox.
-  void presentToWindow();
+  // The software frame into the window, stretched to its letterbox: only
+  // the window's parts showing `changed` (frame pixels), or all of it.
+  void presentToWindow(const std::vector<SDL_Rect>* changed);
   // Draws `from` of an ARGB picture one to one over `to` of the frame,
   // within the clip (software drawing only).
   void drawPixels(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& to, const Color4B& color,
@@ -107,6 +111,13 @@ class SDLRenderer : public Renderer {
   SDL_Rect toPixelRect(const Rect& worldRect) const;
   void drawQuadNow(Texture2D* texture, const Rect& src, bool srcRotated, const AffineTransform& world,
                    const Size& size, const Color4B& color, bool flipX, bool flipY);
+  // Whether a frame's texels lie wholly inside its picture, so the software
+  // frame draws it itself, exactly however it is cut.
+  static bool texelsInside(Texture2D* texture, const Rect& src, bool srcRotated);
+  // A quad that is not upright, or whose frame is packed on its side, drawn
+  // in software through the map from its pixels to its texels.
+  void drawMapped(Texture2D* texture, const Rect& src, bool srcRotated, const AffineTransform& world,
+                  const Size& size, const Color4B& color, bool flipX, bool flipY, BlitMode mode);
   void fillNow(const AffineTransform& world, const Size& size, const Color4B& color);
   // Keeps a drawing of the frame being recorded, with the pixels it may reach.
   void record(DrawCommand c);
@@ -125,6 +136,7 @@ class SDLRenderer : public Renderer {
   SDL_Renderer* _renderer = nullptr;
   SDL_Surface* _target = nullptr;  // what the software renderer draws into
   SDL_Surface* _stretched = nullptr;  // the frame at the window's size, when its format differs
+  std::vector<int> _stretchColumns;   // the frame column under each window column of a part
   // Where the design sits in the window, when the frame is drawn elsewhere
   // (a software frame presented into a window).
   float _winScale = 1, _winOffX = 0, _winOffY = 0;
@@ -151,11 +163,14 @@ class SDLRenderer : public Renderer {
   std::vector<int> _clipIds;  // the recorded clip regions pushed and not yet popped
   SDL_Rect _damage{0, 0, 0, 0};  // what the frame being drawn repaints
   SDL_Rect _lastDamage{0, 0, 0, 0};
+  std::vector<SDL_Rect> _lastDamageRects;
   SDL_Rect _designArea{0, 0, 0, 0};
   Color4B _clearColor{0, 0, 0, 255};
-  // 12 MB: a battle's figures at a few sizes each, and what a long battle's
-  // effects leave is let go before it weighs on the process.
-  ScaledCopyCache _scaled{12u << 20};
+  // 8 MB: a battle's figures at a few sizes each, and what a long battle's
+  // effects leave is let go before it weighs on the process (12 MB kept 8
+  // more resident through the opening story's battle, as the heap's freed
+  // pieces, and drew no faster).
+  ScaledCopyCache _scaled{8u << 20};
 };
 
 }  // namespace eng

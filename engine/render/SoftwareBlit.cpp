@@ -1,6 +1,8 @@
 #include "engine/render/SoftwareBlit.h"
 
 #include <cstdint>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -150,29 +152,111 @@ void addRow(uint32_t* d, const uint32_t* s, int n, uint32_t strength) {
   }
 }
 
+// One row of picture pixels onto the frame, tinted and laid as `mode` says;
+// `scratch` holds the tinted copy (at least n pixels).
+void drawRow(uint32_t* d, const uint32_t* from, int n, const Color4B& tint, bool white, BlitMode mode,
+             uint32_t* scratch) {
+  if (!white) {
+    for (int i = 0; i < n; ++i) scratch[i] = tinted(from[i], tint);
+    from = scratch;
+  }
+  switch (mode) {
+    case BlitMode::Copy: std::memcpy(d, from, static_cast<std::size_t>(n) * 4); break;
+    case BlitMode::Blend: blendRow(d, from, n, tint.a); break;
+    case BlitMode::Add: addRow(d, from, n, tint.a); break;
+  }
+}
+
+constexpr int kRowChunk = 1024;
+
 }  // namespace
 
 void blitPixels(SDL_Surface* dst, int dx, int dy, const SDL_Surface* src, int sx, int sy, int w, int h,
                 const Color4B& tint, BlitMode mode) {
   if (w <= 0 || h <= 0) return;
   const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
-  uint32_t row[1024];
+  uint32_t row[kRowChunk];
   for (int y = 0; y < h; ++y) {
     auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (dy + y) * dst->pitch) + dx;
     const auto* s =
         reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + (sy + y) * src->pitch) + sx;
-    for (int x = 0; x < w; x += 1024) {
-      const int n = w - x < 1024 ? w - x : 1024;
-      const uint32_t* from = s + x;
-      if (!white) {
-        for (int i = 0; i < n; ++i) row[i] = tinted(from[i], tint);
-        from = row;
+    for (int x = 0; x < w; x += kRowChunk) {
+      const int n = w - x < kRowChunk ? w - x : kRowChunk;
+      drawRow(d + x, s + x, n, tint, white, mode, row);
+    }
+  }
+}
+
+TexelMap TexelMap::fromPixelCentres(double ux, double uy, double u0, double vx, double vy, double v0) {
+  constexpr double one = 4294967296.0;  // 2^32
+  TexelMap m;
+  // The centre of pixel (0, 0) once; every other pixel adds whole steps, so
+  // a pixel's texel does not depend on where a row or a cut begins.
+  m.u00 = static_cast<int64_t>(std::llround((u0 + 0.5 * ux + 0.5 * uy) * one));
+  m.v00 = static_cast<int64_t>(std::llround((v0 + 0.5 * vx + 0.5 * vy) * one));
+  m.ux = static_cast<int64_t>(std::llround(ux * one));
+  m.uy = static_cast<int64_t>(std::llround(uy * one));
+  m.vx = static_cast<int64_t>(std::llround(vx * one));
+  m.vy = static_cast<int64_t>(std::llround(vy * one));
+  return m;
+}
+
+namespace {
+
+// The pixels x of a row, from lo to hi inclusive, where a + x * step lies in
+// [min, max): one interval (maybe empty), narrowed from [lo, hi].
+void narrowSpan(int64_t a, int64_t step, int64_t min, int64_t max, int& lo, int& hi) {
+  if (lo > hi) return;
+  if (step == 0) {
+    if (a < min || a >= max) hi = lo - 1;
+    return;
+  }
+  // Worked out in floating point, then settled exactly at both ends.
+  const double s = static_cast<double>(step);
+  double x0 = (static_cast<double>(min) - static_cast<double>(a)) / s;
+  double x1 = (static_cast<double>(max) - static_cast<double>(a)) / s;
+  if (x0 > x1) std::swap(x0, x1);
+  const double guard = 2;
+  const int from = static_cast<int>(std::max<double>(lo, std::floor(x0) - guard));
+  const int to = static_cast<int>(std::min<double>(hi, std::ceil(x1) + guard));
+  auto inside = [&](int x) {
+    const int64_t v = a + static_cast<int64_t>(x) * step;
+    return v >= min && v < max;
+  };
+  int l = from, h = to;
+  while (l <= h && !inside(l)) ++l;
+  while (h >= l && !inside(h)) --h;
+  lo = l;
+  hi = h;
+}
+
+}  // namespace
+
+void blitMapped(SDL_Surface* dst, const SDL_Rect& area, const SDL_Surface* src, const SDL_Rect& texels,
+                const TexelMap& map, const Color4B& tint, BlitMode mode) {
+  if (area.w <= 0 || area.h <= 0 || texels.w <= 0 || texels.h <= 0) return;
+  const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+  const int64_t one = int64_t{1} << 32;
+  const int64_t uMin = texels.x * one, uMax = (static_cast<int64_t>(texels.x) + texels.w) * one;
+  const int64_t vMin = texels.y * one, vMax = (static_cast<int64_t>(texels.y) + texels.h) * one;
+  const auto* base = static_cast<const uint8_t*>(src->pixels);
+  const int pitch = src->pitch;
+  uint32_t picked[kRowChunk], scratch[kRowChunk];
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const int64_t ur = map.u00 + static_cast<int64_t>(y) * map.uy;
+    const int64_t vr = map.v00 + static_cast<int64_t>(y) * map.vy;
+    int lo = area.x, hi = area.x + area.w - 1;
+    narrowSpan(ur, map.ux, uMin, uMax, lo, hi);
+    narrowSpan(vr, map.vx, vMin, vMax, lo, hi);
+    auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch);
+    for (int x = lo; x <= hi; x += kRowChunk) {
+      const int n = hi - x + 1 < kRowChunk ? hi - x + 1 : kRowChunk;
+      int64_t u = ur + static_cast<int64_t>(x) * map.ux, v = vr + static_cast<int64_t>(x) * map.vx;
+      for (int i = 0; i < n; ++i, u += map.ux, v += map.vx) {
+        const auto* row = reinterpret_cast<const uint32_t*>(base + static_cast<std::ptrdiff_t>(v >> 32) * pitch);
+        picked[i] = row[u >> 32];
       }
-      switch (mode) {
-        case BlitMode::Copy: std::memcpy(d + x, from, static_cast<std::size_t>(n) * 4); break;
-        case BlitMode::Blend: blendRow(d + x, from, n, tint.a); break;
-        case BlitMode::Add: addRow(d + x, from, n, tint.a); break;
-      }
+      drawRow(d + x, picked, n, tint, white, mode, scratch);
     }
   }
 }

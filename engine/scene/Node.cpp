@@ -247,8 +247,21 @@ void Node::unscheduleUpdate() {
 // --- spaces
 
 AffineTransform Node::getNodeToParentTransform() const {
-  const float rad = _rotation * static_cast<float>(M_PI) / 180.0f;
-  const float cs = std::cos(rad), sn = std::sin(rad);
+  float cs = 1, sn = 0;
+  if (_rotation != 0) {
+    // A whole number of quarter turns (a flight's 360, a tile's 90) turns
+    // exactly, so the picture stays upright and is drawn pixel for pixel.
+    const float quarters = _rotation / 90.0f;
+    if (quarters == std::floor(quarters) && std::fabs(quarters) < (1 << 24)) {
+      const int q = static_cast<int>(std::fmod(quarters, 4.0f) + 4) % 4;
+      cs = q == 0 ? 1.f : q == 2 ? -1.f : 0.f;
+      sn = q == 1 ? 1.f : q == 3 ? -1.f : 0.f;
+    } else {
+      const float rad = _rotation * static_cast<float>(M_PI) / 180.0f;
+      cs = std::cos(rad);
+      sn = std::sin(rad);
+    }
+  }
   const Vec2 ap = getAnchorPointInPoints();
   // Clockwise rotation in a y-up space.
   AffineTransform t;

@@ -4,14 +4,13 @@
 
 #include <SDL.h>
 
-#include <cstring>
-
 #include "engine/render/SDLRenderer.h"
 #include "host/headless/HeadlessCanvas.h"
 #include "src/app/StandIn.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/Navigation.h"
 #include "src/ui/Depths.h"
+#include "tests/support/FramePixels.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -69,17 +68,6 @@ TEST_F(DestinationsTest, AStandInPopupCoversTheScreenAndClosesInAFifthOfASecond)
 }
 
 // The pixels of the renderer's last frame, row by row.
-std::vector<uint32_t> framePixels(const eng::SDLRenderer& r) {
-  SDL_Surface* s = r.captureSurface();
-  std::vector<uint32_t> out;
-  if (!s) return out;
-  out.resize(static_cast<std::size_t>(s->w) * s->h);
-  for (int y = 0; y < s->h; ++y)
-    std::memcpy(&out[static_cast<std::size_t>(y) * s->w], static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
-                static_cast<std::size_t>(s->w) * 4);
-  SDL_FreeSurface(s);
-  return out;
-}
 
 TEST_F(DestinationsTest, WhatTheFrameLoopKeepsOrRepaintsOnEveryScreenIsWhatAFullRedrawDraws) {
   eng::headless::HeadlessCanvas canvas(1.0f, true);
@@ -95,13 +83,11 @@ TEST_F(DestinationsTest, WhatTheFrameLoopKeepsOrRepaintsOnEveryScreenIsWhatAFull
     host->step(40);
     const SDL_Rect damage = canvas.renderer()->lastDamage();
     repaintedInPart += damage.w > 0 && damage.h > 0 && damage.w * damage.h < 640 * 1136;
-    const std::vector<uint32_t> kept = framePixels(*canvas.renderer());
+    const std::vector<uint32_t> kept = support::framePixels(*canvas.renderer());
     canvas.draw();
-    const std::vector<uint32_t> full = framePixels(*canvas.renderer());
+    const std::vector<uint32_t> full = support::framePixels(*canvas.renderer());
     ASSERT_EQ(kept.size(), full.size());
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < kept.size(); ++i) differing += kept[i] != full[i];
-    EXPECT_EQ(differing, 0u) << "pixels that a full redraw draws otherwise";
+    EXPECT_EQ(support::differingPixels(kept, full), 0u) << "pixels that a full redraw draws otherwise";
   }
   EXPECT_GT(d->getKeptFrames(), keptBefore) << "no frame kept its picture: nothing was compared";
   EXPECT_GT(repaintedInPart, 0) << "no screen was repainted in part: nothing was compared";

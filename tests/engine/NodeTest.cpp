@@ -86,6 +86,24 @@ TEST_F(NodeTest, NodeToWorldHonoursPositionAnchorScaleAndClockwiseRotation) {
   }
 }
 
+TEST_F(NodeTest, WholeQuarterTurnsTurnExactly) {
+  // A flight's full turn or a tile's quarter leaves no rounding behind, so
+  // the picture stays upright and is drawn pixel for pixel.
+  struct Case {
+    float rot, a, b;  // the turn's cosine and minus its sine
+  };
+  const Case cases[] = {{90, 0, -1}, {180, -1, 0}, {270, 0, 1}, {360, 1, 0}, {-90, 0, 1}, {720, 1, 0}, {-450, 0, 1}};
+  for (const Case& c : cases) {
+    Node* n = Node::create();
+    n->setRotation(c.rot);
+    const AffineTransform t = n->getNodeToParentTransform();
+    EXPECT_EQ(t.a, c.a) << c.rot;
+    EXPECT_EQ(t.b, c.b) << c.rot;
+    EXPECT_EQ(t.c, -c.b) << c.rot;
+    EXPECT_EQ(t.d, c.a) << c.rot;
+  }
+}
+
 TEST_F(NodeTest, ConversionsComposeThroughParents) {
   Node* parent = Node::create();
   parent->setPosition(200, 300);
