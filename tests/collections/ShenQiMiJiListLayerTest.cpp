@@ -88,8 +88,11 @@ TEST_F(ShenQiMiJiListLayerTest, TheStarUpPagePicksMaterialsOnTheListAndRaisesThe
   openDialog(5, 3);
   tap("sxcailiaoaddbutton", 0);
   for (int i = 0; i < 5; ++i) tap("listxuanzebutton", materials[static_cast<size_t>(i)]);
-  tap("listxuanzebutton", materials[5]);  // a sixth is refused
+  scrollToShow("listxuanzebutton", materials[5]);  // the sixth row lies below the list's view
+  tap("listxuanzebutton", materials[5]);           // a sixth is refused
   EXPECT_EQ(host->findAll("listselectmark").size(), 5u);
+  host->drag({320, 800}, {320, 250});  // back to the top
+  host->stepSeconds(0.3f);
   tap("listxuanzebutton", materials[0]);  // and a marked one unmarks
   EXPECT_EQ(host->findAll("listselectmark").size(), 4u);
   tap("listclosebutton");

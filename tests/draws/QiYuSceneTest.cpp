@@ -91,7 +91,7 @@ TEST_F(QiYuSceneTest, TheBottomMenuIsToldOnlyWhenNoFreeDrawDotIsDrawn) {
   ASSERT_TRUE(host->tap("gobutton", DrawKind::Free));
   EXPECT_EQ(posted, 1) << "the rebuild after the draw drew no dot";
   EXPECT_FALSE(has("tabhongdian"));
-  ASSERT_TRUE(host->tap("tabbutton", 2));  // the reveal is up: the shade takes the tap
+  tapOver("tabbutton", 2);  // the reveal is up: the shade takes the tap
   EXPECT_EQ(currentqytab, QiYuTab::HeroDraw);
   eng::NotificationCenter::getInstance()->removeObserver(static_cast<const void*>(this), Notify::kUpdateBottomMenu);
 }

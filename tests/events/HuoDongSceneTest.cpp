@@ -102,7 +102,7 @@ TEST_F(HuoDongSceneTest, TheNewbieGiftGrantsAtTheTapAndTheRevealShowsItTapByTap)
   EXPECT_EQ(stock(ResourceKind::Silver), silver + 10000);
   host->step();
   EXPECT_EQ(textOf("huodongresultcount"), "2");
-  tap("huodongicon", 5);  // the shade takes every touch while the reveal is up
+  tapOver("huodongicon", 5);  // the shade takes every touch while the reveal is up
   host->step();
   EXPECT_EQ(textOf("huodongtitle"), "新手礼包");
 
