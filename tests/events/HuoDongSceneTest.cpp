@@ -11,6 +11,7 @@
 #include "src/core/Navigation.h"
 #include "src/ui/ScrollArea.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -84,6 +85,40 @@ TEST_F(HuoDongSceneTest, SignInTapsClaimInOrderAndRefuseTheRest) {
   EXPECT_NE(button("dengluyilingqubutton", 3), nullptr);
   EXPECT_NE(button("denglulingqubutton", 4), nullptr);
   EXPECT_EQ(textOf("qiandaocount"), "累计签到次数:3");
+}
+
+// Two touches on a sign-in claim in one frame claim that day once: the
+// next day stays unclaimed.
+TEST_F(HuoDongSceneTest, ASignInClaimTappedTwiceInOneFrameClaimsOnce) {
+  eventtest::setTask(playerId, TaskType::SignInDays, 5, 1, 2);
+  openPage(8);
+  showRow(2);
+  support::tapTwiceInOneFrame(*host, support::pointsOn(button("denglulingqubutton", 3))[3]);
+  EXPECT_EQ(textOf("qiandaocount"), "累计签到次数:3");
+  EXPECT_NE(button("denglulingqubutton", 4), nullptr) << "day 4 is still to claim";
+  host->stepSeconds(2.5f);
+  showRow(2);
+  support::tapTwiceInOneFrame(*host, support::pointsOn(button("denglulingqubutton", 4))[0]);
+  EXPECT_EQ(textOf("qiandaocount"), "累计签到次数:4");
+}
+
+// A finger on an icon of the strip opens its page: near its upper corners
+// and at its centre (its lowest points hang below the strip's view).
+TEST_F(HuoDongSceneTest, TheUpperCornersAndTheCentreOfAnIconOpenItsPage) {
+  openPage(8);
+  const struct Case {
+    int page;
+    const char* title;
+  } cases[] = {{5, "VIP专属福利"}, {8, "每日签到"}};
+  for (const Case& c : cases)
+    for (std::size_t i = 2; i < 5; ++i) {
+      const eng::Vec2 at = support::pointsOn(host->find("huodongicon", c.page))[i];
+      host->tapPoint(at);
+      host->stepSeconds(0.5f);
+      EXPECT_EQ(textOf("huodongtitle"), c.title) << c.page << " at " << at.x << ", " << at.y;
+      tap("huodongicon", c.page == 5 ? 8 : 5);
+      host->stepSeconds(0.5f);
+    }
 }
 
 TEST_F(HuoDongSceneTest, AHerosHeadOpensItsPreviewOverThePage) {

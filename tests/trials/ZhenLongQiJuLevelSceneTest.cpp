@@ -14,6 +14,8 @@
 #include "src/player/ZhuJueLevelUpLayer.h"
 #include "src/rules/GameGlobals.h"
 
+#include "tests/support/Touches.h"
+
 namespace {
 
 using namespace trialtest;
@@ -72,6 +74,26 @@ TEST_F(ZhenLongQiJuLevelSceneTest, FloorsUpToTheBestClearAtATapAndTheChestOpensT
   EXPECT_EQ(textOf("toasttext"), "宝箱奖励已经领取");
   tap("levelicondefeated");
   EXPECT_EQ(textOf("toasttext"), "你已经通过此层挑战");
+}
+
+// A finger anywhere on a floor below the best clears it at once and pays
+// once, two touches in one frame included; a press slid off it pays nothing.
+TEST_F(ZhenLongQiJuLevelSceneTest, EveryPointOfAFloorClearsItOnceAndAPressSlidOffDoesNot) {
+  for (std::size_t i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i < 5 ? support::pointName(i) : i == 5 ? "twice in a frame" : "slid off");
+    freshState();
+    player().finishedGuide(1).set("level", "30").set("qijubest", "20");
+    records(LevelType::ChessFloor, 10);
+    records(LevelType::ChessChest, 3);
+    openTower();
+    const int silver = held(ResourceKind::Silver);
+    const std::vector<eng::Vec2> points = support::pointsOn(host->find("levelicon", 11));
+    if (i < 5) host->tapPoint(points[i]);
+    if (i == 5) support::tapTwiceInOneFrame(*host, points[3]);
+    if (i == 6) host->drag(points[4], points[4] + eng::Vec2{120, 0});
+    EXPECT_EQ(held(ResourceKind::Silver), silver + (i == 6 ? 0 : 1050));
+    EXPECT_EQ(recordCount(LevelType::ChessFloor), i == 6 ? 10 : 11);
+  }
 }
 
 TEST_F(ZhenLongQiJuLevelSceneTest, AChestsRewardFliesAsFourShares) {
