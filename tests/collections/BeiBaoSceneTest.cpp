@@ -8,6 +8,7 @@
 #include "battleflow/FlowScreenTest.h"
 #include "src/core/Navigation.h"
 #include "src/ui/ScrollArea.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -39,6 +40,43 @@ TEST_F(BeiBaoSceneTest, OpensOnTheGoodsTabAndEveryTabShowsItsRows) {
     EXPECT_EQ(bag->currentTab(), c.tab);
     EXPECT_EQ(host->findAll(c.button).size(), 1u) << c.tab;
     EXPECT_EQ(has("hechengbutton"), c.tab == 2 || c.tab == 3) << c.tab;
+  }
+}
+
+// A finger anywhere on a tab shows its rows (the next tab's picture lies
+// over a tab's right edge, so there the next one takes it); one that presses
+// a tab and slides off it before letting go switches nothing.
+TEST_F(BeiBaoSceneTest, EveryPointOfATabSwitchesToItAndAPressSlidOffDoesNot) {
+  BeiBaoScene* bag = openBag();
+  for (int tab : {3, 1, 4, 2}) {
+    const std::vector<eng::Vec2> points = support::pointsOn(host->find("tabbutton", tab));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const bool right = i == 1 || i == 3;
+      if (right && tab != 4) continue;
+      tap("tabbutton", tab == 1 ? 2 : 1);
+      host->tapPoint(points[i]);
+      EXPECT_EQ(bag->currentTab(), tab) << support::pointName(i);
+    }
+  }
+  const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find("tabbutton", 3));
+  host->drag(at, at + eng::Vec2{0, -120});
+  EXPECT_EQ(bag->currentTab(), 2);
+}
+
+// A finger anywhere on a row's get button opens the item sources, and two
+// touches in one frame open them once.
+TEST_F(BeiBaoSceneTest, EveryPointOfAGetButtonOpensOneItemSourcesPopUp) {
+  for (std::size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i < 5 ? support::pointName(i) : "twice in a frame");
+    freshState();
+    player().grant(ResourceKind::ExpPill, 5, 2);
+    openBag();
+    host->stepSeconds(0.5f);  // the rows slide in first
+    const std::vector<eng::Vec2> points = support::pointsOn(host->find("huoqupbutton"));
+    if (i < 5) host->tapPoint(points[i]);
+    if (i == 5) support::tapTwiceInOneFrame(*host, points[0]);
+    host->step();
+    EXPECT_EQ(host->findAll("getresourcelayer").size(), 1u);
   }
 }
 
