@@ -16,6 +16,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/ScrollArea.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -134,6 +135,26 @@ TEST_F(JiangHuSceneTest, TheTabsSwitchInPlace) {
   EXPECT_EQ(g_currentfubentype, 3);
   EXPECT_TRUE(has("fubenimage"));
   EXPECT_FALSE(has("chapterpicture"));
+}
+
+// A finger anywhere on a tab that no neighbour's picture covers switches to
+// it; a press on a tab that slides off it switches nothing.
+TEST_F(JiangHuSceneTest, EveryPointOfATabSwitchesToItAndAPressSlidOffDoesNot) {
+  openHub(2);
+  for (int tab : {1, 3}) {
+    const std::vector<eng::Vec2> points = support::pointsOn(host->find("fubentabbutton", tab));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const bool right = i == 1 || i == 3;
+      if (right && tab != 3) continue;  // the next tab's picture lies over this one's right edge
+      host->tap("fubentabbutton", 2);
+      host->tapPoint(points[i]);
+      EXPECT_EQ(g_currentfubentype, tab) << support::pointName(i);
+    }
+  }
+  host->tap("fubentabbutton", 2);
+  const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find("fubentabbutton", 1));
+  host->drag(at, at + eng::Vec2{0, -150});
+  EXPECT_EQ(g_currentfubentype, 2);
 }
 
 TEST_F(JiangHuSceneTest, TheDailyPanelFollowsLocksDifficultiesAndAttempts) {
