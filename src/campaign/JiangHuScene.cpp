@@ -95,10 +95,16 @@ void JiangHuScene::build() {
     if (i == LevelType::Daily) tabs.back().dot = [this] { return anyBeastDot(); };
   }
   _tabs = TabRow::create(*this, {"fubentabbutton2.png", "fubentabbutton1.png", kTabStep, 30, "fubentabbutton"},
-                         std::move(tabs), [this](int tab) {
+                         std::move(tabs),
+                         [this](int tab) {
                            g_currentfubentype = tab;
                            _animateBeasts = true;
                            setUpFuBenTab();
+                         },
+                         // The tabs lie over the chapter list: a touch that
+                         // moves from one drags the list and is no tap.
+                         [this](eng::Node* button, int, std::function<void()> action) {
+                           _chapters->button(button, std::move(action));
                          });
   _tabs->setPosition(n["tabs"]->getPosition());
   root()->addChild(_tabs, 10);

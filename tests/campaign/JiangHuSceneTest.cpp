@@ -157,6 +157,30 @@ TEST_F(JiangHuSceneTest, EveryPointOfATabSwitchesToItAndAPressSlidOffDoesNot) {
   EXPECT_EQ(g_currentfubentype, 2);
 }
 
+// The tabs sit over the chapter list: a touch that moves from a tab drags
+// the list, however little it moved, and switches nothing.
+TEST_F(JiangHuSceneTest, ADragFromATabMovesTheChaptersAndSwitchesNothing) {
+  const struct Case {
+    int tab;
+    eng::Vec2 by;
+    float moved;
+  } cases[] = {{1, {0, 100}, 100}, {3, {0, 100}, 100}, {2, {0, 100}, 100}, {1, {6, 0}, 0}, {3, {0, -6}, -6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    freshState();
+    JiangHuScene* hub = openHub(2);
+    const float before = hub->chapterList()->getPositionY();
+    const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find("fubentabbutton", c.tab));
+    host->touchDown(at);
+    host->touchMove(at + c.by * 0.5f);
+    host->touchMove(at + c.by);
+    EXPECT_FLOAT_EQ(hub->chapterList()->getPositionY(), before + c.moved) << "the list follows the finger";
+    host->touchUp(at + c.by);
+    EXPECT_EQ(g_currentfubentype, 2);
+    EXPECT_TRUE(has("chapterpicture"));
+  }
+}
+
 TEST_F(JiangHuSceneTest, TheDailyPanelFollowsLocksDifficultiesAndAttempts) {
   g_currentrichangflag = 0;
   openHub(3);
