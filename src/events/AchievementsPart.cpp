@@ -79,7 +79,7 @@ class AchievementsPart : public ui::Part {
     const GameDataHelper::AchievementResult r = GameDataHelper::claimAchievement(kind, _s.playerId());
     if (r.outcome != GameDataHelper::AchievementClaim::Claimed) return;
     go::getBonusLayer(&_s, records({r.reward}));
-    _s.updateRenWuTab();
+    _s.claimed();
   }
 
   void goFor(int kind) {
