@@ -195,6 +195,25 @@ TEST_F(HuoDongSceneTest, TheFundSendsANonMemberToTheMembershipPageAndHidesItsBuy
   EXPECT_NE(host->find("jijinyilingqubutton", 1), nullptr);
 }
 
+// Two touches in one frame on what charges or grants act once: the fund's
+// purchase, the newbie gift and the fund's first claim.
+TEST_F(HuoDongSceneTest, ABuyOrAClaimTappedTwiceInOneFrameActsOnce) {
+  player().grant(ResourceKind::MembershipYear, 1).grant(ResourceKind::Yuanbao, 12000);
+  playerColumns("level=25");
+  openPage(6);
+  const int yuanbao = stock(ResourceKind::Yuanbao);
+  support::tapTwiceInOneFrame(*host, support::pointsOn(button("goumaijijinbutton", eng::Node::INVALID_TAG))[0]);
+  EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao - 5000);
+  support::tapTwiceInOneFrame(*host, support::pointsOn(button("jijinlingqubutton", 1))[3]);
+  EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao - 5000 + 2000);
+
+  tap("huodongicon", 7);
+  host->stepSeconds(0.5f);
+  const int silver = stock(ResourceKind::Silver);
+  support::tapTwiceInOneFrame(*host, support::pointsOn(button("xinshougoumaibutton", 1))[1]);
+  EXPECT_EQ(stock(ResourceKind::Silver), silver + 10000);
+}
+
 TEST_F(HuoDongSceneTest, MembershipRowsOfHeldTiersClaimOnceAndTheScrollLimitFollowsTheRows) {
   player().grant(ResourceKind::MembershipMonth, 1).grant(ResourceKind::MembershipLife, 1);
   HuoDongScene* s = openPage(1);
