@@ -9,6 +9,8 @@
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 
+#include "tests/support/Touches.h"
+
 namespace {
 
 using namespace coltest;
@@ -48,6 +50,27 @@ TEST_F(QiYuanListLayerTest, EquipAndReplaceWriteTheSlotAndPost) {
   EXPECT_EQ(heroColumn(playerId, kHero, "qiyuan4"), b);
   EXPECT_TRUE(dialogGone());
   EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), 2u);
+}
+
+// A finger anywhere on a fortune's equip button puts it in the slot and
+// closes the list, once for two touches in one frame; a press that slides
+// off the row puts nothing on.
+TEST_F(QiYuanListLayerTest, EveryPointOfAnEquipButtonEquipsOnceAndAPressSlidOffDoesNot) {
+  for (std::size_t i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i < 5 ? support::pointName(i) : i == 5 ? "twice in a frame" : "slid off");
+    freshState();
+    listen(Notify::kQiYuanListClosed);
+    const int a = owned(3, 1, 100, 1);
+    owned(9, 2, 100, 2);
+    openDialog(1, 4);
+    const std::vector<eng::Vec2> points = support::pointsOn(host->find("listzhuangbeibutton", a));
+    if (i < 5) host->tapPoint(points[i]);
+    if (i == 5) support::tapTwiceInOneFrame(*host, points[3]);
+    if (i == 6) host->drag(points[4], points[4] + eng::Vec2{-250, 0});
+    EXPECT_EQ(heroColumn(playerId, kHero, "qiyuan4"), i == 6 ? 0 : a);
+    EXPECT_EQ(dialogGone(), i != 6);
+    EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), i == 6 ? 0u : 1u);
+  }
 }
 
 TEST_F(QiYuanListLayerTest, AllFortunesWornShowTheHintAndCloseWithoutANotice) {
