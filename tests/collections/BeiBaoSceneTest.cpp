@@ -63,20 +63,18 @@ TEST_F(BeiBaoSceneTest, EveryPointOfATabSwitchesToItAndAPressSlidOffDoesNot) {
   EXPECT_EQ(bag->currentTab(), 2);
 }
 
-// A finger anywhere on a row's get button opens the item sources, and two
-// touches in one frame open them once.
+// A finger anywhere on a row's get button opens the item sources, two
+// touches in one frame open them once, and a press slid off opens nothing.
 TEST_F(BeiBaoSceneTest, EveryPointOfAGetButtonOpensOneItemSourcesPopUp) {
-  for (std::size_t i = 0; i < 6; ++i) {
-    SCOPED_TRACE(i < 5 ? support::pointName(i) : "twice in a frame");
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
     freshState();
     player().grant(ResourceKind::ExpPill, 5, 2);
     openBag();
     host->stepSeconds(0.5f);  // the rows slide in first
-    const std::vector<eng::Vec2> points = support::pointsOn(host->find("huoqupbutton"));
-    if (i < 5) host->tapPoint(points[i]);
-    if (i == 5) support::tapTwiceInOneFrame(*host, points[0]);
+    support::press(*host, host->find("huoqupbutton"), way, {-250, 0});
     host->step();
-    EXPECT_EQ(host->findAll("getresourcelayer").size(), 1u);
+    EXPECT_EQ(host->findAll("getresourcelayer").size(), way == support::kSlidOff ? 0u : 1u);
   }
 }
 

@@ -56,20 +56,18 @@ TEST_F(QiYuanListLayerTest, EquipAndReplaceWriteTheSlotAndPost) {
 // closes the list, once for two touches in one frame; a press that slides
 // off the row puts nothing on.
 TEST_F(QiYuanListLayerTest, EveryPointOfAnEquipButtonEquipsOnceAndAPressSlidOffDoesNot) {
-  for (std::size_t i = 0; i < 7; ++i) {
-    SCOPED_TRACE(i < 5 ? support::pointName(i) : i == 5 ? "twice in a frame" : "slid off");
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
     freshState();
     listen(Notify::kQiYuanListClosed);
     const int a = owned(3, 1, 100, 1);
     owned(9, 2, 100, 2);
     openDialog(1, 4);
-    const std::vector<eng::Vec2> points = support::pointsOn(host->find("listzhuangbeibutton", a));
-    if (i < 5) host->tapPoint(points[i]);
-    if (i == 5) support::tapTwiceInOneFrame(*host, points[3]);
-    if (i == 6) host->drag(points[4], points[4] + eng::Vec2{-250, 0});
-    EXPECT_EQ(heroColumn(playerId, kHero, "qiyuan4"), i == 6 ? 0 : a);
-    EXPECT_EQ(dialogGone(), i != 6);
-    EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), i == 6 ? 0u : 1u);
+    support::press(*host, host->find("listzhuangbeibutton", a), way, {-250, 0});
+    const bool acts = way != support::kSlidOff;
+    EXPECT_EQ(heroColumn(playerId, kHero, "qiyuan4"), acts ? a : 0);
+    EXPECT_EQ(dialogGone(), acts);
+    EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), acts ? 1u : 0u);
   }
 }
 

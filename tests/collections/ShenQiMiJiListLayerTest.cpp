@@ -52,20 +52,18 @@ TEST_F(ShenQiMiJiListLayerTest, EquippingFromTheListPutsTheItemOnTheHeroAndPosts
 // two touches in one frame do it once, and the second does not reach the
 // row below; a press that slides off the row equips nothing.
 TEST_F(ShenQiMiJiListLayerTest, EveryPointOfAnEquipButtonEquipsOnceAndAPressSlidOffDoesNot) {
-  for (std::size_t i = 0; i < 7; ++i) {
-    SCOPED_TRACE(i < 5 ? support::pointName(i) : i == 5 ? "twice in a frame" : "slid off");
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
     freshState();
     listen(Notify::kShenQiListClosed);
     const int chosen = item(playerId, 21, 5, 2, 10);
     item(playerId, 21, 1, 0, 10);
     openDialog(5, 1);
-    const std::vector<eng::Vec2> points = support::pointsOn(host->find("listzhuangbeibutton", chosen));
-    if (i < 5) host->tapPoint(points[i]);
-    if (i == 5) support::tapTwiceInOneFrame(*host, points[0]);
-    if (i == 6) host->drag(points[4], points[4] + eng::Vec2{-200, 0});
-    EXPECT_EQ(heroColumn(playerId, kHero, "shenqiid"), i == 6 ? 0 : chosen);
-    EXPECT_EQ(dialogGone(), i != 6);
-    EXPECT_EQ(heard(Notify::kShenQiListClosed).size(), i == 6 ? 0u : 1u);
+    support::press(*host, host->find("listzhuangbeibutton", chosen), way, {-200, 0});
+    const bool acts = way != support::kSlidOff;
+    EXPECT_EQ(heroColumn(playerId, kHero, "shenqiid"), acts ? chosen : 0);
+    EXPECT_EQ(dialogGone(), acts);
+    EXPECT_EQ(heard(Notify::kShenQiListClosed).size(), acts ? 1u : 0u);
   }
 }
 

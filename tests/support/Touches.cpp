@@ -24,4 +24,19 @@ void tapTwiceInOneFrame(eng::headless::HeadlessHost& host, const eng::Vec2& at) 
   host.step();
 }
 
+const char* pressName(std::size_t way) {
+  return way == kTwiceInOneFrame ? "twice in one frame" : way == kSlidOff ? "slid off" : pointName(way);
+}
+
+void press(eng::headless::HeadlessHost& host, const eng::Node* node, std::size_t way, const eng::Vec2& slide) {
+  const std::vector<eng::Vec2> points = pointsOn(node);
+  if (way == kTwiceInOneFrame) {
+    tapTwiceInOneFrame(host, points[0]);
+  } else if (way == kSlidOff) {
+    host.drag(points[4], points[4] + slide);
+  } else {
+    host.tapPoint(points.at(way));
+  }
+}
+
 }  // namespace support

@@ -22,4 +22,12 @@ const char* pointName(std::size_t index);
 // touches queued behind a slow frame), then that frame.
 void tapTwiceInOneFrame(eng::headless::HeadlessHost& host, const eng::Vec2& at);
 
+// The ways a finger presses a button, for a table of cases: a tap at each
+// of pointsOn's points (0 to 4), two taps in one frame near its lower left
+// corner, and a press at its centre that slides `slide` away before it lets
+// go, which must not act.
+constexpr std::size_t kTwiceInOneFrame = 5, kSlidOff = 6, kPressWays = 7;
+const char* pressName(std::size_t way);
+void press(eng::headless::HeadlessHost& host, const eng::Node* node, std::size_t way, const eng::Vec2& slide);
+
 }  // namespace support

@@ -77,18 +77,16 @@ TEST_F(ZhanXiangYangSceneTest, AStartUsesATryAndTheWavesBegin) {
 // A finger anywhere on the start button starts the waves, and two touches in
 // one frame spend one try; a press that slides off starts nothing.
 TEST_F(ZhanXiangYangSceneTest, EveryPointOfTheStartStartsOnceAndAPressSlidOffDoesNot) {
-  for (std::size_t i = 0; i < 7; ++i) {
-    SCOPED_TRACE(i < 5 ? support::pointName(i) : i == 5 ? "twice in a frame" : "slid off");
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
     freshState();
     player().finishedGuide(1).set("level", "40").card(17).field(17, 1);
     setCounter(playerId, kCityDefenceTries, 1, 3);
     openDefence();
-    const std::vector<eng::Vec2> points = support::pointsOn(host->find("tiaozhanbutton"));
-    if (i < 5) host->tapPoint(points[i]);
-    if (i == 5) support::tapTwiceInOneFrame(*host, points[2]);
-    if (i == 6) host->drag(points[4], points[4] + eng::Vec2{0, 90});
-    EXPECT_EQ(counter(playerId, kCityDefenceTries), i == 6 ? 1 : 2);
-    EXPECT_EQ(screen<BattleLayer>() != nullptr, i != 6);
+    support::press(*host, host->find("tiaozhanbutton"), way, {0, 90});
+    const bool acts = way != support::kSlidOff;
+    EXPECT_EQ(counter(playerId, kCityDefenceTries), acts ? 2 : 1);
+    EXPECT_EQ(screen<BattleLayer>() != nullptr, acts);
   }
 }
 

@@ -79,20 +79,18 @@ TEST_F(ZhenLongQiJuLevelSceneTest, FloorsUpToTheBestClearAtATapAndTheChestOpensT
 // A finger anywhere on a floor below the best clears it at once and pays
 // once, two touches in one frame included; a press slid off it pays nothing.
 TEST_F(ZhenLongQiJuLevelSceneTest, EveryPointOfAFloorClearsItOnceAndAPressSlidOffDoesNot) {
-  for (std::size_t i = 0; i < 7; ++i) {
-    SCOPED_TRACE(i < 5 ? support::pointName(i) : i == 5 ? "twice in a frame" : "slid off");
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
     freshState();
     player().finishedGuide(1).set("level", "30").set("qijubest", "20");
     records(LevelType::ChessFloor, 10);
     records(LevelType::ChessChest, 3);
     openTower();
     const int silver = held(ResourceKind::Silver);
-    const std::vector<eng::Vec2> points = support::pointsOn(host->find("levelicon", 11));
-    if (i < 5) host->tapPoint(points[i]);
-    if (i == 5) support::tapTwiceInOneFrame(*host, points[3]);
-    if (i == 6) host->drag(points[4], points[4] + eng::Vec2{120, 0});
-    EXPECT_EQ(held(ResourceKind::Silver), silver + (i == 6 ? 0 : 1050));
-    EXPECT_EQ(recordCount(LevelType::ChessFloor), i == 6 ? 10 : 11);
+    support::press(*host, host->find("levelicon", 11), way, {120, 0});
+    const bool acts = way != support::kSlidOff;
+    EXPECT_EQ(held(ResourceKind::Silver), silver + (acts ? 1050 : 0));
+    EXPECT_EQ(recordCount(LevelType::ChessFloor), acts ? 11 : 10);
   }
 }
 
