@@ -197,6 +197,25 @@ TEST_F(ZhenLongQiJuLevelSceneTest, ARestartWipesTheRunOrIsRefusedWithTheVipPanel
   EXPECT_TRUE(vipPanelAfterHalfASecond());
 }
 
+// The restart's confirmation spends a reset: two touches on it in one frame
+// spend one, and a press slid off it spends none.
+TEST_F(ZhenLongQiJuLevelSceneTest, TheRestartsConfirmationSpendsOneResetForTwoTouchesInAFrame) {
+  for (const std::size_t way : {support::kTwiceInOneFrame, support::kSlidOff, std::size_t{3}}) {
+    SCOPED_TRACE(support::pressName(way));
+    freshState();
+    player().finishedGuide(1).set("level", "30");
+    records(LevelType::ChessFloor, 4);
+    setCounter(playerId, GameDataHelper::kChessResets, 0, 2);
+    openTower();
+    tap("chongzhibutton");
+    support::press(*host, host->find("chongzhiyesbutton"), way, {0, -120});
+    const bool acts = way != support::kSlidOff;
+    EXPECT_EQ(counter(playerId, GameDataHelper::kChessResets), acts ? 1 : 0);
+    EXPECT_EQ(recordCount(LevelType::ChessFloor), acts ? 0 : 4);
+    EXPECT_EQ(textOf("qijuresetcount"), acts ? "1/2" : "2/2");
+  }
+}
+
 TEST_F(ZhenLongQiJuLevelSceneTest, UnlimitedRestartsShowNoCountsAndAlwaysRestart) {
   setCounter(playerId, GameDataHelper::kChessResets, 6, -1);
   records(LevelType::ChessFloor, 2);
