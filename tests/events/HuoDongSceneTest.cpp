@@ -102,16 +102,17 @@ TEST_F(HuoDongSceneTest, ASignInClaimTappedTwiceInOneFrameClaimsOnce) {
   EXPECT_EQ(textOf("qiandaocount"), "累计签到次数:4");
 }
 
-// A finger on an icon of the strip opens its page: near its upper corners
-// and at its centre (its lowest points hang below the strip's view).
-TEST_F(HuoDongSceneTest, TheUpperCornersAndTheCentreOfAnIconOpenItsPage) {
+// A finger anywhere on an icon of the strip opens its page, its lowest
+// edge included: the icons lie wholly inside the strip's view.
+TEST_F(HuoDongSceneTest, EveryPointOfAnIconOpensItsPage) {
   openPage(8);
+  EXPECT_FLOAT_EQ(eng::headless::HeadlessHost::worldCentre(host->find("huodongicon", 8)).y, 1136 - 140);
   const struct Case {
     int page;
     const char* title;
   } cases[] = {{5, "VIP专属福利"}, {8, "每日签到"}};
   for (const Case& c : cases)
-    for (std::size_t i = 2; i < 5; ++i) {
+    for (std::size_t i = 0; i < 5; ++i) {
       const eng::Vec2 at = support::pointsOn(host->find("huodongicon", c.page))[i];
       host->tapPoint(at);
       host->stepSeconds(0.5f);
