@@ -135,6 +135,15 @@ bool EventDispatcher::handleTouchBegan(const Vec2& location, int id) {
   return any;
 }
 
+std::vector<Node*> EventDispatcher::takersOf(int id) const {
+  std::vector<Node*> out;
+  auto it = _touches.find(id);
+  if (it == _touches.end()) return out;
+  for (const auto& l : it->second.claimed)
+    if (l->_node) out.push_back(l->_node);
+  return out;
+}
+
 bool EventDispatcher::handleWheel(const Vec2& location, float dy) {
   if (!_enabled || Director::getInstance()->isPaused()) return false;
   for (auto* l : listenersInDispatchOrder()) {

@@ -51,6 +51,9 @@ class EventDispatcher {
   // lies in front.  Returns whether one heard it.
   bool handleWheel(const Vec2& location, float dy);
   bool isTouchDown(int id = 0) const { return _touches.count(id) != 0; }
+  // The nodes whose listeners took the touch that is down, in the order
+  // they took it (empty when none did or no touch is down).
+  std::vector<Node*> takersOf(int id = 0) const;
 
   // The listeners a touch would visit now, front-most first (for tests and
   // the headless host).

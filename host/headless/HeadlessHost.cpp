@@ -1,9 +1,13 @@
 #include "host/headless/HeadlessHost.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <typeinfo>
 
 #include "engine/services/DrawingLayerReset.h"
 #include "engine/base/Random.h"
@@ -22,6 +26,31 @@ namespace {
 HeadlessHost::ScreenshotHook& screenshotHook() {
   static HeadlessHost::ScreenshotHook hook;
   return hook;
+}
+
+std::string typeName(const Node* node) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && name ? name : "node";
+  std::free(name);
+  return out;
+}
+
+// A node as a person finds it on the screen: its name and tag, and the
+// nearest named node that holds it.
+std::string describeNode(const Node* node) {
+  const auto named = [](const Node* n) {
+    std::string out = "'" + n->getName() + "'";
+    if (n->getTag() != Node::INVALID_TAG) out += " (tag " + std::to_string(n->getTag()) + ")";
+    return out;
+  };
+  std::string out = node->getName().empty() ? "an unnamed " + typeName(node) : named(node);
+  for (const Node* p = node->getParent(); p; p = p->getParent())
+    if (!p->getName().empty() && p->getName() != "screenroot") {
+      out += " in " + named(p);
+      break;
+    }
+  return out;
 }
 
 void resetEngine() {
@@ -134,16 +163,38 @@ Vec2 HeadlessHost::worldCentre(const Node* node) {
 bool HeadlessHost::tap(const std::string& name, int tag) {
   Node* n = find(name, tag);
   if (!n) {
-    logTagged(LogLevel::Warn, "headless", "tap: no node named '%s' (tag %d)", name.c_str(), tag);
+    _tapError = "tap: no node named '" + name + "'" + (tag == Node::INVALID_TAG ? "" : " with tag " + std::to_string(tag)) +
+                " in the running scene";
+    logTagged(LogLevel::Warn, "headless", "%s", _tapError.c_str());
     return false;
   }
   return tapNode(n);
 }
 
 bool HeadlessHost::tapNode(const Node* node) {
+  _tapError.clear();
   if (!node) return false;
-  tapPoint(worldCentre(node));
-  return true;
+  const Vec2 at = worldCentre(node);
+  touchDown(at);
+  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  const std::vector<Node*> takers = dispatcher->takersOf();
+  const auto holds = [node](const Node* taker) {
+    for (const Node* n = node; n; n = n->getParent())
+      if (n == taker) return true;
+    return false;
+  };
+  // Nothing taking the press is no cover: a label or a waiting button.
+  if (takers.empty() || std::any_of(takers.begin(), takers.end(), holds)) {
+    touchUp(at);
+    return true;
+  }
+  dispatcher->handleTouchCancelled(at);
+  _tapError = "tap: " + describeNode(node) + " is covered at its centre (" + std::to_string(std::lround(at.x)) + ", " +
+              std::to_string(std::lround(at.y)) + "): " + describeNode(takers.back()) +
+              " lies on top and takes the touch";
+  logTagged(LogLevel::Error, "headless", "%s", _tapError.c_str());
+  std::fprintf(stderr, "%s\n", _tapError.c_str());
+  return false;
 }
 
 bool HeadlessHost::tapPoint(const Vec2& p) {

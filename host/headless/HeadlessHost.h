@@ -62,10 +62,15 @@ class HeadlessHost {
   // The centre of the node's content rectangle, in world coordinates.
   static Vec2 worldCentre(const Node* node);
 
-  // A press and release at the node's world centre through the dispatcher;
-  // false when no such node exists (logged).  Time does not advance.
+  // A press and release at the node's world centre through the dispatcher,
+  // as a finger gives it.  False (and the reason logged and kept in
+  // lastTapError) when no such node exists, or when what takes the press
+  // there is some other node lying on top, neither the node nor one that
+  // holds it; that press is then withdrawn, so nothing acts.  Time does not
+  // advance.
   bool tap(const std::string& name, int tag = Node::INVALID_TAG);
   bool tapNode(const Node* node);
+  const std::string& lastTapError() const { return _tapError; }
   // Returns whether some listener took the press.
   bool tapPoint(const Vec2& p);
   // Press at `from`, `steps` moves along the line, release at `to`.
@@ -94,6 +99,7 @@ class HeadlessHost {
   std::string _writableDir;
   bool _ownsWritableDir = false;
   std::vector<LogLine> _log;
+  std::string _tapError;
 };
 
 }  // namespace eng::headless

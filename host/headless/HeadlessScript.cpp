@@ -78,7 +78,7 @@ HeadlessScript::Result HeadlessScript::runLine(const std::string& line, int line
   if (cmd == "tap" && (args == 1 || args == 2)) {
     int tag = Node::INVALID_TAG;
     if (args == 2 && !toInt(w[2], tag)) return fail("tap: the tag must be a number, not '" + w[2] + "'");
-    if (!_host.tap(w[1], tag)) return fail("tap: no node named '" + w[1] + "' in the running scene");
+    if (!_host.tap(w[1], tag)) return fail(_host.lastTapError());
     return r;
   }
   if (cmd == "tap-point" && args == 2) {

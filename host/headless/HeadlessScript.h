@@ -13,7 +13,9 @@ namespace eng::headless {
 //
 //   advance <seconds>          run frames for that long
 //   step <frames>              run that many frames
-//   tap <name> [tag]           press and release on the front-most node so named
+//   tap <name> [tag]           press and release on the front-most node so named,
+//                              at its centre; an error when another node lies
+//                              on top there and takes the touch
 //   tap-point <x> <y>          press and release at a design point
 //   drag <x1> <y1> <x2> <y2> [moves]
 //   wheel <x> <y> <notches>    the mouse wheel at a design point (up > 0)
@@ -33,9 +35,9 @@ namespace eng::headless {
 //   quit                       stop here
 //
 // Blank lines and lines starting with '#' are skipped.  The first line that
-// cannot be carried out (unknown command, bad number, no such node, a
-// screenshot that cannot be written, an expectation that does not hold)
-// stops the script with an error.
+// cannot be carried out (unknown command, bad number, no such node, a node
+// covered where it is tapped, a screenshot that cannot be written, an
+// expectation that does not hold) stops the script with an error.
 class HeadlessScript {
  public:
   struct Result {

@@ -80,7 +80,7 @@ class AchievementsPart : public ui::Part {
     switch (r.outcome) {
       case GameDataHelper::AchievementClaim::Claimed:
         showGranted(&_s, {r.reward}, r.capped);
-        _s.updateRenWuTab();
+        _s.claimed();
         break;
       case GameDataHelper::AchievementClaim::NotReached: break;
       case GameDataHelper::AchievementClaim::NotSaved: _s.alert(kClaimNotSaved); break;

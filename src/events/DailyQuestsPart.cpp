@@ -149,7 +149,7 @@ class DailyQuestsPart : public ui::Part {
     const GameDataHelper::QuestClaimResult r = GameDataHelper::claimDailyQuest(type, _s.playerId());
     switch (r.outcome) {
       case GameDataHelper::QuestClaim::Claimed:
-        _s.updateRenWuTab();
+        _s.claimed();
         showGranted(&_s, {r.reward}, false);
         break;
       case GameDataHelper::QuestClaim::AlreadyClaimed: _s.alert("今日奖励已经领取"); break;
@@ -163,7 +163,7 @@ class DailyQuestsPart : public ui::Part {
     switch (r.outcome) {
       case GameDataHelper::ChestClaim::Claimed:
         showGranted(&_s, r.rewards, r.capped);
-        _s.updateRenWuTab();
+        _s.claimed();
         break;
       case GameDataHelper::ChestClaim::TooFewPoints: _s.alert("不满足积分条件，不能领取"); break;
       case GameDataHelper::ChestClaim::EarlierUnclaimed: _s.alert("请依次领取前面奖励"); break;

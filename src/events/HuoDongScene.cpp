@@ -63,6 +63,7 @@ const PageIcon kIcons[] = {
 
 constexpr float kIconStripTop = 200;  // the strip's view, from the top of the screen
 constexpr float kIconStripHeight = 120;
+constexpr float kIconTop = 140;  // the icons' centres, from the top of the screen: inside the view
 constexpr float kIconMostWidth = 100;
 // The page's rows show between the header, whose art ends this far below the
 // top of the screen (the first row starts 10 lower), and the bottom frame.
@@ -138,7 +139,7 @@ void HuoDongScene::updatehuodongIcons() {
     eng::Sprite* icon = eng::Sprite::createWithSpriteFrameName(p.icon);
     icon->setName("huodongicon");
     icon->setTag(p.page);
-    icon->setPosition(120 + 105.f * s, kIconStripHeight - 80);
+    icon->setPosition(120 + 105.f * s, kIconStripTop - kIconTop);
     // Five icons stand 105 apart: a wider picture is shown at 100, so no icon hides its neighbour's dot.
     if (icon->getContentSize().width > kIconMostWidth) icon->setScale(kIconMostWidth / icon->getContentSize().width);
     strip->addChild(icon, 3);

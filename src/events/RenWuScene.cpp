@@ -99,6 +99,15 @@ void RenWuScene::build() {
   updateRenWuTab();
 }
 
+void RenWuScene::claimed() {
+  // A claim reorders the boards: a second touch queued in the same frame
+  // would land on whatever board moved under the finger (a go button that
+  // leaves the screen), so the new boards take touches from the next frame.
+  setTapsEnabled(false);
+  after(0, [this] { setTapsEnabled(true); });
+  updateRenWuTab();
+}
+
 void RenWuScene::updateRenWuTab() {
   _tabs->refresh();
   _dailyList->setVisible(_currentTab == 1);

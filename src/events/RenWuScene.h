@@ -25,6 +25,8 @@ class RenWuScene : public ui::Screen {
   // The tab row and the current tab's list, from the database; the rows
   // slide in when the tab has just been chosen.
   void updateRenWuTab();
+  // Rebuilds the shown tab after a claim, which may have reordered it.
+  void claimed();
   int currentTab() const { return _currentTab; }
   bool slideIn() const { return _slideIn; }
 

@@ -121,7 +121,12 @@ void ScrollArea::lockAxesWith(ScrollArea* other) {
 }
 
 bool ScrollArea::ended(bool inside) {
-  if (!_moved) return inside;
+  if (!_moved) {
+    // A touch that caught the list on its way back stopped it there; let
+    // go, it finishes the way back.
+    if (_spec.swipe <= 0) release();
+    return inside;
+  }
   if (_spec.swipe > 0) {
     const float d = along(_last - _start);
     if (std::fabs(d) >= _spec.swipe) {

@@ -83,6 +83,7 @@ TEST_F(CampaignRoadTest, LevelsChestSweepEliteTabAndADailyDungeon) {
   EXPECT_EQ(g_currentfubentype, LevelType::Elite);
   ASSERT_TRUE(host->tap("fubentabbutton", 3));
   EXPECT_EQ(g_currentfubentype, LevelType::Daily);
+  host->stepSeconds(0.25f);  // the beasts grow in from nothing: until then a finger meets the list behind
   ASSERT_TRUE(host->tap("shenshouheadicon", 1));
   EXPECT_TRUE(has("shenshoutiaozhanbutton") || has("shenshoutiaozhanbuttonlevellocked"));
   EXPECT_TRUE(errorLines().empty()) << errorLines().front();

@@ -60,7 +60,7 @@ TEST_F(DestinationsTest, AStandInPopupCoversTheScreenAndClosesInAFifthOfASecond)
   host->step();
   EXPECT_EQ(textOf("standintitle"), "QiYuanXunFangLayer");
   tap("standinclose");
-  tap("standinclose");  // during the fade: nothing more happens
+  tapOver("standinclose");  // during the fade: nothing more happens
   host->stepSeconds(0.1f);
   EXPECT_TRUE(has("standinpopup"));
   host->stepSeconds(0.2f);

@@ -163,6 +163,50 @@ TEST_F(JiangHuSceneTest, ATouchThatMovesFromATabDragsTheChaptersAndSwitchesNothi
   EXPECT_TRUE(has("chapterpicture"));
 }
 
+// A finger anywhere on a tab that no neighbour's picture covers switches to
+// it; a press on a tab that slides off it switches nothing.
+TEST_F(JiangHuSceneTest, EveryPointOfATabSwitchesToItAndAPressSlidOffDoesNot) {
+  openHub(2);
+  for (int tab : {1, 3}) {
+    const std::vector<eng::Vec2> points = support::pointsOn(host->find("fubentabbutton", tab));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const bool right = i == 1 || i == 3;
+      if (right && tab != 3) continue;  // the next tab's picture lies over this one's right edge
+      host->tap("fubentabbutton", 2);
+      host->tapPoint(points[i]);
+      EXPECT_EQ(g_currentfubentype, tab) << support::pointName(i);
+    }
+  }
+  host->tap("fubentabbutton", 2);
+  const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find("fubentabbutton", 1));
+  host->drag(at, at + eng::Vec2{0, -150});
+  EXPECT_EQ(g_currentfubentype, 2);
+}
+
+// The tabs sit over the chapter list: a touch that moves from a tab drags
+// the list, however little it moved, and switches nothing.
+TEST_F(JiangHuSceneTest, ADragFromATabMovesTheChaptersAndSwitchesNothing) {
+  const struct Case {
+    int tab;
+    eng::Vec2 by;
+    float moved;
+  } cases[] = {{1, {0, 100}, 100}, {3, {0, 100}, 100}, {2, {0, 100}, 100}, {1, {6, 0}, 0}, {3, {0, -6}, -6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    freshState();
+    JiangHuScene* hub = openHub(2);
+    const float before = hub->chapterList()->getPositionY();
+    const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find("fubentabbutton", c.tab));
+    host->touchDown(at);
+    host->touchMove(at + c.by * 0.5f);
+    host->touchMove(at + c.by);
+    EXPECT_FLOAT_EQ(hub->chapterList()->getPositionY(), before + c.moved) << "the list follows the finger";
+    host->touchUp(at + c.by);
+    EXPECT_EQ(g_currentfubentype, 2);
+    EXPECT_TRUE(has("chapterpicture"));
+  }
+}
+
 TEST_F(JiangHuSceneTest, TheDailyPanelFollowsLocksDifficultiesAndAttempts) {
   g_currentrichangflag = 0;
   openHub(3);

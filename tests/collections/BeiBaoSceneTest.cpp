@@ -43,6 +43,41 @@ TEST_F(BeiBaoSceneTest, OpensOnTheGoodsTabAndEveryTabShowsItsRows) {
   }
 }
 
+// A finger anywhere on a tab shows its rows (the next tab's picture lies
+// over a tab's right edge, so there the next one takes it); one that presses
+// a tab and slides off it before letting go switches nothing.
+TEST_F(BeiBaoSceneTest, EveryPointOfATabSwitchesToItAndAPressSlidOffDoesNot) {
+  BeiBaoScene* bag = openBag();
+  for (int tab : {3, 1, 4, 2}) {
+    const std::vector<eng::Vec2> points = support::pointsOn(host->find("tabbutton", tab));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const bool right = i == 1 || i == 3;
+      if (right && tab != 4) continue;
+      tap("tabbutton", tab == 1 ? 2 : 1);
+      host->tapPoint(points[i]);
+      EXPECT_EQ(bag->currentTab(), tab) << support::pointName(i);
+    }
+  }
+  const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find("tabbutton", 3));
+  host->drag(at, at + eng::Vec2{0, -120});
+  EXPECT_EQ(bag->currentTab(), 2);
+}
+
+// A finger anywhere on a row's get button opens the item sources, two
+// touches in one frame open them once, and a press slid off opens nothing.
+TEST_F(BeiBaoSceneTest, EveryPointOfAGetButtonOpensOneItemSourcesPopUp) {
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
+    freshState();
+    player().grant(ResourceKind::ExpPill, 5, 2);
+    openBag();
+    host->stepSeconds(0.5f);  // the rows slide in first
+    support::press(*host, host->find("huoqupbutton"), way, {-250, 0});
+    host->step();
+    EXPECT_EQ(host->findAll("getresourcelayer").size(), way == support::kSlidOff ? 0u : 1u);
+  }
+}
+
 TEST_F(BeiBaoSceneTest, AGetButtonOpensTheItemSourcesUnderTheBars) {
   player().grant(ResourceKind::ExpPill, 5, 2);
   openBag();

@@ -10,6 +10,8 @@
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 
+#include "tests/support/Touches.h"
+
 namespace {
 
 using namespace coltest;
@@ -49,6 +51,25 @@ TEST_F(QiYuanListLayerTest, EquipAndReplaceWriteTheSlotAndPost) {
   EXPECT_EQ(heroColumn(playerId, kHero, "qiyuan4"), b);
   EXPECT_TRUE(dialogGone());
   EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), 2u);
+}
+
+// A finger anywhere on a fortune's equip button puts it in the slot and
+// closes the list, once for two touches in one frame; a press that slides
+// off the row puts nothing on.
+TEST_F(QiYuanListLayerTest, EveryPointOfAnEquipButtonEquipsOnceAndAPressSlidOffDoesNot) {
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
+    freshState();
+    listen(Notify::kQiYuanListClosed);
+    const int a = owned(3, 1, 100, 1);
+    owned(9, 2, 100, 2);
+    openDialog(1, 4);
+    support::press(*host, host->find("listzhuangbeibutton", a), way, {-250, 0});
+    const bool acts = way != support::kSlidOff;
+    EXPECT_EQ(heroColumn(playerId, kHero, "qiyuan4"), acts ? a : 0);
+    EXPECT_EQ(dialogGone(), acts);
+    EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), acts ? 1u : 0u);
+  }
 }
 
 TEST_F(QiYuanListLayerTest, AllFortunesWornShowTheHintAndCloseWithoutANotice) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "src/core/Navigation.h"
 #include "tests/draws/DrawTestSupport.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -62,6 +63,31 @@ TEST_F(QiYuanXunFangLayerTest, ATenFoldSeekThenAPickUpMovesTheBagIntoTheFortunes
   EXPECT_EQ(bag(), 0);
   EXPECT_EQ(rows(GameSchema::kQiYuan, "1=1"), 10);
   EXPECT_TRUE(host->findAll("xunfangbagicon").empty());
+}
+
+// A finger anywhere on the ten-fold seek seeks ten times, and anywhere on
+// the pick-up empties the bag; two touches on the pick-up in one frame move
+// each fortune once.
+TEST_F(QiYuanXunFangLayerTest, EveryPointOfTheSeekAndThePickUpActsAndAPickUpTappedTwiceMovesOnce) {
+  setStock(playerId, ResourceKind::FortunePoints, 100000);
+  setStock(playerId, ResourceKind::Silver, 100000000);
+  openDialog();
+  std::vector<int> rolls;
+  for (int i = 0; i < 60; ++i) rolls.insert(rolls.end(), {100, 100, 0});
+  ScriptedRolls scripted(rolls);
+  const std::vector<eng::Vec2> seek = support::pointsOn(host->find("shicibutton"));
+  int picked = 0;
+  for (std::size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i < 5 ? support::pointName(i) : "twice in a frame");
+    host->tapPoint(seek[i < 5 ? i : 4]);
+    EXPECT_EQ(bag(), 10);
+    const std::vector<eng::Vec2> pickUp = support::pointsOn(host->find("shiqubutton"));
+    if (i < 5) host->tapPoint(pickUp[i]);
+    if (i == 5) support::tapTwiceInOneFrame(*host, pickUp[1]);
+    picked += 10;
+    EXPECT_EQ(bag(), 0);
+    EXPECT_EQ(rows(GameSchema::kQiYuan, "1=1"), picked);
+  }
 }
 
 TEST_F(QiYuanXunFangLayerTest, AFullBagRefusesEveryWayOfSeeking) {

@@ -12,6 +12,8 @@
 #include "src/ui/ScrollArea.h"
 #include "tests/draws/DrawTestSupport.h"
 
+#include "tests/support/Touches.h"
+
 namespace {
 
 using namespace coltest;
@@ -45,6 +47,25 @@ TEST_F(ShenQiMiJiListLayerTest, EquippingFromTheListPutsTheItemOnTheHeroAndPosts
   EXPECT_EQ(heroColumn(playerId, kHero, "shenqiid"), chosen);
   EXPECT_TRUE(dialogGone());
   EXPECT_EQ(heard(Notify::kShenQiListClosed), std::vector<std::string>{"5"});
+}
+
+// A finger anywhere on an equip button puts the item on and closes the list;
+// two touches in one frame do it once, and the second does not reach the
+// row below; a press that slides off the row equips nothing.
+TEST_F(ShenQiMiJiListLayerTest, EveryPointOfAnEquipButtonEquipsOnceAndAPressSlidOffDoesNot) {
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
+    freshState();
+    listen(Notify::kShenQiListClosed);
+    const int chosen = item(playerId, 21, 5, 2, 10);
+    item(playerId, 21, 1, 0, 10);
+    openDialog(5, 1);
+    support::press(*host, host->find("listzhuangbeibutton", chosen), way, {-200, 0});
+    const bool acts = way != support::kSlidOff;
+    EXPECT_EQ(heroColumn(playerId, kHero, "shenqiid"), acts ? chosen : 0);
+    EXPECT_EQ(dialogGone(), acts);
+    EXPECT_EQ(heard(Notify::kShenQiListClosed).size(), acts ? 1u : 0u);
+  }
 }
 
 TEST_F(ShenQiMiJiListLayerTest, ClosingTheEquipListPostsNothingAndAnEmptyListSaysWhereToFindItems) {
@@ -89,8 +110,11 @@ TEST_F(ShenQiMiJiListLayerTest, TheStarUpPagePicksMaterialsOnTheListAndRaisesThe
   openDialog(5, 3);
   tap("sxcailiaoaddbutton", 0);
   for (int i = 0; i < 5; ++i) tap("listxuanzebutton", materials[static_cast<size_t>(i)]);
-  tap("listxuanzebutton", materials[5]);  // a sixth is refused
+  scrollToShow("listxuanzebutton", materials[5]);  // the sixth row lies below the list's view
+  tap("listxuanzebutton", materials[5]);           // a sixth is refused
   EXPECT_EQ(host->findAll("listselectmark").size(), 5u);
+  host->drag({320, 800}, {320, 250});  // back to the top
+  host->stepSeconds(0.3f);
   tap("listxuanzebutton", materials[0]);  // and a marked one unmarks
   EXPECT_EQ(host->findAll("listselectmark").size(), 4u);
   tap("listclosebutton");

@@ -8,6 +8,7 @@
 #include "battleflow/FlowScreenTest.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -35,6 +36,36 @@ TEST_F(YiJianHuiShouLayerTest, TogglingAColourTwiceRestoresTheTotal) {
   tap("listxuanzebutton", 5);
   EXPECT_EQ(textOf("huishoutotal"), "3万");
   EXPECT_EQ(host->findAll("huishourow").size(), 5u) << "every colour shows its count and worth";
+}
+
+// A finger anywhere on a colour's check box ticks it or clears it; one that
+// presses the box and slides off it changes nothing.
+TEST_F(YiJianHuiShouLayerTest, EveryPointOfACheckBoxTogglesItAndAPressSlidOffDoesNot) {
+  item(playerId, 22, 6, 1, 150, 0, 2);
+  item(playerId, 22, 21, 1, 200, 0, 5);
+  openDialog(22);
+  const std::vector<eng::Vec2> points = support::pointsOn(host->find("listxuanzebutton", 5));
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    SCOPED_TRACE(support::pointName(i));
+    host->tapPoint(points[i]);
+    EXPECT_EQ(textOf("huishoutotal"), i % 2 == 0 ? "13万" : "3万");
+  }
+  const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find("listxuanzebutton", 4));
+  host->drag(at, at + eng::Vec2{0, 60});
+  EXPECT_EQ(textOf("huishoutotal"), "13万");
+}
+
+// The confirmation pays and closes: a second touch in the same frame finds
+// the dialog closing and pays nothing more.
+TEST_F(YiJianHuiShouLayerTest, AConfirmationTappedTwiceInOneFramePaysOnce) {
+  item(playerId, 21, 2, 1, 100, 0, 2);
+  setStock(playerId, ResourceKind::Silver, 0);
+  openDialog(21);
+  const std::vector<eng::Vec2> points = support::pointsOn(host->find("huishouyesbutton"));
+  support::tapTwiceInOneFrame(*host, points[1]);
+  host->stepSeconds(0.3f);
+  EXPECT_EQ(stock(playerId, ResourceKind::Silver), 20000);
+  EXPECT_EQ(heard(Notify::kShenQiHuiShouClosed), std::vector<std::string>{"5"});
 }
 
 TEST_F(YiJianHuiShouLayerTest, ConfirmingPaysTheTotalAndPostsTheKind) {

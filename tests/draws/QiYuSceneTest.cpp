@@ -18,6 +18,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GetBonusLayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(QiYuSceneTest, TheBottomMenuIsToldOnlyWhenNoFreeDrawDotIsDrawn) {
   ASSERT_TRUE(host->tap("gobutton", DrawKind::Free));
   EXPECT_EQ(posted, 1) << "the rebuild after the draw drew no dot";
   EXPECT_FALSE(has("tabhongdian"));
-  ASSERT_TRUE(host->tap("tabbutton", 2));  // the reveal is up: the shade takes the tap
+  tapOver("tabbutton", 2);  // the reveal is up: the shade takes the tap
   EXPECT_EQ(currentqytab, QiYuTab::HeroDraw);
   eng::NotificationCenter::getInstance()->removeObserver(static_cast<const void*>(this), Notify::kUpdateBottomMenu);
 }
@@ -200,6 +201,23 @@ TEST_F(QiYuSceneTest, ADrawButtonTappedTwiceInOneFrameDrawsOnce) {
     host->tapPoint(at);
     host->step();
     EXPECT_EQ(yuanbao(), c.yuanbaoAfter);
+  }
+}
+
+// A finger anywhere on a paid draw's button draws and charges; a press slid
+// off it charges nothing and opens no reveal.
+TEST_F(QiYuSceneTest, EveryPointOfADrawButtonDrawsAndAPressSlidOffDoesNot) {
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    if (way == support::kTwiceInOneFrame) continue;  // above, for both kinds
+    SCOPED_TRACE(support::pressName(way));
+    freshState();
+    player().grant(ResourceKind::Yuanbao, 300);
+    ScriptedRolls rolls({50});
+    open([] { go::qiYuScene(QiYuTab::HeroDraw); });
+    support::press(*host, host->find("gobutton", DrawKind::Single), way, {0, 150});
+    const bool acts = way != support::kSlidOff;
+    EXPECT_EQ(yuanbao(), acts ? 0 : 300);
+    EXPECT_EQ(revealOpen(), acts);
   }
 }
 

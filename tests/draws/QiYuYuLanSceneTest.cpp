@@ -10,6 +10,7 @@
 #include "src/draws/QiYuScene.h"
 #include "src/heroes/XiaKeDetailLayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -83,6 +84,29 @@ TEST_F(QiYuYuLanSceneTest, ACardShowsLevelOneAndTheStoredPowerAndATapOpensItsPre
   ASSERT_TRUE(host->tapNode(host->find("xiakehead", 3)));
   ASSERT_NE(screen<XiaKeDetailLayer>(), nullptr);
   EXPECT_EQ(currentlayercardid, 3);
+}
+
+// A finger anywhere on a card opens its preview, and so does one that lands
+// while the list is still springing back from a pull past its top.
+TEST_F(QiYuYuLanSceneTest, EveryPointOfACardOpensItsPreviewAsDoesATouchInTheGlide) {
+  for (std::size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i < 5 ? support::pointName(i) : "in the glide");
+    freshState();
+    usePools("smallpools");  // eight rows: more than a screen
+    open([] { go::qiYuYuLanScene(); });
+    if (i == 5) {
+      host->drag({320, 300}, {320, 150});  // pulled 150 below its top
+      host->stepSeconds(0.05f);
+      ASSERT_LT(list()->getPositionY(), -20) << "still on its way back";
+    }
+    eng::Node* card = host->find("xiakehead", 21);
+    ASSERT_NE(card, nullptr);
+    host->tapPoint(i < 5 ? support::pointsOn(card)[i] : eng::headless::HeadlessHost::worldCentre(card));
+    ASSERT_NE(screen<XiaKeDetailLayer>(), nullptr);
+    EXPECT_EQ(currentlayercardid, 21);
+    host->stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(list()->getPositionY(), 0) << "the list rests inside its range";
+  }
 }
 
 TEST_F(QiYuYuLanSceneTest, TheBackButtonOpensTheDrawTab) {

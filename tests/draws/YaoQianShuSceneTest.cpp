@@ -9,6 +9,7 @@
 #include "src/player/VIPTeQuanLayer.h"
 #include "src/ui/GetBonusLayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -70,6 +71,55 @@ TEST_F(YaoQianShuSceneTest, AShakeCutByTheCapShowsWhatWasStoredAndSaysSo) {
   ASSERT_NE(screen<GetBonusLayer>(), nullptr);
   EXPECT_EQ(textOf("bonuscount"), "x1万") << "the 10,000 stored, not the 100,000 shaken";
   EXPECT_EQ(textOf("toasttext"), ResourceKind::kYuanbaoCapNotice);
+}
+
+// A finger anywhere on a button waters or shakes: near each corner as at
+// the centre; one that presses a button and slides off it does nothing.
+TEST_F(YaoQianShuSceneTest, EveryPointOfAButtonActsAndAPressSlidOffItDoesNot) {
+  drawtest::setCounter(playerId, 30, 0, 3);
+  player().grant(ResourceKind::Yuanbao, 900);
+  open([] { go::yaoQianShuScene(); });
+  const std::vector<eng::Vec2> points = support::pointsOn(host->find("jiaoshuibutton"));
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    SCOPED_TRACE(support::pointName(i));
+    const int before = yuanbao();
+    host->tapPoint(points[i]);
+    EXPECT_EQ(yuanbao(), before - 100);
+  }
+  drawtest::setCounter(playerId, 30, 0, 5);
+  for (const eng::Vec2& at : support::pointsOn(host->find("yaoyiyaobutton"))) {
+    player().set("jiaoshuitimes", "1");
+    const int before = yuanbao();
+    host->tapPoint(at);
+    EXPECT_GT(yuanbao(), before) << "a watered tree pays at every point of the shake";
+    EXPECT_NE(screen<GetBonusLayer>(), nullptr);
+    host->stepSeconds(2);  // the bonus goes by itself
+  }
+  // Pressed on a button, moved off it by 80 points, let go.
+  const int before = yuanbao();
+  const struct Case {
+    const char* button;
+    eng::Vec2 by;
+  } slides[] = {{"jiaoshuibutton", {0, 80}}, {"jiaoshuishicibutton", {0, -80}}, {"yaoyiyaobutton", {200, 0}}};
+  for (const Case& c : slides) {
+    const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find(c.button));
+    host->drag(at, at + c.by);
+    host->step();
+    EXPECT_EQ(yuanbao(), before) << c.button;
+    EXPECT_EQ(screen<GetBonusLayer>(), nullptr) << c.button;
+  }
+}
+
+// Two fingers on the shake, or two touches queued behind a slow frame: the
+// first shake spends the watering, so the tree pays once.
+TEST_F(YaoQianShuSceneTest, AShakeTappedTwiceInOneFramePaysOnce) {
+  drawtest::setCounter(playerId, 30, 0, 3);
+  player().set("jiaoshuitimes", "3");
+  open([] { go::yaoQianShuScene(); });
+  ScriptedRolls rolls({10, 1, 450, 10, 1, 450});
+  support::tapTwiceInOneFrame(*host, eng::headless::HeadlessHost::worldCentre(host->find("yaoyiyaobutton")));
+  EXPECT_EQ(yuanbao(), 450);
+  EXPECT_EQ(textOf("yaoqianshushakesleft"), "今日剩余次数:2/3");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/draws/DrawTestSupport.h"
 #include "tests/dungeon/DungeonTestSupport.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -124,6 +125,31 @@ TEST_F(DiXiaChengLevelSceneTest, WithTheVipRightTheSweepShowsItsSpoilsAndCentres
   eng::Sprite* swept = list->citySprite(4);
   ASSERT_NE(swept, nullptr);
   EXPECT_NEAR(swept->getParent()->convertToWorldSpace(swept->getPosition()).y, 400, 1) << "centred on the swept city";
+}
+
+// A finger anywhere on the city on the focus line enters it, and anywhere on
+// a city's sweep button asks for the sweep.
+TEST_F(DiXiaChengLevelSceneTest, EveryPointOfACityEntersItAndEveryPointOfItsSweepAsksForIt) {
+  for (std::size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(support::pointName(i));
+    freshState();
+    attempts(1, 0, 2);
+    DiXiaChengLevelScene* list = openList();
+    host->tapPoint(support::pointsOn(list->citySprite(1))[i]);
+    host->step(2);
+    EXPECT_EQ(screenName(), "DiXiaChengScene");
+    EXPECT_EQ(used(1), 1);
+
+    freshState();
+    player().set("dixiachengbest", "3");
+    attempts(2, 0, 2);
+    openList();
+    focusOn(2);
+    host->tapPoint(support::pointsOn(host->find("saodangbutton", 2))[i]);
+    host->step();
+    EXPECT_EQ(textOf("toasttext"), "VIP3及以上才可以一键扫荡江湖地下城");
+    EXPECT_EQ(used(2), 0);
+  }
 }
 
 TEST_F(DiXiaChengLevelSceneTest, ADragThatStartsOnACityTurnsTheCarouselAndEntersNothing) {

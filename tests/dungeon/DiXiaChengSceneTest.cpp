@@ -13,6 +13,7 @@
 #include "tests/draws/DrawTestSupport.h"
 #include "tests/dungeon/DungeonTestSupport.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Touches.h"
 
 using namespace dungeon;
 
@@ -327,6 +328,25 @@ TEST_F(DiXiaChengSceneTest, TheMerchantSellsItsOneGoodForExactlyItsPrice) {
   EXPECT_EQ(stock(ResourceKind::Yuanbao), 0);
   EXPECT_FALSE(has("shoptitle"));
   EXPECT_EQ(s->floor().objectAt(merchant), kNoObject);
+}
+
+// Two touches in one frame on the merchant's buy button, with the price of
+// two in hand: the good is bought once and the shop goes.
+TEST_F(DiXiaChengSceneTest, TheMerchantsBuyTappedTwiceInOneFrameChargesOnce) {
+  DiXiaChengScene* s = floorWith(1, 0, kMerchant);
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(settle(s));
+  s->tapTile(reachable(s, kMerchant));
+  ASSERT_TRUE(waitFor("shoptitle", 20));
+  const char* buy = has("shopyeszhuangbeibutton") ? "shopyeszhuangbeibutton" : "shopyesmijibutton";
+  const std::string price = textOf("shopprice");
+  const int cost = std::atoi(price.substr(price.find("：") + std::string("：").size()).c_str());
+  ASSERT_GT(cost, 0);
+  player().grant(ResourceKind::Yuanbao, 2 * cost - stock(ResourceKind::Yuanbao));
+  host->stepSeconds(2);
+  support::tapTwiceInOneFrame(*host, support::pointsOn(host->find(buy))[2]);
+  EXPECT_EQ(stock(ResourceKind::Yuanbao), cost);
+  EXPECT_FALSE(has("shoptitle"));
 }
 
 TEST_F(DiXiaChengSceneTest, ClosingTheShopSendsTheMerchantAwayForGood) {

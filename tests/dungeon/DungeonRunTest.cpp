@@ -90,7 +90,8 @@ TEST_F(DungeonRunTest, AFirstClearFightsEveryEnemyAndBossThroughFiveFloorsAndRai
       if (!f->floor().objects.count(key) || f->floor().objects.at(key) != kind) ++met[kind];
     last = f->floor().objects;
     if (has("tiaozhanbutton")) {
-      tap("tiaozhanbutton");
+      // Once the fight is laid over the start dialog, a finger reaches only the fight.
+      if (!has("battleback")) tap("tiaozhanbutton");
     } else if (has("resultshade")) {
       if (resultSeen < 0) resultSeen = clock;
       if (clock - resultSeen > 1.2f) {

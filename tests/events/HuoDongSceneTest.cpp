@@ -15,6 +15,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Legibility.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -163,6 +164,41 @@ TEST_F(HuoDongSceneTest, SignInTapsClaimInOrderAndRefuseTheRest) {
   EXPECT_EQ(textOf("qiandaocount"), "累计签到次数:3");
 }
 
+// Two touches on a sign-in claim in one frame claim that day once: the
+// next day stays unclaimed.
+TEST_F(HuoDongSceneTest, ASignInClaimTappedTwiceInOneFrameClaimsOnce) {
+  eventtest::setTask(playerId, TaskType::SignInDays, 5, 1, 2);
+  openPage(8);
+  showRow(2);
+  support::tapTwiceInOneFrame(*host, support::pointsOn(button("denglulingqubutton", 3))[3]);
+  EXPECT_EQ(textOf("qiandaocount"), "累计签到次数:3");
+  EXPECT_NE(button("denglulingqubutton", 4), nullptr) << "day 4 is still to claim";
+  host->stepSeconds(2.5f);
+  showRow(2);
+  support::tapTwiceInOneFrame(*host, support::pointsOn(button("denglulingqubutton", 4))[0]);
+  EXPECT_EQ(textOf("qiandaocount"), "累计签到次数:4");
+}
+
+// A finger anywhere on an icon of the strip opens its page, its lowest
+// edge included: the icons lie wholly inside the strip's view.
+TEST_F(HuoDongSceneTest, EveryPointOfAnIconOpensItsPage) {
+  openPage(8);
+  EXPECT_FLOAT_EQ(eng::headless::HeadlessHost::worldCentre(host->find("huodongicon", 8)).y, 1136 - 140);
+  const struct Case {
+    int page;
+    const char* title;
+  } cases[] = {{5, "VIP专属福利"}, {8, "每日签到"}};
+  for (const Case& c : cases)
+    for (std::size_t i = 0; i < 5; ++i) {
+      const eng::Vec2 at = support::pointsOn(host->find("huodongicon", c.page))[i];
+      host->tapPoint(at);
+      host->stepSeconds(0.5f);
+      EXPECT_EQ(textOf("huodongtitle"), c.title) << c.page << " at " << at.x << ", " << at.y;
+      tap("huodongicon", c.page == 5 ? 8 : 5);
+      host->stepSeconds(0.5f);
+    }
+}
+
 TEST_F(HuoDongSceneTest, AHerosHeadOpensItsPreviewOverThePage) {
   openPage(8);
   tap("xiakehead", 17);  // the second day's hero
@@ -179,7 +215,7 @@ TEST_F(HuoDongSceneTest, TheNewbieGiftGrantsAtTheTapAndTheRevealShowsItTapByTap)
   EXPECT_EQ(stock(ResourceKind::Silver), silver + 10000);
   host->step();
   EXPECT_EQ(textOf("huodongresultcount"), "2");
-  tap("huodongicon", 5);  // the shade takes every touch while the reveal is up
+  tapOver("huodongicon", 5);  // the shade takes every touch while the reveal is up
   host->step();
   EXPECT_EQ(textOf("huodongtitle"), "新手礼包");
 
@@ -235,6 +271,25 @@ TEST_F(HuoDongSceneTest, TheFundSendsANonMemberToTheMembershipPageAndHidesItsBuy
   host->step();
   EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao - 5000 + 2000);
   EXPECT_NE(host->find("jijinyilingqubutton", 1), nullptr);
+}
+
+// Two touches in one frame on what charges or grants act once: the fund's
+// purchase, the newbie gift and the fund's first claim.
+TEST_F(HuoDongSceneTest, ABuyOrAClaimTappedTwiceInOneFrameActsOnce) {
+  player().grant(ResourceKind::MembershipYear, 1).grant(ResourceKind::Yuanbao, 12000);
+  playerColumns("level=25");
+  openPage(6);
+  const int yuanbao = stock(ResourceKind::Yuanbao);
+  support::tapTwiceInOneFrame(*host, support::pointsOn(button("goumaijijinbutton", eng::Node::INVALID_TAG))[0]);
+  EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao - 5000);
+  support::tapTwiceInOneFrame(*host, support::pointsOn(button("jijinlingqubutton", 1))[3]);
+  EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao - 5000 + 2000);
+
+  tap("huodongicon", 7);
+  host->stepSeconds(0.5f);
+  const int silver = stock(ResourceKind::Silver);
+  support::tapTwiceInOneFrame(*host, support::pointsOn(button("xinshougoumaibutton", 1))[1]);
+  EXPECT_EQ(stock(ResourceKind::Silver), silver + 10000);
 }
 
 TEST_F(HuoDongSceneTest, MembershipRowsOfHeldTiersClaimOnceAndTheScrollLimitFollowsTheRows) {

@@ -26,6 +26,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Legibility.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -205,6 +206,36 @@ TEST_F(RenWuSceneTest, ProgressPastTheGoalReadsAsTheGoal) {
     EXPECT_EQ(static_cast<eng::Label*>(shown)->getString(),
               core::textf("进度:%i/%i", std::min(progress, target), target));
   }
+}
+
+// A finger anywhere on a claim button claims the quest, and two touches in
+// one frame claim it once; the second does not reach the go button of the
+// quest that the claim's reordering brought under the finger.
+TEST_F(RenWuSceneTest, EveryPointOfAClaimClaimsItOnce) {
+  for (std::size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i < 5 ? support::pointName(i) : "twice in a frame");
+    freshState();
+    quest(8, 1);
+    openQuests();
+    const std::vector<eng::Vec2> points = support::pointsOn(host->find("meirilingqubutton", 8));
+    if (i < 5) host->tapPoint(points[i]);
+    if (i == 5) support::tapTwiceInOneFrame(*host, points[2]);
+    host->step();
+    EXPECT_EQ(screenName(), "RenWuScene");
+    EXPECT_EQ(textOf("meirijifen"), "当前积分:100");
+    EXPECT_EQ(host->findAll("getbonuslayer").size(), 1u);
+  }
+}
+
+// Two touches on a chest in one frame open it once.
+TEST_F(RenWuSceneTest, AChestTappedTwiceInOneFramePaysOnce) {
+  eventtest::setTask(playerId, TaskType::ActivityPoints, 320, 400, 0);
+  openQuests();
+  tap("meiribaoxiang", 0);
+  host->stepSeconds(2.5f);
+  const int stamina = DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili");
+  support::tapTwiceInOneFrame(*host, support::pointsOn(host->find("meiribaoxiang", 1))[1]);
+  EXPECT_EQ(DataBaseHelper::getCellIntDataByIDAndColName("TAaaA", playerId, "tili"), stamina + 100);
 }
 
 TEST_F(RenWuSceneTest, ChestsAnswerInOrderAndTheStaminaChestPaysItsStamina) {

@@ -13,6 +13,8 @@
 #include "tests/heroes/HeroFixture.h"
 #include "tests/support/Touches.h"
 
+#include "tests/support/Touches.h"
+
 namespace {
 
 using heroes_test::HeroFixture;
@@ -380,6 +382,26 @@ TEST_F(XiaKeDetailSceneTest, ASlideInsideATabSwitchesNothingAndATapOnItsCornersS
     EXPECT_EQ(scene()->currentTab(), tab) << "a tap on a tab's corner switches";
   }
   EXPECT_TRUE(errorLines().empty());
+}
+
+// A finger anywhere on a tab that no neighbour's picture covers switches to
+// it (the next tab's picture lies over a tab's right edge).
+TEST_F(XiaKeDetailSceneTest, EveryPointOfATabSwitchesToIt) {
+  player().card(kHero, 1);
+  openHero();
+  std::vector<int> tags;  // the row is made again at each switch: keep the tags only
+  for (eng::Node* t : host->findAll("tabbutton")) tags.push_back(t->getTag());
+  ASSERT_GT(tags.size(), 2u);
+  const int last = tags.back();
+  for (const int tab : {tags[1], last}) {
+    const std::vector<eng::Vec2> points = support::pointsOn(host->find("tabbutton", tab));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      if ((i == 1 || i == 3) && tab != last) continue;
+      tapTab(tags[0]);
+      host->tapPoint(points[i]);
+      EXPECT_EQ(scene()->currentTab(), tab) << support::pointName(i);
+    }
+  }
 }
 
 TEST_F(XiaKeDetailSceneTest, ARebuildWithoutARedDotAsksTheStripToRedrawAndOneWithADotDoesNot) {

@@ -65,7 +65,7 @@ TEST_F(HomePanelsTest, TheSoundSwitchClicksOnlyWhileSoundIsOnAndStartsTheHomeTra
 TEST_F(HomePanelsTest, AnOpenPanelTakesTheHubsTapsButADragAcrossItTurnsTheTurntable) {
   HomeScene* hub = openPlainHub();
   tap("shezhibutton");
-  tap("beibaobutton");
+  tapOver("beibaobutton");
   host->step();
   EXPECT_TRUE(reached().empty()) << "the bag button lies under the panel's back";
   host->drag({100, 300}, {160, 300});

@@ -76,7 +76,7 @@ TEST_F(XinShouGuideLayerTest, OnlyATapThatBeginsAndEndsInsideTheSpotActsAndOnlyO
   EXPECT_TRUE(seen.empty()) << "begun inside, ended outside";
   EXPECT_TRUE(has("guidetaperea")) << "the spot stays usable";
 
-  tap("underbutton");
+  tapOver("underbutton");
   EXPECT_EQ(under->taps, 0) << "a touch outside the spot is swallowed";
   EXPECT_TRUE(seen.empty());
 
@@ -120,7 +120,7 @@ TEST_F(XinShouGuideLayerTest, NotifyAndWaitEmptiesTheOverlayForTwoSecondsThenSho
   EXPECT_EQ(seen.size(), 1u);
   EXPECT_EQ(g_guidedetailindex, 3) << "the step moves on after the wait";
   EXPECT_FALSE(has("guidetaperea"));
-  tap("underbutton");
+  tapOver("underbutton");
   EXPECT_EQ(under->taps, 0) << "the empty overlay still takes every touch";
   host->stepSeconds(1.9f);
   EXPECT_EQ(g_guidedetailindex, 3);
@@ -164,7 +164,7 @@ TEST_F(XinShouGuideLayerTest, NotifyAndFinishEndsTheGuideAndLeavesTheEmptyOverla
   EXPECT_FALSE(g_guideinprocess);
   EXPECT_TRUE(GameDataHelper::isGuideFinished(1));
   EXPECT_EQ(g_guidedetailindex, 8) << "guide 1's step stays";
-  tap("underbutton");
+  tapOver("underbutton");
   EXPECT_EQ(under->taps, 0);
 
   layAt(2, 8);

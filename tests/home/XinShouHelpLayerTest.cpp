@@ -57,7 +57,7 @@ TEST_F(XinShouHelpLayerTest, ADragScrollsFromAnywhereAndSettlesIntoItsLimits) {
 
 TEST_F(XinShouHelpLayerTest, ATapDoesNotScrollAndADragEndingOnCloseStillCloses) {
   openHelp();
-  tap("helpbackdrop");
+  tapOver("helpbackdrop");
   EXPECT_EQ(offset(), 0);
   const eng::Vec2 close = at("closebutton");
   host->touchDown(close);
@@ -69,7 +69,7 @@ TEST_F(XinShouHelpLayerTest, ATapDoesNotScrollAndADragEndingOnCloseStillCloses) 
 
 TEST_F(XinShouHelpLayerTest, TheHubBehindTakesNoTouchWhileItIsOpen) {
   openHelp();
-  tap("shezhibutton");
+  tapOver("shezhibutton");
   EXPECT_FALSE(has("shezhiokbutton"));
   tap("joinqqbutton");
   EXPECT_NE(screen<XinShouHelpLayer>(), nullptr) << "the join call changes nothing here";

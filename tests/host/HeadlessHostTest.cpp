@@ -50,18 +50,61 @@ TEST(HeadlessHost, TapsANodeByNameAndTagAtItsWorldCentreThroughTheRealDispatch) 
   EXPECT_EQ(taps, (std::vector<std::string>{"btn#2", "btn#2"}));
   EXPECT_EQ(host.findAll("btn").size(), 2u);
 
-  // A shade in front takes the tap, as it would for a player.
+  EXPECT_FALSE(host.tap("nothing"));
+  EXPECT_TRUE(host.logContains("no node named 'nothing'"));
+}
+
+// A tap by name stands for a finger on the named node: when something else
+// lies on top where the node's centre is and takes the touch, the tap fails,
+// names what took it, and the covered node is not pressed, nor the cover.
+TEST(HeadlessHost, ATapByNameThatLandsOnSomethingOnTopFailsAndNamesIt) {
+  HeadlessHost host;
+  Scene* scene = Scene::create();
+  host.runScene(scene);
+  std::vector<std::string> taps;
+  Node* menu = Node::create();
+  menu->setName("menu");
+  scene->addChild(menu, 5);
+  addButton(scene, "sweep", 2, Vec2(300, 100), 0, &taps);
+  addButton(scene, "open", 1, Vec2(300, 400), 0, &taps);
+  // A label inside a button is reached through its button.
+  Node* caption = Node::create();
+  caption->setName("caption");
+  caption->setContentSize(Size(20, 10));
+  host.find("open")->addChild(caption);
+  EXPECT_TRUE(host.tapNode(caption));
+  EXPECT_EQ(taps, std::vector<std::string>{"open#1"});
+
+  // A bar's button over the lower one's centre.
+  addButton(menu, "menubutton", 3, Vec2(320, 110), 0, &taps);
+  taps.clear();
+  EXPECT_FALSE(host.tap("sweep", 2));
+  EXPECT_EQ(host.lastTapError(),
+            "tap: 'sweep' (tag 2) is covered at its centre (300, 100): 'menubutton' (tag 3) in 'menu' lies on top "
+            "and takes the touch");
+  EXPECT_TRUE(host.logContains("'menubutton' (tag 3) in 'menu' lies on top"));
+  EXPECT_TRUE(taps.empty()) << "neither the covered button nor the cover acts";
+  EXPECT_FALSE(Director::getInstance()->getEventDispatcher()->isTouchDown()) << "the press is withdrawn";
+
+  // Moved clear of the bar, it is reached again.
+  host.find("sweep")->setPosition(300, 300);
+  EXPECT_TRUE(host.tap("sweep"));
+  EXPECT_TRUE(host.lastTapError().empty());
+  // A cover that takes every touch (a pop-up's shade) counts as on top too.
   Layer* shade = Layer::create();
+  shade->setName("shade");
   auto* l = EventListenerTouchOneByOne::create();
   l->setSwallowTouches(true);
   l->onTouchBegan = [](Touch*, Event*) { return true; };
+  l->onTouchEnded = [&taps](Touch*, Event*) { taps.push_back("shade"); };
   Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, shade);
   scene->addChild(shade, 2000);
-  EXPECT_TRUE(host.tap("btn", 1));
-  EXPECT_EQ(taps.size(), 2u);
-
-  EXPECT_FALSE(host.tap("nothing"));
-  EXPECT_TRUE(host.logContains("no node named 'nothing'"));
+  EXPECT_FALSE(host.tap("open"));
+  EXPECT_NE(host.lastTapError().find("'shade' lies on top"), std::string::npos) << host.lastTapError();
+  EXPECT_EQ(taps, std::vector<std::string>{"sweep#2"});
+  // Tapping the cover itself is a tap on what takes it.
+  EXPECT_TRUE(host.tap("shade"));
+  EXPECT_EQ(taps.back(), "shade");
 }
 
 TEST(HeadlessHost, DragSendsMovesAlongTheLine) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/input/TouchBinding.h"
 #include "host/headless/HeadlessCanvas.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/HeadlessScript.h"
@@ -90,6 +91,27 @@ TEST_F(HeadlessScriptTest, TheFirstBadLineStopsTheScriptWithItsNumber) {
     EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.script << " -> " << r.error;
     EXPECT_LE(taps, 1) << "nothing after the bad line runs: " << c.script;
   }
+}
+
+TEST_F(HeadlessScriptTest, ATapOnANodeThatAnotherCoversStopsTheScriptAndNamesTheCover) {
+  eng::Node* bar = eng::LayerColor::create(eng::Color4B(0, 0, 200, 255), 640, 80);
+  bar->setName("bottombar");
+  bar->setPosition(0, 480);
+  scene->addChild(bar, 10);
+  auto* l = eng::EventListenerTouchOneByOne::create();
+  l->setSwallowTouches(true);
+  l->onTouchBegan = [bar](eng::Touch* t, eng::Event*) { return eng::touchInside(bar, t->getLocation()); };
+  scene->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, bar);
+  const auto r = run("tap okbutton\ntap-point 10 10\n");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, 1);
+  EXPECT_NE(r.error.find("'okbutton' is covered"), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("'bottombar' lies on top"), std::string::npos) << r.error;
+  EXPECT_EQ(taps, 0);
+  // Out from under the bar the same line passes.
+  button->setPosition(270, 200);
+  EXPECT_TRUE(run("tap okbutton\n").ok);
+  EXPECT_EQ(taps, 1);
 }
 
 TEST_F(HeadlessScriptTest, ExpectationsCheckNodesAndTextsAndWaitStepsUntilANodeArrives) {

@@ -62,7 +62,7 @@ TEST_F(VIPTeQuanLayerTest, ATopPlayerSeesTheTopLineAndSwipesPageButFortyPointsIs
 TEST_F(VIPTeQuanLayerTest, TheCloseButtonClosesOnceAndThePanelGoes) {
   openPanel();
   tap("closebutton");
-  tap("closebutton");
+  tapOver("closebutton");  // during the fade: the shade takes it
   host->stepSeconds(0.3f);
   EXPECT_FALSE(has("closebutton"));
   EXPECT_TRUE(errorLines().empty());

@@ -141,7 +141,13 @@ eng::Node* GameTest::scrollToShow(const std::string& name, int tag) {
     return nullptr;
   };
   for (ui::ScrollArea* area : areas) {
-    for (float o = area->offset(); o <= area->limit(); o += kStep) {
+    // On toward the end first, then back toward the top.
+    const float from = area->offset();
+    for (float o = from; o <= area->limit(); o += kStep) {
+      area->scrollTo(o);
+      if (eng::Node* n = shown(area)) return n;
+    }
+    for (float o = std::min(from, area->limit()); o >= 0; o -= kStep) {
       area->scrollTo(o);
       if (eng::Node* n = shown(area)) return n;
     }
@@ -151,10 +157,17 @@ eng::Node* GameTest::scrollToShow(const std::string& name, int tag) {
   return nullptr;
 }
 
-void GameTest::tap(const std::string& name) { EXPECT_TRUE(host->tap(name)) << "no node named " << name; }
+void GameTest::tap(const std::string& name) { EXPECT_TRUE(host->tap(name)) << host->lastTapError(); }
 
-void GameTest::tap(const std::string& name, int tag) {
-  EXPECT_TRUE(host->tap(name, tag)) << "no node named " << name << " with tag " << tag;
+void GameTest::tap(const std::string& name, int tag) { EXPECT_TRUE(host->tap(name, tag)) << host->lastTapError(); }
+
+void GameTest::tapOver(const std::string& name, int tag) {
+  const eng::Node* n = host->find(name, tag);
+  if (!n) {
+    ADD_FAILURE() << "no node named " << name << " with tag " << tag;
+    return;
+  }
+  host->tapPoint(eng::headless::HeadlessHost::worldCentre(n));
 }
 
 std::string GameTest::textOf(const std::string& name) {

@@ -75,10 +75,15 @@ class GameTest : public ::testing::Test {
   // thing on screen lies inside or clear of another).
   static eng::Rect boxOnScreen(const eng::Node* node);
 
-  // Taps the front-most node of that name; fails the test when there is none.
+  // Taps the front-most node of that name; fails the test when there is
+  // none or when another node on top takes the touch.
   void tap(const std::string& name);
   // The same for the node of that name and tag.
   void tap(const std::string& name, int tag);
+  // A finger on the place where that node lies, taken by whatever lies on
+  // top there (a shade, a cover): for checks that what is covered does not
+  // act.  Fails the test when there is no such node.
+  void tapOver(const std::string& name, int tag = eng::Node::INVALID_TAG);
   // The text of the label of that name ("" and a failure when there is none).
   std::string textOf(const std::string& name);
   bool has(const std::string& name) const { return host->find(name) != nullptr; }

@@ -15,6 +15,8 @@
 #include "src/trials/TrialData.h"
 #include "src/ui/ScrollArea.h"
 
+#include "tests/support/Touches.h"
+
 namespace {
 
 using namespace trialtest;
@@ -150,6 +152,21 @@ TEST_F(LeadboardSceneTest, TheRefreshSubmitsTwoScoresAndAsksAgainAndMoreShowsThe
   EXPECT_EQ(service->shown[0], boardIdentifier(1));
   tap("tabbutton", 1);
   EXPECT_EQ(service->requests.size(), 3u) << "the selected tab asks again";
+}
+
+// A finger anywhere on the refresh asks for the board again, and anywhere
+// on "more" shows the service's board.
+TEST_F(LeadboardSceneTest, EveryPointOfTheRefreshAndOfMoreActs) {
+  openBoard(1);
+  const std::vector<eng::Vec2> retry = support::pointsOn(host->find("retrybutton"));
+  const std::vector<eng::Vec2> more = support::pointsOn(host->find("morebutton"));
+  for (std::size_t i = 0; i < retry.size(); ++i) {
+    SCOPED_TRACE(support::pointName(i));
+    host->tapPoint(retry[i]);
+    EXPECT_EQ(service->requests.size(), i + 2);
+    host->tapPoint(more[i]);
+    EXPECT_EQ(service->shown.size(), i + 1);
+  }
 }
 
 TEST_F(LeadboardSceneTest, AnEmptyListGlidesBackAndADragFromAButtonPressesNothing) {

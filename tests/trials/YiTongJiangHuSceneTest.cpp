@@ -14,6 +14,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/trials/SectConquestRules.h"
 #include "src/ui/GetBonusLayer.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -100,6 +101,33 @@ TEST_F(YiTongJiangHuSceneTest, SectsAreAttackedInOrderAndATakenOneIsNotAttacked)
   host->step();
   EXPECT_NE(screen<StartLevelGameLayer>(), nullptr);
   EXPECT_EQ(g_currentlevel, 2);
+}
+
+// A finger anywhere on the next sect's icon opens its fight.
+TEST_F(YiTongJiangHuSceneTest, EveryPointOfTheNextSectOpensItsFight) {
+  for (std::size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(support::pointName(i));
+    freshState();
+    player().finishedGuide(1).set("level", "60").card(17).field(17, 1);
+    openMap();
+    host->tapPoint(support::pointsOn(host->find("levelicon", 1))[i]);
+    host->step();
+    EXPECT_NE(screen<StartLevelGameLayer>(), nullptr);
+    EXPECT_EQ(g_currentlevel, 1);
+  }
+}
+
+// Two touches on a sect whose loot is due, in one frame: it pays once.
+TEST_F(YiTongJiangHuSceneTest, DueLootTappedTwiceInOneFramePaysOnce) {
+  sect(40, 1, 5 * 3600, 17);
+  openMap();
+  ScriptedRolls rolls({10, 10});
+  const int points = held(ResourceKind::FortunePoints);
+  support::tapTwiceInOneFrame(*host, support::pointsOn(host->find("levelicon", 40))[0]);
+  EXPECT_EQ(held(ResourceKind::FortunePoints), points + 498);
+  EXPECT_EQ(sectInt(40, "fankangtimes"), 17) << "the revolt is counted when its banner shows, once";
+  host->stepSeconds(2.6f);
+  EXPECT_EQ(sectInt(40, "fankangtimes"), 18);
 }
 
 TEST_F(YiTongJiangHuSceneTest, DueLootIsPaidShownAndTheRevoltBattleFollowsItsBanner) {

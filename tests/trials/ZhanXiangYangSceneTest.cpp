@@ -12,6 +12,7 @@
 #include "src/core/Navigation.h"
 #include "src/rules/GameGlobals.h"
 #include "src/trials/CityDefenceRules.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -71,6 +72,22 @@ TEST_F(ZhanXiangYangSceneTest, AStartUsesATryAndTheWavesBegin) {
   EXPECT_EQ(g_zhanxygetyinliang, 0);
   EXPECT_EQ(g_currentfubentype, LevelType::CityDefence);
   EXPECT_NE(screen<BattleLayer>(), nullptr);
+}
+
+// A finger anywhere on the start button starts the waves, and two touches in
+// one frame spend one try; a press that slides off starts nothing.
+TEST_F(ZhanXiangYangSceneTest, EveryPointOfTheStartStartsOnceAndAPressSlidOffDoesNot) {
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
+    freshState();
+    player().finishedGuide(1).set("level", "40").card(17).field(17, 1);
+    setCounter(playerId, kCityDefenceTries, 1, 3);
+    openDefence();
+    support::press(*host, host->find("tiaozhanbutton"), way, {0, 90});
+    const bool acts = way != support::kSlidOff;
+    EXPECT_EQ(counter(playerId, kCityDefenceTries), acts ? 2 : 1);
+    EXPECT_EQ(screen<BattleLayer>() != nullptr, acts);
+  }
 }
 
 TEST_F(ZhanXiangYangSceneTest, AReachedStepIsClaimedAndClosingRebuildsTheScreen) {

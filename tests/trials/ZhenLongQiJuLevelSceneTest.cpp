@@ -14,6 +14,8 @@
 #include "src/player/ZhuJueLevelUpLayer.h"
 #include "src/rules/GameGlobals.h"
 
+#include "tests/support/Touches.h"
+
 namespace {
 
 using namespace trialtest;
@@ -72,6 +74,24 @@ TEST_F(ZhenLongQiJuLevelSceneTest, FloorsUpToTheBestClearAtATapAndTheChestOpensT
   EXPECT_EQ(textOf("toasttext"), "宝箱奖励已经领取");
   tap("levelicondefeated");
   EXPECT_EQ(textOf("toasttext"), "你已经通过此层挑战");
+}
+
+// A finger anywhere on a floor below the best clears it at once and pays
+// once, two touches in one frame included; a press slid off it pays nothing.
+TEST_F(ZhenLongQiJuLevelSceneTest, EveryPointOfAFloorClearsItOnceAndAPressSlidOffDoesNot) {
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
+    freshState();
+    player().finishedGuide(1).set("level", "30").set("qijubest", "20");
+    records(LevelType::ChessFloor, 10);
+    records(LevelType::ChessChest, 3);
+    openTower();
+    const int silver = held(ResourceKind::Silver);
+    support::press(*host, host->find("levelicon", 11), way, {120, 0});
+    const bool acts = way != support::kSlidOff;
+    EXPECT_EQ(held(ResourceKind::Silver), silver + (acts ? 1050 : 0));
+    EXPECT_EQ(recordCount(LevelType::ChessFloor), acts ? 11 : 10);
+  }
 }
 
 TEST_F(ZhenLongQiJuLevelSceneTest, AChestsRewardFliesAsFourShares) {
@@ -175,6 +195,25 @@ TEST_F(ZhenLongQiJuLevelSceneTest, ARestartWipesTheRunOrIsRefusedWithTheVipPanel
   EXPECT_TRUE(has("prompttext")) << "the dialog stays";
   EXPECT_EQ(recordCount(LevelType::ChessFloor), 2);
   EXPECT_TRUE(vipPanelAfterHalfASecond());
+}
+
+// The restart's confirmation spends a reset: two touches on it in one frame
+// spend one, and a press slid off it spends none.
+TEST_F(ZhenLongQiJuLevelSceneTest, TheRestartsConfirmationSpendsOneResetForTwoTouchesInAFrame) {
+  for (const std::size_t way : {support::kTwiceInOneFrame, support::kSlidOff, std::size_t{3}}) {
+    SCOPED_TRACE(support::pressName(way));
+    freshState();
+    player().finishedGuide(1).set("level", "30");
+    records(LevelType::ChessFloor, 4);
+    setCounter(playerId, GameDataHelper::kChessResets, 0, 2);
+    openTower();
+    tap("chongzhibutton");
+    support::press(*host, host->find("chongzhiyesbutton"), way, {0, -120});
+    const bool acts = way != support::kSlidOff;
+    EXPECT_EQ(counter(playerId, GameDataHelper::kChessResets), acts ? 1 : 0);
+    EXPECT_EQ(recordCount(LevelType::ChessFloor), acts ? 0 : 4);
+    EXPECT_EQ(textOf("qijuresetcount"), acts ? "1/2" : "2/2");
+  }
 }
 
 TEST_F(ZhenLongQiJuLevelSceneTest, UnlimitedRestartsShowNoCountsAndAlwaysRestart) {

@@ -110,7 +110,7 @@ TEST_F(ScreenTest, APopupTakesEveryTouchBeneathItAndClosesOnce) {
   host->tapPoint({150, 150});
   EXPECT_EQ(s->taps, 0) << "the pop-up's cover took the tap";
   tap("closebutton");
-  tap("closebutton");
+  tapOver("closebutton");
   EXPECT_EQ(closed, 1) << "a second tap during the fade does nothing";
   EXPECT_TRUE(p->isClosing());
   host->stepSeconds(0.3f);
