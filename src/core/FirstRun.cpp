@@ -49,14 +49,16 @@ int FirstRun::existingPlayer() {
   return newest;
 }
 
-int FirstRun::createPlayer(const PlayerHook& afterRows) {
+int FirstRun::createPlayer(const PlayerHook& afterRows, bool withTables) {
   const std::string now = TimeHelper::getnowtimeToStringEX();
-  const int playerId = DataBaseHelper::getRowCountByConditionString(GameSchema::kPlayer, "1=1") + 1;
+  int playerId = 0;
   bool written = false;
   {
     // The rows and the rules' first refresh are one unit: a player row exists
     // only together with everything a new player starts with.
     DataBaseHelper::ScopedTransaction unit;
+    if (withTables && unit.ok() && !createTables()) eng::log("创建数据表失败");
+    playerId = DataBaseHelper::getRowCountByConditionString(GameSchema::kPlayer, "1=1") + 1;
     if (unit.ok() &&
         DataBaseHelper::operateDataBaseByTransition(GameSchema::firstPlayerStatements(playerId, now, TSystem::getIDFA()))) {
       if (afterRows) afterRows(playerId, now);
@@ -120,18 +122,22 @@ FirstScene FirstRun::prepare(const PlayerHook& afterRows, Problem* problem, bool
   // A lost or emptied save file, or one a killed first run left without
   // tables: what is missing is made, whatever the settings say.
   const bool hadTables = tablesExist();
-  if (!hadTables && !createTables()) {
+  // A new install's tables are made in its player's unit: one commit (each
+  // waits for the disk) instead of two.  Without any table there is no
+  // player to restore or go on with.
+  const bool empty = !hadTables && DataBaseHelper::getRowCountByConditionString("sqlite_master", "type='table'") == 0;
+  if (!hadTables && !empty && !createTables()) {
     eng::log("创建数据表失败");
     return fail(kFailureMessage, true);
   }
   // A save made before the indexes existed gets them now.
   if (hadTables) createMissingIndexes();
-  if (!settingsKnowTheSave && !restoreMarksFromSave()) {
+  if (!settingsKnowTheSave && (empty || !restoreMarksFromSave())) {
     settings->setBoolForKey(SettingsKeys::kNewDatabaseInit, true);
     settings->flush();
   }
-  if (existingPlayer() == 0) {
-    if (createPlayer(afterRows) == 0) {
+  if (empty || existingPlayer() == 0) {
+    if (createPlayer(afterRows, empty) == 0) {
       eng::log("创建角色失败");
       return fail(kFailureMessage, true);
     }
