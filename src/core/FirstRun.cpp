@@ -49,16 +49,14 @@ int FirstRun::existingPlayer() {
   return newest;
 }
 
-int FirstRun::createPlayer(const PlayerHook& afterRows, bool withTables) {
+int FirstRun::createPlayer(const PlayerHook& afterRows) {
   const std::string now = TimeHelper::getnowtimeToStringEX();
-  int playerId = 0;
+  const int playerId = DataBaseHelper::getRowCountByConditionString(GameSchema::kPlayer, "1=1") + 1;
   bool written = false;
   {
     // The rows and the rules' first refresh are one unit: a player row exists
     // only together with everything a new player starts with.
     DataBaseHelper::ScopedTransaction unit;
-    if (withTables && unit.ok() && !createTables()) eng::log("创建数据表失败");
-    playerId = DataBaseHelper::getRowCountByConditionString(GameSchema::kPlayer, "1=1") + 1;
     if (unit.ok() &&
         DataBaseHelper::operateDataBaseByTransition(GameSchema::firstPlayerStatements(playerId, now, TSystem::getIDFA()))) {
       if (afterRows) afterRows(playerId, now);
@@ -122,22 +120,18 @@ FirstScene FirstRun::prepare(const PlayerHook& afterRows, Problem* problem, bool
   // A lost or emptied save file, or one a killed first run left without
   // tables: what is missing is made, whatever the settings say.
   const bool hadTables = tablesExist();
-  // A new install's tables are made in its player's unit: one commit (each
-  // waits for the disk) instead of two.  Without any table there is no
-  // player to restore or go on with.
-  const bool empty = !hadTables && DataBaseHelper::getRowCountByConditionString("sqlite_master", "type='table'") == 0;
-  if (!hadTables && !empty && !createTables()) {
+  if (!hadTables && !createTables()) {
     eng::log("创建数据表失败");
     return fail(kFailureMessage, true);
   }
   // A save made before the indexes existed gets them now.
   if (hadTables) createMissingIndexes();
-  if (!settingsKnowTheSave && (empty || !restoreMarksFromSave())) {
+  if (!settingsKnowTheSave && !restoreMarksFromSave()) {
     settings->setBoolForKey(SettingsKeys::kNewDatabaseInit, true);
     settings->flush();
   }
-  if (empty || existingPlayer() == 0) {
-    if (createPlayer(afterRows, empty) == 0) {
+  if (existingPlayer() == 0) {
+    if (createPlayer(afterRows) == 0) {
       eng::log("创建角色失败");
       return fail(kFailureMessage, true);
     }

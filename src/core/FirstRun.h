@@ -60,9 +60,8 @@ class FirstRun {
   // newest player row (stored under the key), else 0.
   static int existingPlayer();
   // Writes a new player and stores its id under "PLAYERIDKEY"; returns the id
-  // or 0 when the rows could not be written.  With `withTables`, the tables
-  // and their indexes are made first in the same unit.
-  static int createPlayer(const PlayerHook& afterRows, bool withTables = false);
+  // or 0 when the rows could not be written.
+  static int createPlayer(const PlayerHook& afterRows);
   // Settings that do not know the save (lost, damaged, or from before it)
   // while the database holds a player: the player key, the first-run mark,
   // the story mark and the sect's scene are taken from the database, so an
