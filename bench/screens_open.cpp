@@ -2,7 +2,8 @@
 // first drawn frame, in software at the design size), first in the process
 // and again, and idled for 120 frames; with two references measured in the
 // same run (an empty frame and a full-screen copy) against which the
-// machine's load can be read.  A level-30 player with six heroes.
+// machine's load can be read.  A played player (bench/PlayedPlayer.h): what
+// it holds lights the red dots and fills the lists a player meets.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "bench/BenchGame.h"
+#include "bench/PlayedPlayer.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/Scheduler.h"
 #include "engine/render/SDLRenderer.h"
@@ -40,8 +42,7 @@ struct ScreenBench {
   BenchGame game;
   eng::headless::HeadlessCanvas canvas{1.0f, true};
   ScreenBench() {
-    game.setPlayer("level", "30");
-    for (int card = 1; card <= 6; ++card) GameDataHelper::playerGetCard(card, 3, game.player);
+    bench::makePlayed(game.player);
     // What the loading screen readies in a game's start, before any screen.
     FirstScreenArt().prepareAll();
   }

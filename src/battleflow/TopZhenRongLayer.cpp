@@ -67,6 +67,9 @@ void TopZhenRongLayer::build() {
   _content->setPositionY(kWindowHeight - v.height);
 
   const GameDataHelper::LineupStrip strip = GameDataHelper::getLineupStrip(g_currentzhenrong, playerId());
+  std::vector<int> cards;
+  for (const GameDataHelper::HeroHead& h : strip.heroes) cards.push_back(h.cardId);
+  const std::set<int> dots = GameDataHelper::cardsWithHongDian(cards, playerId());
   bool anyDot = false;
   int n = 0;
   for (const GameDataHelper::HeroHead& h : strip.heroes) {
@@ -92,7 +95,7 @@ void TopZhenRongLayer::build() {
       _content->addChild(frame, 3);
       if (n > 5) _strip->scrollTo(-kShiftForLastSlot);
     }
-    if (GameDataHelper::cardShouldHasHongDian(h.cardId, playerId())) {
+    if (dots.count(h.cardId)) {
       // Over the head, which lies above the slot's own corner.
       const eng::Size t = target->getContentSize();
       eng::Sprite* dot = sprite("hongdian.png");

@@ -55,9 +55,11 @@ bool isItemWorn(int id, int type) {
 
 std::vector<FortuneRow> fortuneRows(const char* table, const std::string& condition) {
   std::vector<FortuneRow> out;
-  // id, playerid, qiyuanid, level, hasexp, sumexp, color, ...
-  for (const auto& r : DataBaseHelper::getTableDataInfo(table, condition)) {
-    out.push_back({cellInt(r, 0), cellInt(r, 2), cellInt(r, 3), cellInt64(r, 4), cellInt64(r, 5), cellInt(r, 6)});
+  // Read as numbers: a list of hundreds turned into text and back cost as much as the query.
+  for (const auto& r :
+       DataBaseHelper::getTableColumnsNumbers(table, "id,qiyuanid,level,hasexp,sumexp,color", condition)) {
+    out.push_back({static_cast<int>(r[0]), static_cast<int>(r[1]), static_cast<int>(r[2]), r[3], r[4],
+                   static_cast<int>(r[5])});
   }
   return out;
 }
@@ -71,6 +73,26 @@ bool isFortuneWorn(int id) {
   std::string condition;
   for (int slot = 1; slot <= 8; ++slot) condition += textf("%sqiyuan%i=%i", slot > 1 ? " or " : "", slot, id);
   return DataBaseHelper::getDataIDByConditionString(GameSchema::kCards, condition) > 0;
+}
+
+std::set<int> wornItemIds(int type) {
+  const char* column = type == kArtifactType ? "shenqiid" : "mijiid";
+  std::set<int> worn;
+  for (const std::vector<int64_t>& r :
+       DataBaseHelper::getTableColumnsNumbers(GameSchema::kCards, column, textf("%s<>0", column)))
+    worn.insert(static_cast<int>(r[0]));
+  return worn;
+}
+
+std::set<int> wornFortuneIds() {
+  std::set<int> worn;
+  for (const std::vector<int64_t>& r : DataBaseHelper::getTableColumnsNumbers(
+           GameSchema::kCards, "qiyuan1,qiyuan2,qiyuan3,qiyuan4,qiyuan5,qiyuan6,qiyuan7,qiyuan8",
+           "max(ifnull(qiyuan1,0),ifnull(qiyuan2,0),ifnull(qiyuan3,0),ifnull(qiyuan4,0),ifnull(qiyuan5,0),"
+           "ifnull(qiyuan6,0),ifnull(qiyuan7,0),ifnull(qiyuan8,0))<>0"))
+    for (int64_t id : r)
+      if (id != 0) worn.insert(static_cast<int>(id));
+  return worn;
 }
 
 StarPrices::StarPrices(int itemId, int type)

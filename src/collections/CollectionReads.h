@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ std::vector<ItemRow> itemRows(const std::string& condition);
 ItemRow itemRow(int id);
 // Whether a hero wears the item: its id in "shenqiid" (artifacts) or "mijiid".
 bool isItemWorn(int id, int type);
+// Every item of the type that a hero wears, read in one pass.
+std::set<int> wornItemIds(int type);
 
 struct FortuneRow {
   int id = 0, qiyuanId = 0, level = 0;
@@ -51,6 +54,9 @@ std::vector<FortuneRow> fortuneRows(const char* table, const std::string& condit
 FortuneRow fortuneRow(const char* table, int id);
 // Whether the fortune stands in one of a hero's eight slots.
 bool isFortuneWorn(int id);
+// Every fortune that stands in a hero's slot, read in one pass: a list of
+// hundreds asks once rather than once a row.
+std::set<int> wornFortuneIds();
 
 // Star prices of one item: star r costs int(CostEXP of row r x the item's Cost).
 class StarPrices {

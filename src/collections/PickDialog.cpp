@@ -10,13 +10,13 @@ void PickDialog::showList(bool shown) {
   rebuild();
 }
 
-void PickDialog::layList(int page, const char* title, const char* emptyText, const std::vector<PickListRow>& rows,
+void PickDialog::layList(int page, const char* title, const char* emptyText, std::vector<PickListRow> rows,
                          std::function<void(int)> put) {
   const bool picking = page >= 3;
   const PickButton button = picking ? PickButton::Select : page == 2 ? PickButton::Replace : PickButton::Equip;
   const PickListLook look{title, emptyText, button, _listOffset};
   layPickList(
-      *this, root(), look, rows, _picked,
+      *this, root(), look, std::move(rows), _picked,
       [this, picking, put](int id) {
         if (!picking) return put(id);
         togglePicked(id);

@@ -1,6 +1,7 @@
 #include "src/collections/PickList.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -52,11 +53,12 @@ void layRow(ScrollArea& list, eng::Node* holder, const PickListRow& r, float cen
   name->setAnchorPoint(kLeftMiddle);
   name->setPosition(140, b.height - 35);
   back->addChild(name, 2);
-  for (size_t k = 0; k < r.effect.size(); ++k) {
-    eng::Label* line = label(r.effect[k], 20);
+  const std::vector<std::string> effect = r.effect ? r.effect() : std::vector<std::string>();
+  for (size_t k = 0; k < effect.size(); ++k) {
+    eng::Label* line = label(effect[k], 20);
     line->setName("listroweffect");
-    line->setAnchorPoint(r.effect.size() == 1 ? kTopLeft : kLeftMiddle);
-    if (r.effect.size() == 1) line->setWidth(b.width - 270);
+    line->setAnchorPoint(effect.size() == 1 ? kTopLeft : kLeftMiddle);
+    if (effect.size() == 1) line->setWidth(b.width - 270);
     line->setPosition(140, b.height / 2 - 25.f * k);
     back->addChild(line, 2);
   }
@@ -92,7 +94,7 @@ void layRow(ScrollArea& list, eng::Node* holder, const PickListRow& r, float cen
 
 }  // namespace
 
-ScrollArea* layPickList(Screen& screen, eng::Node* into, const PickListLook& look, const std::vector<PickListRow>& rows,
+ScrollArea* layPickList(Screen& screen, eng::Node* into, const PickListLook& look, std::vector<PickListRow> rows,
                         const std::vector<int>& picked, const std::function<void(int)>& onRow,
                         const std::function<void()>& onClose) {
   const eng::Size v = screen.visibleSize();
@@ -107,15 +109,21 @@ ScrollArea* layPickList(Screen& screen, eng::Node* into, const PickListLook& loo
   list->setLimit(kRowStep * static_cast<float>(rows.size()) + 150 - kWindowHeight);
   into->addChild(list, 10);
   const float firstCentre = v.height - kFirstRowFromTop - kWindowBottom;
-  for (size_t n = 0; n < rows.size(); ++n) {
+  // Shared by the rows' builds rather than copied into each: a list of hundreds.
+  struct Shared {
+    std::vector<PickListRow> rows;
+    std::function<void(int)> onRow;
+  };
+  const auto all = std::make_shared<const Shared>(Shared{std::move(rows), onRow});
+  for (size_t n = 0; n < all->rows.size(); ++n) {
     const float centre = firstCentre - kRowStep * static_cast<float>(n);
-    const bool marked = std::find(picked.begin(), picked.end(), rows[n].id) != picked.end();
+    const bool marked = std::find(picked.begin(), picked.end(), all->rows[n].id) != picked.end();
     list->addRow({0, centre - kRowStep / 2, v.width, kRowStep},
-                 [&list = *list, row = rows[n], centre, mode = look.button, marked, onRow](eng::Node* holder) {
-                   layRow(list, holder, row, centre, mode, marked, onRow);
+                 [&list = *list, all, n, centre, mode = look.button, marked](eng::Node* holder) {
+                   layRow(list, holder, all->rows[n], centre, mode, marked, all->onRow);
                  });
   }
-  if (rows.empty()) {
+  if (all->rows.empty()) {
     eng::Label* hint = label(look.emptyText, 26, kYellow);
     hint->setName("listemptyhint");
     hint->setPosition(v.width / 2, v.height / 2 - kWindowBottom);

@@ -23,7 +23,8 @@ struct PickListRow {
   std::function<eng::Node*()> icon;  // made when the row comes into view
   std::string name;
   int nameColour = 0;                // ItemColour
-  std::vector<std::string> effect;   // one line each, 25 apart; a single line wraps
+  // One line each, 25 apart (a single line wraps); made when the row comes into view.
+  std::function<std::vector<std::string>()> effect;
 };
 
 enum class PickButton { Equip, Replace, Select };
@@ -37,7 +38,7 @@ struct PickListLook {
 
 // Lays the page into `into` and returns its list.
 ui::ScrollArea* layPickList(ui::Screen& screen, eng::Node* into, const PickListLook& look,
-                            const std::vector<PickListRow>& rows, const std::vector<int>& picked,
+                            std::vector<PickListRow> rows, const std::vector<int>& picked,
                             const std::function<void(int id)>& onRow, const std::function<void()>& onClose);
 
 }  // namespace collections

@@ -54,9 +54,11 @@ void QiYuanListLayer::updateListContent() {
   for (const GameDataHelper::FortuneListRow& r : GameDataHelper::getFortuneList(picking, playerId())) {
     const auto& f = r.fortune;
     rows.push_back({f.id, iconOf(f.qiyuanId, f.level, false), r.name, r.nameColour,
-                    {GameDataHelper::getQiYuanXiaoGuoDesString(f.qiyuanId, f.level)}});
+                    [id = f.qiyuanId, level = f.level] {
+                      return std::vector<std::string>{GameDataHelper::getQiYuanXiaoGuoDesString(id, level)};
+                    }});
   }
-  layList(currentqypagestatus, "奇缘列表", "无可用奇缘，请前往一统江湖副本获取", rows, [this](int id) { fill(id); });
+  layList(currentqypagestatus, "奇缘列表", "无可用奇缘，请前往一统江湖副本获取", std::move(rows), [this](int id) { fill(id); });
 }
 
 void QiYuanListLayer::fill(int id) {

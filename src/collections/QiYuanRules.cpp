@@ -41,8 +41,9 @@ std::string fortuneName(int qiyuanId, int level) {
 std::vector<FortuneListRow> getFortuneList(bool pickerOrder, int playerId) {
   const char* order = pickerOrder ? "qiyuanid asc,level asc" : "qiyuanid desc,level desc";
   std::vector<FortuneListRow> out;
+  const std::set<int> worn = wornFortuneIds();
   for (const FortuneRow& f : fortuneRows(GameSchema::kQiYuan, textf("playerid=%i order by %s", playerId, order))) {
-    if (isFortuneWorn(f.id)) continue;
+    if (worn.count(f.id)) continue;
     out.push_back({f, fortuneName(f.qiyuanId, f.level),
                    g_qiyuanbasecsvhelper->getIntDataByIDandTitle(f.qiyuanId, "QiColor")});
   }
@@ -100,9 +101,10 @@ FortuneUpgrade upgradeFortune(int cardId, int slot, const std::vector<int>& pick
 
 std::vector<int> fortuneMaterialCandidates(int playerId) {
   std::vector<int> ids;
+  const std::set<int> worn = wornFortuneIds();
   for (const FortuneRow& f :
        fortuneRows(GameSchema::kQiYuan, textf("playerid=%i order by qiyuanid asc, level asc", playerId))) {
-    if (!isFortuneWorn(f.id)) ids.push_back(f.id);
+    if (!worn.count(f.id)) ids.push_back(f.id);
   }
   return ids;
 }

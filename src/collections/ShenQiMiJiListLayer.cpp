@@ -52,8 +52,8 @@ const Element kHeCheng[] = {
 
 bool isArtifact() { return currentsqtype == kArtifactKind; }
 
-std::vector<std::string> effectOf(int itemId, int level) {
-  if (isArtifact()) return GameDataHelper::getZhuangBeiDescription(itemId, level);
+std::vector<std::string> effectOf(int itemId, int level, bool artifact = isArtifact()) {
+  if (artifact) return GameDataHelper::getZhuangBeiDescription(itemId, level);
   return {GameDataHelper::manualEffectText(itemId, level)};
 }
 
@@ -95,9 +95,9 @@ void ShenQiMiJiListLayer::updateListContent() {
   std::vector<PickListRow> rows;
   for (const GameDataHelper::ItemListRow& r : GameDataHelper::getItemList(currentsqtype, picking, playerId())) {
     rows.push_back({r.item.id, iconOf(r.item.itemId, r.item.level, false), r.name, r.nameColour,
-                    effectOf(r.item.itemId, r.item.level)});
+                    [id = r.item.itemId, level = r.item.level, a = isArtifact()] { return effectOf(id, level, a); }});
   }
-  layList(currentsqpagestatus, isArtifact() ? "神器列表" : "秘籍列表", "无可用装备，请前往江湖地下城获取", rows,
+  layList(currentsqpagestatus, isArtifact() ? "神器列表" : "秘籍列表", "无可用装备，请前往江湖地下城获取", std::move(rows),
           [this](int id) { wear(id); });
 }
 

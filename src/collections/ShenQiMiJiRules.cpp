@@ -66,8 +66,9 @@ std::vector<ItemListRow> getItemList(int kind, bool pickerOrder, int playerId) {
   const std::string condition = textf("playerid=%i and type=%i order by %s limit %i", playerId, type, order, kListRows);
   const CSVHelper& table = tableOfType(type);
   std::vector<ItemListRow> out;
+  const std::set<int> worn = wornItemIds(type);
   for (const ItemRow& r : itemRows(condition)) {
-    if (isItemWorn(r.id, type)) continue;
+    if (worn.count(r.id)) continue;
     out.push_back({r, table.getDataByIDandTitle(r.itemId, "Name"), table.getIntDataByIDandTitle(r.itemId, "Color")});
   }
   return out;

@@ -137,8 +137,13 @@ std::string CSVHelper::getData(int row, int column) const {
 }
 
 int CSVHelper::findColNoByTitler(const std::string& title) const {
+  // Compared in place: every lookup by title passes here, and a copy of
+  // each title it passes cost more than the comparison.
+  if (!_rows || _rows->empty()) return -1;
+  const std::vector<std::string>& titles = _rows->front();
   for (int p = 0; p < _colLength; ++p) {
-    if (getData(0, p) == title) return p;
+    const size_t at = static_cast<size_t>(p);
+    if (at < titles.size() ? titles[at] == title : title.empty()) return p;
   }
   return -1;
 }

@@ -136,6 +136,7 @@ void AllXiaKeScene::updateXiaKeList() {
   _inLineup.clear();
   for (int id : list.lineupIds)
     if (id > 0) _inLineup.insert(id);
+  _dots = GameDataHelper::cardsWithHongDian({_inLineup.begin(), _inLineup.end()}, playerId());
   int lines = 0;
   addRows(list.owned, v.height - kList.firstHeader, kOwned, lines);
   const bool fallen = lineupInUse() == 4 && !list.fallen.empty();
@@ -234,7 +235,7 @@ void AllXiaKeScene::addCard(eng::Node* holder, const GameDataHelper::HeroListRow
   }
   if (section == kOwned && currentpagestatus == GameDataHelper::kBrowseHeroes && _inLineup.count(row.cardId)) {
     lay(frame, kInLineup, frame->getContentSize());
-    redDot(b, GameDataHelper::cardShouldHasHongDian(row.cardId, playerId()));
+    redDot(b, _dots.count(row.cardId) > 0);
   }
   _list->button(b, [this, cardId] { buttonTapped(cardId); });
 }

@@ -48,4 +48,5 @@ class AllXiaKeScene : public ui::Screen {
   GameDataHelper::HeroList _heroes;
   // The card ids of the line-up in use.
   std::set<int> _inLineup;
+  std::set<int> _dots;  // the line-up heroes whose dot is lit
 };

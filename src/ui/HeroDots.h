@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,11 +10,13 @@
 namespace reddots {
 
 // The hero red dots of one call: each table they need is read once, the
-// first time a test needs it, however many heroes and pieces are tested
-// (the line-up dot tests up to nine heroes).  Nothing outlives the call.
+// first time a test needs it, however many pieces are tested.  A hero's row
+// and pieces are read only for the heroes asked about (a player may own
+// hundreds): those named at construction in one pass, any other the first
+// time it is asked for.  Nothing outlives the call.
 class HeroDots {
  public:
-  explicit HeroDots(int playerId);
+  explicit HeroDots(int playerId, const std::vector<int>& cards = {});
 
   bool whole(int card);
   bool levelUp(int card);
@@ -34,6 +37,19 @@ class HeroDots {
 
  private:
   using Row = std::vector<std::string>;
+  // A hero's first row (by id) and its equipment rows in id order.
+  struct Hero {
+    std::optional<Row> row;
+    std::vector<Row> equipment;
+  };
+  // The heroes named at construction, with the levels of what they wear,
+  // each table read in one pass.
+  void loadTogether(const std::vector<int>& cards);
+  // The hero's rows, read by themselves if not read yet.
+  Hero& rowsOf(int card);
+  // The level of a worn artifact or manual (TShenQiMiJi), or of a fortune
+  // (TQiYuan), by row id.
+  int wornLevel(bool fortune, int id);
   bool gate(int level) const;
   // The player's row of the card, or null.
   const Row* hero(int card);
@@ -46,7 +62,11 @@ class HeroDots {
   int _playerId;
   int _level = 0;
   int _rebirths = 0;
-  std::optional<QueryRows> _heroes, _equipment, _stock;
+  std::map<int, Hero> _heroes;  // by card id
+  // What the heroes read together wear, by row id.
+  std::map<int, int> _itemLevels, _fortuneLevels;
+  bool _together = false;
+  std::optional<QueryRows> _stock;
   std::optional<int> _freeArtifacts, _freeManuals;
   std::optional<bool> _spareFortune;
 };

@@ -8,6 +8,7 @@
 #include "src/core/GameKinds.h"
 #include "src/core/GameSchema.h"
 #include "src/core/TextFormat.h"
+#include "src/core/TextNumbers.h"
 #include "src/rules/RuleArithmetic.h"
 #include "src/rules/RuleSql.h"
 #include "src/ui/HeroDots.h"
@@ -46,24 +47,86 @@ const QueryRows& loaded(std::optional<QueryRows>& cache, const char* table, cons
 
 }  // namespace
 
-HeroDots::HeroDots(int playerId) : _playerId(playerId) {
+HeroDots::HeroDots(int playerId, const std::vector<int>& cards) : _playerId(playerId) {
   const QueryRows player = DataBaseHelper::getTableDataInfo(GameSchema::kPlayer, textf("id=%i", playerId));
-  if (player.empty()) return;
-  _level = cellInt(player.front(), rules::sql::kPlayerLevel);
-  _rebirths = cellInt(player.front(), rules::sql::kPlayerZhuansheng);
+  if (!player.empty()) {
+    _level = cellInt(player.front(), rules::sql::kPlayerLevel);
+    _rebirths = cellInt(player.front(), rules::sql::kPlayerZhuansheng);
+  }
+  if (!cards.empty()) loadTogether(cards);
+}
+
+void HeroDots::loadTogether(const std::vector<int>& cards) {
+  _together = true;
+  std::string ids;
+  for (int card : cards) {
+    if (_heroes.count(card)) continue;
+    _heroes[card];
+    ids += textf("%s%i", ids.empty() ? "" : ",", card);
+  }
+  if (ids.empty()) return;
+  // A card's first row (by id) is its row, and a slot's first piece its
+  // piece: only those are read, looked up on the index.
+  const std::string mine = textf("playerid=%i and cardid in (%s)", _playerId, ids.c_str());
+  for (Row& row : DataBaseHelper::getTableDataInfo(
+           GameSchema::kCards, textf("id in (select min(id) from %s where %s group by cardid)", GameSchema::kCards,
+                                     mine.c_str())))
+    _heroes[cellInt(row, rules::sql::kCardCardid)].row = std::move(row);
+  for (Row& row : DataBaseHelper::getTableDataInfo(
+           GameSchema::kEquipment, textf("id in (select min(id) from %s where %s group by cardid,type)",
+                                         GameSchema::kEquipment, mine.c_str())))
+    _heroes[cellInt(row, kEquipmentCard)].equipment.push_back(std::move(row));
+  // The levels of what those heroes wear, each table in one pass.
+  for (const bool fortune : {false, true}) {
+    std::map<int, int>& levels = fortune ? _fortuneLevels : _itemLevels;
+    std::string worn;
+    for (const auto& [card, h] : _heroes) {
+      if (!h.row) continue;
+      const int first = fortune ? rules::sql::kCardQiyuan1 : rules::sql::kCardShenqiid;
+      for (int c = first; c < first + (fortune ? 8 : 2); ++c)
+        if (const int id = cellInt(*h.row, c); id > 0 && !levels.count(id)) {
+          levels[id] = 0;  // a worn id without its row reads as level 0
+          worn += textf("%s%i", worn.empty() ? "" : ",", id);
+        }
+    }
+    if (worn.empty()) continue;
+    for (const Row& row : DataBaseHelper::getTableColumnsInfo(fortune ? GameSchema::kQiYuan : GameSchema::kShenQiMiJi,
+                                                              "id,level", textf("id in (%s)", worn.c_str())))
+      levels[cellInt(row, 0)] = core::atoiLike(row.size() > 1 ? row[1] : std::string());
+  }
+}
+
+HeroDots::Hero& HeroDots::rowsOf(int card) {
+  auto found = _heroes.find(card);
+  if (found != _heroes.end()) return found->second;
+  // A hero not named at construction: its own rows, in id order.
+  Hero& h = _heroes[card];
+  const std::string condition = textf("playerid=%i and cardid=%i order by id asc", _playerId, card);
+  QueryRows rows = DataBaseHelper::getTableDataInfo(GameSchema::kCards, condition + " limit 1");
+  if (!rows.empty()) h.row = std::move(rows.front());
+  h.equipment = DataBaseHelper::getTableDataInfo(GameSchema::kEquipment, condition);
+  return h;
+}
+
+int HeroDots::wornLevel(bool fortune, int id) {
+  std::map<int, int>& levels = fortune ? _fortuneLevels : _itemLevels;
+  if (_together) {
+    if (const auto found = levels.find(id); found != levels.end()) return found->second;
+  }
+  return DataBaseHelper::getCellIntDataByIDAndColName(fortune ? GameSchema::kQiYuan : GameSchema::kShenQiMiJi, id,
+                                                      "level");
 }
 
 bool HeroDots::gate(int level) const { return rules::levelGateOpen(_level, _rebirths, level); }
 
 const HeroDots::Row* HeroDots::hero(int card) {
-  for (const Row& row : loaded(_heroes, GameSchema::kCards, textf("playerid=%i order by id asc", _playerId)))
-    if (cellInt(row, rules::sql::kCardCardid) == card) return &row;
-  return nullptr;
+  const Hero& h = rowsOf(card);
+  return h.row ? &*h.row : nullptr;
 }
 
 const HeroDots::Row* HeroDots::equipmentRow(int card, int slot) {
-  for (const Row& row : loaded(_equipment, GameSchema::kEquipment, textf("playerid=%i order by id asc", _playerId)))
-    if (cellInt(row, kEquipmentCard) == card && cellInt(row, kEquipmentSlot) == slot) return &row;
+  for (const Row& row : rowsOf(card).equipment)
+    if (cellInt(row, kEquipmentSlot) == slot) return &row;
   return nullptr;
 }
 
@@ -168,7 +231,7 @@ bool HeroDots::itemStarUp(int card, int kind) {
   if (!h) return false;
   const int worn = cellInt(*h, kind == ResourceKind::Artifact ? rules::sql::kCardShenqiid : rules::sql::kCardMijiid);
   // Nothing worn reads as 0 stars.
-  const int stars = worn > 0 ? DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kShenQiMiJi, worn, "level") : 0;
+  const int stars = worn > 0 ? wornLevel(false, worn) : 0;
   return stars < kTopItemStars && freeItem(kind);
 }
 
@@ -188,8 +251,7 @@ bool HeroDots::fortunes(int card) {
     const int fortune = cellInt(*h, rules::sql::kCardQiyuan1 + slot - 1);
     if (fortune < 1) {
       if (fortuneSlot(slot)) return true;
-    } else if (spareFortune() &&
-               DataBaseHelper::getCellIntDataByIDAndColName(GameSchema::kQiYuan, fortune, "level") < kTopFortuneLevel) {
+    } else if (spareFortune() && wornLevel(true, fortune) < kTopFortuneLevel) {
       return true;
     }
   }
@@ -214,6 +276,13 @@ bool HeroDots::whole(int card) {
 using reddots::HeroDots;
 
 bool GameDataHelper::cardShouldHasHongDian(int card, int p) { return HeroDots(p).whole(card); }
+std::set<int> GameDataHelper::cardsWithHongDian(const std::vector<int>& cards, int p) {
+  HeroDots dots(p, cards);
+  std::set<int> lit;
+  for (int card : cards)
+    if (dots.whole(card)) lit.insert(card);
+  return lit;
+}
 bool GameDataHelper::cardshengjiShouldHasHongDian(int card, int p) { return HeroDots(p).levelUp(card); }
 bool GameDataHelper::cardshengpinShouldHasHongDian(int card, int p) { return HeroDots(p).gradeUp(card); }
 bool GameDataHelper::cardshengxingShouldHasHongDian(int card, int p) { return HeroDots(p).starUp(card); }

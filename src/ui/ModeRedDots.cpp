@@ -229,8 +229,9 @@ bool GameDataHelper::playerheadShouldHasHongDian(int playerId) {
 }
 
 bool GameDataHelper::zhenrongShouldHasHongDian(int playerId) {
-  reddots::HeroDots heroes(playerId);  // reads each table once for the whole line-up
-  for (int card : getZhenRongCardIds(g_currentzhenrong, playerId))
+  const std::vector<int> lineup = getZhenRongCardIds(g_currentzhenrong, playerId);
+  reddots::HeroDots heroes(playerId, lineup);  // the line-up's rows read together
+  for (int card : lineup)
     if (card >= 1 && heroes.whole(card)) return true;
   // A hero not yet recruited whose fragments pay for it.
   const QueryRows waiting =

@@ -6,6 +6,9 @@
 // afresh at every call, keeps nothing and writes nothing.  A row that is
 // missing never lights a dot.  Screens add "hongdian.png" to
 // the button when one answers true; nothing here draws.
+#include <set>
+#include <vector>
+
 namespace GameDataHelper {
 
 // ---- Game modes, activities, quests, the protagonist and the line-up
@@ -48,6 +51,9 @@ bool tianshuShouldHasHongDian(int playerId);
 // ---- Heroes (a card the player has no row for shows no dot)
 
 bool cardShouldHasHongDian(int cardId, int playerId);
+// The cards of `cardIds` whose whole-hero dot is lit, each as
+// cardShouldHasHongDian answers, read together in one pass.
+std::set<int> cardsWithHongDian(const std::vector<int>& cardIds, int playerId);
 bool cardshengjiShouldHasHongDian(int cardId, int playerId);
 // Off at grade 20 and above: there is no grade to reach.
 bool cardshengpinShouldHasHongDian(int cardId, int playerId);

@@ -336,7 +336,7 @@ TEST_F(DiXiaChengSceneTest, TheMerchantsBuyTappedTwiceInOneFrameChargesOnce) {
   DiXiaChengScene* s = floorWith(1, 0, kMerchant);
   ASSERT_NE(s, nullptr);
   ASSERT_TRUE(settle(s));
-  s->tapTile(reachable(s, kMerchant));
+  touch(s, reachable(s, kMerchant));
   ASSERT_TRUE(waitFor("shoptitle", 20));
   const char* buy = has("shopyeszhuangbeibutton") ? "shopyeszhuangbeibutton" : "shopyesmijibutton";
   const std::string price = textOf("shopprice");

@@ -1,8 +1,13 @@
 // The red dots of single heroes, by tables of cases over a new player's rows.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+#include <vector>
+
 #include "src/core/CSVHelper.h"
 #include "src/core/GameKinds.h"
+#include "src/ui/HeroDots.h"
 #include "src/ui/RedDots.h"
 #include "tests/ui/RedDotFixture.h"
 
@@ -268,6 +273,89 @@ TEST_F(HeroRedDotsTest, TheWholeHeroTakesAnyPiece) {
   equipment(kCard, 4, 10, 0);
   item(ResourceKind::Manual, 1);
   EXPECT_TRUE(cardShouldHasHongDian(kCard, playerId)) << "a free manual";
+}
+
+
+// A player whose heroes differ in every column a dot reads: levels, grades,
+// stars, skills, fragments, pieces (some missing, some twice), worn items
+// and fortunes at and below their tops (some of another player, some gone),
+// a second row of a few heroes and a held stock of each kind.
+class VariedHeroesTest : public reddottest::RedDotFixture {
+ protected:
+  int roll(int below) { return static_cast<int>(_random() % static_cast<unsigned>(below)); }
+  void vary(unsigned seed) {
+    _random.seed(seed);
+    DataBaseHelper::ScopedTransaction tx;  // one write of the whole state
+    levelAndRebirths(60 + roll(70), roll(3) == 0 ? 1 : 0);
+    const int cards = g_cardfactorcsvhelper->getRowLength() - 1;
+    for (int card = 1; card <= cards; ++card) {
+      std::string set = textf("level=%i,pinjie=%i,starlevel=%i,suipian=%i", 1 + roll(130), roll(22), roll(8),
+                              roll(300));
+      for (int n = 1; n <= 7; ++n) set += textf(",star%ilevel=%i", n, roll(130));
+      const int wornStars[] = {0, 50, roll(50)};
+      set += textf(",shenqiid=%i", roll(3) ? item(ResourceKind::Artifact, wornStars[roll(3)], roll(4) ? 0 : 77) : 0);
+      set += textf(",mijiid=%i", roll(4) ? item(ResourceKind::Manual, wornStars[roll(3)]) : roll(2) * 99999);
+      for (int slot = 1; slot <= 8; ++slot)
+        set += textf(",qiyuan%i=%i", slot, roll(3) ? fortune(roll(2) ? 10 : 1 + roll(10)) : roll(2) * 99999);
+      hero(card, set);
+      for (int slot = 1; slot <= 4; ++slot) equipment(card, slot, roll(200), roll(21));
+      if (roll(6) == 0) exec(textf("delete from TFffF where %s and cardid=%i and type=%i", mine().c_str(), card, 1 + roll(4)));
+      if (roll(6) == 0)
+        exec(textf("insert into TFffF(playerid,cardid,type,level,pinjie) values(%i,%i,%i,%i,%i)", playerId, card,
+                   1 + roll(4), roll(200), roll(21)));
+      if (roll(8) == 0)
+        exec(textf("insert into TBbbB(playerid,cardid,level,pinjie,starlevel,suipian,osts) values(%i,%i,%i,%i,%i,0,1)",
+                   playerId, card, 1 + roll(130), roll(22), roll(8)));
+    }
+    for (int kind = ResourceKind::GradePill; kind <= ResourceKind::LifeScroll; ++kind)
+      for (int level = 0; level <= 21; ++level)
+        if (roll(2)) held(kind, roll(400), level);
+    held(ResourceKind::UniversalFragment, roll(200));
+    for (int n = roll(7); n > 0; --n) item(roll(2) ? ResourceKind::Artifact : ResourceKind::Manual, roll(50));
+    if (roll(2)) fortune(roll(10));
+    ASSERT_TRUE(tx.commit());
+  }
+
+ private:
+  std::mt19937 _random;
+};
+
+TEST_F(VariedHeroesTest, DotsReadTogetherAnswerAsEachHeroAlone) {
+  using reddots::HeroDots;
+  const int cards = g_cardfactorcsvhelper->getRowLength() - 1;
+  std::vector<int> asked;
+  for (int card = 0; card <= cards + 1; ++card) asked.push_back(card);  // 0 and past the roster have no row
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(textf("seed %u", seed));
+    vary(seed);
+    HeroDots together(playerId, asked);
+    std::set<int> lit;
+    int litCount = 0;
+    for (int card : asked) {
+      SCOPED_TRACE(textf("card %i", card));
+      const bool whole = cardShouldHasHongDian(card, playerId);
+      if (whole) lit.insert(card), ++litCount;
+      EXPECT_EQ(together.whole(card), whole);
+      HeroDots alone(playerId);  // this hero read by itself
+      EXPECT_EQ(together.levelUp(card), alone.levelUp(card));
+      EXPECT_EQ(together.gradeUp(card), alone.gradeUp(card));
+      EXPECT_EQ(together.starUp(card), alone.starUp(card));
+      for (int n = 1; n <= 7; ++n) EXPECT_EQ(together.skill(card, n), alone.skill(card, n)) << n;
+      for (int slot = 1; slot <= 4; ++slot) {
+        EXPECT_EQ(together.enhancement(card, slot), alone.enhancement(card, slot)) << slot;
+        EXPECT_EQ(together.equipmentGradeUp(card, slot), alone.equipmentGradeUp(card, slot)) << slot;
+      }
+      for (int kind : {ResourceKind::Artifact, ResourceKind::Manual}) {
+        EXPECT_EQ(together.item(card, kind), alone.item(card, kind)) << kind;
+        EXPECT_EQ(together.itemStarUp(card, kind), alone.itemStarUp(card, kind)) << kind;
+      }
+      EXPECT_EQ(together.fortunes(card), alone.fortunes(card));
+    }
+    EXPECT_EQ(cardsWithHongDian(asked, playerId), lit);
+    // The players differ: some dots lit, some not.
+    EXPECT_GT(litCount, 0);
+    EXPECT_LT(litCount, static_cast<int>(asked.size()));
+  }
 }
 
 }  // namespace
