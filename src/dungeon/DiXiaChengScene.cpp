@@ -397,9 +397,16 @@ void DiXiaChengScene::openBaoXiang() {
 }
 
 void DiXiaChengScene::openContainer(const GameDataHelper::Opened& opened, eng::FiniteTimeAction* shown) {
+  if (!opened.saved) {
+    // Nothing was stored: the object stays closed on its tile for another
+    // try, and one-click clearing stops rather than walk back into the same
+    // refusal.
+    alert("拾取未能保存，请再试一次");
+    if (_autoClear) autoClearTapped();
+    return;
+  }
   _lootSprites.clear();
   const MapPoint at = tileCentre(_targetObjectTile);
-  if (!opened.saved) alert("拾取未能保存，请再试一次");
   if (opened.capped) alert(ResourceKind::kYuanbaoCapNotice);
   queueLoot(opened.loot, at);
   // Two hops on the spot, the open look (a chest's lid), then it shrinks away and the loot bursts out.
