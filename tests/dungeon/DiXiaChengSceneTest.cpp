@@ -297,6 +297,32 @@ TEST_F(DiXiaChengSceneTest, AChestWhoseSaveIsRefusedStaysForAnotherTry) {
   EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao + 10);
 }
 
+// In a city cleared before, an enemy's spoils come at once; refused, the
+// enemy stays where it stood and nothing flies out of it.
+TEST_F(DiXiaChengSceneTest, AnEnemyWhoseSpoilsAreRefusedStaysForAnotherTry) {
+  DiXiaChengScene* s = floorWith(1, 1, kEnemy);
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(settle(s));
+  const Tile enemy = reachable(s, kEnemy);
+  const int silver = stock(ResourceKind::Silver);
+  eventtest::refuseWrites(kLootTables);
+  touch(s, enemy);
+  ASSERT_TRUE(settle(s));
+  EXPECT_EQ(textOf("toasttext"), "拾取未能保存，请再试一次");
+  host->stepSeconds(3);
+  EXPECT_EQ(s->floor().objectAt(enemy), kEnemy);
+  EXPECT_FALSE(has("lootrise") || has("faguang")) << "no spoils fly out";
+  for (const char* icon : {"1", "2", "3", "4", "5", "6"})
+    for (eng::Node* n : host->findAll(icon)) EXPECT_NE(n->getParent(), s->mapNode()) << "no icon waits on the map";
+  EXPECT_EQ(stock(ResourceKind::Silver), silver);
+
+  eventtest::allowWrites(kLootTables);
+  touch(s, enemy);
+  ASSERT_TRUE(settle(s));
+  EXPECT_GT(stock(ResourceKind::Silver), silver);
+  EXPECT_EQ(s->floor().objectAt(enemy), kNoObject);
+}
+
 // One-click clearing that meets a refused chest stops there instead of
 // walking back into the same refusal again and again.
 TEST_F(DiXiaChengSceneTest, OneClickClearingStopsAtAChestWhoseSaveIsRefused) {
