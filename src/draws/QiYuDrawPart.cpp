@@ -127,11 +127,17 @@ void QiYuDrawPart::tick(float dt) {
 void QiYuDrawPart::startQiYu(int drawKind) {
   GameDataHelper::DrawOutcome out = GameDataHelper::startDraw(drawKind, screen().playerId());
   switch (out.outcome) {
-    case GameDataHelper::DrawStart::Drawn:
-      owner().showQiYuResultNode(drawKind, std::move(out.results), false);
+    case GameDataHelper::DrawStart::Drawn: {
+      // Goods the cap kept whole were never received: the reveal leaves them
+      // out, and opens only when something is left to show.
+      std::vector<GameDataHelper::DrawResult> received;
+      for (GameDataHelper::DrawResult& r : out.results)
+        if (r.isHero() || r.count > 0) received.push_back(std::move(r));
+      if (!received.empty()) owner().showQiYuResultNode(drawKind, std::move(received), false);
       owner().updateQiYuTab();
       if (out.capped) ui::Screen::alert(ResourceKind::kYuanbaoCapNotice);
       break;
+    }
     case GameDataHelper::DrawStart::NotEnoughYuanbao: ui::Screen::alert("元宝不足"); break;
     case GameDataHelper::DrawStart::FreeNotReady: ui::Screen::alert(kNoFreeDraw); break;
     case GameDataHelper::DrawStart::EmptyPool: ui::Screen::alert(kEmptyPool); break;

@@ -319,8 +319,22 @@ void DiXiaChengScene::meetEnemy(bool boss) {
     return;
   }
   // A city cleared before is not fought again: its spoils come at once.
-  showLevelUp(GameDataHelper::grantLoot(loot, playerId()));
+  const GameDataHelper::LootGrant g = GameDataHelper::grantLoot(loot, playerId());
+  if (!g.saved) {
+    for (const eng::RefPtr<eng::Node>& icon : _lootSprites) icon->removeFromParent();
+    _lootSprites.clear();
+    pickUpRefused();
+    return;
+  }
+  showLevelUp(g);
   winTheEnemy();
+}
+
+void DiXiaChengScene::pickUpRefused() {
+  // Nothing was stored: the object stays on its tile for another try, and
+  // one-click clearing stops rather than walk back into the same refusal.
+  alert("拾取未能保存，请再试一次");
+  if (_autoClear) autoClearTapped();
 }
 
 void DiXiaChengScene::showLevelUp(const GameDataHelper::LootGrant& g) {
@@ -397,9 +411,9 @@ void DiXiaChengScene::openBaoXiang() {
 }
 
 void DiXiaChengScene::openContainer(const GameDataHelper::Opened& opened, eng::FiniteTimeAction* shown) {
+  if (!opened.saved) return pickUpRefused();
   _lootSprites.clear();
   const MapPoint at = tileCentre(_targetObjectTile);
-  if (!opened.saved) alert("拾取未能保存，请再试一次");
   if (opened.capped) alert(ResourceKind::kYuanbaoCapNotice);
   queueLoot(opened.loot, at);
   // Two hops on the spot, the open look (a chest's lid), then it shrinks away and the loot bursts out.

@@ -95,6 +95,7 @@ class DiXiaChengScene : public ui::Screen {
   void removeTarget();
   void exitFloor();
   void showLevelUp(const GameDataHelper::LootGrant& g);
+  void pickUpRefused();
 
   // The merchant's shop.
   void showShangRenShop();

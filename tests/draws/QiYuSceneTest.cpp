@@ -235,6 +235,35 @@ TEST_F(QiYuSceneTest, AnOwnedHeroShowsItsFragments) {
   EXPECT_FALSE(textOf("qiyucardname").empty());
 }
 
+// A free draw's 50 yuanbao near the cap: what the stock took is shown, and
+// a result the cap kept whole is not shown at all.
+TEST_F(QiYuSceneTest, AFreeDrawAtTheYuanbaoCapShowsOnlyWhatWasReceivedAndTheNotice) {
+  struct Case { int before; const char* shown; } cases[] = {
+      {ResourceKind::kYuanbaoCap - 20, "x20"}, {ResourceKind::kYuanbaoCap, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    TearDown();
+    SetUp();
+    player().grant(ResourceKind::Yuanbao, c.before - yuanbao());
+    ScriptedRolls rolls({95});  // the free draw's 50 yuanbao
+    open([] { go::qiYuScene(QiYuTab::HeroDraw); });
+    const eng::Rect button = screenBox(host->find("gobutton", DrawKind::Free));
+    ASSERT_TRUE(host->tapPoint({button.getMinX() + 3, button.getMinY() + 3}));
+    EXPECT_EQ(textOf("toasttext"), ResourceKind::kYuanbaoCapNotice);
+    EXPECT_EQ(yuanbao(), ResourceKind::kYuanbaoCap);
+    EXPECT_EQ(drawtest::counter(playerId, 1), 1) << "the free draw is used all the same";
+    pass(0.8f);
+    if (!c.shown) {
+      EXPECT_FALSE(revealOpen()) << "no reveal of nothing";
+      EXPECT_FALSE(has("resourcesprite"));
+      EXPECT_TRUE(has("gobuttondisable")) << "the tab shows the wait";
+      continue;
+    }
+    ASSERT_TRUE(has("resourcesprite"));
+    EXPECT_EQ(textOf("qiyuresourcecount"), c.shown);
+  }
+}
+
 TEST_F(QiYuSceneTest, RefusedDrawsToastAndOpenNoReveal) {
   player().grant(ResourceKind::Yuanbao, 2999);
   open([] { go::qiYuScene(QiYuTab::HeroDraw); });

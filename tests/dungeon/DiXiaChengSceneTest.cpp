@@ -6,16 +6,19 @@
 #include <algorithm>
 
 #include "engine/base/Random.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Label.h"
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/rules/GameGlobals.h"
 #include "tests/draws/DrawTestSupport.h"
+#include "tests/events/EventTestSupport.h"
 #include "tests/dungeon/DungeonTestSupport.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Touches.h"
 
 using namespace dungeon;
+using drawtest::ScriptedRolls;
 
 namespace {
 
@@ -67,6 +70,18 @@ class DiXiaChengSceneTest : public support::GameTest {
     return std::nullopt;
   }
   int stock(int kind) { return drawtest::stock(playerId, kind); }
+  // Every table a chest's loot may go to, as on a full disk.
+  static constexpr std::initializer_list<const char*> kLootTables = {"TAaaA", "TBbbB", "TDddD", "TGggG", "TShenQiMiJi"};
+  // The chest standing on that tile, if any.
+  eng::Sprite* chestOn(DiXiaChengScene* s, Tile t) {
+    const MapPoint c = tileCentre(t);
+    for (eng::Node* n : host->findAll("baoxiang"))
+      if (n->getParent() == s->mapNode() && n->getPosition() == eng::Vec2(c.x, c.y)) return static_cast<eng::Sprite*>(n);
+    return nullptr;
+  }
+  bool showsFrame(eng::Sprite* s, const char* frame) {
+    return s && s->getSpriteFrame() == eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+  }
   int best() { return dungeontest::bestCity(playerId); }
 
   eng::Vec2 onScreen(DiXiaChengScene* s, MapPoint p) { return dungeontest::onScreen(s, p); }
@@ -242,6 +257,104 @@ TEST_F(DiXiaChengSceneTest, AMoneyBagAndAChestAreOpenedBesideThemAndLeaveTheFloo
   ASSERT_TRUE(settle(s));
   EXPECT_EQ(g_dixiachengenemybonus.size(), 1u) << "a chest yields exactly one thing";
   EXPECT_EQ(s->floor().objectAt(chests[0]), kNoObject);
+}
+
+// A chest whose save is refused is not opened: it stays closed on its tile,
+// the player is told, and a try once writes work claims it, once.
+TEST_F(DiXiaChengSceneTest, AChestWhoseSaveIsRefusedStaysForAnotherTry) {
+  DiXiaChengScene* s = floorWith(1, 0, kChest);
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(settle(s));
+  const Tile chest = reachable(s, kChest);
+  eng::Sprite* sprite = chestOn(s, chest);
+  ASSERT_NE(sprite, nullptr);
+  const float scale = sprite->getScale();
+  const int yuanbao = stock(ResourceKind::Yuanbao);
+  ScriptedRolls rolls({1});  // the chest's 10 yuanbao
+  eventtest::refuseWrites(kLootTables);
+  touch(s, chest);
+  ASSERT_TRUE(settle(s));
+  EXPECT_EQ(textOf("toasttext"), "拾取未能保存，请再试一次");
+  host->stepSeconds(2);
+  EXPECT_EQ(s->floor().objectAt(chest), kChest) << "the tile still holds the chest";
+  ASSERT_EQ(chestOn(s, chest), sprite) << "the chest stays on the floor";
+  EXPECT_FLOAT_EQ(sprite->getScale(), scale);
+  EXPECT_TRUE(showsFrame(sprite, "baoxiang4shine.png")) << "still closed";
+  EXPECT_FALSE(has("lootrise") || has("faguang")) << "no loot flies out";
+  EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao);
+
+  eventtest::allowWrites(kLootTables);
+  ASSERT_TRUE(dungeontest::touchTile(*host, s, chest, {-36, 36}));
+  ASSERT_TRUE(settle(s));
+  host->stepSeconds(2);
+  EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao + 10);
+  EXPECT_EQ(s->floor().objectAt(chest), kNoObject);
+  EXPECT_TRUE(showsFrame(sprite, "baoxiang4open.png"));
+  EXPECT_FLOAT_EQ(sprite->getScale(), 0) << "opened and shrunk away";
+  touch(s, chest);  // the tile is bare now: a walk onto it, nothing more
+  ASSERT_TRUE(settle(s));
+  host->stepSeconds(1);
+  EXPECT_EQ(tileKey(s->figureTile()), tileKey(chest));
+  EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao + 10);
+}
+
+// In a city cleared before, an enemy's spoils come at once; refused, the
+// enemy stays where it stood and nothing flies out of it.
+TEST_F(DiXiaChengSceneTest, AnEnemyWhoseSpoilsAreRefusedStaysForAnotherTry) {
+  DiXiaChengScene* s = floorWith(1, 1, kEnemy);
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(settle(s));
+  const Tile enemy = reachable(s, kEnemy);
+  const int silver = stock(ResourceKind::Silver);
+  eventtest::refuseWrites(kLootTables);
+  touch(s, enemy);
+  ASSERT_TRUE(settle(s));
+  EXPECT_EQ(textOf("toasttext"), "拾取未能保存，请再试一次");
+  host->stepSeconds(3);
+  EXPECT_EQ(s->floor().objectAt(enemy), kEnemy);
+  EXPECT_FALSE(has("lootrise") || has("faguang")) << "no spoils fly out";
+  for (const char* icon : {"1", "2", "3", "4", "5", "6"})
+    for (eng::Node* n : host->findAll(icon)) EXPECT_NE(n->getParent(), s->mapNode()) << "no icon waits on the map";
+  EXPECT_EQ(stock(ResourceKind::Silver), silver);
+
+  eventtest::allowWrites(kLootTables);
+  touch(s, enemy);
+  ASSERT_TRUE(settle(s));
+  EXPECT_GT(stock(ResourceKind::Silver), silver);
+  EXPECT_EQ(s->floor().objectAt(enemy), kNoObject);
+}
+
+// One-click clearing that meets a refused chest stops there instead of
+// walking back into the same refusal again and again.
+TEST_F(DiXiaChengSceneTest, OneClickClearingStopsAtAChestWhoseSaveIsRefused) {
+  DiXiaChengScene* s = nullptr;
+  Tile chest;
+  for (unsigned seed = 1; seed < 200 && !s; ++seed) {
+    freshState();
+    DiXiaChengScene* f = openFloor(1, 1, seed);
+    const std::vector<Tile> first = autoWalkCandidates(f->floor(), f->figureTile());
+    if (!first.empty() && f->floor().objectAt(first[0]) == kChest &&
+        planWalk(f->floor(), f->figureTile(), first[0]).outcome == WalkStart::Walking) {
+      s = f;
+      chest = first[0];
+    }
+  }
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(settle(s));
+  ScriptedRolls rolls({1});
+  eventtest::refuseWrites(kLootTables);
+  const eng::Rect button = screenBox(host->find("yijianqingguanbutton"));
+  ASSERT_TRUE(host->tapPoint({button.getMidX(), button.getMidY()}));
+  ASSERT_TRUE(s->autoClearing());
+  ASSERT_TRUE(stepUntil([&] { return has("toasttext") && textOf("toasttext") == "拾取未能保存，请再试一次"; }, 20));
+  EXPECT_FALSE(s->autoClearing());
+  EXPECT_FLOAT_EQ(host->find("zidongqingguanlabel")->getScale(), 0);
+  const Tile stopped = s->figureTile();
+  host->stepSeconds(4);
+  EXPECT_EQ(tileKey(s->figureTile()), tileKey(stopped));
+  EXPECT_FALSE(s->walkUnderWay());
+  EXPECT_EQ(s->floor().objectAt(chest), kChest);
+  eventtest::allowWrites(kLootTables);
 }
 
 TEST_F(DiXiaChengSceneTest, AnEnemyOfACityNotYetClearedIsFoughtAndALossEndsTheRun) {
