@@ -312,20 +312,18 @@ void DiXiaChengScene::meetEnemy(bool boss) {
   const std::vector<BonusEntry> loot = GameDataHelper::meetEnemy(boss, _map.bossLineupId, _city, _floorNumber, playerId());
   _lootSprites.clear();
   const eng::Vec2 at = _targetObject->getPosition();
-  queueLoot(loot, {at.x, at.y});
   if (_bestCity < _city) {
+    queueLoot(loot, {at.x, at.y});
     _acceptsTaps = false;
     go::startLevelGameLayer(this, go::Fight{LevelType::Dungeon, _city, _floorNumber});
     return;
   }
-  // A city cleared before is not fought again: its spoils come at once.
+  // A city cleared before is not fought again: its spoils come at once, and
+  // what flies out of the enemy is what the stock took.
   const GameDataHelper::LootGrant g = GameDataHelper::grantLoot(loot, playerId());
-  if (!g.saved) {
-    for (const eng::RefPtr<eng::Node>& icon : _lootSprites) icon->removeFromParent();
-    _lootSprites.clear();
-    pickUpRefused();
-    return;
-  }
+  if (!g.saved) return pickUpRefused();
+  if (g.capped) alert(ResourceKind::kYuanbaoCapNotice);
+  queueLoot(g.loot, {at.x, at.y});
   showLevelUp(g);
   winTheEnemy();
 }

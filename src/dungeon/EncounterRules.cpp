@@ -1,5 +1,7 @@
 #include "src/dungeon/EncounterRules.h"
 
+#include <utility>
+
 #include "engine/base/Random.h"
 #include "src/core/CSVHelper.h"
 #include "src/core/DataBaseHelper.h"
@@ -47,23 +49,31 @@ int grantEntry(const BonusEntry& e, int playerId, LootGrant& g) {
   return count;
 }
 
-// Grants the entries of the listed types from the encounter's fresh loot.
-Opened grantOpened(bool (*keep)(int type), int playerId) {
-  Opened o;
-  LootGrant unused;
+// Grants the entries `keep` lets through as one unit and keeps what was
+// stored of each for the floor to show: an entry the yuanbao cap kept whole
+// is left out.  Nothing is kept when the unit is refused.
+LootGrant grantEntries(const std::vector<BonusEntry>& entries, bool (*keep)(int type), int playerId) {
+  LootGrant g;
+  g.fromLevel = g.toLevel = playerLevel(playerId);
   DataBaseHelper::ScopedTransaction tx;
-  for (const BonusEntry& e : g_dixiachengenemybonus) {
+  for (const BonusEntry& e : entries) {
     if (!keep(valueOf(e, "type"))) continue;
-    const int stored = grantEntry(e, playerId, unused);
-    if (stored < valueOf(e, "count")) o.capped = true;  // only the yuanbao have a cap
+    const int stored = grantEntry(e, playerId, g);
+    if (stored < valueOf(e, "count")) g.capped = true;  // only the yuanbao have a cap
     if (stored <= 0) continue;
     BonusEntry shown = e;
     shown["count"] = stored;
-    o.loot.push_back(shown);
+    g.loot.push_back(shown);
   }
-  o.saved = tx.commit();
-  if (!o.saved) o = Opened{false, {}, false};
-  return o;
+  g.saved = tx.commit();
+  if (!g.saved) g = LootGrant{false, g.fromLevel, g.fromLevel, {}, false};
+  return g;
+}
+
+// Grants the entries of the listed types from the encounter's fresh loot.
+Opened grantOpened(bool (*keep)(int type), int playerId) {
+  LootGrant g = grantEntries(g_dixiachengenemybonus, keep, playerId);
+  return Opened{g.saved, std::move(g.loot), g.capped};
 }
 
 }  // namespace
@@ -79,13 +89,7 @@ std::vector<BonusEntry> meetEnemy(bool boss, int bossLineupId, int city, int flo
 }
 
 LootGrant grantLoot(const std::vector<BonusEntry>& entries, int playerId) {
-  LootGrant g;
-  g.fromLevel = g.toLevel = playerLevel(playerId);
-  DataBaseHelper::ScopedTransaction tx;
-  for (const BonusEntry& e : entries) grantEntry(e, playerId, g);
-  g.saved = tx.commit();
-  if (!g.saved) g.toLevel = g.fromLevel;
-  return g;
+  return grantEntries(entries, [](int) { return true; }, playerId);
 }
 
 Opened openMoneyBag(int city, int floor, int playerId) {

@@ -25,6 +25,8 @@ std::vector<BonusEntry> meetEnemy(bool boss, int bossLineupId, int city, int flo
 struct LootGrant {
   bool saved = true;
   int fromLevel = 0, toLevel = 0;  // the player's level before and after
+  std::vector<BonusEntry> loot;    // what was stored, in order (yuanbao the cap kept whole is left out)
+  bool capped = false;             // the yuanbao cap kept part of the yuanbao
   bool levelledUp() const { return toLevel > fromLevel; }
 };
 // Grants every entry at once (an enemy of a city cleared before): resources,

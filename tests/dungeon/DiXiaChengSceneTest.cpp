@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/base/Random.h"
 #include "engine/render/SpriteFrame.h"
@@ -322,6 +323,48 @@ TEST_F(DiXiaChengSceneTest, AnEnemyWhoseSpoilsAreRefusedStaysForAnotherTry) {
   ASSERT_TRUE(settle(s));
   EXPECT_GT(stock(ResourceKind::Silver), silver);
   EXPECT_EQ(s->floor().objectAt(enemy), kNoObject);
+}
+
+// In a city cleared before, an enemy's spoils near the yuanbao cap show what
+// the stock took: yuanbao the cap kept whole fly out of nobody, and the
+// player is told.
+TEST_F(DiXiaChengSceneTest, AnEnemysSpoilsAtTheYuanbaoCapShowWhatWasStoredAndTheNotice) {
+  struct Case { int before; std::vector<int> icons; std::vector<std::string> labels; } cases[] = {
+      {ResourceKind::kYuanbaoCap - 4, {4}, {"+4"}}, {ResourceKind::kYuanbaoCap, {}, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    freshState();
+    DiXiaChengScene* s = floorWith(1, 1, kEnemy);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(settle(s));
+    const Tile enemy = reachable(s, kEnemy);
+    player().grant(ResourceKind::Yuanbao, c.before - stock(ResourceKind::Yuanbao));
+    const int silver = stock(ResourceKind::Silver);
+    ScriptedRolls rolls({1});  // every draw hits: the 10 yuanbao, an item and a fragment come too
+    touch(s, enemy);
+    ASSERT_TRUE(stepUntil([&] { return s->floor().objectAt(enemy) == kNoObject; }, 20));
+    EXPECT_EQ(stock(ResourceKind::Yuanbao), ResourceKind::kYuanbaoCap);
+    EXPECT_GT(stock(ResourceKind::Silver), silver);
+    EXPECT_EQ(textOf("toasttext"), ResourceKind::kYuanbaoCapNotice);
+    std::vector<int> icons;
+    for (eng::Node* n : host->findAll("2"))
+      if (n->getParent() == s->mapNode()) icons.push_back(n->getTag());
+    EXPECT_EQ(icons, c.icons) << "the yuanbao waiting to fly out";
+    int others = 0;
+    for (const char* kind : {"1", "3"})
+      for (eng::Node* n : host->findAll(kind)) others += n->getParent() == s->mapNode();
+    EXPECT_GE(others, 4) << "the silver's coins and the experience fly out all the same";
+    // Every label that rises above the figure over the whole burst.
+    std::vector<std::string> labels;
+    std::set<eng::Node*> seen;
+    stepUntil([&] {
+      for (eng::Node* r : host->findAll("lootrise"))
+        if (showsFrame(static_cast<eng::Sprite*>(r), "yuanbao.png") && seen.insert(r).second)
+          labels.push_back(static_cast<eng::Label*>(r->getChildByName("lootlabel"))->getString());
+      return false;
+    }, 6);
+    EXPECT_EQ(labels, c.labels);
+  }
 }
 
 // One-click clearing that meets a refused chest stops there instead of
