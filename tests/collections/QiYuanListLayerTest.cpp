@@ -105,6 +105,30 @@ TEST_F(QiYuanListLayerTest, TheUpgradePageAddsMaterialsInOneClickAndUpgrades) {
   EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), 1u);
 }
 
+// A finger anywhere on the upgrade page's buttons works them, and two
+// touches in one frame upgrade and charge once; a press that slides off
+// upgrades nothing and leaves the page open.
+TEST_F(QiYuanListLayerTest, EveryPointOfTheUpgradePageActsOnceAndAPressSlidOffDoesNot) {
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
+    freshState();
+    listen(Notify::kQiYuanListClosed);
+    const int slotted = owned(1, 1, 100, 1, 30);  // green: level 2 needs 150
+    wear(playerId, kHero, "qiyuan2", slotted);
+    owned(4, 1, 50, 1);
+    owned(2, 1, 100, 1);
+    setStock(playerId, ResourceKind::Silver, 100000);
+    openDialog(3, 2);
+    pressUpgradePage(*host, way, "30/150", "180/150");
+    const bool acts = way != support::kSlidOff;
+    EXPECT_EQ(cell(GameSchema::kQiYuan, slotted, "level"), acts ? 2 : 1);
+    EXPECT_EQ(rows(GameSchema::kQiYuan, "1=1"), acts ? 1 : 3);
+    EXPECT_EQ(stock(playerId, ResourceKind::Silver), acts ? 25000 : 100000);
+    EXPECT_EQ(dialogGone(), acts);
+    EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), acts ? 1u : 0u);
+  }
+}
+
 // The tick lays the list again while it springs back from past its top:
 // the new list rests at the top, not where the finger let it go.
 TEST_F(QiYuanListLayerTest, ATickAtTheEndOfADragPastTheTopLeavesThePickerAtItsTop) {
