@@ -1,5 +1,7 @@
 #include "src/trials/StepDialog.h"
 
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "src/core/GameKinds.h"
@@ -37,6 +39,9 @@ const Element kRow[] = {
 };
 // clang-format on
 
+// The holder's tag while a claim made in this frame stands.
+constexpr int kJustClaimed = 1;
+
 }  // namespace
 
 void showStepDialog(Screen* owner, const char* holder, const std::vector<GameDataHelper::StepRow>& rows,
@@ -58,7 +63,17 @@ void showStepDialog(Screen* owner, const char* holder, const std::vector<GameDat
     claim->setTag(r.step);
     if (r.claimable) {
       redDot(claim);
-      owner->onTap(claim, [claimIt = look.claim, step = r.step] { claimIt(step); });
+      owner->onTap(claim, [node, claimIt = look.claim, step = r.step] {
+        // A claim lays the rows again with the next step where this one
+        // was: a second touch queued in the same frame would claim that one
+        // too, so no claim is taken until the next frame.
+        if (node->getTag() == kJustClaimed) return;
+        node->setTag(kJustClaimed);
+        node->runAction(eng::Sequence::create(eng::DelayTime::create(0), eng::CallFunc::create([node] {
+          node->setTag(eng::Node::INVALID_TAG);
+        })));
+        claimIt(step);
+      });
     } else {
       row.text("caption", "未达成");
       claim->setName("zuigaocenglingqudisable");

@@ -36,6 +36,18 @@ class QiYuanListLayerTest : public flowtest::FlowScreenTest {
   int owned(int kind, int level, int64_t sumExp, int colour, int64_t hasExp = 0) {
     return fortune(GameSchema::kQiYuan, playerId, kind, level, sumExp, colour, hasExp);
   }
+  // The upgrade page of a green fortune with 30 of level 2's 150 in its
+  // second slot, two fortunes worth 150 to spare and that much silver.
+  // Returns the slotted fortune.
+  int openUpgradePage(int64_t silver) {
+    const int slotted = owned(1, 1, 100, 1, 30);
+    wear(playerId, kHero, "qiyuan2", slotted);
+    owned(4, 1, 50, 1);
+    owned(2, 1, 100, 1);
+    setStock(playerId, ResourceKind::Silver, silver);
+    openDialog(3, 2);
+    return slotted;
+  }
 };
 
 TEST_F(QiYuanListLayerTest, EquipAndReplaceWriteTheSlotAndPost) {
@@ -82,12 +94,7 @@ TEST_F(QiYuanListLayerTest, AllFortunesWornShowTheHintAndCloseWithoutANotice) {
 }
 
 TEST_F(QiYuanListLayerTest, TheUpgradePageAddsMaterialsInOneClickAndUpgrades) {
-  const int slotted = owned(1, 1, 100, 1, 30);  // green: level 2 needs 150
-  wear(playerId, kHero, "qiyuan2", slotted);
-  owned(4, 1, 50, 1);
-  owned(2, 1, 100, 1);
-  setStock(playerId, ResourceKind::Silver, 75000);
-  openDialog(3, 2);
+  const int slotted = openUpgradePage(75000);
   EXPECT_EQ(textOf("sxtitle"), "奇缘升级");
   tap("sxshengxingbutton");  // nothing picked: a toast, nothing else
   EXPECT_EQ(cell(GameSchema::kQiYuan, slotted, "hasexp"), 30);
@@ -103,6 +110,25 @@ TEST_F(QiYuanListLayerTest, TheUpgradePageAddsMaterialsInOneClickAndUpgrades) {
   tap("sxclosebutton");
   EXPECT_TRUE(dialogGone());
   EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), 1u);
+}
+
+// A finger anywhere on the upgrade page's buttons works them, and two
+// touches in one frame upgrade and charge once; a press that slides off
+// upgrades nothing and leaves the page open.
+TEST_F(QiYuanListLayerTest, EveryPointOfTheUpgradePageActsOnceAndAPressSlidOffDoesNot) {
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
+    freshState();
+    listen(Notify::kQiYuanListClosed);
+    const int slotted = openUpgradePage(100000);
+    pressUpgradePage(*host, way, "30/150", "180/150");
+    const bool acts = way != support::kSlidOff;
+    EXPECT_EQ(cell(GameSchema::kQiYuan, slotted, "level"), acts ? 2 : 1);
+    EXPECT_EQ(rows(GameSchema::kQiYuan, "1=1"), acts ? 1 : 3);
+    EXPECT_EQ(stock(playerId, ResourceKind::Silver), acts ? 25000 : 100000);
+    EXPECT_EQ(dialogGone(), acts);
+    EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), acts ? 1u : 0u);
+  }
 }
 
 // The tick lays the list again while it springs back from past its top:

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "host/headless/HeadlessHost.h"
 #include "src/ui/ScrollArea.h"
+#include "tests/support/Touches.h"
 
 namespace coltest {
 
@@ -71,6 +72,36 @@ inline float pickerRestAfterDragFromBox(eng::headless::HeadlessHost& host, float
   EXPECT_NE(host.find("listselectmark"), nullptr) << "the drag ended on the box it began on: a tick";
   list = dynamic_cast<ui::ScrollArea*>(host.find("picklist"));
   return list ? list->offset() : -1;
+}
+
+inline std::string labelText(const eng::headless::HeadlessHost& host, const char* name) {
+  const auto* l = dynamic_cast<const eng::Label*>(host.find(name));
+  return l ? l->getString() : "";
+}
+
+// The upgrade page of a worn item with materials to spare, its buttons
+// pressed one of the ways a finger does: a material slot opens the picker,
+// the one-click add fills the bar from `before` to `after`, then the action
+// and the close.  Slid off, each does nothing: the picker stays shut, the
+// bar stays, and, the materials then added by a plain tap, the action and
+// the close still do nothing.  The caller checks the item and the silver.
+inline void pressUpgradePage(eng::headless::HeadlessHost& host, std::size_t way, const std::string& before,
+                             const std::string& after) {
+  const bool acts = way != support::kSlidOff;
+  support::press(host, host.find("sxcailiaoaddbutton", 2), way, {0, 120});
+  host.step();
+  EXPECT_EQ(host.find("picklist") != nullptr, acts) << "a material slot opens the picker";
+  if (acts) {
+    EXPECT_TRUE(host.tap("listclosebutton"));
+  }
+  host.step();
+  support::press(host, host.find("sxyijiantianjiabutton"), way, {-250, 0});
+  EXPECT_EQ(labelText(host, "sxbartext"), acts ? after : before);
+  if (!acts) {
+    EXPECT_TRUE(host.tap("sxyijiantianjiabutton"));
+  }
+  support::press(host, host.find("sxshengxingbutton"), way, {-250, 0});
+  support::press(host, host.find("sxclosebutton"), way, {-250, 0});
 }
 
 }  // namespace coltest

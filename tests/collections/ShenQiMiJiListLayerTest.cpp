@@ -131,6 +131,42 @@ TEST_F(ShenQiMiJiListLayerTest, TheStarUpPagePicksMaterialsOnTheListAndRaisesThe
   EXPECT_EQ(heard(Notify::kShenQiListClosed), std::vector<std::string>{"5"});
 }
 
+// A finger anywhere on the star-up page's buttons, corners included, works
+// them, and two touches in one frame raise and charge once; a press that
+// slides off raises nothing and leaves the page open.  The take-off and
+// replace buttons, drawn smaller, take the finger at their corners too.
+TEST_F(ShenQiMiJiListLayerTest, EveryPointOfTheStarUpPageActsOnceAndAPressSlidOffDoesNot) {
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
+    freshState();
+    listen(Notify::kShenQiListClosed);
+    const int worn = item(playerId, 21, 1, 0, 0);
+    wear(playerId, kHero, "shenqiid", worn);
+    for (int i = 0; i < 4; ++i) item(playerId, 21, 2, 1, 20);
+    setStock(playerId, ResourceKind::Silver, 100000);
+    openDialog(5, 3);
+    pressUpgradePage(*host, way, "0/50", "80/50");
+    const bool acts = way != support::kSlidOff;
+    EXPECT_EQ(cell(GameSchema::kShenQiMiJi, worn, "level"), acts ? 1 : 0);
+    EXPECT_EQ(silver(), acts ? 60000 : 100000);
+    EXPECT_EQ(dialogGone(), acts);
+    EXPECT_EQ(heard(Notify::kShenQiListClosed).size(), acts ? 1u : 0u);
+
+    if (acts) openDialog(5, 3);
+    support::press(*host, host->find("sxgenghuanbutton"), way, {-250, 0});
+    host->step();
+    EXPECT_EQ(has("listgenghuanbutton") || has("listemptyhint"), acts) << "replace opens the list";
+    if (acts) {
+      tap("listclosebutton");
+      EXPECT_TRUE(dialogGone());
+      openDialog(5, 3);
+    }
+    support::press(*host, host->find("sxxiexiabutton"), way, {-250, 0});
+    EXPECT_EQ(heroColumn(playerId, kHero, "shenqiid"), acts ? 0 : worn);
+    EXPECT_EQ(dialogGone(), acts);
+  }
+}
+
 // The tick lays the list again while it springs back from past its end: the
 // new list rests where that spring-back ends, inside the list's range.
 TEST_F(ShenQiMiJiListLayerTest, ATickAtTheEndOfADragPastAnEndLeavesThePickerInItsRange) {

@@ -174,4 +174,26 @@ TEST_F(YiTongJiangHuSceneTest, TheSeekButtonOpensFortuneSeeking) {
   EXPECT_NE(screen<QiYuanXunFangLayer>(), nullptr);
 }
 
+// A finger anywhere on the seek button opens fortune seeking, once for two
+// touches in one frame; a press that slides up off it opens nothing and
+// turns no page.
+TEST_F(YiTongJiangHuSceneTest, EveryPointOfTheSeekButtonOpensSeekingOnceAndAPressSlidOffDoesNot) {
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
+    freshState();
+    player().finishedGuide(1).set("level", "60").card(17).field(17, 1);
+    YiTongJiangHuScene* map = openMap();
+    ASSERT_NE(map, nullptr);
+    support::press(*host, host->find("qiyuanhuoqubutton"), way, {0, 150});
+    host->step();
+    int opened = 0;
+    host->runningScene()->walk([&](eng::Node* n) {
+      opened += dynamic_cast<QiYuanXunFangLayer*>(n) != nullptr;
+      return true;
+    });
+    EXPECT_EQ(opened, way == support::kSlidOff ? 0 : 1);
+    EXPECT_EQ(map->page(), 1);
+  }
+}
+
 }  // namespace

@@ -110,6 +110,35 @@ TEST_F(ZhanXiangYangSceneTest, AReachedStepIsClaimedAndClosingRebuildsTheScreen)
   EXPECT_TRUE(hasDot("bocijianglibutton")) << "step 15 is still claimable";
 }
 
+// A finger anywhere on the rewards button, on a step's claim and on the
+// dialog's close works each once: two touches in one frame claim one step,
+// not the next one laid in its place, and the close's second touch does not
+// reach the screen beneath.  A press that slides off does nothing.
+TEST_F(ZhanXiangYangSceneTest, EveryPointOfTheRewardsDialogActsOnceAndAPressSlidOffDoesNot) {
+  for (std::size_t way = 0; way < support::kPressWays; ++way) {
+    SCOPED_TRACE(support::pressName(way));
+    freshState();
+    player().finishedGuide(1).set("level", "40").card(17).field(17, 1).set("xiangyangbest", "23");
+    task(TaskType::BestDefenceWave, 23, 0);
+    openDefence();
+    const bool acts = way != support::kSlidOff;
+    support::press(*host, host->find("bocijianglibutton"), way, {0, 90});
+    host->step();
+    EXPECT_EQ(has("zuigaocengtitle"), acts);
+    if (!acts) tap("bocijianglibutton");
+    const int before = held(ResourceKind::Yuanbao);
+    support::press(*host, host->find("zuigaocenglingqu", 5), way, {-250, 0});
+    host->step();
+    EXPECT_EQ(held(ResourceKind::Yuanbao), before + (acts ? 105 : 0));
+    EXPECT_EQ(taskInt(TaskType::BestDefenceWave, "bonusnumber"), acts ? 5 : 0);
+    EXPECT_EQ(host->findAll("zuigaocenglingqu").size(), acts ? 3u : 4u);
+    support::press(*host, host->find("zuigaocengclosebutton"), way, {-250, 0});
+    host->step();
+    EXPECT_EQ(has("zuigaocengtitle"), !acts);
+    EXPECT_NE(screen<ZhanXiangYangScene>(), nullptr);
+  }
+}
+
 TEST_F(ZhanXiangYangSceneTest, AStepAtTheCapShowsWhatWasStoredAndARefusedOneIsToldEachTime) {
   player().set("xiangyangbest", "23");
   task(TaskType::BestDefenceWave, 23, 0);
