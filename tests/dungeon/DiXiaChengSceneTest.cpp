@@ -367,6 +367,58 @@ TEST_F(DiXiaChengSceneTest, AnEnemysSpoilsAtTheYuanbaoCapShowWhatWasStoredAndThe
   }
 }
 
+// In a city not yet cleared, an enemy fought and beaten near the yuanbao cap
+// shows on the floor what the result stored: yuanbao the cap kept whole fly
+// out of nobody, and the result has told the player.
+TEST_F(DiXiaChengSceneTest, AFoughtEnemysSpoilsAtTheYuanbaoCapShowWhatTheResultStored) {
+  struct Case { int before; std::vector<int> icons; std::vector<std::string> labels; } cases[] = {
+      {ResourceKind::kYuanbaoCap - 4, {4}, {"+4"}}, {ResourceKind::kYuanbaoCap, {}, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    freshState();
+    // Two seasoned heroes, enough for the first city's enemies.
+    player().card(17, 5).card(2, 5).field(17, 2).field(2, 5).cardLevel(17, 120).cardLevel(2, 120).level(40);
+    DiXiaChengScene* s = floorWith(1, 0, kEnemy);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(settle(s));
+    const Tile enemy = reachable(s, kEnemy);
+    player().grant(ResourceKind::Yuanbao, c.before - stock(ResourceKind::Yuanbao));
+    const int silver = stock(ResourceKind::Silver);
+    {
+      ScriptedRolls rolls({1});  // every draw of the meeting hits: the 10 yuanbao, an item and a fragment come too
+      touch(s, enemy);
+      ASSERT_TRUE(waitFor("tiaozhanbutton", 20));
+    }
+    tap("tiaozhanbutton");
+    ASSERT_TRUE(stepUntil([&] { return has("resultshade"); }, 60));
+    EXPECT_EQ(textOf("resulttoasttext"), ResourceKind::kYuanbaoCapNotice);
+    host->stepSeconds(1.1f);
+    tap("resultshade");
+    host->step();
+    ASSERT_EQ(screen<DiXiaChengScene>(), s) << "the fight was won and the floor goes on";
+    EXPECT_EQ(s->floor().objectAt(enemy), kNoObject);
+    EXPECT_EQ(stock(ResourceKind::Yuanbao), ResourceKind::kYuanbaoCap);
+    EXPECT_GT(stock(ResourceKind::Silver), silver);
+    std::vector<int> icons;
+    for (eng::Node* n : host->findAll("2"))
+      if (n->getParent() == s->mapNode()) icons.push_back(n->getTag());
+    EXPECT_EQ(icons, c.icons) << "the yuanbao waiting to fly out";
+    int others = 0;
+    for (const char* kind : {"1", "3"})
+      for (eng::Node* n : host->findAll(kind)) others += n->getParent() == s->mapNode();
+    EXPECT_GE(others, 4) << "the silver's coins and the experience fly out all the same";
+    std::vector<std::string> labels;
+    std::set<eng::Node*> seen;
+    stepUntil([&] {
+      for (eng::Node* r : host->findAll("lootrise"))
+        if (showsFrame(static_cast<eng::Sprite*>(r), "yuanbao.png") && seen.insert(r).second)
+          labels.push_back(static_cast<eng::Label*>(r->getChildByName("lootlabel"))->getString());
+      return false;
+    }, 6);
+    EXPECT_EQ(labels, c.labels);
+  }
+}
+
 // One-click clearing that meets a refused chest stops there instead of
 // walking back into the same refusal again and again.
 TEST_F(DiXiaChengSceneTest, OneClickClearingStopsAtAChestWhoseSaveIsRefused) {
