@@ -52,6 +52,9 @@ bool BattleResultLayer::prepare() {
     if (soundOn()) currentiswin ? SoundHelper::playWinSound() : SoundHelper::playLoseSound();
     _fought = GameDataHelper::settleFoughtBattle(GameDataHelper::foughtBattleFromGlobals(currentiswin, currentstargot),
                                                  gameDice(), playerId());
+    // The dungeon floor shows, once the fight is won, what was stored of the
+    // encounter's loot rather than what its table offered.
+    if (g_currentfubentype == LevelType::Dungeon) g_dixiachengenemybonus = _fought.dungeonLoot;
   } else {
     _tally = GameDataHelper::computeSweep(currentresulttype, g_currentlevel, g_currentchapter, g_currentzhenrong,
                                           gameDice(), playerId());

@@ -258,13 +258,23 @@ void Settlement::dungeonDrops() {
   if (!f_.win) return;
   for (const BonusEntry& e : f_.dungeonLoot) {
     const int count = valueOf(e, "count"), id = valueOf(e, "id");
+    const size_t dropped = out_.drops.size();
+    int stored = 0;
     switch (valueOf(e, "type")) {
+      // Silver and experience are the base rewards, paid as they stand.
+      case kLootSilver: stored = rules::clampToInt(out_.silver.total()); break;
+      case kLootPlayerExp: stored = rules::clampToInt(out_.exp.total()); break;
       case kLootYuanbao: drop(ResourceKind::Yuanbao, 0, count); break;
       case kLootArtifact: drop(ResourceKind::Artifact, 1, count, id); break;
       case kLootManual: drop(ResourceKind::Manual, 1, count, id); break;
       case kLootHeroFragment: drop(ResourceKind::HeroFragments, 0, count, id); break;
-      default: break;  // silver and experience are the base rewards
+      default: break;
     }
+    if (out_.drops.size() > dropped) stored = out_.drops.back().count;
+    if (stored <= 0) continue;
+    BonusEntry shown = e;
+    shown["count"] = stored;
+    out_.dungeonLoot.push_back(shown);
   }
 }
 
@@ -313,9 +323,11 @@ FoughtResult settleFoughtBattle(const FoughtBattle& fight, ResultDice& dice, int
   g_teamdatamap = getTeamDataMap(fight.lineup, playerId);
   FoughtResult out = Settlement(fight, dice, playerId).run();
   out.committed = tx.commit();
-  if (!out.committed)
+  if (!out.committed) {
+    out.dungeonLoot.clear();
     eng::logAt(eng::LogLevel::Error, "the result of level %i (type %i) was not saved; nothing of it was kept",
                fight.level, fight.levelType);
+  }
   return out;
 }
 

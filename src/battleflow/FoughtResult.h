@@ -68,6 +68,10 @@ struct FoughtResult {
   // The yuanbao cap kept part of the yuanbao: the drops and the beast's
   // reward show what was stored.
   bool capped = false;
+  // A dungeon fight won: the encounter's loot as it was stored, in its order,
+  // for the floor to show (yuanbao the cap kept whole is left out; nothing
+  // when the unit was refused).
+  std::vector<BonusEntry> dungeonLoot;
 };
 
 // Writes every record and grant the fight earned in one scoped transaction

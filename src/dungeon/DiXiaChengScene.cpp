@@ -310,10 +310,8 @@ void DiXiaChengScene::runMoveEndAction() {
 void DiXiaChengScene::meetEnemy(bool boss) {
   _bossFight = boss;
   const std::vector<BonusEntry> loot = GameDataHelper::meetEnemy(boss, _map.bossLineupId, _city, _floorNumber, playerId());
-  _lootSprites.clear();
-  const eng::Vec2 at = _targetObject->getPosition();
   if (_bestCity < _city) {
-    queueLoot(loot, {at.x, at.y});
+    // Fought: what flies out after a win is what the result stored.
     _acceptsTaps = false;
     go::startLevelGameLayer(this, go::Fight{LevelType::Dungeon, _city, _floorNumber});
     return;
@@ -323,9 +321,15 @@ void DiXiaChengScene::meetEnemy(bool boss) {
   const GameDataHelper::LootGrant g = GameDataHelper::grantLoot(loot, playerId());
   if (!g.saved) return pickUpRefused();
   if (g.capped) alert(ResourceKind::kYuanbaoCapNotice);
-  queueLoot(g.loot, {at.x, at.y});
+  queueEnemyLoot(g.loot);
   showLevelUp(g);
   winTheEnemy();
+}
+
+void DiXiaChengScene::queueEnemyLoot(const std::vector<BonusEntry>& loot) {
+  _lootSprites.clear();
+  const eng::Vec2 at = _targetObject->getPosition();
+  queueLoot(loot, {at.x, at.y});
 }
 
 void DiXiaChengScene::pickUpRefused() {
@@ -346,6 +350,8 @@ void DiXiaChengScene::startLevelClosed() { _acceptsTaps = true; }
 void DiXiaChengScene::battleResultLayerClose(const eng::Value* won) {
   if (won && won->asString() == "1") {
     _acceptsTaps = true;
+    // The result left what it stored of the spoils in the encounter's loot.
+    if (_targetObject) queueEnemyLoot(g_dixiachengenemybonus);
     winTheEnemy();
     return;
   }

@@ -104,6 +104,8 @@ class DiXiaChengScene : public ui::Screen {
 
   // Loot.
   void queueLoot(const std::vector<BonusEntry>& entries, const dungeon::MapPoint& at);
+  // Queues an enemy's spoils at the enemy met, in place of any burst before.
+  void queueEnemyLoot(const std::vector<BonusEntry>& loot);
   void addIconToZhanLiPinList(int kind, const dungeon::MapPoint& at, int value);
   void runZhanLiPinExplore(const dungeon::MapPoint& origin);
   void runZhanLiPinToPlayer(eng::Node* icon, std::shared_ptr<int> inFlight);

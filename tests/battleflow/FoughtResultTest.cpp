@@ -284,6 +284,40 @@ TEST_F(FoughtResultTest, YuanbaoDropsAtTheCapShowWhatWasStored) {
   loot.clear();
 }
 
+// A dungeon win hands back the encounter's loot as it was stored, for the
+// floor to show: the base rewards as paid, yuanbao cut or left out by the cap,
+// and nothing at all when the save refuses the unit.
+TEST_F(FoughtResultTest, ADungeonWinHandsBackItsLootAsStored) {
+  auto entry = [](int type, int id, int count) { return BonusEntry{{"type", type}, {"id", id}, {"count", count}}; };
+  loot = {entry(kLootSilver, 0, 999), entry(kLootPlayerExp, 0, 888), entry(kLootYuanbao, 0, 10),
+          entry(kLootHeroFragment, 7, 2)};
+  struct Case { int before; std::vector<int> types, counts; } cases[] = {
+      {ResourceKind::kYuanbaoCap - 3, {kLootSilver, kLootPlayerExp, kLootYuanbao, kLootHeroFragment}, {0, 0, 3, 2}},
+      {ResourceKind::kYuanbaoCap, {kLootSilver, kLootPlayerExp, kLootHeroFragment}, {0, 0, 2}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    player().grant(ResourceKind::Yuanbao, c.before - stock(ResourceKind::Yuanbao));
+    const FoughtResult r = settle(LevelType::Dungeon, 2, true, 3, 1);
+    std::vector<int> types, counts;
+    for (const BonusEntry& e : r.dungeonLoot) {
+      types.push_back(valueOf(e, "type"));
+      counts.push_back(valueOf(e, "count"));
+    }
+    EXPECT_EQ(types, c.types);
+    ASSERT_EQ(counts.size(), c.counts.size());
+    EXPECT_EQ(counts[0], r.silver.total()) << "the silver the result paid, not the table's";
+    EXPECT_EQ(counts[1], r.exp.total());
+    EXPECT_EQ(std::vector<int>(counts.begin() + 2, counts.end()), std::vector<int>(c.counts.begin() + 2, c.counts.end()));
+  }
+  ASSERT_TRUE(DataBaseHelper::executeStatement(
+      "create trigger refuse before update on TAaaA begin select raise(abort, 'full'); end"));
+  const FoughtResult refused = settle(LevelType::Dungeon, 2, true, 3, 1);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("drop trigger refuse"));
+  EXPECT_FALSE(refused.committed);
+  EXPECT_TRUE(refused.dungeonLoot.empty()) << "nothing was stored";
+  loot.clear();
+}
+
 TEST_F(FoughtResultTest, ASectWonIsHeldWithItsFortunePointsAndFortunes) {
   // Sect 37 draws from set 4; a roll of 80 gives two fortunes.
   const FoughtResult r = settle(LevelType::SectConquest, 37, true, 3, 1, ScriptedDice({80, 2}));

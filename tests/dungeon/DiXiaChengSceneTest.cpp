@@ -83,6 +83,42 @@ class DiXiaChengSceneTest : public support::GameTest {
   bool showsFrame(eng::Sprite* s, const char* frame) {
     return s && s->getSpriteFrame() == eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
   }
+  // An enemy's spoils of 10 yuanbao with the stock that far below the cap:
+  // the yuanbao icons that wait on the map and the labels they raise.
+  struct CapCase { int before; std::vector<int> icons; std::vector<std::string> labels; };
+  inline static const CapCase kCapCases[] = {{ResourceKind::kYuanbaoCap - 4, {4}, {"+4"}},
+                                             {ResourceKind::kYuanbaoCap, {}, {}}};
+  // A settled first floor of city 1 with an enemy in reach and the stock
+  // that case's way below the cap; nullptr when no seed gives one.
+  DiXiaChengScene* enemyNearTheCap(int best, const CapCase& c, Tile& enemy) {
+    DiXiaChengScene* s = floorWith(1, best, kEnemy);
+    if (!s || !settle(s)) return nullptr;
+    enemy = reachable(s, kEnemy);
+    player().grant(ResourceKind::Yuanbao, c.before - stock(ResourceKind::Yuanbao));
+    return s;
+  }
+  // The burst just queued at an enemy shows that case's yuanbao, and the
+  // silver and experience fly out all the same.
+  void expectYuanbaoBurst(DiXiaChengScene* s, const CapCase& c) {
+    std::vector<int> icons;
+    for (eng::Node* n : host->findAll("2"))
+      if (n->getParent() == s->mapNode()) icons.push_back(n->getTag());
+    EXPECT_EQ(icons, c.icons) << "the yuanbao waiting to fly out";
+    int others = 0;
+    for (const char* kind : {"1", "3"})
+      for (eng::Node* n : host->findAll(kind)) others += n->getParent() == s->mapNode();
+    EXPECT_GE(others, 4) << "the silver's coins and the experience fly out all the same";
+    // Every label that rises above the figure over the whole burst.
+    std::vector<std::string> labels;
+    std::set<eng::Node*> seen;
+    stepUntil([&] {
+      for (eng::Node* r : host->findAll("lootrise"))
+        if (showsFrame(static_cast<eng::Sprite*>(r), "yuanbao.png") && seen.insert(r).second)
+          labels.push_back(static_cast<eng::Label*>(r->getChildByName("lootlabel"))->getString());
+      return false;
+    }, 6);
+    EXPECT_EQ(labels, c.labels);
+  }
   int best() { return dungeontest::bestCity(playerId); }
 
   eng::Vec2 onScreen(DiXiaChengScene* s, MapPoint p) { return dungeontest::onScreen(s, p); }
@@ -329,16 +365,12 @@ TEST_F(DiXiaChengSceneTest, AnEnemyWhoseSpoilsAreRefusedStaysForAnotherTry) {
 // the stock took: yuanbao the cap kept whole fly out of nobody, and the
 // player is told.
 TEST_F(DiXiaChengSceneTest, AnEnemysSpoilsAtTheYuanbaoCapShowWhatWasStoredAndTheNotice) {
-  struct Case { int before; std::vector<int> icons; std::vector<std::string> labels; } cases[] = {
-      {ResourceKind::kYuanbaoCap - 4, {4}, {"+4"}}, {ResourceKind::kYuanbaoCap, {}, {}}};
-  for (const Case& c : cases) {
+  for (const CapCase& c : kCapCases) {
     SCOPED_TRACE(c.before);
     freshState();
-    DiXiaChengScene* s = floorWith(1, 1, kEnemy);
+    Tile enemy;
+    DiXiaChengScene* s = enemyNearTheCap(1, c, enemy);
     ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(settle(s));
-    const Tile enemy = reachable(s, kEnemy);
-    player().grant(ResourceKind::Yuanbao, c.before - stock(ResourceKind::Yuanbao));
     const int silver = stock(ResourceKind::Silver);
     ScriptedRolls rolls({1});  // every draw hits: the 10 yuanbao, an item and a fragment come too
     touch(s, enemy);
@@ -346,24 +378,39 @@ TEST_F(DiXiaChengSceneTest, AnEnemysSpoilsAtTheYuanbaoCapShowWhatWasStoredAndThe
     EXPECT_EQ(stock(ResourceKind::Yuanbao), ResourceKind::kYuanbaoCap);
     EXPECT_GT(stock(ResourceKind::Silver), silver);
     EXPECT_EQ(textOf("toasttext"), ResourceKind::kYuanbaoCapNotice);
-    std::vector<int> icons;
-    for (eng::Node* n : host->findAll("2"))
-      if (n->getParent() == s->mapNode()) icons.push_back(n->getTag());
-    EXPECT_EQ(icons, c.icons) << "the yuanbao waiting to fly out";
-    int others = 0;
-    for (const char* kind : {"1", "3"})
-      for (eng::Node* n : host->findAll(kind)) others += n->getParent() == s->mapNode();
-    EXPECT_GE(others, 4) << "the silver's coins and the experience fly out all the same";
-    // Every label that rises above the figure over the whole burst.
-    std::vector<std::string> labels;
-    std::set<eng::Node*> seen;
-    stepUntil([&] {
-      for (eng::Node* r : host->findAll("lootrise"))
-        if (showsFrame(static_cast<eng::Sprite*>(r), "yuanbao.png") && seen.insert(r).second)
-          labels.push_back(static_cast<eng::Label*>(r->getChildByName("lootlabel"))->getString());
-      return false;
-    }, 6);
-    EXPECT_EQ(labels, c.labels);
+    expectYuanbaoBurst(s, c);
+  }
+}
+
+// In a city not yet cleared, an enemy fought and beaten near the yuanbao cap
+// shows on the floor what the result stored: yuanbao the cap kept whole fly
+// out of nobody, and the result has told the player.
+TEST_F(DiXiaChengSceneTest, AFoughtEnemysSpoilsAtTheYuanbaoCapShowWhatTheResultStored) {
+  for (const CapCase& c : kCapCases) {
+    SCOPED_TRACE(c.before);
+    freshState();
+    // Two seasoned heroes, enough for the first city's enemies.
+    player().card(17, 5).card(2, 5).field(17, 2).field(2, 5).cardLevel(17, 120).cardLevel(2, 120).level(40);
+    Tile enemy;
+    DiXiaChengScene* s = enemyNearTheCap(0, c, enemy);
+    ASSERT_NE(s, nullptr);
+    const int silver = stock(ResourceKind::Silver);
+    {
+      ScriptedRolls rolls({1});  // every draw of the meeting hits: the 10 yuanbao, an item and a fragment come too
+      touch(s, enemy);
+      ASSERT_TRUE(waitFor("tiaozhanbutton", 20));
+    }
+    tap("tiaozhanbutton");
+    ASSERT_TRUE(stepUntil([&] { return has("resultshade"); }, 60));
+    EXPECT_EQ(textOf("resulttoasttext"), ResourceKind::kYuanbaoCapNotice);
+    host->stepSeconds(1.1f);
+    tap("resultshade");
+    host->step();
+    ASSERT_EQ(screen<DiXiaChengScene>(), s) << "the fight was won and the floor goes on";
+    EXPECT_EQ(s->floor().objectAt(enemy), kNoObject);
+    EXPECT_EQ(stock(ResourceKind::Yuanbao), ResourceKind::kYuanbaoCap);
+    EXPECT_GT(stock(ResourceKind::Silver), silver);
+    expectYuanbaoBurst(s, c);
   }
 }
 
