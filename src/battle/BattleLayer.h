@@ -11,8 +11,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 #include "src/battle/BattleLootDisplay.h"
 #include "src/battle/BattleModel.h"
 #include "src/battle/BattleSetup.h"
@@ -110,6 +112,9 @@ class BattleLayer : public ui::Screen, public battle::BattleObserver {
   eng::Label* _roundLabel = nullptr;
   eng::Sprite* _speedButton = nullptr;
   eng::Node* _figures[2][10] = {};
+  // The damage and heal numbers still on the field, so that numbers landing
+  // on one unit at once stack instead of covering each other.
+  std::vector<eng::RefPtr<eng::Node>> _floatingNumbers;
   battle::BattleLootDisplay _loot;
   battle::BattleParams _params;
   std::unique_ptr<battle::GameBattleServices> _services;

@@ -182,10 +182,11 @@ void BattleLayer::hpChanged(int p, bool isMine, int64_t d, int64_t h, int64_t hp
     Vec2 q(fig->getPositionX() - 15, fig->getPositionY() + s * 140);
     float delay = 0;
     // Numbers landing on one unit at once stack downwards, each a little later.
+    std::erase_if(_floatingNumbers, [](const eng::RefPtr<Node>& n) { return n->getParent() == nullptr; });
     for (bool moved = true; moved;) {
       moved = false;
-      for (Node* c : getChildren()) {
-        if (c->getName() == "shanghailabel" && c->getPosition() == q) {
+      for (const eng::RefPtr<Node>& c : _floatingNumbers) {
+        if (c->getPosition() == q) {
           q.y -= 15;
           delay += 0.1f;
           moved = true;
@@ -204,6 +205,7 @@ void BattleLayer::hpChanged(int p, bool isMine, int64_t d, int64_t h, int64_t hp
     n->setPosition(q.x, heal ? q.y + s * 100 : q.y);
     n->setScale(0);
     addChild(n, 2000);
+    _floatingNumbers.emplace_back(n);
     n->runAction(Sequence::create(
         DelayTime::create(delay),
         Spawn::create(ScaleTo::create(0.06f * k, kPopScale), MoveBy::create(0.1f, {0, heal ? -s * 100 : s * 100})),
