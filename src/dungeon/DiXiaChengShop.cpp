@@ -83,8 +83,8 @@ void DiXiaChengScene::buyShopGood() {
       break;
     }
     case GameDataHelper::BuyOutcome::NotEnoughYuanbao: alert("元宝不足"); break;
-    case GameDataHelper::BuyOutcome::NothingOffered:
-    case GameDataHelper::BuyOutcome::NotSaved: break;
+    case GameDataHelper::BuyOutcome::NothingOffered: break;
+    case GameDataHelper::BuyOutcome::NotSaved: alert("购买未能保存，请再试一次"); break;
   }
 }
 

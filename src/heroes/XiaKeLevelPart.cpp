@@ -22,6 +22,8 @@ using core::textf;
 namespace {
 
 using colour::kBlack;
+
+constexpr const char* kPillNotSaved = "升级未能保存，请再试一次";
 using colour::kGreen;
 using colour::kWhite;
 using colour::kYellow;
@@ -126,7 +128,7 @@ void XiaKeLevelPart::tapped(bool max, int pillLevel) {
 
 void XiaKeLevelPart::usePill(int pillLevel) {
   const GameDataHelper::PillUse use = GameDataHelper::useExperiencePill(pillLevel, currentcardid, _owner.playerId());
-  if (use == GameDataHelper::PillUse::NotSaved) return;
+  if (use == GameDataHelper::PillUse::NotSaved) return ui::Screen::alert(kPillNotSaved);
   if (use == GameDataHelper::PillUse::Levelled) {
     _owner.runShengJiAni();
     return _owner.afterChange();
@@ -142,7 +144,7 @@ void XiaKeLevelPart::maxLevelUp() {
       break;
     case GameDataHelper::PillUse::Gained: _owner.updateTabContent(); break;
     case GameDataHelper::PillUse::NoPills: ui::Screen::alert("没有可用的经验丹，不能升级"); break;
-    case GameDataHelper::PillUse::NotSaved: break;
+    case GameDataHelper::PillUse::NotSaved: ui::Screen::alert(kPillNotSaved); break;
   }
 }
 
@@ -189,7 +191,7 @@ void XiaKeLevelPart::showPillDialog() {
         break;
       case GameDataHelper::PillPurchase::NotEnoughYuanbao: ui::Screen::alert("元宝不足"); break;
       case GameDataHelper::PillPurchase::NothingToBuy: ui::Screen::alert("最少购买1颗经验丹"); break;
-      case GameDataHelper::PillPurchase::NotSaved: break;
+      case GameDataHelper::PillPurchase::NotSaved: ui::Screen::alert("购买未能保存，请再试一次"); break;
     }
   });
 }

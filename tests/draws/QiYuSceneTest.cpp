@@ -18,6 +18,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GetBonusLayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Touches.h"
 
 namespace {
@@ -413,6 +414,23 @@ TEST_F(QiYuSceneTest, ThePointsShopExchangesAndItsHeadsOpenThePreview) {
   ASSERT_NE(screen<XiaKeDetailLayer>(), nullptr);
   EXPECT_EQ(currentlayercardid, 61);
   EXPECT_EQ(held().stock(ResourceKind::Points), 0);
+}
+
+// A purchase or an exchange whose save is refused says so every time,
+// charges nothing, and the same button buys once the save works.
+TEST_F(QiYuSceneTest, ARefusedPurchaseOrExchangeIsToldEachTimeAndTheButtonStaysLive) {
+  drawtest::setCounter(playerId, 2, 0, 1);
+  player().grant(ResourceKind::Yuanbao, 150).grant(ResourceKind::Points, 1000);
+  open([] { go::qiYuScene(QiYuTab::Essentials); });
+  support::expectToldEachTimeAndLive(
+      *host, [&] { host->tapPoint(support::pointsOn(host->find("buybibeibutton", 2))[3]); },
+      "购买未能保存，请再试一次", "buybibeibutton", [&] { return static_cast<long long>(yuanbao()); });
+  host->stepSeconds(2);
+  open([] { go::qiYuScene(QiYuTab::Points); });
+  support::expectToldEachTimeAndLive(
+      *host, [&] { host->tapPoint(support::pointsOn(host->find("buyjifenbutton", 5))[1]); },
+      "兑换未能保存，请再试一次", "buyjifenbutton",
+      [&] { return static_cast<long long>(held().stock(ResourceKind::Points)); });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "src/player/VIPTeQuanLayer.h"
 #include "src/ui/GetBonusLayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Touches.h"
 
 namespace {
@@ -120,6 +121,29 @@ TEST_F(YaoQianShuSceneTest, AShakeTappedTwiceInOneFramePaysOnce) {
   support::tapTwiceInOneFrame(*host, eng::headless::HeadlessHost::worldCentre(host->find("yaoyiyaobutton")));
   EXPECT_EQ(yuanbao(), 450);
   EXPECT_EQ(textOf("yaoqianshushakesleft"), "今日剩余次数:2/3");
+}
+
+}  // namespace
+
+namespace {
+
+// A watering or a shake whose save is refused says so every time, charges
+// nothing, and the button waters or shakes once the save works.
+TEST_F(YaoQianShuSceneTest, ARefusedWateringOrShakeIsToldEachTimeAndTheButtonStaysLive) {
+  drawtest::setCounter(playerId, 30, 0, 5);
+  player().set("jiaoshuitimes", "1").grant(ResourceKind::Yuanbao, 900);
+  open([] { go::yaoQianShuScene(); });
+  const struct Case {
+    const char* button;
+    const char* line;
+  } cases[] = {{"jiaoshuibutton", "浇水未能保存，请再试一次"}, {"yaoyiyaobutton", "摇钱未能保存，请再试一次"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    support::expectToldEachTimeAndLive(
+        *host, [&] { host->tapPoint(support::pointsOn(host->find(c.button))[0]); }, c.line, c.button,
+        [&] { return static_cast<long long>(yuanbao()); });
+    host->stepSeconds(2);  // the bonus goes by itself
+  }
 }
 
 }  // namespace

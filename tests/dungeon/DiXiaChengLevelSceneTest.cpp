@@ -14,6 +14,7 @@
 #include "tests/draws/DrawTestSupport.h"
 #include "tests/dungeon/DungeonTestSupport.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Touches.h"
 
 namespace {
@@ -194,6 +195,19 @@ TEST_F(DiXiaChengLevelSceneTest, ACityTouchedTwiceInOneFrameIsEnteredOnce) {
     EXPECT_EQ(used(1), 1) << "one attempt spent";
     EXPECT_EQ(drawtest::task(playerId, 6), 1) << "daily quest 6 counted once";
   }
+}
+
+// An entry whose save is refused says so every time, spends no attempt and
+// stays on the list; the same city enters once the save works.
+TEST_F(DiXiaChengLevelSceneTest, ARefusedEntryIsToldEachTimeAndTheCityStaysLive) {
+  attempts(1, 0, 3);
+  DiXiaChengLevelScene* list = openList();
+  ASSERT_NE(list, nullptr);
+  support::expectToldEachTimeAndLive(
+      *host, [&] { host->tapPoint(support::pointsOn(list->citySprite(1))[2]); }, "进入未能保存，请再试一次",
+      "guankaicon", [&] { return static_cast<long long>(used(1)); });
+  host->step(2);
+  EXPECT_EQ(screenName(), "DiXiaChengScene");
 }
 
 TEST_F(DiXiaChengLevelSceneTest, TheBackButtonLeadsToTheTrialsHub) {

@@ -16,6 +16,7 @@
 #include "tests/events/EventTestSupport.h"
 #include "tests/dungeon/DungeonTestSupport.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Touches.h"
 
 using namespace dungeon;
@@ -531,6 +532,22 @@ TEST_F(DiXiaChengSceneTest, TheMerchantSellsItsOneGoodForExactlyItsPrice) {
   EXPECT_EQ(stock(ResourceKind::Yuanbao), 0);
   EXPECT_FALSE(has("shoptitle"));
   EXPECT_EQ(s->floor().objectAt(merchant), kNoObject);
+}
+
+// A purchase whose save is refused says so every time, charges nothing and
+// keeps the shop open; the same button buys once the save works.
+TEST_F(DiXiaChengSceneTest, TheMerchantsRefusedSaleIsToldEachTimeAndTheShopStaysOpen) {
+  DiXiaChengScene* s = floorWith(1, 0, kMerchant);
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(settle(s));
+  touch(s, reachable(s, kMerchant));
+  ASSERT_TRUE(waitFor("shoptitle", 20));
+  const char* buy = has("shopyeszhuangbeibutton") ? "shopyeszhuangbeibutton" : "shopyesmijibutton";
+  player().grant(ResourceKind::Yuanbao, 100000 - stock(ResourceKind::Yuanbao));
+  support::expectToldEachTimeAndLive(
+      *host, [&] { host->tapPoint(support::pointsOn(host->find(buy))[3]); }, "购买未能保存，请再试一次", buy,
+      [&] { return static_cast<long long>(stock(ResourceKind::Yuanbao)); });
+  EXPECT_FALSE(has("shoptitle")) << "bought, the shop goes";
 }
 
 // Two touches in one frame on the merchant's buy button, with the price of

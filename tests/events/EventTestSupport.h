@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RefusedWrites.h"
 #include "engine/scene/Label.h"
 #include "host/headless/HeadlessHost.h"
 
@@ -35,19 +36,8 @@ inline int taskColumn(int playerId, int type, const char* column) {
   return drawtest::intAt("TGggG", column, typeCondition(playerId, type));
 }
 
-// Every insert and update of the tables fails from now on, as on a full
-// disk, until allowWrites.
-inline void refuseWrites(std::initializer_list<const char*> tables) {
-  for (const char* table : tables)
-    for (const char* what : {"insert", "update"})
-      EXPECT_TRUE(DataBaseHelper::executeStatement(core::textf(
-          "create trigger refuse%s%s before %s on %s begin select raise(abort, 'full'); end", what, table, what, table)));
-}
-inline void allowWrites(std::initializer_list<const char*> tables) {
-  for (const char* table : tables)
-    for (const char* what : {"insert", "update"})
-      EXPECT_TRUE(DataBaseHelper::executeStatement(core::textf("drop trigger refuse%s%s", what, table)));
-}
+using support::allowWrites;
+using support::refuseWrites;
 
 // The counts the reward pop-up shows, in order; none without a pop-up.
 inline std::vector<std::string> shownCounts(eng::headless::HeadlessHost& host) {

@@ -11,6 +11,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
 #include "tests/heroes/HeroFixture.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Touches.h"
 
 #include "tests/support/Touches.h"
@@ -187,6 +188,30 @@ TEST_F(XiaKeDetailSceneTest, ThePillDialogBuysAndKeepsItselfOpenWhenNothingIsAff
   EXPECT_FALSE(has("buyexpdanpanel"));
   EXPECT_EQ(stock(3, 2), 3);
   EXPECT_EQ(stock(1), 29);
+}
+
+// A pill, a pill purchase or a grade whose save is refused says so every
+// time, changes nothing, and the same button acts once the save works.
+TEST_F(XiaKeDetailSceneTest, ARefusedPillPurchaseOrGradeIsToldEachTimeAndTheButtonStaysLive) {
+  player().card(kHero, 2);
+  setPlayerLevel(40);
+  player().cardLevel(kHero, 30);
+  setStock(3, 1, 4);
+  setStock(1, 500);
+  setStock(4, 10);
+  for (int kind = 5; kind <= 7; ++kind) setStock(kind, 3, 1);
+  setStock(2, 10000000);
+  openHero();
+  const auto press = [&](const char* name) { return [this, name] { host->tapPoint(support::pointsOn(host->find(name))[1]); }; };
+  support::expectToldEachTimeAndLive(*host, press("jingyandanbutton"), "升级未能保存，请再试一次", "jingyandanbutton",
+                                     [&] { return static_cast<long long>(stock(3, 4)); });
+  tapTagged("addjingyandanbutton", 2);
+  support::expectToldEachTimeAndLive(*host, press("buyexpdanyesbutton"), "购买未能保存，请再试一次",
+                                     "buyexpdanyesbutton", [&] { return static_cast<long long>(stock(1)); });
+  host->stepSeconds(2);
+  tapTab(2);
+  support::expectToldEachTimeAndLive(*host, press("shengpinbutton"), "升品未能保存，请再试一次", "shengpinbutton",
+                                     [&] { return static_cast<long long>(cardCol("pinjie")); });
 }
 
 TEST_F(XiaKeDetailSceneTest, ShortSilverToastsAndLeadsToTheShopTwoSecondsLater) {
