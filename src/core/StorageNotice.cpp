@@ -1,6 +1,9 @@
 #include "src/core/StorageNotice.h"
 
+#include <cstdint>
+
 #include "engine/base/Value.h"
+#include "engine/platform/Director.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/platform/UserDefault.h"
 #include "src/core/DataBaseHelper.h"
@@ -10,7 +13,13 @@ namespace StorageNotice {
 
 namespace {
 
-void tell() { eng::NotificationCenter::getInstance()->postNotification(Notify::kShowAlertMessage, eng::Value(kText)); }
+// The frame the notice was last told in, one past it so that 0 is "never".
+uint64_t s_toldInFrame = 0;
+
+void tell() {
+  s_toldInFrame = eng::Director::getInstance()->getTotalFrames() + 1;
+  eng::NotificationCenter::getInstance()->postNotification(Notify::kShowAlertMessage, eng::Value(kText));
+}
 
 // The settings file is told as the database is: once, until a flush works again.
 bool s_settingsTold = false;
@@ -29,6 +38,8 @@ void install() {
     }
   });
 }
+
+bool toldThisFrame() { return s_toldInFrame == eng::Director::getInstance()->getTotalFrames() + 1; }
 
 void uninstall() {
   DataBaseHelper::setStorageFailureHandler(nullptr);

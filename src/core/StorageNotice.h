@@ -14,4 +14,9 @@ inline constexpr const char* kText = "存档无法写入，刚才的改动没有
 void install();
 void uninstall();
 
+// The notice was told in this frame: an action whose save the storage
+// refused has been told so already, and a screen's own line for a refused
+// save would only cover it.
+bool toldThisFrame();
+
 }  // namespace StorageNotice

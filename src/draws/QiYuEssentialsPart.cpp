@@ -69,7 +69,7 @@ void QiYuEssentialsPart::buy(int row) {
       break;
     case GameDataHelper::ShopPurchase::NotEnoughYuanbao: Screen::alert("元宝不足"); break;
     case GameDataHelper::ShopPurchase::SoldOut: return soldOut();
-    case GameDataHelper::ShopPurchase::NotSaved: Screen::alert("购买未能保存，请再试一次"); break;
+    case GameDataHelper::ShopPurchase::NotSaved: Screen::alertNotSaved("购买未能保存，请再试一次"); break;
   }
   refresh();
 }

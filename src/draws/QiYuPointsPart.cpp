@@ -70,7 +70,7 @@ void QiYuPointsPart::exchange(int row) {
       if (r.capped) Screen::alert(ResourceKind::kYuanbaoCapNotice);
       break;
     case GameDataHelper::PointsExchange::NotEnoughPoints: Screen::alert("积分不足，不能兑换"); break;
-    case GameDataHelper::PointsExchange::NotSaved: Screen::alert("兑换未能保存，请再试一次"); break;
+    case GameDataHelper::PointsExchange::NotSaved: Screen::alertNotSaved("兑换未能保存，请再试一次"); break;
   }
   refresh();
 }

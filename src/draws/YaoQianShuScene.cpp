@@ -110,7 +110,7 @@ void YaoQianShuScene::water(GameDataHelper::Watering how) {
       runJiaoShuiAnimation();
       break;
     case GameDataHelper::WaterOutcome::NotEnoughYuanbao: alert("元宝不足"); break;
-    case GameDataHelper::WaterOutcome::NotSaved: alert("浇水未能保存，请再试一次"); break;
+    case GameDataHelper::WaterOutcome::NotSaved: alertNotSaved("浇水未能保存，请再试一次"); break;
   }
 }
 
@@ -128,7 +128,7 @@ void YaoQianShuScene::shake() {
       runAction(eng::Sequence::create(eng::DelayTime::create(0.5f),
                                       eng::CallFunc::create([this] { go::vipTeQuanLayer(this); })));
       break;
-    case GameDataHelper::ShakeOutcome::NotSaved: alert("摇钱未能保存，请再试一次"); break;
+    case GameDataHelper::ShakeOutcome::NotSaved: alertNotSaved("摇钱未能保存，请再试一次"); break;
   }
 }
 

@@ -152,7 +152,7 @@ void DiXiaChengLevelScene::enter(int city) {
       alert("今日剩余挑战次数不足，请升级VIP等级");
       vipPanelSoon();
       break;
-    case GameDataHelper::EnterOutcome::NotSaved: alert("进入未能保存，请再试一次"); break;
+    case GameDataHelper::EnterOutcome::NotSaved: alertNotSaved("进入未能保存，请再试一次"); break;
   }
 }
 

@@ -84,7 +84,7 @@ void DiXiaChengScene::buyShopGood() {
     }
     case GameDataHelper::BuyOutcome::NotEnoughYuanbao: alert("元宝不足"); break;
     case GameDataHelper::BuyOutcome::NothingOffered: break;
-    case GameDataHelper::BuyOutcome::NotSaved: alert("购买未能保存，请再试一次"); break;
+    case GameDataHelper::BuyOutcome::NotSaved: alertNotSaved("购买未能保存，请再试一次"); break;
   }
 }
 

@@ -108,6 +108,6 @@ void XiaKeGradePart::raise(bool guided) {
     case GameDataHelper::GradeUp::AtTop: ui::Screen::alert("已是最高品阶"); break;
     case GameDataHelper::GradeUp::MaterialsShort: ui::Screen::alert("材料不足，点击材料图标查看获取途径"); break;
     case GameDataHelper::GradeUp::NotEnoughSilver: _owner.silverShort(); break;
-    case GameDataHelper::GradeUp::NotSaved: ui::Screen::alert("升品未能保存，请再试一次"); break;
+    case GameDataHelper::GradeUp::NotSaved: ui::Screen::alertNotSaved("升品未能保存，请再试一次"); break;
   }
 }

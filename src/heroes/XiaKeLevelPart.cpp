@@ -128,7 +128,7 @@ void XiaKeLevelPart::tapped(bool max, int pillLevel) {
 
 void XiaKeLevelPart::usePill(int pillLevel) {
   const GameDataHelper::PillUse use = GameDataHelper::useExperiencePill(pillLevel, currentcardid, _owner.playerId());
-  if (use == GameDataHelper::PillUse::NotSaved) return ui::Screen::alert(kPillNotSaved);
+  if (use == GameDataHelper::PillUse::NotSaved) return ui::Screen::alertNotSaved(kPillNotSaved);
   if (use == GameDataHelper::PillUse::Levelled) {
     _owner.runShengJiAni();
     return _owner.afterChange();
@@ -144,7 +144,7 @@ void XiaKeLevelPart::maxLevelUp() {
       break;
     case GameDataHelper::PillUse::Gained: _owner.updateTabContent(); break;
     case GameDataHelper::PillUse::NoPills: ui::Screen::alert("没有可用的经验丹，不能升级"); break;
-    case GameDataHelper::PillUse::NotSaved: ui::Screen::alert(kPillNotSaved); break;
+    case GameDataHelper::PillUse::NotSaved: ui::Screen::alertNotSaved(kPillNotSaved); break;
   }
 }
 
@@ -191,7 +191,7 @@ void XiaKeLevelPart::showPillDialog() {
         break;
       case GameDataHelper::PillPurchase::NotEnoughYuanbao: ui::Screen::alert("元宝不足"); break;
       case GameDataHelper::PillPurchase::NothingToBuy: ui::Screen::alert("最少购买1颗经验丹"); break;
-      case GameDataHelper::PillPurchase::NotSaved: ui::Screen::alert("购买未能保存，请再试一次"); break;
+      case GameDataHelper::PillPurchase::NotSaved: ui::Screen::alertNotSaved("购买未能保存，请再试一次"); break;
     }
   });
 }

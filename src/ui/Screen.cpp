@@ -9,6 +9,7 @@
 #include "src/core/Notifications.h"
 #include "src/core/SettingsKeys.h"
 #include "src/core/SoundHelper.h"
+#include "src/core/StorageNotice.h"
 #include "src/ui/ScreenShade.h"
 
 namespace ui {
@@ -112,6 +113,10 @@ void Screen::stopObserving(const char* name) {
 
 void Screen::alert(const std::string& text) {
   eng::NotificationCenter::getInstance()->postNotification(Notify::kShowAlertMessage, eng::Value(text));
+}
+
+void Screen::alertNotSaved(const std::string& text) {
+  if (!StorageNotice::toldThisFrame()) alert(text);
 }
 
 // ---------------------------------------------------------------- pop-ups

@@ -67,6 +67,9 @@ class Screen : public eng::Layer {
 
   // Shows a short message through the app-wide toast.
   static void alert(const std::string& text);
+  // Tells a refused save in the screen's own words, unless the storage
+  // notice has just told it.
+  static void alertNotSaved(const std::string& text);
 
   // Runs `action` after that many seconds, unless the screen has gone by
   // then (a toast, then a move elsewhere).
