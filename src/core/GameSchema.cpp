@@ -12,14 +12,34 @@ std::string create(const char* table, const char* columns) {
   return std::string("create table if not exists ") + table + "(" + columns + ")";
 }
 
+// The few rows standing in one line-up, so finding a line-up reads them and
+// not every hero of the player.
+std::string lineupIndex(const char* column) {
+  return std::string("create index if not exists ") + kCards + "_player_" + column + " on " + kCards +
+         "(playerid," + column + ") where " + column + ">0";
+}
+
 }  // namespace
 
 const std::vector<std::string>& createIndexStatements() {
   static const std::vector<std::string> statements = {
       std::string("create index if not exists ") + kCards + "_player_card on " + kCards + "(playerid,cardid)",
-      std::string("create index if not exists ") + kEquipment + "_player_card on " + kEquipment + "(playerid,cardid)",
+      // A slot's first piece of a card is found on the index alone, however
+      // many copies of the card share its pieces; it serves every read by
+      // player and card, so the older index on those two is dropped.
+      std::string("create index if not exists ") + kEquipment + "_player_card_slot on " + kEquipment +
+          "(playerid,cardid,type)",
+      std::string("drop index if exists ") + kEquipment + "_player_card",
       std::string("create index if not exists ") + kLevels + "_player_type_level on " + kLevels +
           "(playerid,leveltype,level)",
+      // The hero list's order (power, then card, then row) with what splits it
+      // into sections, read from the index without a sort or a row lookup.
+      std::string("create index if not exists ") + kCards + "_player_power on " + kCards +
+          "(playerid,zhanli desc,cardid,id,osts,qijudead,companyno1,companyno2,companyno3,companyqiju)",
+      lineupIndex("companyno1"),
+      lineupIndex("companyno2"),
+      lineupIndex("companyno3"),
+      lineupIndex("companyqiju"),
   };
   return statements;
 }

@@ -86,6 +86,9 @@ struct ListLook {
 };
 // clang-format on
 constexpr ListLook kList{};
+// Cards are read in runs of this many, a run when the first of its cards is
+// built: more than a screen shows, so an open reads one run a section.
+constexpr std::size_t kCardsPerRead = 24;
 
 int lineupInUse() { return g_currentzhenrong >= 1 && g_currentzhenrong <= 4 ? g_currentzhenrong : 1; }
 
@@ -131,8 +134,8 @@ void AllXiaKeScene::updateXiaKeList() {
   _list->clearRows();
   _list->scrollTo(0);
   const eng::Size v = visibleSize();
-  _heroes = GameDataHelper::getHeroList(currentpagestatus, lineupInUse(), playerId());
-  const GameDataHelper::HeroList& list = _heroes;
+  _heroes = GameDataHelper::getHeroListOrder(currentpagestatus, lineupInUse(), playerId());
+  GameDataHelper::HeroList& list = _heroes;
   _inLineup.clear();
   for (int id : list.lineupIds)
     if (id > 0) _inLineup.insert(id);
@@ -157,7 +160,7 @@ void AllXiaKeScene::updateXiaKeList() {
   _list->setLimit(std::max(0.f, kList.line * lines - kList.shown));
 }
 
-void AllXiaKeScene::addRows(const std::vector<GameDataHelper::HeroListRow>& rows, float top, int section, int& lines) {
+void AllXiaKeScene::addRows(std::vector<GameDataHelper::HeroListRow>& rows, float top, int section, int& lines) {
   const eng::Size v = visibleSize();
   static const char* kTitles[3] = {"已获得侠客", "已阵亡侠客", "未获得侠客"};
   _list->addRow({0, top - kList.headerHeight / 2, v.width, kList.headerHeight}, [v, top, section](eng::Node* row) {
@@ -173,7 +176,10 @@ void AllXiaKeScene::addRows(const std::vector<GameDataHelper::HeroListRow>& rows
     const int column = static_cast<int>(i % 2), line = static_cast<int>(i / 2);
     const eng::Vec2 at{v.width * static_cast<float>(2 * column + 1) / 4, top - kList.firstCard - kList.line * line};
     const eng::Rect bounds{at.x - kList.cardWidth / 2, at.y - kList.cardHeight / 2, kList.cardWidth, kList.cardHeight};
-    _list->addRow(bounds, [this, row = &rows[i], at, section](eng::Node* holder) { addCard(holder, *row, at, section); });
+    _list->addRow(bounds, [this, &rows, i, at, section](eng::Node* holder) {
+      if (!rows[i].read) GameDataHelper::readHeroListRows(rows, i / kCardsPerRead * kCardsPerRead, kCardsPerRead, playerId());
+      addCard(holder, rows[i], at, section);
+    });
     if (i % 2 == 0) ++lines;
   }
 }

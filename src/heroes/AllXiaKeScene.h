@@ -38,13 +38,13 @@ class AllXiaKeScene : public ui::Screen {
 
  private:
   // A section's header and its cards, two to a line, as rows of the list
-  // built when they come into view.
-  void addRows(const std::vector<GameDataHelper::HeroListRow>& rows, float top, int section, int& lines);
+  // built (and their heroes read) when they come into view.
+  void addRows(std::vector<GameDataHelper::HeroListRow>& rows, float top, int section, int& lines);
   void addCard(eng::Node* holder, const GameDataHelper::HeroListRow& row, const eng::Vec2& at, int section);
   void buttonTapped(int cardId);
 
   ui::ScrollArea* _list = nullptr;
-  // The rows shown, which the cards not yet built point into.
+  // The rows shown, which the cards not yet built point into and read.
   GameDataHelper::HeroList _heroes;
   // The card ids of the line-up in use.
   std::set<int> _inLineup;

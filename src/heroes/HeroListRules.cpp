@@ -53,6 +53,7 @@ void fillFromTables(HeroListRow& row) { HeroTables().fill(row); }
 
 HeroListRow rowOf(const std::vector<std::string>& r) {
   HeroListRow row;
+  row.id = col::cellInt(r, 0);
   row.cardId = col::cellInt(r, col::kCardCardid);
   row.level = col::cellInt(r, col::kCardLevel);
   row.starlevel = col::cellInt(r, col::kCardStarlevel);
@@ -61,24 +62,24 @@ HeroListRow rowOf(const std::vector<std::string>& r) {
   row.qijudead = col::cellInt(r, col::kCardQijudead);
   row.zhanli = col::cellInt64(r, col::kCardZhanli);
   fillFromTables(row);
+  row.read = true;
   return row;
 }
 
-// The hero list's columns, in this order, then the line-up's position.
-constexpr const char* kListColumns = "cardid,level,starlevel,pinjie,suipian,qijudead,zhanli,osts";
-enum ListColumn { kListCardid, kListLevel, kListStarlevel, kListPinjie, kListSuipian, kListQijudead, kListZhanli,
-                  kListOsts, kListPosition };
+// The hero list's order and sections, in this order, then the line-up's
+// position: all on the power index, so 500 heroes cost no sort and no lookup
+// of their wide rows.
+constexpr const char* kOrderColumns = "id,cardid,osts,qijudead";
+enum OrderColumn { kOrderId, kOrderCardid, kOrderOsts, kOrderQijudead, kOrderPosition };
+// What a shown row adds, in this order.
+constexpr const char* kRowColumns = "id,level,starlevel,pinjie,suipian,zhanli";
+enum RowColumn { kRowId, kRowLevel, kRowStarlevel, kRowPinjie, kRowSuipian, kRowZhanli };
 
-HeroListRow listRowOf(const std::vector<int64_t>& r, const HeroTables& tables) {
+HeroListRow orderRowOf(const std::vector<int64_t>& r) {
   HeroListRow row;
-  row.cardId = static_cast<int>(r[kListCardid]);
-  row.level = static_cast<int>(r[kListLevel]);
-  row.starlevel = static_cast<int>(r[kListStarlevel]);
-  row.pinjie = static_cast<int>(r[kListPinjie]);
-  row.suipian = static_cast<int>(r[kListSuipian]);
-  row.qijudead = static_cast<int>(r[kListQijudead]);
-  row.zhanli = r[kListZhanli];
-  tables.fill(row);
+  row.id = static_cast<int>(r[kOrderId]);
+  row.cardId = static_cast<int>(r[kOrderCardid]);
+  row.qijudead = static_cast<int>(r[kOrderQijudead]);
   return row;
 }
 
@@ -93,32 +94,66 @@ bool HeroList::inLineup(int cardId) const {
   return cardId > 0 && std::find(lineupIds.begin(), lineupIds.end(), cardId) != lineupIds.end();
 }
 
-HeroList getHeroList(int mode, int zhenrong, int playerId) {
+HeroList getHeroListOrder(int mode, int zhenrong, int playerId) {
   HeroList list;
-  // Only the columns the list shows: a player may hold hundreds of heroes,
-  // and the wide rows' other columns would be read for nothing.
   const char* position = col::lineupColumnName(zhenrong);
-  // Read as numbers: turning 500 rows into text and back cost as much as the query.
+  // Equal power keeps the order a sort of the rows by card and row gave.
   const std::vector<std::vector<int64_t>> rows = DataBaseHelper::getTableColumnsNumbers(
-      GameSchema::kCards, std::string(kListColumns) + "," + (position ? position : "0"),
-      textf("playerid=%i order by zhanli desc", playerId));
-  const HeroTables tables;
+      GameSchema::kCards, std::string(kOrderColumns) + "," + (position ? position : "0"),
+      textf("playerid=%i order by zhanli desc, cardid, id", playerId));
   for (const std::vector<int64_t>& r : rows) {
-    const bool owned = r[kListOsts] == 1;
-    const int at = static_cast<int>(r[kListPosition]);
+    const bool owned = r[kOrderOsts] == 1;
+    const int at = static_cast<int>(r[kOrderPosition]);
     if (!owned) {
-      list.missing.push_back(listRowOf(r, tables));
+      list.missing.push_back(orderRowOf(r));
     } else if (mode == kBrowseHeroes) {
-      list.owned.push_back(listRowOf(r, tables));
-      if (at >= 1 && at <= 9 && list.lineupIds[at - 1] == 0) list.lineupIds[at - 1] = static_cast<int>(r[kListCardid]);
+      list.owned.push_back(orderRowOf(r));
+      if (at >= 1 && at <= 9 && list.lineupIds[at - 1] == 0) list.lineupIds[at - 1] = static_cast<int>(r[kOrderCardid]);
     } else if (at == 0) {
-      if (zhenrong == kChessLineup && r[kListQijudead] == 1) {
-        list.fallen.push_back(listRowOf(r, tables));
+      if (zhenrong == kChessLineup && r[kOrderQijudead] == 1) {
+        list.fallen.push_back(orderRowOf(r));
       } else {
-        list.owned.push_back(listRowOf(r, tables));
+        list.owned.push_back(orderRowOf(r));
       }
     }
   }
+  return list;
+}
+
+void readHeroListRows(std::vector<HeroListRow>& rows, std::size_t from, std::size_t count, int playerId) {
+  const std::size_t end = std::min(rows.size(), from + std::min(count, rows.size()));
+  std::map<int, HeroListRow*> unread;
+  std::string ids;
+  for (std::size_t i = from; i < end; ++i) {
+    if (rows[i].read) continue;
+    unread[rows[i].id] = &rows[i];
+    ids += textf("%s%i", ids.empty() ? "" : ",", rows[i].id);
+  }
+  if (unread.empty()) return;
+  const HeroTables tables;
+  for (const std::vector<int64_t>& r : DataBaseHelper::getTableColumnsNumbers(
+           GameSchema::kCards, kRowColumns, textf("playerid=%i and id in (%s)", playerId, ids.c_str()))) {
+    const auto found = unread.find(static_cast<int>(r[kRowId]));
+    if (found == unread.end()) continue;
+    HeroListRow& row = *found->second;
+    row.level = static_cast<int>(r[kRowLevel]);
+    row.starlevel = static_cast<int>(r[kRowStarlevel]);
+    row.pinjie = static_cast<int>(r[kRowPinjie]);
+    row.suipian = static_cast<int>(r[kRowSuipian]);
+    row.zhanli = r[kRowZhanli];
+  }
+  // A row gone since the order was read keeps its zeros, with its card's
+  // name, and is not asked for again.
+  for (auto& [id, row] : unread) {
+    tables.fill(*row);
+    row->read = true;
+  }
+}
+
+HeroList getHeroList(int mode, int zhenrong, int playerId) {
+  HeroList list = getHeroListOrder(mode, zhenrong, playerId);
+  for (std::vector<HeroListRow>* section : {&list.owned, &list.fallen, &list.missing})
+    readHeroListRows(*section, 0, section->size(), playerId);
   return list;
 }
 

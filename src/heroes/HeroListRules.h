@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,19 +14,30 @@ namespace GameDataHelper {
 enum HeroListMode : int { kBrowseHeroes = 1, kFillLineup = 2, kReplaceInLineup = 3 };
 
 struct HeroListRow {
+  int id = 0;  // the hero's row
   int cardId = 0, level = 0, starlevel = 0, pinjie = 0, suipian = 0, qijudead = 0;
   int64_t zhanli = 0;
   std::string name;
   int colourId = 0, zhiYe = 0;
   int recruitNeed = 0;  // fragments that recruiting needs
+  bool read = false;    // everything above is filled, not only the ids
   bool canRecruit() const { return suipian >= recruitNeed; }
 };
 struct HeroList {
-  std::vector<HeroListRow> owned, fallen, missing;  // each by stored power, highest first
-  std::array<int, 9> lineupIds{};                  // [p - 1]: the owned hero at position p
+  // Each by stored power, highest first; equal power by card id, then row.
+  std::vector<HeroListRow> owned, fallen, missing;
+  std::array<int, 9> lineupIds{};  // [p - 1]: the owned hero at position p
   bool inLineup(int cardId) const;
 };
+// The whole list, every row read.
 HeroList getHeroList(int mode, int zhenrong, int playerId);
+// The same sections and line-up with only each row's ids: a player may hold
+// hundreds of heroes and a screen shows a few, so a row's other fields are
+// read when it is shown (readHeroListRows).
+HeroList getHeroListOrder(int mode, int zhenrong, int playerId);
+// Reads the rows [from, from + count) of a section that are not read yet, in
+// one query.
+void readHeroListRows(std::vector<HeroListRow>& rows, std::size_t from, std::size_t count, int playerId);
 
 enum class Recruit { Recruited, FragmentsShort, AlreadyOwned, NotSaved };
 // Makes the hero owned at one star; its fragments stay for its star-ups.

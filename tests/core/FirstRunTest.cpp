@@ -90,30 +90,90 @@ TEST_F(FirstRunTest, NewInstallGetsTheTablesAndThePlayerAndOpensTheStory) {
   expectCompletePlayer(1);
 }
 
+// By name.
+constexpr const char* kIndexes =
+    "TBbbB_player_card,TBbbB_player_companyno1,TBbbB_player_companyno2,TBbbB_player_companyno3,"
+    "TBbbB_player_companyqiju,TBbbB_player_power,TCccC_player_type_level,TFffF_player_card_slot";
+
+std::string indexNames() {
+  return DataBaseHelper::getCellDataByConditionString(
+      "(select name from sqlite_master where type='index' and sql is not null order by name)",
+      "group_concat(name, ',')", "1=1");
+}
+
+// SQLite's plan of a statement, its steps joined.
+std::string planOf(const std::string& sql) {
+  std::string plan;
+  DataBaseHelper::executeStatement("explain query plan " + sql);
+  for (const auto& row : g_sqlrerorddata) plan += (plan.empty() ? "" : "; ") + row.back();
+  return plan;
+}
+
+// Every row of the tables an index touches, as text, to see that making
+// the indexes changed none.
+std::string storedRows() {
+  std::string all;
+  for (const char* table : {"TBbbB", "TFffF", "TCccC"})
+    for (const auto& row : DataBaseHelper::getTableDataInfo(table, "1=1 order by id"))
+      for (const std::string& cell : row) all += cell + ",";
+  return all;
+}
+
 TEST_F(FirstRunTest, ASaveMadeBeforeTheIndexesGetsThemAndKeepsItsRows) {
-  auto indexes = [] {
-    return DataBaseHelper::getCellDataByConditionString("sqlite_master", "group_concat(name, ',')",
-                                                        "type='index' and sql is not null");
-  };
   // Tables and a player written as an older game did, without the indexes.
   ASSERT_TRUE(DataBaseHelper::operateDataBaseByTransition(GameSchema::createTableStatements()));
   settings()->setBoolForKey(SettingsKeys::kNewDatabaseInit, true);
   ASSERT_NE(FirstRun::createPlayer(rulesAfterRows), 0);
-  EXPECT_EQ(indexes(), "");
+  EXPECT_EQ(indexNames(), "");
   EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
-  EXPECT_EQ(indexes(), "TBbbB_player_card,TFffF_player_card,TCccC_player_type_level");
+  EXPECT_EQ(indexNames(), kIndexes);
   expectCompletePlayer(1);
   // A query by player and card uses the index.
-  DataBaseHelper::executeStatement("explain query plan select * from TBbbB where playerid=1 and cardid=3");
-  ASSERT_FALSE(g_sqlrerorddata.empty());
-  EXPECT_NE(g_sqlrerorddata.back().back().find("TBbbB_player_card"), std::string::npos) << g_sqlrerorddata.back().back();
-  DataBaseHelper::executeStatement("explain query plan select count(*) from TCccC where playerid=1 and leveltype=4");
-  ASSERT_FALSE(g_sqlrerorddata.empty());
-  EXPECT_NE(g_sqlrerorddata.back().back().find("TCccC_player_type_level"), std::string::npos)
-      << g_sqlrerorddata.back().back();
+  EXPECT_NE(planOf("select * from TBbbB where playerid=1 and cardid=3").find("TBbbB_player_card"), std::string::npos);
+  EXPECT_NE(planOf("select count(*) from TCccC where playerid=1 and leveltype=4").find("TCccC_player_type_level"),
+            std::string::npos);
   // A second start changes nothing.
   EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
-  EXPECT_EQ(indexes(), "TBbbB_player_card,TFffF_player_card,TCccC_player_type_level");
+  EXPECT_EQ(indexNames(), kIndexes);
+}
+
+TEST_F(FirstRunTest, ASaveWithTheEarlierIndexesGetsTheNewOnesAndKeepsItsRows) {
+  ASSERT_TRUE(DataBaseHelper::operateDataBaseByTransition(GameSchema::createTableStatements()));
+  ASSERT_TRUE(DataBaseHelper::operateDataBaseByTransition(
+      {"create index if not exists TBbbB_player_card on TBbbB(playerid,cardid)",
+       "create index if not exists TFffF_player_card on TFffF(playerid,cardid)",
+       "create index if not exists TCccC_player_type_level on TCccC(playerid,leveltype,level)"}));
+  settings()->setBoolForKey(SettingsKeys::kNewDatabaseInit, true);
+  ASSERT_NE(FirstRun::createPlayer(rulesAfterRows), 0);
+  DataBaseHelper::executeStatement("update TBbbB set companyno1=cardid, companyqiju=cardid where cardid<=3");
+  const std::string rows = storedRows();
+  EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
+  EXPECT_EQ(indexNames(), kIndexes) << "the equipment's index on player and card gives way to the one with the slot";
+  EXPECT_EQ(storedRows(), rows);
+  struct Case {
+    const char* sql;
+    const char* index;
+    bool sorted;  // the index gives the order asked for
+  };
+  const Case cases[] = {
+      // The hero list's order, on the index alone.
+      {"select id,cardid,osts,qijudead,companyno1 from TBbbB where playerid=1 order by zhanli desc, cardid, id",
+       "COVERING INDEX TBbbB_player_power", true},
+      // A line-up, from its few rows.
+      {"select * from TBbbB where playerid=1 and companyno1>0 order by id asc", "TBbbB_player_companyno1", false},
+      {"select * from TBbbB where playerid=1 and companyqiju>0 order by id asc", "TBbbB_player_companyqiju", false},
+      {"select count(*) from TBbbB where playerid=1 and companyno2>0", "COVERING INDEX TBbbB_player_companyno2", true},
+      {"select count(*) from TBbbB where playerid=1 and companyno3>0", "COVERING INDEX TBbbB_player_companyno3", true},
+      // A slot's first piece of some cards.
+      {"select min(id) from TFffF where playerid=1 and cardid in (1,2) group by cardid,type",
+       "COVERING INDEX TFffF_player_card_slot", true},
+      {"select * from TFffF where playerid=1 and cardid=2", "TFffF_player_card_slot", true},
+  };
+  for (const Case& c : cases) {
+    const std::string plan = planOf(c.sql);
+    EXPECT_NE(plan.find(c.index), std::string::npos) << c.sql << ": " << plan;
+    if (c.sorted)     EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << c.sql << ": " << plan;
+  }
 }
 
 TEST_F(FirstRunTest, FirstSceneFollowsTheFlagsAndTheSectMark) {
