@@ -15,9 +15,11 @@ using core::textf;
 std::string heroRow(int playerId, int cardId) { return textf("playerid=%i and cardid=%i", playerId, cardId); }
 
 HeroHead headOf(int cardId, int playerId) {
-  const std::string where = heroRow(playerId, cardId);
-  return {cardId, DataBaseHelper::getCellIntDataByConditionString(GameSchema::kCards, "pinjie", where),
-          DataBaseHelper::getCellIntDataByConditionString(GameSchema::kCards, "starlevel", where)};
+  // The card's first row, read alone: a player may hold copies of the card.
+  const std::vector<std::vector<int64_t>> rows = DataBaseHelper::getTableColumnsNumbers(
+      GameSchema::kCards, "pinjie,starlevel", heroRow(playerId, cardId) + " order by id limit 1");
+  if (rows.empty()) return {cardId, 0, 0};
+  return {cardId, static_cast<int>(rows.front()[0]), static_cast<int>(rows.front()[1])};
 }
 
 }  // namespace

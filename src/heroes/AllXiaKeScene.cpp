@@ -36,6 +36,7 @@ void resetAllXiaKeArguments() {
 
 namespace {
 
+// As GameDataHelper::HeroSection.
 enum Section { kOwned, kFallen, kMissing };
 
 constexpr eng::Color3B kYellow{255, 255, 0};
@@ -86,9 +87,9 @@ struct ListLook {
 };
 // clang-format on
 constexpr ListLook kList{};
-// Cards are read in runs of this many, a run when the first of its cards is
+// Heroes are read in runs of this many, a run when the first of its cards is
 // built: more than a screen shows, so an open reads one run a section.
-constexpr std::size_t kCardsPerRead = 24;
+constexpr std::size_t kCardsPerRead = 16;
 
 int lineupInUse() { return g_currentzhenrong >= 1 && g_currentzhenrong <= 4 ? g_currentzhenrong : 1; }
 
@@ -134,19 +135,21 @@ void AllXiaKeScene::updateXiaKeList() {
   _list->clearRows();
   _list->scrollTo(0);
   const eng::Size v = visibleSize();
-  _heroes = GameDataHelper::getHeroListOrder(currentpagestatus, lineupInUse(), playerId());
-  GameDataHelper::HeroList& list = _heroes;
+  _mode = currentpagestatus;
+  _lineup = lineupInUse();
+  const GameDataHelper::HeroListShape shape = GameDataHelper::getHeroListShape(_mode, _lineup, playerId());
+  for (size_t s = 0; s < _heroes.size(); ++s) _heroes[s].assign(static_cast<size_t>(shape.counts[s]), {});
   _inLineup.clear();
-  for (int id : list.lineupIds)
+  for (int id : shape.lineupIds)
     if (id > 0) _inLineup.insert(id);
   _dots = GameDataHelper::cardsWithHongDian({_inLineup.begin(), _inLineup.end()}, playerId());
   int lines = 0;
-  addRows(list.owned, v.height - kList.firstHeader, kOwned, lines);
-  const bool fallen = lineupInUse() == 4 && !list.fallen.empty();
-  if (fallen) addRows(list.fallen, v.height - kList.afterOwned - kList.line * lines, kFallen, lines);
+  addRows(kOwned, v.height - kList.firstHeader, lines);
+  const bool fallen = _lineup == 4 && !_heroes[kFallen].empty();
+  if (fallen) addRows(kFallen, v.height - kList.afterOwned - kList.line * lines, lines);
   const float top = v.height - (fallen ? kList.afterFallen : kList.afterOwned) - kList.line * lines;
-  addRows(list.missing, top, kMissing, lines);
-  if (list.missing.empty()) {
+  addRows(kMissing, top, lines);
+  if (_heroes[kMissing].empty()) {
     const float y = top - kList.doneBelow;
     _list->addRow({0, y - kList.headerHeight / 2, v.width, kList.headerHeight}, [v, y](eng::Node* row) {
       eng::Label* done = ui::label("恭喜少侠，已获得所有侠客", 20);
@@ -160,7 +163,7 @@ void AllXiaKeScene::updateXiaKeList() {
   _list->setLimit(std::max(0.f, kList.line * lines - kList.shown));
 }
 
-void AllXiaKeScene::addRows(std::vector<GameDataHelper::HeroListRow>& rows, float top, int section, int& lines) {
+void AllXiaKeScene::addRows(int section, float top, int& lines) {
   const eng::Size v = visibleSize();
   static const char* kTitles[3] = {"已获得侠客", "已阵亡侠客", "未获得侠客"};
   _list->addRow({0, top - kList.headerHeight / 2, v.width, kList.headerHeight}, [v, top, section](eng::Node* row) {
@@ -172,16 +175,30 @@ void AllXiaKeScene::addRows(std::vector<GameDataHelper::HeroListRow>& rows, floa
     title->setPosition(v.width / 2, top);
     row->addChild(title, 2);
   });
-  for (size_t i = 0; i < rows.size(); ++i) {
+  const size_t count = _heroes[static_cast<size_t>(section)].size();
+  for (size_t i = 0; i < count; ++i) {
     const int column = static_cast<int>(i % 2), line = static_cast<int>(i / 2);
     const eng::Vec2 at{v.width * static_cast<float>(2 * column + 1) / 4, top - kList.firstCard - kList.line * line};
     const eng::Rect bounds{at.x - kList.cardWidth / 2, at.y - kList.cardHeight / 2, kList.cardWidth, kList.cardHeight};
-    _list->addRow(bounds, [this, &rows, i, at, section](eng::Node* holder) {
-      if (!rows[i].read) GameDataHelper::readHeroListRows(rows, i / kCardsPerRead * kCardsPerRead, kCardsPerRead, playerId());
-      addCard(holder, rows[i], at, section);
-    });
+    _list->addRow(bounds, [this, i, at, section](eng::Node* holder) { addCard(holder, heroAt(section, i), at, section); });
     if (i % 2 == 0) ++lines;
   }
+}
+
+const GameDataHelper::HeroListRow& AllXiaKeScene::heroAt(int section, size_t i) {
+  std::vector<GameDataHelper::HeroListRow>& rows = _heroes[static_cast<size_t>(section)];
+  if (!rows[i].read) {
+    const size_t from = i / kCardsPerRead * kCardsPerRead;
+    std::vector<GameDataHelper::HeroListRow> read = GameDataHelper::getHeroListRows(
+        _mode, _lineup, static_cast<GameDataHelper::HeroSection>(section), static_cast<int>(from),
+        static_cast<int>(kCardsPerRead), playerId());
+    // Heroes gone since the list was counted show as empty cards, not asked for again.
+    for (size_t k = from; k < rows.size() && k < from + kCardsPerRead; ++k) {
+      rows[k] = k - from < read.size() ? std::move(read[k - from]) : GameDataHelper::HeroListRow{};
+      rows[k].read = true;
+    }
+  }
+  return rows[i];
 }
 
 void AllXiaKeScene::addCard(eng::Node* holder, const GameDataHelper::HeroListRow& row, const eng::Vec2& at,

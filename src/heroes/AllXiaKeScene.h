@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <set>
 #include <vector>
 
@@ -38,14 +40,20 @@ class AllXiaKeScene : public ui::Screen {
 
  private:
   // A section's header and its cards, two to a line, as rows of the list
-  // built (and their heroes read) when they come into view.
-  void addRows(std::vector<GameDataHelper::HeroListRow>& rows, float top, int section, int& lines);
+  // built when they come into view.
+  void addRows(int section, float top, int& lines);
+  // The hero shown at place i of a section, read (with the run it is in) on
+  // first asking.
+  const GameDataHelper::HeroListRow& heroAt(int section, size_t i);
   void addCard(eng::Node* holder, const GameDataHelper::HeroListRow& row, const eng::Vec2& at, int section);
   void buttonTapped(int cardId);
 
   ui::ScrollArea* _list = nullptr;
-  // The rows shown, which the cards not yet built point into and read.
-  GameDataHelper::HeroList _heroes;
+  // The mode and line-up the list was counted for, which its heroes are read by.
+  int _mode = GameDataHelper::kBrowseHeroes;
+  int _lineup = 1;
+  // Each section's heroes as the list shows them, read as they come into view.
+  std::array<std::vector<GameDataHelper::HeroListRow>, 3> _heroes;
   // The card ids of the line-up in use.
   std::set<int> _inLineup;
   std::set<int> _dots;  // the line-up heroes whose dot is lit

@@ -66,22 +66,33 @@ HeroListRow rowOf(const std::vector<std::string>& r) {
   return row;
 }
 
-// The hero list's order and sections, in this order, then the line-up's
-// position: all on the power index, so 500 heroes cost no sort and no lookup
-// of their wide rows.
-constexpr const char* kOrderColumns = "id,cardid,osts,qijudead";
-enum OrderColumn { kOrderId, kOrderCardid, kOrderOsts, kOrderQijudead, kOrderPosition };
-// What a shown row adds, in this order.
-constexpr const char* kRowColumns = "id,level,starlevel,pinjie,suipian,zhanli";
-enum RowColumn { kRowId, kRowLevel, kRowStarlevel, kRowPinjie, kRowSuipian, kRowZhanli };
-
-HeroListRow orderRowOf(const std::vector<int64_t>& r) {
-  HeroListRow row;
-  row.id = static_cast<int>(r[kOrderId]);
-  row.cardId = static_cast<int>(r[kOrderCardid]);
-  row.qijudead = static_cast<int>(r[kOrderQijudead]);
-  return row;
+// A section's heroes of the player, as a condition on the columns of the
+// power index ("0" for a section the mode does not have).  A hero standing
+// in the line-up is left out when filling or replacing.
+std::string sectionCondition(int mode, int zhenrong, HeroSection section) {
+  const char* position = col::lineupColumnName(zhenrong);
+  const std::string free = position ? textf(" and ifnull(%s,0)=0", position) : std::string();
+  const bool chess = zhenrong == kChessLineup;
+  switch (section) {
+    case HeroSection::Owned:
+      if (mode == kBrowseHeroes) return "osts=1";
+      return "osts=1" + free + (chess ? " and qijudead is not 1" : "");
+    case HeroSection::Fallen:
+      if (mode == kBrowseHeroes || !chess) return "0";
+      return "osts=1" + free + " and qijudead=1";
+    case HeroSection::Missing:
+      break;
+  }
+  return "osts is not 1";
 }
+
+// Equal power keeps the order a sort of the rows by card and row gave; the
+// power index gives it without a sort.
+constexpr const char* kListOrder = " order by zhanli desc, cardid, id";
+
+// A shown hero's columns, in this order.
+constexpr const char* kRowColumns = "id,cardid,level,starlevel,pinjie,suipian,zhanli,qijudead";
+enum RowColumn { kRowId, kRowCardid, kRowLevel, kRowStarlevel, kRowPinjie, kRowSuipian, kRowZhanli, kRowQijudead };
 
 bool setPosition(int cardId, int zhenrong, int position, int playerId) {
   const char* column = col::lineupColumnName(zhenrong);
@@ -94,66 +105,59 @@ bool HeroList::inLineup(int cardId) const {
   return cardId > 0 && std::find(lineupIds.begin(), lineupIds.end(), cardId) != lineupIds.end();
 }
 
-HeroList getHeroListOrder(int mode, int zhenrong, int playerId) {
-  HeroList list;
+HeroListShape getHeroListShape(int mode, int zhenrong, int playerId) {
+  HeroListShape shape;
+  // One pass over the power index, no row of the table read.
+  std::string sums;
+  for (HeroSection section : {HeroSection::Owned, HeroSection::Fallen, HeroSection::Missing})
+    sums += (sums.empty() ? "sum(" : ",sum(") + sectionCondition(mode, zhenrong, section) + ")";
+  const std::vector<std::vector<int64_t>> counts =
+      DataBaseHelper::getTableColumnsNumbers(GameSchema::kCards, sums, textf("playerid=%i", playerId));
+  if (!counts.empty())
+    for (size_t s = 0; s < shape.counts.size(); ++s) shape.counts[s] = static_cast<int>(counts.front()[s]);
+  // Browsing marks the line-up: at each position the first owned hero there.
   const char* position = col::lineupColumnName(zhenrong);
-  // Equal power keeps the order a sort of the rows by card and row gave.
-  const std::vector<std::vector<int64_t>> rows = DataBaseHelper::getTableColumnsNumbers(
-      GameSchema::kCards, std::string(kOrderColumns) + "," + (position ? position : "0"),
-      textf("playerid=%i order by zhanli desc, cardid, id", playerId));
-  for (const std::vector<int64_t>& r : rows) {
-    const bool owned = r[kOrderOsts] == 1;
-    const int at = static_cast<int>(r[kOrderPosition]);
-    if (!owned) {
-      list.missing.push_back(orderRowOf(r));
-    } else if (mode == kBrowseHeroes) {
-      list.owned.push_back(orderRowOf(r));
-      if (at >= 1 && at <= 9 && list.lineupIds[at - 1] == 0) list.lineupIds[at - 1] = static_cast<int>(r[kOrderCardid]);
-    } else if (at == 0) {
-      if (zhenrong == kChessLineup && r[kOrderQijudead] == 1) {
-        list.fallen.push_back(orderRowOf(r));
-      } else {
-        list.owned.push_back(orderRowOf(r));
-      }
-    }
+  if (mode != kBrowseHeroes || !position) return shape;
+  for (const std::vector<int64_t>& r : DataBaseHelper::getTableColumnsNumbers(
+           GameSchema::kCards, textf("cardid,%s", position),
+           textf("playerid=%i and osts=1 and %s>0 and %s<=9%s", playerId, position, position, kListOrder))) {
+    const int64_t p = r[1];
+    if (p < 1 || p > 9) continue;  // a position stored as a fraction
+    int& at = shape.lineupIds[static_cast<size_t>(p - 1)];
+    if (at == 0) at = static_cast<int>(r[0]);
   }
-  return list;
+  return shape;
 }
 
-void readHeroListRows(std::vector<HeroListRow>& rows, std::size_t from, std::size_t count, int playerId) {
-  const std::size_t end = std::min(rows.size(), from + std::min(count, rows.size()));
-  std::map<int, HeroListRow*> unread;
-  std::string ids;
-  for (std::size_t i = from; i < end; ++i) {
-    if (rows[i].read) continue;
-    unread[rows[i].id] = &rows[i];
-    ids += textf("%s%i", ids.empty() ? "" : ",", rows[i].id);
-  }
-  if (unread.empty()) return;
+std::vector<HeroListRow> getHeroListRows(int mode, int zhenrong, HeroSection section, int from, int count,
+                                         int playerId) {
+  std::vector<HeroListRow> rows;
   const HeroTables tables;
   for (const std::vector<int64_t>& r : DataBaseHelper::getTableColumnsNumbers(
-           GameSchema::kCards, kRowColumns, textf("playerid=%i and id in (%s)", playerId, ids.c_str()))) {
-    const auto found = unread.find(static_cast<int>(r[kRowId]));
-    if (found == unread.end()) continue;
-    HeroListRow& row = *found->second;
+           GameSchema::kCards, kRowColumns,
+           textf("playerid=%i and (%s)%s limit %i offset %i", playerId,
+                 sectionCondition(mode, zhenrong, section).c_str(), kListOrder, count, std::max(from, 0)))) {
+    HeroListRow& row = rows.emplace_back();
+    row.id = static_cast<int>(r[kRowId]);
+    row.cardId = static_cast<int>(r[kRowCardid]);
     row.level = static_cast<int>(r[kRowLevel]);
     row.starlevel = static_cast<int>(r[kRowStarlevel]);
     row.pinjie = static_cast<int>(r[kRowPinjie]);
     row.suipian = static_cast<int>(r[kRowSuipian]);
     row.zhanli = r[kRowZhanli];
+    row.qijudead = static_cast<int>(r[kRowQijudead]);
+    row.read = true;
+    tables.fill(row);
   }
-  // A row gone since the order was read keeps its zeros, with its card's
-  // name, and is not asked for again.
-  for (auto& [id, row] : unread) {
-    tables.fill(*row);
-    row->read = true;
-  }
+  return rows;
 }
 
 HeroList getHeroList(int mode, int zhenrong, int playerId) {
-  HeroList list = getHeroListOrder(mode, zhenrong, playerId);
-  for (std::vector<HeroListRow>* section : {&list.owned, &list.fallen, &list.missing})
-    readHeroListRows(*section, 0, section->size(), playerId);
+  HeroList list;
+  list.lineupIds = getHeroListShape(mode, zhenrong, playerId).lineupIds;
+  list.owned = getHeroListRows(mode, zhenrong, HeroSection::Owned, 0, -1, playerId);
+  list.fallen = getHeroListRows(mode, zhenrong, HeroSection::Fallen, 0, -1, playerId);
+  list.missing = getHeroListRows(mode, zhenrong, HeroSection::Missing, 0, -1, playerId);
   return list;
 }
 

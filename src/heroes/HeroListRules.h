@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,24 +19,32 @@ struct HeroListRow {
   std::string name;
   int colourId = 0, zhiYe = 0;
   int recruitNeed = 0;  // fragments that recruiting needs
-  bool read = false;    // everything above is filled, not only the ids
+  bool read = false;    // filled from the hero's row
   bool canRecruit() const { return suipian >= recruitNeed; }
 };
+// The list's sections: owned, fallen in the chess tower (when filling that
+// line-up) and not yet recruited.  Each is by stored power, highest first;
+// equal power by card id, then row.
+enum class HeroSection : int { Owned, Fallen, Missing };
 struct HeroList {
-  // Each by stored power, highest first; equal power by card id, then row.
   std::vector<HeroListRow> owned, fallen, missing;
-  std::array<int, 9> lineupIds{};  // [p - 1]: the owned hero at position p
+  std::array<int, 9> lineupIds{};  // [p - 1]: when browsing, the owned hero at position p
   bool inLineup(int cardId) const;
 };
-// The whole list, every row read.
+// The whole list, every hero read.
 HeroList getHeroList(int mode, int zhenrong, int playerId);
-// The same sections and line-up with only each row's ids: a player may hold
-// hundreds of heroes and a screen shows a few, so a row's other fields are
-// read when it is shown (readHeroListRows).
-HeroList getHeroListOrder(int mode, int zhenrong, int playerId);
-// Reads the rows [from, from + count) of a section that are not read yet, in
-// one query.
-void readHeroListRows(std::vector<HeroListRow>& rows, std::size_t from, std::size_t count, int playerId);
+// What a screen lays the list out by before reading any hero of it: a player
+// may hold hundreds of heroes and a screen shows a few, so each is read when
+// it is shown (getHeroListRows).
+struct HeroListShape {
+  std::array<int, 3> counts{};     // [HeroSection]: the heroes in the section
+  std::array<int, 9> lineupIds{};  // as in HeroList
+};
+HeroListShape getHeroListShape(int mode, int zhenrong, int playerId);
+// The heroes [from, from + count) of a section, in its order (count -1: all
+// from there on).
+std::vector<HeroListRow> getHeroListRows(int mode, int zhenrong, HeroSection section, int from, int count,
+                                         int playerId);
 
 enum class Recruit { Recruited, FragmentsShort, AlreadyOwned, NotSaved };
 // Makes the hero owned at one star; its fragments stay for its star-ups.

@@ -58,23 +58,26 @@ HeroDots::HeroDots(int playerId, const std::vector<int>& cards) : _playerId(play
 
 void HeroDots::loadTogether(const std::vector<int>& cards) {
   _together = true;
-  std::string ids;
+  std::string ids;  // as rows of a values list: "(1),(5)"
   for (int card : cards) {
     if (_heroes.count(card)) continue;
     _heroes[card];
-    ids += textf("%s%i", ids.empty() ? "" : ",", card);
+    ids += textf("%s(%i)", ids.empty() ? "" : ",", card);
   }
   if (ids.empty()) return;
-  // A card's first row (by id) is its row, and a slot's first piece its
-  // piece: only those are read, looked up on the index.
-  const std::string mine = textf("playerid=%i and cardid in (%s)", _playerId, ids.c_str());
+  // A card's first row (by id) is its row, and a slot's first piece (of the
+  // four slots) its piece: only those are read, each found by one step on
+  // its index however many copies of the card the player holds.
   for (Row& row : DataBaseHelper::getTableDataInfo(
-           GameSchema::kCards, textf("id in (select min(id) from %s where %s group by cardid)", GameSchema::kCards,
-                                     mine.c_str())))
+           GameSchema::kCards,
+           textf("id in (select (select min(id) from %s where playerid=%i and cardid=c.column1) from (values %s) c)",
+                 GameSchema::kCards, _playerId, ids.c_str())))
     _heroes[cellInt(row, rules::sql::kCardCardid)].row = std::move(row);
   for (Row& row : DataBaseHelper::getTableDataInfo(
-           GameSchema::kEquipment, textf("id in (select min(id) from %s where %s group by cardid,type)",
-                                         GameSchema::kEquipment, mine.c_str())))
+           GameSchema::kEquipment,
+           textf("id in (select (select min(id) from %s where playerid=%i and cardid=c.column1 and type=s.column1) "
+                 "from (values %s) c, (values (1),(2),(3),(4)) s)",
+                 GameSchema::kEquipment, _playerId, ids.c_str())))
     _heroes[cellInt(row, kEquipmentCard)].equipment.push_back(std::move(row));
   // The levels of what those heroes wear, each table in one pass.
   for (const bool fortune : {false, true}) {

@@ -55,6 +55,26 @@ TEST_F(FormationRulesTest, TheStripTakesHeroesInPositionOrderAndSlotsByLevel) {
   }
 }
 
+// A copy of a card (a later row of the same hero) does not change its head:
+// the card's first row gives the grade and the stars.
+TEST_F(FormationRulesTest, AHeadShowsTheFirstRowOfItsCard) {
+  player().card(2).card(17).field(2, 1).field(17, 2);
+  DataBaseHelper::executeStatement("update TBbbB set pinjie=6, starlevel=3 where playerid=" + std::to_string(playerId) +
+                                   " and cardid=17");
+  for (int copy = 0; copy < 2; ++copy)
+    DataBaseHelper::executeStatement(
+        "insert into TBbbB(playerid,cardid,level,pinjie,starlevel,osts) values(" + std::to_string(playerId) +
+        ",17,1,9,5,1)");
+  const std::vector<GameDataHelper::HeroHead> heads = GameDataHelper::getLineupHeads(1, playerId);
+  ASSERT_EQ(heads.size(), 9u);
+  EXPECT_EQ(heads[1].cardId, 17);
+  EXPECT_EQ(heads[1].grade, 6);
+  EXPECT_EQ(heads[1].stars, 3);
+  EXPECT_EQ(heads[0].cardId, 2);
+  EXPECT_EQ(heads[2].cardId, 0) << "an empty position";
+  EXPECT_EQ(heads[2].grade, 0);
+}
+
 // A second store that the save refuses takes the first back with it, and
 // the move reports no change, so the strip shows what is stored.
 TEST_F(FormationRulesTest, AMoveTheSaveRefusesReportsNoChangeAndMovesNobody) {
