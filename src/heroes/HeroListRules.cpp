@@ -107,14 +107,22 @@ bool HeroList::inLineup(int cardId) const {
 
 HeroListShape getHeroListShape(int mode, int zhenrong, int playerId) {
   HeroListShape shape;
-  // One pass over the power index, no row of the table read.
-  std::string sums;
-  for (HeroSection section : {HeroSection::Owned, HeroSection::Fallen, HeroSection::Missing})
-    sums += (sums.empty() ? "sum(" : ",sum(") + sectionCondition(mode, zhenrong, section) + ")";
+  // One pass over the power index, no row of the table read: all heroes and
+  // the owned ones (the rest are missing), then the owned ones the mode
+  // shows and the fallen ones.
+  const bool browse = mode == kBrowseHeroes;
+  std::string sums = "count(*),sum(osts=1)";
+  if (!browse)
+    sums += ",sum(" + sectionCondition(mode, zhenrong, HeroSection::Owned) + "),sum(" +
+            sectionCondition(mode, zhenrong, HeroSection::Fallen) + ")";
   const std::vector<std::vector<int64_t>> counts =
       DataBaseHelper::getTableColumnsNumbers(GameSchema::kCards, sums, textf("playerid=%i", playerId));
-  if (!counts.empty())
-    for (size_t s = 0; s < shape.counts.size(); ++s) shape.counts[s] = static_cast<int>(counts.front()[s]);
+  if (!counts.empty()) {
+    const std::vector<int64_t>& c = counts.front();
+    shape.counts[static_cast<size_t>(HeroSection::Missing)] = static_cast<int>(c[0] - c[1]);
+    shape.counts[static_cast<size_t>(HeroSection::Owned)] = static_cast<int>(browse ? c[1] : c[2]);
+    shape.counts[static_cast<size_t>(HeroSection::Fallen)] = browse ? 0 : static_cast<int>(c[3]);
+  }
   // Browsing marks the line-up: at each position the first owned hero there.
   const char* position = col::lineupColumnName(zhenrong);
   if (mode != kBrowseHeroes || !position) return shape;

@@ -1,6 +1,11 @@
 // The hero list by taps: sections, recruiting, filling the line-up, the
 // preview and scrolling.
+#include <algorithm>
+
 #include "engine/platform/NotificationCenter.h"
+#include "engine/scene/Label.h"
+#include "src/core/TextFormat.h"
+#include "src/ui/GameDisplay.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
 #include "src/heroes/AllXiaKeScene.h"
@@ -156,6 +161,45 @@ TEST_F(AllXiaKeSceneTest, EveryCardKeepsItsTextsWholeInsideItsFrameAndClearOfIts
     }
   }
   EXPECT_GT(checked, 20) << "owned and missing cards were on show";
+}
+
+// A long list reads its heroes as a finger drags their cards into view:
+// every card built, top to bottom and left to right, shows the hero the
+// whole list holds at its place.
+TEST_F(AllXiaKeSceneTest, CardsDraggedIntoViewShowTheHeroesOfTheirPlaces) {
+  exec(core::textf("update TBbbB set osts=1, level=1 + cardid %% 80, zhanli=100000 - cardid * 100 where playerid=%i",
+                   playerId));
+  for (int card : {7, 30, 30})  // copies at their card's power
+    exec(core::textf("insert into TBbbB(playerid,cardid,level,starlevel,pinjie,zhanli,osts) "
+                     "values(%i,%i,90,1,0,%i,1)", playerId, card, 100000 - card * 100));
+  const GameDataHelper::HeroList whole = GameDataHelper::getHeroList(GameDataHelper::kBrowseHeroes, 1, playerId);
+  ASSERT_GT(whole.owned.size(), 50u);
+  open([] { go::allXiaKeScene(1, 0); });
+  const size_t atOpen = host->findAll("xiakehead").size();
+  for (int drag = 0; drag < 5; ++drag) {
+    host->drag({320, 300}, {320, 800}, 10);
+    host->step();
+  }
+  std::vector<eng::Node*> cards = host->findAll("xiakehead");
+  std::sort(cards.begin(), cards.end(), [](const eng::Node* a, const eng::Node* b) {
+    const eng::Vec2 p = eng::headless::HeadlessHost::worldCentre(a), q = eng::headless::HeadlessHost::worldCentre(b);
+    return p.y != q.y ? p.y > q.y : p.x < q.x;
+  });
+  ASSERT_GT(cards.size(), atOpen + 16) << "the drags brought later runs of heroes into view";
+  ASSERT_LE(cards.size(), whole.owned.size());
+  const auto text = [](eng::Node* card, const char* name) {
+    auto* label = dynamic_cast<eng::Label*>(card->getChildByName(name));
+    return label ? label->getString() : std::string("(none)");
+  };
+  for (size_t i = 0; i < cards.size(); ++i) {
+    SCOPED_TRACE(i);
+    const GameDataHelper::HeroListRow& hero = whole.owned[i];
+    EXPECT_EQ(cards[i]->getTag(), hero.cardId);
+    EXPECT_EQ(text(cards[i], "level"), core::textf("%i", hero.level));
+    EXPECT_EQ(text(cards[i], "xiakerowname"), hero.name);
+    EXPECT_EQ(text(cards[i], "xiakerowpower"), GameDataHelper::getWanFormatedNumberString(hero.zhanli));
+    EXPECT_EQ(text(cards[i], "xiakerowaptitude"), core::textf("资质：%i", hero.colourId));
+  }
 }
 
 // A hero's in-line-up mark follows its card id, whatever the id.

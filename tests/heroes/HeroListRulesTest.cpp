@@ -1,5 +1,7 @@
 // The hero list's sections, recruiting and line-up membership.
 #include "src/heroes/HeroListRules.h"
+#include "src/core/DataBaseHelper.h"
+#include "src/core/TextFormat.h"
 #include "src/rules/GameDataHelper.h"
 #include "tests/heroes/HeroFixture.h"
 
@@ -40,6 +42,66 @@ TEST_F(HeroListRulesTest, SectionsFollowTheModeAndTheLineup) {
   EXPECT_EQ(ids(chess.owned), (std::vector<int>{2, 1}));
   EXPECT_EQ(ids(chess.fallen), (std::vector<int>{3}));
   EXPECT_TRUE(getHeroList(kBrowseHeroes, 4, playerId).fallen.empty());
+}
+
+// Equal power: the lower card id first, and of two rows of one card (a copy)
+// the earlier row.
+TEST_F(HeroListRulesTest, EqualPowerGoesByCardThenRow) {
+  player().card(4);
+  setCard("zhanli", 700, 4);
+  for (const auto& [card, power] : std::vector<std::pair<int, int>>{{3, 700}, {1, 900}}) {
+    ASSERT_TRUE(DataBaseHelper::executeStatement(core::textf(
+        "insert into TBbbB(playerid,cardid,level,starlevel,pinjie,zhanli,osts) values(%i,%i,1,1,0,%i,1)", playerId,
+        card, power)));
+  }
+  const HeroList list = getHeroList(kBrowseHeroes, 1, playerId);
+  EXPECT_EQ(ids(list.owned), (std::vector<int>{1, 2, 3, 3, 4, 1}));
+  ASSERT_EQ(list.owned.size(), 6u);
+  EXPECT_LT(list.owned[2].id, list.owned[3].id) << "the card's own row before its copy";
+  EXPECT_EQ(list.owned[5].zhanli, 500);
+}
+
+// What a screen counts before reading and the runs it reads make up the
+// whole list, in every mode and line-up.
+TEST_F(HeroListRulesTest, CountsAndRunsMakeUpTheWholeList) {
+  player().card(4).card(5).field(2, 1).field(3, 4, 4).field(4, 2, 4);
+  setCard("qijudead", 1, 5);
+  setCard("qijudead", 1, 1);
+  setCard("zhanli", 900, 5);  // a tie with card 2
+  setCard("zhanli", 600, 4);
+  struct Case {
+    int mode, lineup;
+  };
+  const Case cases[] = {{kBrowseHeroes, 1}, {kBrowseHeroes, 4}, {kFillLineup, 1}, {kFillLineup, 4},
+                        {kReplaceInLineup, 4}, {kReplaceInLineup, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(core::textf("mode %i line-up %i", c.mode, c.lineup));
+    const HeroList whole = getHeroList(c.mode, c.lineup, playerId);
+    const HeroListShape shape = getHeroListShape(c.mode, c.lineup, playerId);
+    EXPECT_EQ(shape.lineupIds, whole.lineupIds);
+    const std::vector<HeroListRow>* sections[] = {&whole.owned, &whole.fallen, &whole.missing};
+    for (HeroSection section : {HeroSection::Owned, HeroSection::Fallen, HeroSection::Missing}) {
+      const std::vector<HeroListRow>& rows = *sections[static_cast<int>(section)];
+      EXPECT_EQ(shape.counts[static_cast<size_t>(section)], static_cast<int>(rows.size()));
+      std::vector<HeroListRow> runs;
+      for (int from = 0; from < static_cast<int>(rows.size()) + 2; from += 2)
+        for (HeroListRow& r : getHeroListRows(c.mode, c.lineup, section, from, 2, playerId))
+          runs.push_back(std::move(r));
+      ASSERT_EQ(runs.size(), rows.size());
+      for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(runs[i].id, rows[i].id) << i;
+        EXPECT_EQ(runs[i].level, rows[i].level) << i;
+        EXPECT_EQ(runs[i].name, rows[i].name) << i;
+        EXPECT_EQ(runs[i].recruitNeed, rows[i].recruitNeed) << i;
+        EXPECT_TRUE(runs[i].read) << i;
+      }
+    }
+  }
+  EXPECT_EQ(ids(getHeroList(kBrowseHeroes, 1, playerId).owned), (std::vector<int>{2, 5, 3, 4, 1}));
+  const HeroList chess = getHeroList(kFillLineup, 4, playerId);
+  EXPECT_EQ(ids(chess.owned), (std::vector<int>{2})) << "3 and 4 stand in the chess line-up";
+  EXPECT_EQ(ids(chess.fallen), (std::vector<int>{5, 1}));
+  EXPECT_EQ(getHeroListShape(kBrowseHeroes, 4, playerId).lineupIds[3], 3);
 }
 
 TEST_F(HeroListRulesTest, RecruitingNeedsTheFragmentsAndSpendsNone) {
