@@ -214,6 +214,40 @@ TEST_F(XiaKeDetailSceneTest, ARefusedPillPurchaseOrGradeIsToldEachTimeAndTheButt
                                      [&] { return static_cast<long long>(cardCol("pinjie")); });
 }
 
+// A star, a skill step or a line-up move whose save is refused says so
+// every time, changes nothing, and the same button acts once the save works.
+TEST_F(XiaKeDetailSceneTest, ARefusedStarSkillOrLineUpMoveIsToldEachTimeAndTheButtonStaysLive) {
+  player().card(kHero, 2);
+  setPlayerLevel(40);
+  player().cardLevel(kHero, 30);
+  setStock(2, 10000000);
+  setCard("suipian", 20);
+  openHero();
+  constexpr int kAny = eng::Node::INVALID_TAG;
+  const struct Case {
+    int tab;
+    const char* button;
+    int tag;
+    std::size_t point;
+    const char* line;
+    const char* stored;
+  } cases[] = {
+      {3, "shengxingbutton", kAny, 0, "升星未能保存，请再试一次", "starlevel"},
+      {4, "skilllevelupbutton", 2, 3, "升级未能保存，请再试一次", "star2level"},
+      {1, "shangzhenbutton", kAny, 1, "上阵未能保存，请再试一次", "companyno1"},
+      {1, "xiazhenbutton", kAny, 2, "下阵未能保存，请再试一次", "companyno1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    host->stepSeconds(2);
+    tapTab(c.tab);
+    ASSERT_NE(host->find(c.button, c.tag), nullptr);
+    support::expectToldEachTimeAndLive(
+        *host, [&] { host->tapPoint(support::pointsOn(host->find(c.button, c.tag))[c.point]); }, c.line, c.button,
+        [&] { return static_cast<long long>(cardCol(c.stored)); });
+  }
+}
+
 TEST_F(XiaKeDetailSceneTest, ShortSilverToastsAndLeadsToTheShopTwoSecondsLater) {
   player().card(kHero, 1);
   setPlayerLevel(20);

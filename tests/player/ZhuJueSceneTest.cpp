@@ -11,7 +11,9 @@
 #include "src/ui/RedDots.h"
 #include "src/ui/Toast.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/SaveKills.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -155,6 +157,39 @@ TEST_F(ZhuJueSceneTest, AChargingConfirmTappedTwiceInOneFrameActsOnce) {
     host->step();
     EXPECT_EQ(held().column(c.column), c.columnAfter);
     EXPECT_EQ(yuanbao(), c.yuanbaoAfter);
+  }
+}
+
+// A skill step, a point purchase or a rebirth whose save is refused says so
+// every time, changes nothing and keeps its button (the dialog stays open),
+// and the same button acts once the save works.
+TEST_F(ZhuJueSceneTest, ARefusedSkillPurchaseOrRebirthIsToldEachTimeAndTheButtonStaysLive) {
+  struct Case {
+    const char* opener;  // nullptr: the button is on the screen
+    const char* button;
+    int tag;
+    std::size_t point;
+    const char* line;
+    const char* column;
+  } cases[] = {
+      {nullptr, "skilllevelupbutton", 2, 0, "升级未能保存，请再试一次", "skill2level"},
+      {nullptr, "skillleveluptenbutton", 3, 3, "升级未能保存，请再试一次", "skill3level"},
+      {"addskillpointbutton", "buyjinengdianbutton", eng::Node::INVALID_TAG, 1, "购买未能保存，请再试一次", "skillpoint"},
+      {"addskillpointbutton", "yijianbuyjinengdianbutton", eng::Node::INVALID_TAG, 2, "购买未能保存，请再试一次",
+       "skillpoint"},
+      {"zhuanshengbutton", "zhuanshengyesbutton", eng::Node::INVALID_TAG, 4, "转生未能保存，请再试一次", "zhuansheng"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    player().set("skillpoint", "1000").set("zhuansheng", "0").set("level", "200");
+    player().grant(ResourceKind::Yuanbao, 1000 - yuanbao());
+    setPurchases(0, 4);
+    open([] { go::zhuJueScene(); });
+    if (c.opener) tap(c.opener);
+    ASSERT_NE(host->find(c.button, c.tag), nullptr);
+    support::expectToldEachTimeAndLive(
+        *host, [&] { host->tapPoint(support::pointsOn(host->find(c.button, c.tag))[c.point]); }, c.line, c.button,
+        [&] { return static_cast<long long>(held().column(c.column)); });
   }
 }
 

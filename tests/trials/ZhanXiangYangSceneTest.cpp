@@ -12,6 +12,7 @@
 #include "src/core/Navigation.h"
 #include "src/rules/GameGlobals.h"
 #include "src/trials/CityDefenceRules.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Touches.h"
 
 namespace {
@@ -88,6 +89,22 @@ TEST_F(ZhanXiangYangSceneTest, EveryPointOfTheStartStartsOnceAndAPressSlidOffDoe
     EXPECT_EQ(counter(playerId, kCityDefenceTries), acts ? 2 : 1);
     EXPECT_EQ(screen<BattleLayer>() != nullptr, acts);
   }
+}
+
+// A start whose save is refused says so every time, spends no try and
+// starts no waves, and the same button starts them once the save works.
+TEST_F(ZhanXiangYangSceneTest, ARefusedStartIsToldEachTimeAndTheButtonStaysLive) {
+  setCounter(playerId, kCityDefenceTries, 1, 3);
+  openDefence();
+  std::size_t point = 0;  // a different corner each time
+  support::expectToldEachTimeAndLive(
+      *host,
+      [&] {
+        EXPECT_EQ(screen<BattleLayer>(), nullptr) << "no waves after a refused start";
+        host->tapPoint(support::pointsOn(host->find("tiaozhanbutton"))[point++]);
+      },
+      "挑战未能保存，请再试一次", "tiaozhanbutton", [&] { return static_cast<long long>(counter(playerId, kCityDefenceTries)); });
+  EXPECT_NE(screen<BattleLayer>(), nullptr);
 }
 
 TEST_F(ZhanXiangYangSceneTest, AReachedStepIsClaimedAndClosingRebuildsTheScreen) {
