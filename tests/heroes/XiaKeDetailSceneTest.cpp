@@ -215,7 +215,8 @@ TEST_F(XiaKeDetailSceneTest, ARefusedPillPurchaseOrGradeIsToldEachTimeAndTheButt
 }
 
 // A star, a skill step or a line-up move whose save is refused says so
-// every time, changes nothing, and the same button acts once the save works.
+// every time (or lets the storage notice say it), changes nothing, and the
+// same button acts once the save works.
 TEST_F(XiaKeDetailSceneTest, ARefusedStarSkillOrLineUpMoveIsToldEachTimeAndTheButtonStaysLive) {
   player().card(kHero, 2);
   setPlayerLevel(40);
@@ -242,9 +243,10 @@ TEST_F(XiaKeDetailSceneTest, ARefusedStarSkillOrLineUpMoveIsToldEachTimeAndTheBu
     host->stepSeconds(2);
     tapTab(c.tab);
     ASSERT_NE(host->find(c.button, c.tag), nullptr);
-    support::expectToldEachTimeAndLive(
-        *host, [&] { host->tapPoint(support::pointsOn(host->find(c.button, c.tag))[c.point]); }, c.line, c.button,
-        [&] { return static_cast<long long>(cardCol(c.stored)); });
+    const auto press = [&] { host->tapPoint(support::pointsOn(host->find(c.button, c.tag))[c.point]); };
+    const auto stored = [&] { return static_cast<long long>(cardCol(c.stored)); };
+    support::expectTheStorageNoticeNotCovered(*host, press, stored);
+    support::expectToldEachTimeAndLive(*host, press, c.line, c.button, stored);
   }
 }
 

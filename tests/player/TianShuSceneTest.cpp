@@ -60,16 +60,18 @@ TEST_F(TianShuSceneTest, AtTheTopTheButtonRefusesWithItsMessageAndTheDotIsOff) {
   EXPECT_EQ(held().stock(ResourceKind::BookPieces), 5000);
 }
 
-// A training whose save is refused says so every time, takes nothing, and
-// the same button trains once the save works.
+// A training whose save is refused says so every time (or lets the storage
+// notice say it), takes nothing, and the same button trains once the save
+// works.
 TEST_F(TianShuSceneTest, ARefusedTrainingIsToldEachTimeAndTheButtonStaysLive) {
   rich();
   const int cost = GameDataHelper::getMeridianFigures(playerId).pieceCost;
   open([] { go::tianShuScene(); });
   std::size_t point = 0;  // a different corner each time
-  support::expectToldEachTimeAndLive(
-      *host, [&] { host->tapPoint(support::pointsOn(host->find("xiulianbutton"))[point++]); },
-      "修炼未能保存，请再试一次", "xiulianbutton", [&] { return static_cast<long long>(level()); });
+  const auto press = [&] { host->tapPoint(support::pointsOn(host->find("xiulianbutton"))[point++]); };
+  const auto stored = [&] { return static_cast<long long>(level()); };
+  support::expectTheStorageNoticeNotCovered(*host, press, stored);
+  support::expectToldEachTimeAndLive(*host, press, "修炼未能保存，请再试一次", "xiulianbutton", stored);
   EXPECT_EQ(held().stock(ResourceKind::BookPieces), 5000 - cost)
       << "only the training that was saved took its pieces";
 }

@@ -161,8 +161,9 @@ TEST_F(ZhuJueSceneTest, AChargingConfirmTappedTwiceInOneFrameActsOnce) {
 }
 
 // A skill step, a point purchase or a rebirth whose save is refused says so
-// every time, changes nothing and keeps its button (the dialog stays open),
-// and the same button acts once the save works.
+// every time (or lets the storage notice say it), changes nothing and keeps
+// its button (the dialog stays open), and the same button acts once the save
+// works.
 TEST_F(ZhuJueSceneTest, ARefusedSkillPurchaseOrRebirthIsToldEachTimeAndTheButtonStaysLive) {
   struct Case {
     const char* opener;  // nullptr: the button is on the screen
@@ -187,9 +188,10 @@ TEST_F(ZhuJueSceneTest, ARefusedSkillPurchaseOrRebirthIsToldEachTimeAndTheButton
     open([] { go::zhuJueScene(); });
     if (c.opener) tap(c.opener);
     ASSERT_NE(host->find(c.button, c.tag), nullptr);
-    support::expectToldEachTimeAndLive(
-        *host, [&] { host->tapPoint(support::pointsOn(host->find(c.button, c.tag))[c.point]); }, c.line, c.button,
-        [&] { return static_cast<long long>(held().column(c.column)); });
+    const auto press = [&] { host->tapPoint(support::pointsOn(host->find(c.button, c.tag))[c.point]); };
+    const auto stored = [&] { return static_cast<long long>(held().column(c.column)); };
+    support::expectTheStorageNoticeNotCovered(*host, press, stored);
+    support::expectToldEachTimeAndLive(*host, press, c.line, c.button, stored);
   }
 }
 

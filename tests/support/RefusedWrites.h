@@ -12,6 +12,7 @@
 #include "host/headless/HeadlessHost.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameSchema.h"
+#include "src/core/StorageNotice.h"
 #include "src/core/TextFormat.h"
 
 namespace support {
@@ -61,6 +62,25 @@ inline void expectToldEachTimeAndLive(eng::headless::HeadlessHost& host, const s
   const auto* toast = dynamic_cast<const eng::Label*>(host.find("toasttext"));
   EXPECT_NE(stored(), before) << "the same press works once the save does; the screen says \""
                               << (toast ? toast->getString() : "") << "\"";
+}
+
+// With the save itself unwritable (the storage, not one table, refuses),
+// `press` leaves `stored` as it was and the storage notice is what the
+// player reads: the screen's own line for a refused save does not cover it.
+inline void expectTheStorageNoticeNotCovered(eng::headless::HeadlessHost& host, const std::function<void()>& press,
+                                             const std::function<long long()>& stored) {
+  StorageNotice::install();
+  const long long before = stored();
+  EXPECT_TRUE(DataBaseHelper::executeStatement("pragma query_only=1"));
+  host.stepSeconds(2);  // the last toast is gone
+  press();
+  host.step();
+  const auto* toast = dynamic_cast<const eng::Label*>(host.find("toasttext"));
+  EXPECT_EQ(toast ? toast->getString() : "", StorageNotice::kText);
+  EXPECT_EQ(stored(), before);
+  EXPECT_TRUE(DataBaseHelper::executeStatement("pragma query_only=0"));
+  StorageNotice::uninstall();
+  host.stepSeconds(2);
 }
 
 }  // namespace support

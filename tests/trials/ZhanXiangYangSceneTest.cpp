@@ -91,19 +91,20 @@ TEST_F(ZhanXiangYangSceneTest, EveryPointOfTheStartStartsOnceAndAPressSlidOffDoe
   }
 }
 
-// A start whose save is refused says so every time, spends no try and
-// starts no waves, and the same button starts them once the save works.
+// A start whose save is refused says so every time (or lets the storage
+// notice say it), spends no try and starts no waves, and the same button
+// starts them once the save works.
 TEST_F(ZhanXiangYangSceneTest, ARefusedStartIsToldEachTimeAndTheButtonStaysLive) {
   setCounter(playerId, kCityDefenceTries, 1, 3);
   openDefence();
   std::size_t point = 0;  // a different corner each time
-  support::expectToldEachTimeAndLive(
-      *host,
-      [&] {
-        EXPECT_EQ(screen<BattleLayer>(), nullptr) << "no waves after a refused start";
-        host->tapPoint(support::pointsOn(host->find("tiaozhanbutton"))[point++]);
-      },
-      "挑战未能保存，请再试一次", "tiaozhanbutton", [&] { return static_cast<long long>(counter(playerId, kCityDefenceTries)); });
+  const auto press = [&] {
+    EXPECT_EQ(screen<BattleLayer>(), nullptr) << "no waves after a refused start";
+    host->tapPoint(support::pointsOn(host->find("tiaozhanbutton"))[point++]);
+  };
+  const auto stored = [&] { return static_cast<long long>(counter(playerId, kCityDefenceTries)); };
+  support::expectTheStorageNoticeNotCovered(*host, press, stored);
+  support::expectToldEachTimeAndLive(*host, press, "挑战未能保存，请再试一次", "tiaozhanbutton", stored);
   EXPECT_NE(screen<BattleLayer>(), nullptr);
 }
 

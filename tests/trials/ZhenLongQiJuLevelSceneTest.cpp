@@ -94,8 +94,9 @@ TEST_F(ZhenLongQiJuLevelSceneTest, EveryPointOfAFloorClearsItOnceAndAPressSlidOf
   }
 }
 
-// An instant clear or a restart whose save is refused says so every time,
-// pays or wipes nothing, and the same button acts once the save works.
+// An instant clear or a restart whose save is refused says so every time
+// (or lets the storage notice say it), pays or wipes nothing, and the same
+// button acts once the save works.
 TEST_F(ZhenLongQiJuLevelSceneTest, ARefusedClearOrRestartIsToldEachTimeAndTheButtonStaysLive) {
   const struct Case {
     const char* opener;  // nullptr: the button is on the screen
@@ -116,9 +117,10 @@ TEST_F(ZhenLongQiJuLevelSceneTest, ARefusedClearOrRestartIsToldEachTimeAndTheBut
     if (c.opener) tap(c.opener);
     const int silver = held(ResourceKind::Silver);
     std::size_t point = 0;  // a different corner each time
-    support::expectToldEachTimeAndLive(
-        *host, [&] { host->tapPoint(support::pointsOn(host->find(c.button, c.tag))[point++]); }, c.line, c.button,
-        [&] { return static_cast<long long>(recordCount(LevelType::ChessFloor)); });
+    const auto press = [&] { host->tapPoint(support::pointsOn(host->find(c.button, c.tag))[point++]); };
+    const auto stored = [&] { return static_cast<long long>(recordCount(LevelType::ChessFloor)); };
+    support::expectTheStorageNoticeNotCovered(*host, press, stored);
+    support::expectToldEachTimeAndLive(*host, press, c.line, c.button, stored);
     EXPECT_EQ(held(ResourceKind::Silver) > silver, c.opener == nullptr) << "paid only by the clear that was saved";
   }
 }
