@@ -183,6 +183,19 @@ TEST_F(ZhanXiangYangSceneTest, AStepAtTheCapShowsWhatWasStoredAndARefusedOneIsTo
   EXPECT_EQ(host->find("zuigaocenglingqu", 10), nullptr) << "claimed all the same";
 }
 
+// On a save that cannot be written the storage notice tells a step claim
+// refused, and the dialog's own line does not cover it.
+TEST_F(ZhanXiangYangSceneTest, AStepOnAnUnwritableSaveLeavesTheStorageNoticeUncovered) {
+  player().set("xiangyangbest", "23");
+  task(TaskType::BestDefenceWave, 23, 0);
+  openDefence();
+  tap("bocijianglibutton");
+  support::expectTheStorageNoticeNotCovered(
+      *host, [&] { host->tapPoint(support::pointsOn(host->find("zuigaocenglingqu", 10))[2]); },
+      [this] { return static_cast<long long>(held(ResourceKind::Yuanbao)); });
+  EXPECT_NE(host->find("zuigaocenglingqu", 10), nullptr) << "still there for another try";
+}
+
 TEST_F(ZhanXiangYangSceneTest, TheSweepIsRefusedBelowItsVipAndOpensTheResultAbove) {
   player().set("xiangyangbest", "23");
   vip(3);

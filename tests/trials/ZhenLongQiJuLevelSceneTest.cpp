@@ -125,6 +125,18 @@ TEST_F(ZhenLongQiJuLevelSceneTest, ARefusedClearOrRestartIsToldEachTimeAndTheBut
   }
 }
 
+// A chest whose save is refused says so every time (or lets the storage
+// notice say it), stays unopened, and opens once the save works.
+TEST_F(ZhenLongQiJuLevelSceneTest, ARefusedChestIsToldEachTimeAndStaysForAnotherTry) {
+  records(LevelType::ChessFloor, 2);
+  openTower();
+  std::size_t point = 0;  // a different corner each time
+  const auto press = [&] { host->tapPoint(support::pointsOn(host->find("leveliconbaoxiang", 1))[point++]); };
+  const auto stored = [this] { return static_cast<long long>(recordCount(LevelType::ChessChest)); };
+  support::expectTheStorageNoticeNotCovered(*host, press, stored);
+  support::expectToldEachTimeAndLive(*host, press, "领取未能保存，请再试一次", "leveliconbaoxiang", stored);
+}
+
 TEST_F(ZhenLongQiJuLevelSceneTest, AChestsRewardFliesAsFourShares) {
   const struct {
     int roll;
