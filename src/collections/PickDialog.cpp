@@ -64,7 +64,7 @@ void PickDialog::raised(Raise outcome, const char* raisedText, const char* gaine
     case Raise::NoItem:
       return closeWithNotice();
     case Raise::NotSaved:
-      return alert(notSaved);
+      return alertNotSaved(notSaved);
   }
   _picked.clear();
   _raisedOnce = true;

@@ -63,7 +63,7 @@ void QiYuanListLayer::updateListContent() {
 
 void QiYuanListLayer::fill(int id) {
   if (GameDataHelper::setFortuneSlot(currentqycardid, currentqyqiyuanpos, id, playerId()) == GameDataHelper::SlotWrite::NotSaved)
-    return alert("奇缘未能保存，请再试一次");
+    return alertNotSaved("奇缘未能保存，请再试一次");
   closeWithNotice();
 }
 

@@ -103,7 +103,7 @@ void ShenQiMiJiListLayer::updateListContent() {
 
 void ShenQiMiJiListLayer::wear(int id) {
   if (GameDataHelper::wearItem(currentsqtype, currentsqpassdata, id, playerId()) == GameDataHelper::Wearing::NotSaved)
-    return alert("装备未能保存，请再试一次");
+    return alertNotSaved("装备未能保存，请再试一次");
   closeWithNotice();
 }
 
@@ -193,7 +193,7 @@ void ShenQiMiJiListLayer::synthesize() {
     case GameDataHelper::Synthesis::EmptyTable:
       return alert("合成表为空，无法合成");
     case GameDataHelper::Synthesis::NotSaved:
-      return alert("合成未能保存，请再试一次");
+      return alertNotSaved("合成未能保存，请再试一次");
   }
   _resultItemId = r.itemId;
   _resultLevel = r.level;

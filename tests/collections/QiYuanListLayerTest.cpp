@@ -9,7 +9,7 @@
 #include "battleflow/FlowScreenTest.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
-
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Touches.h"
 
 namespace {
@@ -82,6 +82,28 @@ TEST_F(QiYuanListLayerTest, EveryPointOfAnEquipButtonEquipsOnceAndAPressSlidOffD
     EXPECT_EQ(dialogGone(), acts);
     EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), acts ? 1u : 0u);
   }
+}
+
+// A slot or an upgrade whose save is refused says so every time (or lets
+// the storage notice say it), changes nothing and keeps the dialog, and the
+// same button acts once the save works.
+TEST_F(QiYuanListLayerTest, ARefusedSlotOrUpgradeIsToldEachTimeAndTheButtonStaysLive) {
+  const int a = owned(3, 1, 100, 1);
+  openDialog(1, 4);
+  const auto check = [&](const char* button, int tag, const char* line, const std::function<long long()>& stored) {
+    SCOPED_TRACE(button);
+    std::size_t point = 0;  // a different corner each time
+    const auto press = [&] { host->tapPoint(support::pointsOn(host->find(button, tag))[point++]); };
+    support::expectTheStorageNoticeNotCovered(*host, press, stored);
+    support::expectToldEachTimeAndLive(*host, press, line, button, stored);
+  };
+  check("listzhuangbeibutton", a, "奇缘未能保存，请再试一次",
+        [&] { return static_cast<long long>(heroColumn(playerId, kHero, "qiyuan4")); });
+  EXPECT_TRUE(dialogGone());
+  const int slotted = openUpgradePage(75000);
+  tap("sxyijiantianjiabutton");
+  check("sxshengxingbutton", eng::Node::INVALID_TAG, "升级未能保存，请再试一次",
+        [&] { return static_cast<long long>(cell(GameSchema::kQiYuan, slotted, "level")); });
 }
 
 TEST_F(QiYuanListLayerTest, AllFortunesWornShowTheHintAndCloseWithoutANotice) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "src/core/Navigation.h"
 #include "tests/draws/DrawTestSupport.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Touches.h"
 
 namespace {
@@ -87,6 +88,41 @@ TEST_F(QiYuanXunFangLayerTest, EveryPointOfTheSeekAndThePickUpActsAndAPickUpTapp
     picked += 10;
     EXPECT_EQ(bag(), 0);
     EXPECT_EQ(rows(GameSchema::kQiYuan, "1=1"), picked);
+  }
+}
+
+// A seek, a pick-up or a devour whose save is refused says so every time
+// (or lets the storage notice say it), moves nothing, and the same button
+// acts once the save works.
+TEST_F(QiYuanXunFangLayerTest, ARefusedSeekPickUpOrDevourIsToldEachTimeAndTheButtonStaysLive) {
+  setStock(playerId, ResourceKind::FortunePoints, 100000);
+  setStock(playerId, ResourceKind::Silver, 100000000);
+  openDialog();
+  std::vector<int> rolls;
+  for (int i = 0; i < 20; ++i) rolls.insert(rolls.end(), {100, 100, 0});
+  ScriptedRolls scripted(rolls);
+  const auto inBag = [this] { return static_cast<long long>(bag()); };
+  const auto kept = [this] { return static_cast<long long>(rows(GameSchema::kQiYuan, "1=1")); };
+  const struct Case {
+    const char* button;
+    int tag;
+    const char* line;
+    std::function<long long()> stored;
+  } cases[] = {
+      {"xiakeheadicon", 1, "寻访未能保存，请再试一次", inBag},
+      {"tunshibutton", eng::Node::INVALID_TAG, "吞噬未能保存，请再试一次", inBag},
+      {"shiqubutton", eng::Node::INVALID_TAG, "拾取未能保存，请再试一次", kept},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    fortune(GameSchema::kQiYuanTemp, playerId, 1, 1, 100, 1);  // something in the bag to move
+    // A different point each time, on the left: a head's right edge lies
+    // under the next head.
+    const std::size_t points[] = {0, 2, 4, 0};
+    std::size_t next = 0;
+    const auto press = [&] { host->tapPoint(support::pointsOn(host->find(c.button, c.tag))[points[next++ % 4]]); };
+    support::expectTheStorageNoticeNotCovered(*host, press, c.stored);
+    support::expectToldEachTimeAndLive(*host, press, c.line, c.button, c.stored);
   }
 }
 
