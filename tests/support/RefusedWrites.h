@@ -77,6 +77,7 @@ inline void expectTheStorageNoticeNotCovered(eng::headless::HeadlessHost& host, 
   host.step();
   const auto* toast = dynamic_cast<const eng::Label*>(host.find("toasttext"));
   EXPECT_EQ(toast ? toast->getString() : "", StorageNotice::kText);
+  EXPECT_EQ(host.findAll("toasttext").size(), 1u) << "nor beside it, on a screen's own toast";
   EXPECT_EQ(stored(), before);
   EXPECT_TRUE(DataBaseHelper::executeStatement("pragma query_only=0"));
   StorageNotice::uninstall();
