@@ -161,11 +161,8 @@ TEST_F(LevelMapSceneTest, ARefusedChestIsToldEachTimeAndStaysClaimable) {
   win(LevelType::MainLine, 7, 2);
   setLevel(LevelType::MainLine, 8, "stargot", 1);
   openMain(1);
-  std::size_t point = 0;  // a different corner each time
-  const auto press = [&] { host->tapPoint(support::pointsOn(host->find("baoxianglingqu", 1))[point++]); };
-  const auto stored = [this] { return static_cast<long long>(held().stock(ResourceKind::Silver)); };
-  support::expectTheStorageNoticeNotCovered(*host, press, stored);
-  support::expectToldEachTimeAndLive(*host, press, "领取未能保存，请再试一次", "baoxianglingqu", stored);
+  support::expectRefusedButtonTold(*host, "baoxianglingqu", 1, "领取未能保存，请再试一次",
+                                   [this] { return static_cast<long long>(held().stock(ResourceKind::Silver)); });
   EXPECT_TRUE(host->find("baoxiangyilingqu", 1));
 }
 

@@ -90,20 +90,13 @@ TEST_F(QiYuanListLayerTest, EveryPointOfAnEquipButtonEquipsOnceAndAPressSlidOffD
 TEST_F(QiYuanListLayerTest, ARefusedSlotOrUpgradeIsToldEachTimeAndTheButtonStaysLive) {
   const int a = owned(3, 1, 100, 1);
   openDialog(1, 4);
-  const auto check = [&](const char* button, int tag, const char* line, const std::function<long long()>& stored) {
-    SCOPED_TRACE(button);
-    std::size_t point = 0;  // a different corner each time
-    const auto press = [&] { host->tapPoint(support::pointsOn(host->find(button, tag))[point++]); };
-    support::expectTheStorageNoticeNotCovered(*host, press, stored);
-    support::expectToldEachTimeAndLive(*host, press, line, button, stored);
-  };
-  check("listzhuangbeibutton", a, "奇缘未能保存，请再试一次",
-        [&] { return static_cast<long long>(heroColumn(playerId, kHero, "qiyuan4")); });
+  support::expectRefusedButtonTold(*host, "listzhuangbeibutton", a, "奇缘未能保存，请再试一次",
+                                   [&] { return static_cast<long long>(heroColumn(playerId, kHero, "qiyuan4")); });
   EXPECT_TRUE(dialogGone());
   const int slotted = openUpgradePage(75000);
   tap("sxyijiantianjiabutton");
-  check("sxshengxingbutton", eng::Node::INVALID_TAG, "升级未能保存，请再试一次",
-        [&] { return static_cast<long long>(cell(GameSchema::kQiYuan, slotted, "level")); });
+  support::expectRefusedButtonTold(*host, "sxshengxingbutton", eng::Node::INVALID_TAG, "升级未能保存，请再试一次",
+                                   [&] { return static_cast<long long>(cell(GameSchema::kQiYuan, slotted, "level")); });
 }
 
 TEST_F(QiYuanListLayerTest, AllFortunesWornShowTheHintAndCloseWithoutANotice) {

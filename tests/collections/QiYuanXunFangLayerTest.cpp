@@ -26,15 +26,25 @@ class QiYuanXunFangLayerTest : public flowtest::FlowScreenTest {
     return screen<QiYuanXunFangLayer>();
   }
   int bag() { return rows(GameSchema::kQiYuanTemp, "1=1"); }
+  // The dialog with points and silver for many seeks.
+  void openWithPlenty() {
+    setStock(playerId, ResourceKind::FortunePoints, 100000);
+    setStock(playerId, ResourceKind::Silver, 100000000);
+    openDialog();
+  }
+  // The rolls of that many seeks, each finding a fortune at the first head.
+  static std::vector<int> firstHeadRolls(int seeks) {
+    std::vector<int> rolls;
+    for (int i = 0; i < seeks; ++i) rolls.insert(rolls.end(), {100, 100, 0});
+    return rolls;
+  }
   // Opens the dialog with points and silver for ten seeks and makes them,
   // each finding a fortune at the first head.
   void seekTenTimes() {
     setStock(playerId, ResourceKind::FortunePoints, 1000);
     setStock(playerId, ResourceKind::Silver, 10000000);
     openDialog();
-    std::vector<int> rolls;
-    for (int i = 0; i < 10; ++i) rolls.insert(rolls.end(), {100, 100, 0});
-    ScriptedRolls scripted(rolls);
+    ScriptedRolls scripted(firstHeadRolls(10));
     tap("shicibutton");
   }
 };
@@ -70,12 +80,8 @@ TEST_F(QiYuanXunFangLayerTest, ATenFoldSeekThenAPickUpMovesTheBagIntoTheFortunes
 // the pick-up empties the bag; two touches on the pick-up in one frame move
 // each fortune once.
 TEST_F(QiYuanXunFangLayerTest, EveryPointOfTheSeekAndThePickUpActsAndAPickUpTappedTwiceMovesOnce) {
-  setStock(playerId, ResourceKind::FortunePoints, 100000);
-  setStock(playerId, ResourceKind::Silver, 100000000);
-  openDialog();
-  std::vector<int> rolls;
-  for (int i = 0; i < 60; ++i) rolls.insert(rolls.end(), {100, 100, 0});
-  ScriptedRolls scripted(rolls);
+  openWithPlenty();
+  ScriptedRolls scripted(firstHeadRolls(60));
   const std::vector<eng::Vec2> seek = support::pointsOn(host->find("shicibutton"));
   int picked = 0;
   for (std::size_t i = 0; i < 6; ++i) {
@@ -95,12 +101,8 @@ TEST_F(QiYuanXunFangLayerTest, EveryPointOfTheSeekAndThePickUpActsAndAPickUpTapp
 // (or lets the storage notice say it), moves nothing, and the same button
 // acts once the save works.
 TEST_F(QiYuanXunFangLayerTest, ARefusedSeekPickUpOrDevourIsToldEachTimeAndTheButtonStaysLive) {
-  setStock(playerId, ResourceKind::FortunePoints, 100000);
-  setStock(playerId, ResourceKind::Silver, 100000000);
-  openDialog();
-  std::vector<int> rolls;
-  for (int i = 0; i < 20; ++i) rolls.insert(rolls.end(), {100, 100, 0});
-  ScriptedRolls scripted(rolls);
+  openWithPlenty();
+  ScriptedRolls scripted(firstHeadRolls(20));
   const auto inBag = [this] { return static_cast<long long>(bag()); };
   const auto kept = [this] { return static_cast<long long>(rows(GameSchema::kQiYuan, "1=1")); };
   const struct Case {

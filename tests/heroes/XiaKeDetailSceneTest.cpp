@@ -229,24 +229,20 @@ TEST_F(XiaKeDetailSceneTest, ARefusedStarSkillOrLineUpMoveIsToldEachTimeAndTheBu
     int tab;
     const char* button;
     int tag;
-    std::size_t point;
     const char* line;
     const char* stored;
   } cases[] = {
-      {3, "shengxingbutton", kAny, 0, "升星未能保存，请再试一次", "starlevel"},
-      {4, "skilllevelupbutton", 2, 3, "升级未能保存，请再试一次", "star2level"},
-      {1, "shangzhenbutton", kAny, 1, "上阵未能保存，请再试一次", "companyno1"},
-      {1, "xiazhenbutton", kAny, 2, "下阵未能保存，请再试一次", "companyno1"},
+      {3, "shengxingbutton", kAny, "升星未能保存，请再试一次", "starlevel"},
+      {4, "skilllevelupbutton", 2, "升级未能保存，请再试一次", "star2level"},
+      {1, "shangzhenbutton", kAny, "上阵未能保存，请再试一次", "companyno1"},
+      {1, "xiazhenbutton", kAny, "下阵未能保存，请再试一次", "companyno1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     host->stepSeconds(2);
     tapTab(c.tab);
-    ASSERT_NE(host->find(c.button, c.tag), nullptr);
-    const auto press = [&] { host->tapPoint(support::pointsOn(host->find(c.button, c.tag))[c.point]); };
-    const auto stored = [&] { return static_cast<long long>(cardCol(c.stored)); };
-    support::expectTheStorageNoticeNotCovered(*host, press, stored);
-    support::expectToldEachTimeAndLive(*host, press, c.line, c.button, stored);
+    support::expectRefusedButtonTold(*host, c.button, c.tag, c.line,
+                                     [&] { return static_cast<long long>(cardCol(c.stored)); });
   }
 }
 

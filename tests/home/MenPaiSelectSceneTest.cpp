@@ -84,11 +84,8 @@ TEST_F(MenPaiSelectSceneTest, AHeadSelectsItsSectAndTheStartButtonCommitsItOnce)
 TEST_F(MenPaiSelectSceneTest, ARefusedStartIsToldEachTimeAndTheButtonStaysLive) {
   shown();
   tap("headiconbutton", 2);
-  std::size_t point = 0;  // a different corner each time
-  const auto press = [&] { host->tapPoint(support::pointsOn(host->find("startbutton"))[point++]); };
-  const auto stored = [this] { return static_cast<long long>(held().column("menpaiselected")); };
-  support::expectTheStorageNoticeNotCovered(*host, press, stored);
-  support::expectToldEachTimeAndLive(*host, press, "门派未能保存，请再试一次", "startbutton", stored);
+  support::expectRefusedButtonTold(*host, "startbutton", eng::Node::INVALID_TAG, "门派未能保存，请再试一次",
+                                   [this] { return static_cast<long long>(held().column("menpaiselected")); });
   EXPECT_EQ(held().column("menpai"), 2);
 }
 

@@ -67,11 +67,8 @@ TEST_F(TianShuSceneTest, ARefusedTrainingIsToldEachTimeAndTheButtonStaysLive) {
   rich();
   const int cost = GameDataHelper::getMeridianFigures(playerId).pieceCost;
   open([] { go::tianShuScene(); });
-  std::size_t point = 0;  // a different corner each time
-  const auto press = [&] { host->tapPoint(support::pointsOn(host->find("xiulianbutton"))[point++]); };
-  const auto stored = [&] { return static_cast<long long>(level()); };
-  support::expectTheStorageNoticeNotCovered(*host, press, stored);
-  support::expectToldEachTimeAndLive(*host, press, "修炼未能保存，请再试一次", "xiulianbutton", stored);
+  support::expectRefusedButtonTold(*host, "xiulianbutton", eng::Node::INVALID_TAG, "修炼未能保存，请再试一次",
+                                   [&] { return static_cast<long long>(level()); });
   EXPECT_EQ(held().stock(ResourceKind::BookPieces), 5000 - cost)
       << "only the training that was saved took its pieces";
 }

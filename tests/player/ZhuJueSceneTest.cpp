@@ -31,6 +31,14 @@ class ZhuJueSceneTest : public support::GameTest {
     DataBaseHelper::updateCellDataByCondistionString("TEeeE", "todaycount", std::to_string(made), cond);
     DataBaseHelper::updateCellDataByCondistionString("TEeeE", "totalcount", std::to_string(allowance), cond);
   }
+  // A level-200 protagonist before any rebirth, with these skill points,
+  // 1000 yuanbao and four point purchases allowed today, on the screen.
+  void openReady(const char* points) {
+    player().set("skillpoint", points).set("zhuansheng", "0").set("level", "200");
+    player().grant(ResourceKind::Yuanbao, 1000 - yuanbao());
+    setPurchases(0, 4);
+    open([] { go::zhuJueScene(); });
+  }
   // The level button of a slot (buttons of all rows share their names).
   eng::Node* levelButton(const char* name, int slot) { return host->find(name, slot); }
 };
@@ -145,10 +153,7 @@ TEST_F(ZhuJueSceneTest, AChargingConfirmTappedTwiceInOneFrameActsOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.confirm);
-    player().set("skillpoint", "0").set("zhuansheng", "0").set("level", "200");
-    player().grant(ResourceKind::Yuanbao, 1000 - yuanbao());
-    setPurchases(0, 4);
-    open([] { go::zhuJueScene(); });
+    openReady("0");
     tap(c.opener);
     ASSERT_TRUE(has(c.confirm));
     const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find(c.confirm));
@@ -169,29 +174,22 @@ TEST_F(ZhuJueSceneTest, ARefusedSkillPurchaseOrRebirthIsToldEachTimeAndTheButton
     const char* opener;  // nullptr: the button is on the screen
     const char* button;
     int tag;
-    std::size_t point;
     const char* line;
     const char* column;
   } cases[] = {
-      {nullptr, "skilllevelupbutton", 2, 0, "升级未能保存，请再试一次", "skill2level"},
-      {nullptr, "skillleveluptenbutton", 3, 3, "升级未能保存，请再试一次", "skill3level"},
-      {"addskillpointbutton", "buyjinengdianbutton", eng::Node::INVALID_TAG, 1, "购买未能保存，请再试一次", "skillpoint"},
-      {"addskillpointbutton", "yijianbuyjinengdianbutton", eng::Node::INVALID_TAG, 2, "购买未能保存，请再试一次",
+      {nullptr, "skilllevelupbutton", 2, "升级未能保存，请再试一次", "skill2level"},
+      {nullptr, "skillleveluptenbutton", 3, "升级未能保存，请再试一次", "skill3level"},
+      {"addskillpointbutton", "buyjinengdianbutton", eng::Node::INVALID_TAG, "购买未能保存，请再试一次", "skillpoint"},
+      {"addskillpointbutton", "yijianbuyjinengdianbutton", eng::Node::INVALID_TAG, "购买未能保存，请再试一次",
        "skillpoint"},
-      {"zhuanshengbutton", "zhuanshengyesbutton", eng::Node::INVALID_TAG, 4, "转生未能保存，请再试一次", "zhuansheng"},
+      {"zhuanshengbutton", "zhuanshengyesbutton", eng::Node::INVALID_TAG, "转生未能保存，请再试一次", "zhuansheng"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    player().set("skillpoint", "1000").set("zhuansheng", "0").set("level", "200");
-    player().grant(ResourceKind::Yuanbao, 1000 - yuanbao());
-    setPurchases(0, 4);
-    open([] { go::zhuJueScene(); });
+    openReady("1000");
     if (c.opener) tap(c.opener);
-    ASSERT_NE(host->find(c.button, c.tag), nullptr);
-    const auto press = [&] { host->tapPoint(support::pointsOn(host->find(c.button, c.tag))[c.point]); };
-    const auto stored = [&] { return static_cast<long long>(held().column(c.column)); };
-    support::expectTheStorageNoticeNotCovered(*host, press, stored);
-    support::expectToldEachTimeAndLive(*host, press, c.line, c.button, stored);
+    support::expectRefusedButtonTold(*host, c.button, c.tag, c.line,
+                                     [&] { return static_cast<long long>(held().column(c.column)); });
   }
 }
 

@@ -14,6 +14,7 @@
 #include "src/core/GameSchema.h"
 #include "src/core/StorageNotice.h"
 #include "src/core/TextFormat.h"
+#include "tests/support/Touches.h"
 
 namespace support {
 
@@ -82,6 +83,18 @@ inline void expectTheStorageNoticeNotCovered(eng::headless::HeadlessHost& host, 
   EXPECT_TRUE(DataBaseHelper::executeStatement("pragma query_only=0"));
   StorageNotice::uninstall();
   host.stepSeconds(2);
+}
+
+// Both of the above for the button `name` (of `tag`) under a finger, at
+// another of its corners each time.
+inline void expectRefusedButtonTold(eng::headless::HeadlessHost& host, const std::string& name, int tag,
+                                    const std::string& line, const std::function<long long()>& stored) {
+  SCOPED_TRACE(name);
+  std::size_t point = 0;
+  const auto press = [&] { host.tapPoint(pointsOn(host.find(name, tag))[point++ % 4]); };
+  ASSERT_NE(host.find(name, tag), nullptr) << name;
+  expectTheStorageNoticeNotCovered(host, press, stored);
+  expectToldEachTimeAndLive(host, press, line, name, stored);
 }
 
 }  // namespace support

@@ -116,11 +116,8 @@ TEST_F(ZhenLongQiJuLevelSceneTest, ARefusedClearOrRestartIsToldEachTimeAndTheBut
     openTower();
     if (c.opener) tap(c.opener);
     const int silver = held(ResourceKind::Silver);
-    std::size_t point = 0;  // a different corner each time
-    const auto press = [&] { host->tapPoint(support::pointsOn(host->find(c.button, c.tag))[point++]); };
-    const auto stored = [&] { return static_cast<long long>(recordCount(LevelType::ChessFloor)); };
-    support::expectTheStorageNoticeNotCovered(*host, press, stored);
-    support::expectToldEachTimeAndLive(*host, press, c.line, c.button, stored);
+    support::expectRefusedButtonTold(*host, c.button, c.tag, c.line,
+                                     [&] { return static_cast<long long>(recordCount(LevelType::ChessFloor)); });
     EXPECT_EQ(held(ResourceKind::Silver) > silver, c.opener == nullptr) << "paid only by the clear that was saved";
   }
 }
@@ -130,11 +127,8 @@ TEST_F(ZhenLongQiJuLevelSceneTest, ARefusedClearOrRestartIsToldEachTimeAndTheBut
 TEST_F(ZhenLongQiJuLevelSceneTest, ARefusedChestIsToldEachTimeAndStaysForAnotherTry) {
   records(LevelType::ChessFloor, 2);
   openTower();
-  std::size_t point = 0;  // a different corner each time
-  const auto press = [&] { host->tapPoint(support::pointsOn(host->find("leveliconbaoxiang", 1))[point++]); };
-  const auto stored = [this] { return static_cast<long long>(recordCount(LevelType::ChessChest)); };
-  support::expectTheStorageNoticeNotCovered(*host, press, stored);
-  support::expectToldEachTimeAndLive(*host, press, "领取未能保存，请再试一次", "leveliconbaoxiang", stored);
+  support::expectRefusedButtonTold(*host, "leveliconbaoxiang", 1, "领取未能保存，请再试一次",
+                                   [this] { return static_cast<long long>(recordCount(LevelType::ChessChest)); });
 }
 
 TEST_F(ZhenLongQiJuLevelSceneTest, AChestsRewardFliesAsFourShares) {
