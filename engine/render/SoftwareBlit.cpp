@@ -187,6 +187,22 @@ void blitPixels(SDL_Surface* dst, int dx, int dy, const SDL_Surface* src, int sx
   }
 }
 
+void blitUniform(SDL_Surface* dst, int dx, int dy, uint32_t pixel, int w, int h, const Color4B& tint,
+                 BlitMode mode) {
+  if (w <= 0 || h <= 0) return;
+  // Tinted once here instead of once a pixel: the strength alone is left.
+  const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+  const uint32_t px = white ? pixel : tinted(pixel, tint);
+  const Color4B strength{255, 255, 255, tint.a};
+  uint32_t row[kRowChunk], scratch[kRowChunk];
+  std::fill_n(row, std::min(w, kRowChunk), px);
+  for (int y = 0; y < h; ++y) {
+    auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (dy + y) * dst->pitch) + dx;
+    for (int x = 0; x < w; x += kRowChunk)
+      drawRow(d + x, row, std::min(w - x, kRowChunk), strength, true, mode, scratch);
+  }
+}
+
 TexelMap TexelMap::fromPixelCentres(double ux, double uy, double u0, double vx, double vy, double v0) {
   constexpr double one = 4294967296.0;  // 2^32
   TexelMap m;

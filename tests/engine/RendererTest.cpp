@@ -162,6 +162,56 @@ TEST(RendererTest, AStretchedOrMirroredPictureLandsWhereItShouldAndASizeDrawnAga
   EXPECT_TRUE(near(mixed, Color4B(133, 168, 133, 255), 4)) << int(mixed.r) << "," << int(mixed.g);
 }
 
+TEST(RendererTest, APlainShadeStretchedDrawsAsTheSameShadeAtTheSizeDrawnAndMakesNoCopy) {
+  // Over a backdrop whose every pixel differs, so a blend shows what it
+  // mixed with: a shade of 8 x 8 texels stretched to 200 x 100 pixels
+  // against the same shade made at 200 x 100 and drawn one to one.
+  auto backdrop = picture(320, 240, [](int x, int y) {
+    return Color4B(uint8_t(x * 7), uint8_t(y * 5), uint8_t(x + y), uint8_t(255 - (x * y) % 97));
+  });
+  struct Case { Color4B shade; Color4B tint; bool additive, mirrored, clipped; const char* what; };
+  const Case cases[] = {
+      {{0, 0, 0, 255}, {255, 255, 255, 180}, false, false, false, "a dimmed screen"},
+      {{0, 0, 0, 255}, {255, 255, 255, 255}, false, false, false, "opaque, copied"},
+      {{90, 200, 30, 140}, {255, 255, 255, 255}, false, false, false, "translucent"},
+      {{90, 200, 30, 140}, {200, 100, 50, 210}, false, false, false, "tinted and faded"},
+      {{90, 200, 30, 140}, {255, 255, 255, 200}, true, false, false, "additive"},
+      {{0, 0, 0, 255}, {255, 255, 255, 180}, false, true, true, "mirrored and clipped"},
+  };
+  for (const Case& c : cases) {
+    auto small = picture(8, 8, [&](int, int) { return c.shade; });
+    auto full = picture(200, 100, [&](int, int) { return c.shade; });
+    auto frameOf = [&](eng::Texture2D* shade, float sx, float sy, uint64_t* copies) {
+      auto r = SDLRenderer::createOffscreen(640, 1136, kDesign);
+      const uint64_t before = r->scaledCopies().made();
+      r->beginFrame(kClear);
+      draw(*r, backdrop.get(), 40, 250, 1, 1);
+      if (c.clipped) r->pushClipRect(eng::Rect(90, 280, 150, 60), false);
+      r->setAdditiveBlending(c.additive);
+      const float x = sx < 0 ? 300 : 100;
+      const eng::Size size(shade->getPixelsWide(), shade->getPixelsHigh());
+      r->drawTexturedQuad(shade, eng::Rect(eng::Vec2::ZERO, size), false, eng::AffineTransform{sx, 0, 0, sy, x, 300},
+                          size, c.tint, false, false);
+      r->setAdditiveBlending(false);
+      if (c.clipped) r->popClip();
+      r->endFrame();
+      if (copies) *copies = r->scaledCopies().made() - before;
+      return r;
+    };
+    uint64_t copies = 0;
+    auto stretched = frameOf(small.get(), c.mirrored ? -25 : 25, 12.5f, &copies);
+    auto drawn = frameOf(full.get(), 1, 1, nullptr);
+    EXPECT_EQ(copies, 0u) << c.what;
+    int differ = 0;
+    for (int y = 1136 - 420; y < 1136 - 280; ++y)
+      for (int x = 80; x < 320; ++x) {
+        const Color4B a = stretched->pixelAt(x, y), b = drawn->pixelAt(x, y);
+        if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ++differ;
+      }
+    EXPECT_EQ(differ, 0) << c.what;
+  }
+}
+
 TEST(RendererTest, AnOpaquePictureIsCopiedAndOnlyAFullCoverSkipsTheClear) {
   auto solid = picture(640, 1136, [](int, int) { return kRed; });
   auto narrow = picture(600, 1136, [](int, int) { return kRed; });
