@@ -707,6 +707,14 @@ void SDLRenderer::fillNow(const AffineTransform& world, const Size& size, const 
     // The pixels a fill reaches, as the software renderer cuts it.
     const SDL_Rect covered{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
     clearUnlessCovered(color.a == 255 ? &covered : nullptr);
+    if (_software && _target && color.a < 255) {
+      // SDL blends a fill a pixel at a time with divisions (4 ms for a
+      // dimmed screen); the same pixels are made here several at a time.
+      // SDL fills at least one pixel each way.
+      const SDL_Rect reached{covered.x, covered.y, std::max(covered.w, 1), std::max(covered.h, 1)};
+      forEachPixelPiece(reached, [&](const SDL_Rect& piece) { blendFill(_target, piece, color); });
+      return;
+    }
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     // An opaque fill needs no blending, which the software renderer does
     // pixel by pixel.
