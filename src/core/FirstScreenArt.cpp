@@ -85,11 +85,13 @@ void prepareText(const Text& t) {
   }
 }
 
-// Only a picture with no art of its own gets its stand-in drawn early.
+// Only a picture with no art of its own gets its stand-in drawn early, and
+// whether it can be copied instead of blended is worked out with it: for a
+// backdrop that is a look at every one of its pixels.
 void preparePicture(const char* name) {
   if (eng::SpriteFrameCache::getInstance()->hasSpriteFrame(name) || eng::FileUtils::getInstance()->isFileExist(name))
     return;
-  eng::PlaceholderArt::instance().textureFor(name);
+  if (eng::Texture2D* picture = eng::PlaceholderArt::instance().textureFor(name)) picture->isOpaque();
 }
 
 constexpr std::size_t kFaceCount = std::size(kFaces);
