@@ -405,6 +405,9 @@ std::vector<std::vector<int64_t>> DataBaseHelper::getTableColumnsNumbers(const s
 std::vector<int64_t> DataBaseHelper::getTableColumnsNumbersFlat(const std::string& table, const std::string& columns,
                                                                 const std::string& condition) {
   std::vector<int64_t> cells;
+  // Room for a long list's worth at once: grown by doubling through hundreds
+  // of rows, the vector cost as much as the rows' reading.
+  cells.reserve(2048);
   const bool read = selectNumbers(table, columns, condition, [&cells](sqlite3_stmt* row, int n) {
     for (int i = 0; i < n; ++i) cells.push_back(sqlite3_column_int64(row, i));
   });
