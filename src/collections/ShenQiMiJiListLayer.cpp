@@ -97,7 +97,8 @@ void ShenQiMiJiListLayer::updateListContent() {
     rows.push_back({r.item.id, iconOf(r.item.itemId, r.item.level, false), r.name, r.nameColour,
                     [id = r.item.itemId, level = r.item.level, a = isArtifact()] { return effectOf(id, level, a); }});
   }
-  layList(currentsqpagestatus, isArtifact() ? "神器列表" : "秘籍列表", "无可用装备，请前往江湖地下城获取", std::move(rows),
+  layList(currentsqpagestatus, isArtifact() ? "神器列表" : "秘籍列表", "无可用装备，请前往江湖地下城获取",
+          describedRows(std::move(rows)),
           [this](int id) { wear(id); });
 }
 

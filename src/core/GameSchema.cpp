@@ -20,6 +20,8 @@ const std::vector<std::string>& createIndexStatements() {
       std::string("create index if not exists ") + kEquipment + "_player_card on " + kEquipment + "(playerid,cardid)",
       std::string("create index if not exists ") + kLevels + "_player_type_level on " + kLevels +
           "(playerid,leveltype,level)",
+      std::string("create index if not exists ") + kQiYuan + "_player_kind_level on " + kQiYuan +
+          "(playerid,qiyuanid,level)",
   };
   return statements;
 }

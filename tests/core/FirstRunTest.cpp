@@ -101,7 +101,7 @@ TEST_F(FirstRunTest, ASaveMadeBeforeTheIndexesGetsThemAndKeepsItsRows) {
   ASSERT_NE(FirstRun::createPlayer(rulesAfterRows), 0);
   EXPECT_EQ(indexes(), "");
   EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
-  EXPECT_EQ(indexes(), "TBbbB_player_card,TFffF_player_card,TCccC_player_type_level");
+  EXPECT_EQ(indexes(), "TBbbB_player_card,TFffF_player_card,TCccC_player_type_level,TQiYuan_player_kind_level");
   expectCompletePlayer(1);
   // A query by player and card uses the index.
   DataBaseHelper::executeStatement("explain query plan select * from TBbbB where playerid=1 and cardid=3");
@@ -111,9 +111,17 @@ TEST_F(FirstRunTest, ASaveMadeBeforeTheIndexesGetsThemAndKeepsItsRows) {
   ASSERT_FALSE(g_sqlrerorddata.empty());
   EXPECT_NE(g_sqlrerorddata.back().back().find("TCccC_player_type_level"), std::string::npos)
       << g_sqlrerorddata.back().back();
+  // A player's fortunes by kind and level come off the index, without a sort.
+  DataBaseHelper::executeStatement(
+      "explain query plan select id,qiyuanid,level from TQiYuan where playerid=1 order by qiyuanid,level,id");
+  ASSERT_FALSE(g_sqlrerorddata.empty());
+  std::string plan;
+  for (const auto& step : g_sqlrerorddata) plan += step.back() + ";";
+  EXPECT_NE(plan.find("TQiYuan_player_kind_level"), std::string::npos) << plan;
+  EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
   // A second start changes nothing.
   EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
-  EXPECT_EQ(indexes(), "TBbbB_player_card,TFffF_player_card,TCccC_player_type_level");
+  EXPECT_EQ(indexes(), "TBbbB_player_card,TFffF_player_card,TCccC_player_type_level,TQiYuan_player_kind_level");
 }
 
 TEST_F(FirstRunTest, FirstSceneFollowsTheFlagsAndTheSectMark) {
