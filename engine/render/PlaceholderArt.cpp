@@ -244,8 +244,44 @@ void paint(SDL_Surface* s, const Color4B& c, Inside inside) {
   }
 }
 
+// What paint sets, for a shape that on every row holds on one run around
+// the column cx, and on each side of cx less the farther from it (a disc, an
+// ellipse, several of them centred on cx): each row's ends are found by
+// halving, so a large picture's shape costs a few tests a row, not one a
+// pixel.  The ends are where `inside` itself turns, so the pixels are those
+// paint sets.
+template <class Inside>
+void paintAround(SDL_Surface* s, const Color4B& c, float cx, Inside inside) {
+  const uint32_t px = mapped(s, c);
+  // The columns whose centres lie either side of cx, nearest first.
+  const int right = static_cast<int>(std::floor(cx + 0.5f)), left = right - 1;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch);
+    auto in = [&](int x) { return inside(x + 0.5f, y + 0.5f); };
+    // The last column from `from` towards `to` (a step of `dir`) still
+    // inside, given `from` is; the run holds from `from` up to it.
+    auto end = [&](int from, int to, int dir) {
+      int yes = from, no = to + dir;  // `no` may lie past the picture: never tested
+      while ((no - yes) * dir > 1) {
+        const int mid = yes + (no - yes) / 2;
+        (in(mid) ? yes : no) = mid;
+      }
+      return yes;
+    };
+    const int r0 = std::max(right, 0), l0 = std::min(left, s->w - 1);
+    if (r0 < s->w && in(r0)) {
+      const int r1 = end(r0, s->w - 1, 1);
+      std::fill(row + r0, row + r1 + 1, px);
+    }
+    if (l0 >= 0 && in(l0)) {
+      const int l1 = end(l0, 0, -1);
+      std::fill(row + l1, row + l0 + 1, px);
+    }
+  }
+}
+
 void disc(SDL_Surface* s, float cx, float cy, float r, const Color4B& c) {
-  paint(s, c, [&](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; });
+  paintAround(s, c, cx, [&](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; });
 }
 
 // A padlock of height `size` centred at (cx, cy): a body and a shackle.
@@ -268,7 +304,7 @@ void padlock(SDL_Surface* s, float cx, float cy, float size, const Color4B& body
 void silhouette(SDL_Surface* s, int w, int h, const Color4B& c) {
   const float cx = w / 2.f, headR = std::min(w, h) * 0.2f, headY = h * 0.38f;
   const float shoulderY = headY + headR * 2.6f, sw = w * 0.36f, sh = headR * 1.6f;
-  paint(s, c, [&](float x, float y) {
+  paintAround(s, c, cx, [&](float x, float y) {
     const bool head = (x - cx) * (x - cx) + (y - headY) * (y - headY) <= headR * headR;
     const float dx = (x - cx) / sw, dy = (y - shoulderY) / sh;
     const bool shoulders = y <= h && dx * dx + dy * dy <= 1;

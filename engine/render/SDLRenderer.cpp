@@ -460,19 +460,26 @@ void SDLRenderer::forEachClipPiece(Fn&& draw) {
   }
 }
 
-void SDLRenderer::drawPixels(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& to, const Color4B& color,
-                             BlitMode mode) {
+template <class Fn>
+void SDLRenderer::forEachPixelPiece(const SDL_Rect& area, Fn&& draw) {
   // What SDL still holds back is drawn first, so the order stays.
   SDL_RenderFlush(_renderer);
   const SDL_Rect whole{0, 0, _target->w, _target->h};
   const SDL_Rect* pieces = _clipStack.empty() ? &whole : _clipStack.back().data();
   const std::size_t count = _clipStack.empty() ? 1 : _clipStack.back().size();
   for (std::size_t i = 0; i < count; ++i) {
-    SDL_Rect r = intersect(intersect(to, pieces[i]), whole);
+    const SDL_Rect r = intersect(intersect(area, pieces[i]), whole);
     if (r.w <= 0 || r.h <= 0) continue;
-    blitPixels(_target, r.x, r.y, pixels, from.x + r.x - to.x, from.y + r.y - to.y, r.w, r.h, color, mode);
+    draw(r);
     ++_drawCalls;
   }
+}
+
+void SDLRenderer::drawPixels(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& to, const Color4B& color,
+                             BlitMode mode) {
+  forEachPixelPiece(to, [&](const SDL_Rect& r) {
+    blitPixels(_target, r.x, r.y, pixels, from.x + r.x - to.x, from.y + r.y - to.y, r.w, r.h, color, mode);
+  });
 }
 
 void SDLRenderer::drawTexturedQuad(Texture2D* texture, const Rect& src, bool srcRotated,
@@ -535,15 +542,24 @@ void SDLRenderer::drawQuadNow(Texture2D* texture, const Rect& src, bool srcRotat
     if (_software && _target && inside && d.w > 0 && d.h > 0) {
       // Stretching while blending costs several times a plain blit: a copy
       // made at the size drawn is drawn instead, pixel for pixel.
+      const BlitMode mode = _additive ? BlitMode::Add : opaque ? BlitMode::Copy : BlitMode::Blend;
       SDL_Surface* pixels = texture->getSurface();
       SDL_Rect from = s;
       if (d.w != s.w || d.h != s.h || flip != SDL_FLIP_NONE) {
+        // A plain shade (a dimmed screen is one picture stretched over all
+        // of it) is the same stretched: no copy of megabytes to lay over it.
+        uint32_t same = 0;
+        if (texture->isUniform(same)) {
+          clearUnlessCovered(opaque ? &d : nullptr);
+          forEachPixelPiece(d, [&](const SDL_Rect& r) { blitUniform(_target, r.x, r.y, same, r.w, r.h, color, mode); });
+          return;
+        }
         pixels = _scaled.copyOf(texture->serial(), pixels, s, d.w, d.h, static_cast<SDL_RendererFlip>(flip));
         from = {0, 0, d.w, d.h};
       }
       if (pixels) {
         clearUnlessCovered(opaque ? &d : nullptr);
-        drawPixels(pixels, from, d, color, _additive ? BlitMode::Add : opaque ? BlitMode::Copy : BlitMode::Blend);
+        drawPixels(pixels, from, d, color, mode);
         return;
       }
     }
@@ -665,16 +681,8 @@ void SDLRenderer::drawMapped(Texture2D* texture, const Rect& src, bool srcRotate
   const int bx1 = static_cast<int>(std::ceil(std::clamp(x1, -limit, limit))) + 1;
   const int by1 = static_cast<int>(std::ceil(std::clamp(y1, -limit, limit))) + 1;
   const SDL_Rect box{bx0, by0, bx1 - bx0, by1 - by0};
-  SDL_RenderFlush(_renderer);
-  const SDL_Rect whole{0, 0, _target->w, _target->h};
-  const SDL_Rect* pieces = _clipStack.empty() ? &whole : _clipStack.back().data();
-  const std::size_t count = _clipStack.empty() ? 1 : _clipStack.back().size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const SDL_Rect r = intersect(intersect(box, pieces[i]), whole);
-    if (r.w <= 0 || r.h <= 0) continue;
-    blitMapped(_target, r, texture->getSurface(), t, map, color, mode);
-    ++_drawCalls;
-  }
+  forEachPixelPiece(box,
+                    [&](const SDL_Rect& r) { blitMapped(_target, r, texture->getSurface(), t, map, color, mode); });
 }
 
 void SDLRenderer::fillRect(const AffineTransform& world, const Size& size, const Color4B& color) {
@@ -699,6 +707,14 @@ void SDLRenderer::fillNow(const AffineTransform& world, const Size& size, const 
     // The pixels a fill reaches, as the software renderer cuts it.
     const SDL_Rect covered{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
     clearUnlessCovered(color.a == 255 ? &covered : nullptr);
+    if (_software && _target && color.a < 255) {
+      // SDL blends a fill a pixel at a time with divisions (4 ms for a
+      // dimmed screen); the same pixels are made here several at a time.
+      // SDL fills at least one pixel each way.
+      const SDL_Rect reached{covered.x, covered.y, std::max(covered.w, 1), std::max(covered.h, 1)};
+      forEachPixelPiece(reached, [&](const SDL_Rect& piece) { blendFill(_target, piece, color); });
+      return;
+    }
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     // An opaque fill needs no blending, which the software renderer does
     // pixel by pixel.

@@ -108,6 +108,10 @@ class SDLRenderer : public Renderer {
   // within the clip (software drawing only).
   void drawPixels(SDL_Surface* pixels, const SDL_Rect& from, const SDL_Rect& to, const Color4B& color,
                   BlitMode mode);
+  // Runs draw(piece) for each piece of `area` (frame pixels) within the clip
+  // and the frame, after what SDL still holds back.
+  template <class Fn>
+  void forEachPixelPiece(const SDL_Rect& area, Fn&& draw);
   SDL_Rect toPixelRect(const Rect& worldRect) const;
   void drawQuadNow(Texture2D* texture, const Rect& src, bool srcRotated, const AffineTransform& world,
                    const Size& size, const Color4B& color, bool flipX, bool flipY);

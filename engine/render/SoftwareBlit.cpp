@@ -187,6 +187,66 @@ void blitPixels(SDL_Surface* dst, int dx, int dy, const SDL_Surface* src, int sx
   }
 }
 
+void blitUniform(SDL_Surface* dst, int dx, int dy, uint32_t pixel, int w, int h, const Color4B& tint,
+                 BlitMode mode) {
+  if (w <= 0 || h <= 0) return;
+  // Tinted once here instead of once a pixel: the strength alone is left.
+  const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+  const uint32_t px = white ? pixel : tinted(pixel, tint);
+  const Color4B strength{255, 255, 255, tint.a};
+  uint32_t row[kRowChunk], scratch[kRowChunk];
+  std::fill_n(row, std::min(w, kRowChunk), px);
+  for (int y = 0; y < h; ++y) {
+    auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (dy + y) * dst->pitch) + dx;
+    for (int x = 0; x < w; x += kRowChunk)
+      drawRow(d + x, row, std::min(w - x, kRowChunk), strength, true, mode, scratch);
+  }
+}
+
+namespace {
+// x / 255 rounded down, for x up to 255 * 255.
+inline uint32_t div255Down(uint32_t x) { return (x * 0x8081u) >> 23; }
+}  // namespace
+
+void blendFill(SDL_Surface* dst, const SDL_Rect& area, const Color4B& colour) {
+  if (area.w <= 0 || area.h <= 0) return;
+  const uint32_t a = colour.a, keep = 255 - a;
+  // The colour's share, the same in every pixel; bytes of a little-endian
+  // ARGB pixel: blue, green, red, alpha.
+  const uint32_t add[4] = {div255Down(colour.b * a), div255Down(colour.g * a), div255Down(colour.r * a), a};
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k = _mm_set1_epi16(static_cast<int16_t>(keep));
+  const __m128i magic = _mm_set1_epi16(static_cast<int16_t>(0x8081));
+  const __m128i share = _mm_set_epi16(static_cast<int16_t>(add[3]), static_cast<int16_t>(add[2]),
+                                      static_cast<int16_t>(add[1]), static_cast<int16_t>(add[0]),
+                                      static_cast<int16_t>(add[3]), static_cast<int16_t>(add[2]),
+                                      static_cast<int16_t>(add[1]), static_cast<int16_t>(add[0]));
+  // d keep / 255 rounded down in each 16-bit lane, plus the share.
+  auto two = [&](__m128i d) {
+    const __m128i scaled = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(d, k), magic), 7);
+    return _mm_add_epi16(scaled, share);
+  };
+#endif
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch) + area.x;
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= area.w; i += 4) {
+      const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      const __m128i lo = two(_mm_unpacklo_epi8(dv, zero)), hi = two(_mm_unpackhi_epi8(dv, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < area.w; ++i) {
+      const uint32_t v = d[i];
+      uint32_t out = 0;
+      for (int c = 0; c < 4; ++c) out |= (div255Down(((v >> (8 * c)) & 0xff) * keep) + add[c]) << (8 * c);
+      d[i] = out;
+    }
+  }
+}
+
 TexelMap TexelMap::fromPixelCentres(double ux, double uy, double u0, double vx, double vy, double v0) {
   constexpr double one = 4294967296.0;  // 2^32
   TexelMap m;

@@ -19,6 +19,18 @@ enum class BlitMode { Copy, Blend, Add };
 void blitPixels(SDL_Surface* dst, int dx, int dy, const SDL_Surface* src, int sx, int sy, int w, int h,
                 const Color4B& tint, BlitMode mode);
 
+// What blitPixels draws from a picture whose every pixel is `pixel`, over
+// the w x h pixels of `dst` at (dx, dy); no such picture need exist.
+void blitUniform(SDL_Surface* dst, int dx, int dy, uint32_t pixel, int w, int h, const Color4B& tint,
+                 BlitMode mode);
+
+// A fill of `colour` laid by its alpha over the pixels of `area` (inside
+// `dst`), as SDL's software renderer blends a fill: each channel becomes
+// d (255 - a) / 255 + c a / 255 and the alpha d (255 - a) / 255 + a, each
+// product rounded down, so the pixels are those SDL gives, several times
+// faster.
+void blendFill(SDL_Surface* dst, const SDL_Rect& area, const Color4B& colour);
+
 // Where each frame pixel's centre falls in a picture, for an affine map:
 // texel coordinates u (across) and v (down) in 32.32 fixed point, those of
 // pixel (x, y) being u00 + x ux + y uy and v00 + x vx + y vy exactly.

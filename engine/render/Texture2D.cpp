@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <unordered_set>
 
@@ -68,6 +69,24 @@ bool Texture2D::isOpaque() const {
     _opaque = all ? 1 : 0;
   }
   return _opaque == 1;
+}
+
+bool Texture2D::isUniform(uint32_t& pixel) const {
+  if (_uniform < 0) {
+    bool same = _surface != nullptr && _surface->w > 0 && _surface->h > 0;
+    if (same && SDL_MUSTLOCK(_surface)) SDL_LockSurface(_surface);
+    const uint32_t first = same ? *static_cast<const uint32_t*>(_surface->pixels) : 0;
+    for (int y = 0; same && y < _surface->h; ++y) {
+      const auto* px = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(_surface->pixels) +
+                                                         static_cast<std::size_t>(y) * _surface->pitch);
+      same = std::all_of(px, px + _surface->w, [first](uint32_t p) { return p == first; });
+    }
+    if (_surface && SDL_MUSTLOCK(_surface)) SDL_UnlockSurface(_surface);
+    _uniform = same ? 1 : 0;
+    _uniformPixel = first;
+  }
+  pixel = _uniformPixel;
+  return _uniform == 1;
 }
 
 SDL_Texture* Texture2D::gpuTextureFor(SDL_Renderer* renderer, uint64_t rendererId) {

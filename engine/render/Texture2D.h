@@ -40,6 +40,10 @@ class Texture2D : public Ref {
   // Every texel fully opaque: the picture can be copied over what is below
   // instead of blended with it.  Worked out on first use.
   bool isOpaque() const;
+  // Every texel the same ARGB value (a plain shade), given in `pixel`: any
+  // part of it stretched is that value throughout, so it is drawn without
+  // a stretched copy.  Worked out on first use.
+  bool isUniform(uint32_t& pixel) const;
   // A number no other texture of the process has, so that copies made from
   // this one are never taken for copies of a later texture at its address.
   uint64_t serial() const { return _serial; }
@@ -58,6 +62,8 @@ class Texture2D : public Ref {
   uint64_t _gpuOwner = 0;
   uint64_t _serial = nextSerial();
   mutable int8_t _opaque = -1;  // unknown until asked
+  mutable int8_t _uniform = -1;  // likewise
+  mutable uint32_t _uniformPixel = 0;
 
  private:
   static uint64_t nextSerial();

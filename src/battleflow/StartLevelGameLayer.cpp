@@ -122,7 +122,7 @@ void StartLevelGameLayer::fight() {
       after(2.f, [] { go::qiYuScene(QiYuTab::Essentials); });
       return;
     case GameDataHelper::LevelStart::NotSaved:
-      alert("体力未能扣除，请再试一次");
+      alertNotSaved("体力未能扣除，请再试一次");
       return;
     case GameDataHelper::LevelStart::Started:
       if (soundOn()) SoundHelper::playKaiZhanSound();

@@ -322,7 +322,7 @@ void LevelMapScene::showBaoXiangJiangLi(int chestId, bool anyStars) {
       break;
     case GameDataHelper::StarChestClaim::NotEnoughStars: alert("获得星数不足，不能领取"); break;
     case GameDataHelper::StarChestClaim::NoSuchChest: break;
-    case GameDataHelper::StarChestClaim::NotSaved: alert("领取未能保存，请再试一次"); break;
+    case GameDataHelper::StarChestClaim::NotSaved: alertNotSaved("领取未能保存，请再试一次"); break;
   }
   updateBaoXiang();
 }

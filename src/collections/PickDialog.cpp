@@ -10,7 +10,7 @@ void PickDialog::showList(bool shown) {
   rebuild();
 }
 
-void PickDialog::layList(int page, const char* title, const char* emptyText, std::vector<PickListRow> rows,
+void PickDialog::layList(int page, const char* title, const char* emptyText, PickListRows rows,
                          std::function<void(int)> put) {
   const bool picking = page >= 3;
   const PickButton button = picking ? PickButton::Select : page == 2 ? PickButton::Replace : PickButton::Equip;
@@ -64,7 +64,7 @@ void PickDialog::raised(Raise outcome, const char* raisedText, const char* gaine
     case Raise::NoItem:
       return closeWithNotice();
     case Raise::NotSaved:
-      return alert(notSaved);
+      return alertNotSaved(notSaved);
   }
   _picked.clear();
   _raisedOnce = true;

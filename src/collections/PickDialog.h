@@ -29,7 +29,7 @@ class PickDialog : public ui::Popup {
   // button calls `put` with its id and the close button closes the dialog;
   // on the pages beyond, rows are picked and the close button returns to the page.
   // Closing pages 1 and 2 posts the dialog's notice only after a raise.
-  void layList(int page, const char* title, const char* emptyText, std::vector<collections::PickListRow> rows,
+  void layList(int page, const char* title, const char* emptyText, collections::PickListRows rows,
                std::function<void(int id)> put);
   // The one-click add: completes the pick from the candidates in order.
   void completePicked(const std::vector<int>& candidates);

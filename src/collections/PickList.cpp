@@ -94,7 +94,12 @@ void layRow(ScrollArea& list, eng::Node* holder, const PickListRow& r, float cen
 
 }  // namespace
 
-ScrollArea* layPickList(Screen& screen, eng::Node* into, const PickListLook& look, std::vector<PickListRow> rows,
+PickListRows describedRows(std::vector<PickListRow> rows) {
+  const auto all = std::make_shared<const std::vector<PickListRow>>(std::move(rows));
+  return {all->size(), [all](std::size_t n) { return (*all)[n]; }};
+}
+
+ScrollArea* layPickList(Screen& screen, eng::Node* into, const PickListLook& look, PickListRows rows,
                         const std::vector<int>& picked, const std::function<void(int)>& onRow,
                         const std::function<void()>& onClose) {
   const eng::Size v = screen.visibleSize();
@@ -106,24 +111,26 @@ ScrollArea* layPickList(Screen& screen, eng::Node* into, const PickListLook& loo
   spec.clip = true;
   ScrollArea* list = ScrollArea::create(screen, {0, kWindowBottom, v.width, kWindowHeight}, spec);
   list->setName("picklist");
-  list->setLimit(kRowStep * static_cast<float>(rows.size()) + 150 - kWindowHeight);
+  list->setLimit(kRowStep * static_cast<float>(rows.count) + 150 - kWindowHeight);
   into->addChild(list, 10);
   const float firstCentre = v.height - kFirstRowFromTop - kWindowBottom;
   // Shared by the rows' builds rather than copied into each: a list of hundreds.
   struct Shared {
-    std::vector<PickListRow> rows;
+    PickListRows rows;
+    std::vector<int> picked;
     std::function<void(int)> onRow;
+    PickButton mode;
   };
-  const auto all = std::make_shared<const Shared>(Shared{std::move(rows), onRow});
-  for (size_t n = 0; n < all->rows.size(); ++n) {
+  const auto all = std::make_shared<const Shared>(Shared{std::move(rows), picked, onRow, look.button});
+  for (size_t n = 0; n < all->rows.count; ++n) {
     const float centre = firstCentre - kRowStep * static_cast<float>(n);
-    const bool marked = std::find(picked.begin(), picked.end(), all->rows[n].id) != picked.end();
-    list->addRow({0, centre - kRowStep / 2, v.width, kRowStep},
-                 [&list = *list, all, n, centre, mode = look.button, marked](eng::Node* holder) {
-                   layRow(list, holder, all->rows[n], centre, mode, marked, all->onRow);
-                 });
+    list->addRow({0, centre - kRowStep / 2, v.width, kRowStep}, [&list = *list, all, n, centre](eng::Node* holder) {
+      const PickListRow r = all->rows.at(n);
+      const bool marked = std::find(all->picked.begin(), all->picked.end(), r.id) != all->picked.end();
+      layRow(list, holder, r, centre, all->mode, marked, all->onRow);
+    });
   }
-  if (all->rows.empty()) {
+  if (all->rows.count == 0) {
     eng::Label* hint = label(look.emptyText, 26, kYellow);
     hint->setName("listemptyhint");
     hint->setPosition(v.width / 2, v.height / 2 - kWindowBottom);

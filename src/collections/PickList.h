@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,15 @@ struct PickListRow {
   std::function<std::vector<std::string>()> effect;
 };
 
+// A list's rows, each described only when it comes into view: a list of
+// hundreds describes the few it shows.
+struct PickListRows {
+  std::size_t count = 0;
+  std::function<PickListRow(std::size_t n)> at;  // row n of count, from the top
+};
+// Rows described up front.
+PickListRows describedRows(std::vector<PickListRow> rows);
+
 enum class PickButton { Equip, Replace, Select };
 
 struct PickListLook {
@@ -38,7 +48,7 @@ struct PickListLook {
 
 // Lays the page into `into` and returns its list.
 ui::ScrollArea* layPickList(ui::Screen& screen, eng::Node* into, const PickListLook& look,
-                            std::vector<PickListRow> rows, const std::vector<int>& picked,
+                            PickListRows rows, const std::vector<int>& picked,
                             const std::function<void(int id)>& onRow, const std::function<void()>& onClose);
 
 }  // namespace collections

@@ -1,5 +1,7 @@
 #include "src/collections/QiYuanListLayer.h"
 
+#include <memory>
+
 #include "engine/scene/Sprite.h"
 #include "src/collections/PickList.h"
 #include "src/collections/QiYuanRules.h"
@@ -50,20 +52,22 @@ void QiYuanListLayer::build() {
 
 void QiYuanListLayer::updateListContent() {
   const bool picking = currentqypagestatus == 3;
-  std::vector<PickListRow> rows;
-  for (const GameDataHelper::FortuneListRow& r : GameDataHelper::getFortuneList(picking, playerId())) {
-    const auto& f = r.fortune;
-    rows.push_back({f.id, iconOf(f.qiyuanId, f.level, false), r.name, r.nameColour,
-                    [id = f.qiyuanId, level = f.level] {
-                      return std::vector<std::string>{GameDataHelper::getQiYuanXiaoGuoDesString(id, level)};
-                    }});
-  }
-  layList(currentqypagestatus, "奇缘列表", "无可用奇缘，请前往一统江湖副本获取", std::move(rows), [this](int id) { fill(id); });
+  const auto owned = std::make_shared<const std::vector<GameDataHelper::FortuneListRow>>(
+      GameDataHelper::getFortuneList(picking, playerId()));
+  const PickListRows rows{owned->size(), [owned](std::size_t n) {
+                            const GameDataHelper::FortuneListRow& f = (*owned)[n];
+                            return PickListRow{f.id, iconOf(f.qiyuanId, f.level, false), f.name(), f.nameColour(),
+                                               [id = f.qiyuanId, level = f.level] {
+                                                 return std::vector<std::string>{
+                                                     GameDataHelper::getQiYuanXiaoGuoDesString(id, level)};
+                                               }};
+                          }};
+  layList(currentqypagestatus, "奇缘列表", "无可用奇缘，请前往一统江湖副本获取", rows, [this](int id) { fill(id); });
 }
 
 void QiYuanListLayer::fill(int id) {
   if (GameDataHelper::setFortuneSlot(currentqycardid, currentqyqiyuanpos, id, playerId()) == GameDataHelper::SlotWrite::NotSaved)
-    return alert("奇缘未能保存，请再试一次");
+    return alertNotSaved("奇缘未能保存，请再试一次");
   closeWithNotice();
 }
 

@@ -38,14 +38,29 @@ std::string fortuneName(int qiyuanId, int level) {
   return g_qiyuanbasecsvhelper->getDataByIDandTitle(qiyuanId, "QiName") + textf(" Lv.%i", level);
 }
 
+std::string FortuneListRow::name() const { return fortuneName(qiyuanId, level); }
+
+int FortuneListRow::nameColour() const { return g_qiyuanbasecsvhelper->getIntDataByIDandTitle(qiyuanId, "QiColor"); }
+
 std::vector<FortuneListRow> getFortuneList(bool pickerOrder, int playerId) {
-  const char* order = pickerOrder ? "qiyuanid asc,level asc" : "qiyuanid desc,level desc";
   std::vector<FortuneListRow> out;
   const std::set<int> worn = wornFortuneIds();
-  for (const FortuneRow& f : fortuneRows(GameSchema::kQiYuan, textf("playerid=%i order by %s", playerId, order))) {
-    if (worn.count(f.id)) continue;
-    out.push_back({f, fortuneName(f.qiyuanId, f.level),
-                   g_qiyuanbasecsvhelper->getIntDataByIDandTitle(f.qiyuanId, "QiColor")});
+  // The kind-and-level index hands the rows over in ascending order without a sort.
+  const std::vector<int64_t> cells = DataBaseHelper::getTableColumnsNumbersFlat(
+      GameSchema::kQiYuan, "id,qiyuanid,level", textf("playerid=%i order by qiyuanid,level,id", playerId));
+  for (size_t i = 0; i + 2 < cells.size(); i += 3) {
+    const int id = static_cast<int>(cells[i]);
+    if (!worn.count(id)) out.push_back({id, static_cast<int>(cells[i + 1]), static_cast<int>(cells[i + 2])});
+  }
+  if (pickerOrder) return out;
+  // Descending kind and level, each kind and level still in the order gained.
+  std::reverse(out.begin(), out.end());
+  for (auto run = out.begin(); run != out.end();) {
+    const auto end = std::find_if(run, out.end(), [&](const FortuneListRow& f) {
+      return f.qiyuanId != run->qiyuanId || f.level != run->level;
+    });
+    std::reverse(run, end);
+    run = end;
   }
   return out;
 }
@@ -101,11 +116,7 @@ FortuneUpgrade upgradeFortune(int cardId, int slot, const std::vector<int>& pick
 
 std::vector<int> fortuneMaterialCandidates(int playerId) {
   std::vector<int> ids;
-  const std::set<int> worn = wornFortuneIds();
-  for (const FortuneRow& f :
-       fortuneRows(GameSchema::kQiYuan, textf("playerid=%i order by qiyuanid asc, level asc", playerId))) {
-    if (!worn.count(f.id)) ids.push_back(f.id);
-  }
+  for (const FortuneListRow& f : getFortuneList(true, playerId)) ids.push_back(f.id);
   return ids;
 }
 

@@ -10,13 +10,16 @@
 // writes, and the upgrade of the fortune in a slot by consuming others.
 namespace GameDataHelper {
 
+// What a list row shows of a fortune; its texts are made only for the rows
+// that come into view.
 struct FortuneListRow {
-  collections::FortuneRow fortune;
-  std::string name;  // "QiName Lv.%i"
-  int nameColour = 0;
+  int id = 0, qiyuanId = 0, level = 0;
+  std::string name() const;  // "QiName Lv.%i"
+  int nameColour() const;    // QiColor of its kind
 };
 // The player's unworn fortunes: the equip and replace lists by descending
-// kind then level, the material picker (`pickerOrder`) ascending.
+// kind then level, the material picker (`pickerOrder`) ascending; fortunes
+// of one kind and level in the order they were gained.
 std::vector<FortuneListRow> getFortuneList(bool pickerOrder, int playerId);
 // "QiName" and " Lv.%i" of a fortune kind at a level.
 std::string fortuneName(int qiyuanId, int level);

@@ -130,7 +130,7 @@ void QiYuanXunFangLayer::tell(const GameDataHelper::SeekResult& r, bool yuanbao)
     case GameDataHelper::Seek::NoFortune:
       return alert("奇缘表中没有可寻访的奇缘");
     case GameDataHelper::Seek::NotSaved:
-      return alert("寻访未能保存，请再试一次");
+      return alertNotSaved("寻访未能保存，请再试一次");
   }
 }
 
@@ -148,12 +148,12 @@ void QiYuanXunFangLayer::seekTenTimes() {
 }
 
 void QiYuanXunFangLayer::pickUp() {
-  if (GameDataHelper::pickUpSeekBag(playerId()).outcome == GameDataHelper::BagMove::NotSaved) return alert("拾取未能保存，请再试一次");
+  if (GameDataHelper::pickUpSeekBag(playerId()).outcome == GameDataHelper::BagMove::NotSaved) return alertNotSaved("拾取未能保存，请再试一次");
   rebuild();
 }
 
 void QiYuanXunFangLayer::devour() {
-  if (GameDataHelper::devourSeekBag(playerId()).outcome == GameDataHelper::BagMove::NotSaved) return alert("吞噬未能保存，请再试一次");
+  if (GameDataHelper::devourSeekBag(playerId()).outcome == GameDataHelper::BagMove::NotSaved) return alertNotSaved("吞噬未能保存，请再试一次");
   rebuild();
 }
 

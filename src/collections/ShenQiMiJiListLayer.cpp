@@ -97,13 +97,14 @@ void ShenQiMiJiListLayer::updateListContent() {
     rows.push_back({r.item.id, iconOf(r.item.itemId, r.item.level, false), r.name, r.nameColour,
                     [id = r.item.itemId, level = r.item.level, a = isArtifact()] { return effectOf(id, level, a); }});
   }
-  layList(currentsqpagestatus, isArtifact() ? "神器列表" : "秘籍列表", "无可用装备，请前往江湖地下城获取", std::move(rows),
+  layList(currentsqpagestatus, isArtifact() ? "神器列表" : "秘籍列表", "无可用装备，请前往江湖地下城获取",
+          describedRows(std::move(rows)),
           [this](int id) { wear(id); });
 }
 
 void ShenQiMiJiListLayer::wear(int id) {
   if (GameDataHelper::wearItem(currentsqtype, currentsqpassdata, id, playerId()) == GameDataHelper::Wearing::NotSaved)
-    return alert("装备未能保存，请再试一次");
+    return alertNotSaved("装备未能保存，请再试一次");
   closeWithNotice();
 }
 
@@ -193,7 +194,7 @@ void ShenQiMiJiListLayer::synthesize() {
     case GameDataHelper::Synthesis::EmptyTable:
       return alert("合成表为空，无法合成");
     case GameDataHelper::Synthesis::NotSaved:
-      return alert("合成未能保存，请再试一次");
+      return alertNotSaved("合成未能保存，请再试一次");
   }
   _resultItemId = r.itemId;
   _resultLevel = r.level;

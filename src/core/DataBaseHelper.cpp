@@ -375,20 +375,44 @@ QueryRows DataBaseHelper::getTableColumnsInfo(const std::string& table, const st
   return select("select " + columns + " from " + table + " where " + condition + ";");
 }
 
+namespace {
+
+// Hands each row of a select of numbers to `onRow`; false when it failed,
+// which is logged.
+bool selectNumbers(const std::string& table, const std::string& columns, const std::string& condition,
+                   const std::function<void(sqlite3_stmt* row, int columnCount)>& onRow) {
+  const int rc = run("select " + columns + " from " + table + " where " + condition + ";",
+                     [&onRow](sqlite3_stmt* row) { onRow(row, sqlite3_column_count(row)); });
+  if (rc == SQLITE_OK) return true;
+  eng::log("查询记录失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
+  return false;
+}
+
+}  // namespace
+
 std::vector<std::vector<int64_t>> DataBaseHelper::getTableColumnsNumbers(const std::string& table,
                                                                         const std::string& columns,
                                                                         const std::string& condition) {
   std::vector<std::vector<int64_t>> rows;
-  const int rc = run("select " + columns + " from " + table + " where " + condition + ";", [&rows](sqlite3_stmt* row) {
-    const int n = sqlite3_column_count(row);
+  const bool read = selectNumbers(table, columns, condition, [&rows](sqlite3_stmt* row, int n) {
     std::vector<int64_t>& cells = rows.emplace_back(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) cells[static_cast<size_t>(i)] = sqlite3_column_int64(row, i);
   });
-  if (rc != SQLITE_OK) {
-    eng::log("查询记录失败，错误码:%d ，错误原因:%s\n", g_sqlresult, g_sqlerrMsg.c_str());
-    rows.clear();  // as a failed select: none, never a part
-  }
+  if (!read) rows.clear();  // as a failed select: none, never a part
   return rows;
+}
+
+std::vector<int64_t> DataBaseHelper::getTableColumnsNumbersFlat(const std::string& table, const std::string& columns,
+                                                                const std::string& condition) {
+  std::vector<int64_t> cells;
+  // Room for a long list's worth at once: grown by doubling through hundreds
+  // of rows, the vector cost as much as the rows' reading.
+  cells.reserve(2048);
+  const bool read = selectNumbers(table, columns, condition, [&cells](sqlite3_stmt* row, int n) {
+    for (int i = 0; i < n; ++i) cells.push_back(sqlite3_column_int64(row, i));
+  });
+  if (!read) cells.clear();
+  return cells;
 }
 
 QueryRows DataBaseHelper::getTableTopNDataInfo(const std::string& table, const std::string& condition, int n) {

@@ -67,6 +67,10 @@ class DataBaseHelper {
   // and back.
   static std::vector<std::vector<int64_t>> getTableColumnsNumbers(const std::string& table, const std::string& columns,
                                                                    const std::string& condition);
+  // The same cells row after row in one vector, each row as many as the
+  // columns asked for: hundreds of rows without an allocation a row.
+  static std::vector<int64_t> getTableColumnsNumbersFlat(const std::string& table, const std::string& columns,
+                                                         const std::string& condition);
   static std::string getCellDataByIDAndColName(const std::string& table, int id, const std::string& column);
   static int getCellIntDataByIDAndColName(const std::string& table, int id, const std::string& column);
   static int64_t getCellInt64DataByIDAndColName(const std::string& table, int id, const std::string& column);

@@ -32,6 +32,8 @@ const std::vector<std::string>& createIndexStatements() {
       std::string("drop index if exists ") + kEquipment + "_player_card",
       std::string("create index if not exists ") + kLevels + "_player_type_level on " + kLevels +
           "(playerid,leveltype,level)",
+      std::string("create index if not exists ") + kQiYuan + "_player_kind_level on " + kQiYuan +
+          "(playerid,qiyuanid,level)",
       // The hero list's order (power, then card, then row) with what splits it
       // into sections, read from the index without a sort or a row lookup.
       std::string("create index if not exists ") + kCards + "_player_power on " + kCards +

@@ -25,9 +25,10 @@ inline constexpr const char* kQiYuanTemp = "TQiYuanTemp";
 const std::vector<std::string>& createTableStatements();
 // "create index if not exists" for the indexes the game's reads rely on
 // (the hero and equipment rows of one player's card, the level records of one
-// player's line, over a thousand rows each; the heroes by power, and those in
-// a line-up), and the drop of an index they replace; run after the tables,
-// also on a database made before the indexes existed.
+// player's line, over a thousand rows each; a player's fortunes by kind and
+// level, the order the fortune lists show them in; the heroes by power, and
+// those in a line-up), and the drop of an index they replace; run after the
+// tables, also on a database made before the indexes existed.
 const std::vector<std::string>& createIndexStatements();
 // The twelve table names in creation order.
 const std::vector<std::string>& tableNames();

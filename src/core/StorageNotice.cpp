@@ -42,6 +42,10 @@ void install() {
 bool toldThisFrame() { return s_toldInFrame == eng::Director::getInstance()->getTotalFrames() + 1; }
 
 void uninstall() {
+  // With nobody telling the notice, a screen's own line for a refused save
+  // has nothing to give way to, even in a frame of the same number after the
+  // director starts counting again.
+  s_toldInFrame = 0;
   DataBaseHelper::setStorageFailureHandler(nullptr);
   eng::UserDefault::setFlushObserver(nullptr);
 }

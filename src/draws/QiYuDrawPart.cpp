@@ -142,7 +142,7 @@ void QiYuDrawPart::startQiYu(int drawKind) {
     case GameDataHelper::DrawStart::FreeNotReady: ui::Screen::alert(kNoFreeDraw); break;
     case GameDataHelper::DrawStart::EmptyPool: ui::Screen::alert(kEmptyPool); break;
     case GameDataHelper::DrawStart::GuideOver: break;
-    case GameDataHelper::DrawStart::NotSaved: ui::Screen::alert("抽取未能保存，请再试一次"); break;
+    case GameDataHelper::DrawStart::NotSaved: ui::Screen::alertNotSaved("抽取未能保存，请再试一次"); break;
   }
 }
 

@@ -335,7 +335,7 @@ void DiXiaChengScene::queueEnemyLoot(const std::vector<BonusEntry>& loot) {
 void DiXiaChengScene::pickUpRefused() {
   // Nothing was stored: the object stays on its tile for another try, and
   // one-click clearing stops rather than walk back into the same refusal.
-  alert("拾取未能保存，请再试一次");
+  alertNotSaved("拾取未能保存，请再试一次");
   if (_autoClear) autoClearTapped();
 }
 

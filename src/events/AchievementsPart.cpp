@@ -83,7 +83,7 @@ class AchievementsPart : public ui::Part {
         _s.claimed();
         break;
       case GameDataHelper::AchievementClaim::NotReached: break;
-      case GameDataHelper::AchievementClaim::NotSaved: _s.alert(kClaimNotSaved); break;
+      case GameDataHelper::AchievementClaim::NotSaved: _s.alertNotSaved(kClaimNotSaved); break;
     }
   }
 

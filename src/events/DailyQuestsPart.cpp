@@ -154,7 +154,7 @@ class DailyQuestsPart : public ui::Part {
         break;
       case GameDataHelper::QuestClaim::AlreadyClaimed: _s.alert("今日奖励已经领取"); break;
       case GameDataHelper::QuestClaim::NotFinished: break;
-      case GameDataHelper::QuestClaim::NotSaved: _s.alert(kClaimNotSaved); break;
+      case GameDataHelper::QuestClaim::NotSaved: _s.alertNotSaved(kClaimNotSaved); break;
     }
   }
 
@@ -168,7 +168,7 @@ class DailyQuestsPart : public ui::Part {
       case GameDataHelper::ChestClaim::TooFewPoints: _s.alert("不满足积分条件，不能领取"); break;
       case GameDataHelper::ChestClaim::EarlierUnclaimed: _s.alert("请依次领取前面奖励"); break;
       case GameDataHelper::ChestClaim::AlreadyClaimed: _s.alert("今日奖励已经领取"); break;
-      case GameDataHelper::ChestClaim::NotSaved: _s.alert(kClaimNotSaved); break;
+      case GameDataHelper::ChestClaim::NotSaved: _s.alertNotSaved(kClaimNotSaved); break;
     }
   }
 

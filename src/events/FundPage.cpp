@@ -63,7 +63,7 @@ class FundPage : public EventPagePart {
         break;
       case GameDataHelper::FundBuy::NotEnoughYuanbao: events().alert("元宝不足"); break;
       case GameDataHelper::FundBuy::AlreadyHeld: break;
-      case GameDataHelper::FundBuy::NotSaved: events().alert("购买未能保存，请再试一次"); break;
+      case GameDataHelper::FundBuy::NotSaved: events().alertNotSaved("购买未能保存，请再试一次"); break;
     }
   }
 
@@ -78,7 +78,7 @@ class FundPage : public EventPagePart {
       case GameDataHelper::FundClaim::NotDue: events().alert("尚未达成目标，不能领取"); break;
       case GameDataHelper::FundClaim::OutOfOrder: events().alert("请依次领取前面奖励"); break;
       case GameDataHelper::FundClaim::AlreadyClaimed: events().alert("奖励已经领取"); break;
-      case GameDataHelper::FundClaim::NotSaved: events().alert(kClaimNotSaved); break;
+      case GameDataHelper::FundClaim::NotSaved: events().alertNotSaved(kClaimNotSaved); break;
     }
   }
 };

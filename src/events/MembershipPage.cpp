@@ -74,7 +74,7 @@ class MembershipPage : public EventPagePart {
         break;
       case GameDataHelper::MembershipClaim::AlreadyClaimed: events().alert("今日奖励已经领取"); break;
       case GameDataHelper::MembershipClaim::NotHeld: break;
-      case GameDataHelper::MembershipClaim::NotSaved: events().alert(kClaimNotSaved); break;
+      case GameDataHelper::MembershipClaim::NotSaved: events().alertNotSaved(kClaimNotSaved); break;
     }
   }
 };

@@ -53,7 +53,7 @@ class NewbieGiftPage : public EventPagePart {
         if (r.rewards.empty()) events().updatehuodongContent();
         break;
       case GameDataHelper::NewbieGiftClaim::AlreadyClaimed: events().alert("该奖励已经领取"); break;
-      case GameDataHelper::NewbieGiftClaim::NotSaved: events().alert(kClaimNotSaved); break;
+      case GameDataHelper::NewbieGiftClaim::NotSaved: events().alertNotSaved(kClaimNotSaved); break;
     }
   }
 };

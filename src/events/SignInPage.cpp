@@ -61,7 +61,7 @@ class SignInPage : public EventPagePart {
       case GameDataHelper::SignInClaim::NotDue: events().alert("尚未达成目标，不能领取"); break;
       case GameDataHelper::SignInClaim::EarlierUnclaimed: events().alert("请依次领取前面奖励"); break;
       case GameDataHelper::SignInClaim::AlreadyClaimed: events().alert("奖励已经领取"); break;
-      case GameDataHelper::SignInClaim::NotSaved: events().alert(kClaimNotSaved); break;
+      case GameDataHelper::SignInClaim::NotSaved: events().alertNotSaved(kClaimNotSaved); break;
     }
   }
 };

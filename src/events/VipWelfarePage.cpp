@@ -61,7 +61,7 @@ class VipWelfarePage : public EventPagePart {
         break;
       case GameDataHelper::VipWelfareClaim::AlreadyClaimed: events().alert("奖励已经领取"); break;
       case GameDataHelper::VipWelfareClaim::AboveVipLevel: break;
-      case GameDataHelper::VipWelfareClaim::NotSaved: events().alert(kClaimNotSaved); break;
+      case GameDataHelper::VipWelfareClaim::NotSaved: events().alertNotSaved(kClaimNotSaved); break;
     }
   }
 };

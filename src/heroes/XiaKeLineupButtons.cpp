@@ -42,7 +42,8 @@ void XiaKeDetailScene::buildLineupButtons() {
   if (_hero.lineup[zhenrong] > 0) {
     button(place("replace"), [] { go::allXiaKeScene(GameDataHelper::kReplaceInLineup, currentcardid); });
     button(place("leave"), [this, zhenrong] {
-      if (GameDataHelper::leaveLineup(currentcardid, zhenrong, playerId())) go::xiaKeDetailScene(currentcardid);
+      if (!GameDataHelper::leaveLineup(currentcardid, zhenrong, playerId())) return alertNotSaved("下阵未能保存，请再试一次");
+      go::xiaKeDetailScene(currentcardid);
     });
     return;
   }
@@ -55,7 +56,7 @@ void XiaKeDetailScene::buildLineupButtons() {
     switch (GameDataHelper::joinLineup(currentcardid, zhenrong, playerId())) {
       case GameDataHelper::Join::Joined: go::xiaKeDetailScene(currentcardid); break;
       case GameDataHelper::Join::NoRoom: alert("已达到当前等级阵容最大侠客数量"); break;
-      case GameDataHelper::Join::NotSaved: break;
+      case GameDataHelper::Join::NotSaved: alertNotSaved("上阵未能保存，请再试一次"); break;
     }
   });
 }

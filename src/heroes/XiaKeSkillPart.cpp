@@ -127,6 +127,6 @@ void XiaKeSkillPart::raise(int slot) {
       break;
     case GameDataHelper::SkillStep::AtHeroLevel: ui::Screen::alert("技能等级不能超过侠客等级"); break;
     case GameDataHelper::SkillStep::NotEnoughSilver: _owner.silverShort(); break;
-    case GameDataHelper::SkillStep::NotSaved: break;
+    case GameDataHelper::SkillStep::NotSaved: ui::Screen::alertNotSaved("升级未能保存，请再试一次"); break;
   }
 }

@@ -68,6 +68,6 @@ void XiaKeStarPart::raise(bool guided) {
     case GameDataHelper::StarUp::AtTop: ui::Screen::alert("侠客已升至最高星级"); break;
     case GameDataHelper::StarUp::FragmentsShort: ui::Screen::alert("碎片不足"); break;
     case GameDataHelper::StarUp::NotEnoughSilver: _owner.silverShort(); break;
-    case GameDataHelper::StarUp::NotSaved: break;
+    case GameDataHelper::StarUp::NotSaved: ui::Screen::alertNotSaved("升星未能保存，请再试一次"); break;
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "src/core/Navigation.h"
 #include "src/core/SoundHelper.h"
+#include "src/core/StorageNotice.h"
 #include "src/core/TextFormat.h"
 #include "src/home/HomeRules.h"
 #include "src/rules/GameDataHelper.h"
@@ -200,8 +201,10 @@ void MenPaiSelectScene::menPaiSelectStart() {
       go::homeScene();
       return;
     case GameDataHelper::SectChoice::NotSaved:
-      // Nothing was stored: the button is live again for another try.
+      // Nothing was stored: the button is live again for another try.  A
+      // failing disk is named by the storage notice, not covered by this line.
       if (eng::Node* start = findNamed("startbuttondone")) start->setName("startbutton");
+      if (!StorageNotice::toldThisFrame()) showAlertMessage("门派未能保存，请再试一次");
       return;
   }
 }

@@ -189,6 +189,6 @@ void TianShuScene::xiulianTianShu(bool guided) {
       after(2.f, [] { go::qiYuScene(QiYuTab::Essentials); });
       break;
     case GameDataHelper::Training::HighestTitle: alert("少侠，您已经获得武林最高称号！"); break;
-    case GameDataHelper::Training::NotSaved: break;
+    case GameDataHelper::Training::NotSaved: alertNotSaved("修炼未能保存，请再试一次"); break;
   }
 }

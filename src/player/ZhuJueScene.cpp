@@ -158,7 +158,7 @@ void ZhuJueScene::raise(int slot, int levels) {
       alert("拥有技能点不足");
       showBuySkillPoint();
       break;
-    case GameDataHelper::SkillRaise::NotSaved: break;
+    case GameDataHelper::SkillRaise::NotSaved: alertNotSaved("升级未能保存，请再试一次"); break;
   }
 }
 
@@ -186,7 +186,7 @@ void ZhuJueScene::showBuySkillPoint() {
 void ZhuJueScene::buy(bool asManyAsAffordable) {
   const GameDataHelper::PointPurchaseResult r = GameDataHelper::buySkillPoints(asManyAsAffordable, playerId());
   if (r.outcome == GameDataHelper::PointPurchase::NotEnoughYuanbao && !asManyAsAffordable) return alert("元宝不足");
-  if (r.outcome == GameDataHelper::PointPurchase::NotSaved) return;
+  if (r.outcome == GameDataHelper::PointPurchase::NotSaved) return alertNotSaved("购买未能保存，请再试一次");
   // A completed purchase closes the dialog; so does a one-click purchase that
   // could pay for nothing.
   clearPrompt(this, "buypointdialog");
@@ -201,7 +201,7 @@ void ZhuJueScene::showZhuanSheng() {
                          case GameDataHelper::Rebirth::Done: clearPrompt(this, "rebirthdialog"); break;
                          case GameDataHelper::Rebirth::NoMoreRebirths: alert("已经达到主角最大转生数"); break;
                          case GameDataHelper::Rebirth::BelowCap: alert("主角满级才可以转生"); break;
-                         case GameDataHelper::Rebirth::NotSaved: break;
+                         case GameDataHelper::Rebirth::NotSaved: alertNotSaved("转生未能保存，请再试一次"); break;
                        }
                      },
                      true});

@@ -89,7 +89,7 @@ bool showStepClaim(ui::Screen* owner, const GameDataHelper::StepResult& r) {
       if (r.capped) ui::Screen::alert(ResourceKind::kYuanbaoCapNotice);
       return true;
     case GameDataHelper::StepOutcome::NotReached: return false;
-    case GameDataHelper::StepOutcome::NotSaved: ui::Screen::alert("领取未能保存，请再试一次"); return false;
+    case GameDataHelper::StepOutcome::NotSaved: ui::Screen::alertNotSaved("领取未能保存，请再试一次"); return false;
   }
   return false;
 }

@@ -199,7 +199,7 @@ void YiTongJiangHuScene::collect(int sect) {
   switch (r.outcome) {
     case GameDataHelper::LootOutcome::TooEarly: alert("等待时间不足，不能收集战利品！"); return;
     case GameDataHelper::LootOutcome::NotOccupied: return;
-    case GameDataHelper::LootOutcome::NotSaved: alert("收集未能保存，请再试一次"); return;
+    case GameDataHelper::LootOutcome::NotSaved: alertNotSaved("收集未能保存，请再试一次"); return;
     case GameDataHelper::LootOutcome::Collected: break;
   }
   if (!r.rewards.empty()) go::getBonusLayer(this, GameDataHelper::rewardRecords(r.rewards));

@@ -84,7 +84,7 @@ void ZhanXiangYangScene::startDefence() {
   switch (GameDataHelper::startCityDefence(playerId())) {
     case GameDataHelper::DefenceOutcome::Started: go::battleLayer(this, {LevelType::CityDefence}); break;
     case GameDataHelper::DefenceOutcome::NoTriesLeft: refuse("今日剩余挑战次数不足，请升级VIP等级"); break;
-    case GameDataHelper::DefenceOutcome::NotSaved: break;
+    case GameDataHelper::DefenceOutcome::NotSaved: alertNotSaved("挑战未能保存，请再试一次"); break;
   }
 }
 

@@ -209,8 +209,8 @@ void ZhenLongQiJuLevelScene::tapFloor(eng::Node* backing, int floor) {
                  "zhenrongclosebutton");
       break;
     case GameDataHelper::FloorOutcome::PreBattle: preBattle(floor); break;
-    case GameDataHelper::FloorOutcome::NotCurrent:
-    case GameDataHelper::FloorOutcome::NotSaved: break;
+    case GameDataHelper::FloorOutcome::NotCurrent: break;
+    case GameDataHelper::FloorOutcome::NotSaved: alertNotSaved("挑战未能保存，请再试一次"); break;
   }
 }
 
@@ -221,7 +221,7 @@ void ZhenLongQiJuLevelScene::tapChest(eng::Node* backing, int chest) {
   switch (r.outcome) {
     case GameDataHelper::TowerChestOutcome::Claimed: break;
     case GameDataHelper::TowerChestOutcome::NotClaimable: return;
-    case GameDataHelper::TowerChestOutcome::NotSaved: return alert("领取未能保存，请再试一次");
+    case GameDataHelper::TowerChestOutcome::NotSaved: return alertNotSaved("领取未能保存，请再试一次");
   }
   if (soundOn()) SoundHelper::playGetYinLiangSound();
   if (r.reward.count > 0) trials::flyChestReward(this, centreOf(backing), r.reward);
@@ -268,7 +268,7 @@ void ZhenLongQiJuLevelScene::restart() {
       alert("今日剩余挑战次数不足，请升级VIP等级");
       vipLater();
       break;
-    case GameDataHelper::RestartOutcome::NotSaved: break;
+    case GameDataHelper::RestartOutcome::NotSaved: alertNotSaved("重置未能保存，请再试一次"); break;
   }
 }
 

@@ -423,7 +423,7 @@ TEST_F(LegibilityTest, FortunesReadWhereTheyAreWornAndFound) {
   GameDataHelper::playerGetQiYuan(3, 1, 4, playerId);
   const std::vector<GameDataHelper::FortuneListRow> owned = GameDataHelper::getFortuneList(false, playerId);
   ASSERT_EQ(owned.size(), 1u);
-  ASSERT_EQ(GameDataHelper::setFortuneSlot(17, 1, owned.front().fortune.id, playerId), GameDataHelper::SlotWrite::Done);
+  ASSERT_EQ(GameDataHelper::setFortuneSlot(17, 1, owned.front().id, playerId), GameDataHelper::SlotWrite::Done);
   open([] { go::xiaKeDetailScene(17); });
   host->step(30);
   screen<XiaKeDetailScene>()->showTab(6);

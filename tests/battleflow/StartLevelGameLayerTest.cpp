@@ -10,6 +10,8 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/GameDisplay.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -71,6 +73,24 @@ TEST_F(StartLevelGameLayerTest, TheFightButtonTappedTwiceInOneFrameChargesOnce) 
   host->tapPoint(at);
   host->step();
   EXPECT_EQ(stamina(), 14);
+  EXPECT_EQ(heard(Notify::kStartLevelTiaoZhan).size(), 1u);
+}
+
+// A fight whose stamina charge is refused says so every time (or lets the
+// storage notice say it), charges nothing and starts nothing, and the same
+// button starts it once the save works.
+TEST_F(StartLevelGameLayerTest, ARefusedChargeIsToldEachTimeAndTheButtonStaysLive) {
+  player().set("tili", "20");
+  openLevel(LevelType::MainLine, 3);
+  listen(Notify::kStartLevelTiaoZhan);
+  std::size_t point = 0;  // a different corner each time
+  const auto press = [&] {
+    EXPECT_TRUE(heard(Notify::kStartLevelTiaoZhan).empty()) << "no fight after a refused charge";
+    host->tapPoint(support::pointsOn(host->find("tiaozhanbutton"))[point++]);
+  };
+  const auto stored = [this] { return static_cast<long long>(stamina()); };
+  support::expectTheStorageNoticeNotCovered(*host, press, stored);
+  support::expectToldEachTimeAndLive(*host, press, "体力未能扣除，请再试一次", "tiaozhanbutton", stored);
   EXPECT_EQ(heard(Notify::kStartLevelTiaoZhan).size(), 1u);
 }
 

@@ -16,6 +16,8 @@
 #include "src/player/VIPTeQuanLayer.h"
 #include "src/rules/GameGlobals.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -150,6 +152,18 @@ TEST_F(LevelMapSceneTest, ChestsShineAtTheirStarsAndPayOnceByTap) {
   host->tap("baoxiangyilingqu", 1);
   EXPECT_EQ(textOf("toasttext"), "奖励已经领取");
   EXPECT_TRUE(host->find("baoxiangweidacheng", 2));
+}
+
+// A chest whose save is refused says so every time (or lets the storage
+// notice say it), pays nothing and stays claimable, and pays once the save
+// works.
+TEST_F(LevelMapSceneTest, ARefusedChestIsToldEachTimeAndStaysClaimable) {
+  win(LevelType::MainLine, 7, 2);
+  setLevel(LevelType::MainLine, 8, "stargot", 1);
+  openMain(1);
+  support::expectRefusedButtonTold(*host, "baoxianglingqu", 1, "领取未能保存，请再试一次",
+                                   [this] { return static_cast<long long>(held().stock(ResourceKind::Silver)); });
+  EXPECT_TRUE(host->find("baoxiangyilingqu", 1));
 }
 
 TEST_F(LevelMapSceneTest, TheTenFoldSweepAsksForItsVipLevel) {

@@ -9,7 +9,7 @@
 #include "battleflow/FlowScreenTest.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
-
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Touches.h"
 
 namespace {
@@ -82,6 +82,97 @@ TEST_F(QiYuanListLayerTest, EveryPointOfAnEquipButtonEquipsOnceAndAPressSlidOffD
     EXPECT_EQ(dialogGone(), acts);
     EXPECT_EQ(heard(Notify::kQiYuanListClosed).size(), acts ? 1u : 0u);
   }
+}
+
+// A slot or an upgrade whose save is refused says so every time (or lets
+// the storage notice say it), changes nothing and keeps the dialog, and the
+// same button acts once the save works.
+TEST_F(QiYuanListLayerTest, ARefusedSlotOrUpgradeIsToldEachTimeAndTheButtonStaysLive) {
+  const int a = owned(3, 1, 100, 1);
+  openDialog(1, 4);
+  support::expectRefusedButtonTold(*host, "listzhuangbeibutton", a, "奇缘未能保存，请再试一次",
+                                   [&] { return static_cast<long long>(heroColumn(playerId, kHero, "qiyuan4")); });
+  EXPECT_TRUE(dialogGone());
+  const int slotted = openUpgradePage(75000);
+  tap("sxyijiantianjiabutton");
+  support::expectRefusedButtonTold(*host, "sxshengxingbutton", eng::Node::INVALID_TAG, "升级未能保存，请再试一次",
+                                   [&] { return static_cast<long long>(cell(GameSchema::kQiYuan, slotted, "level")); });
+}
+
+// What a row shows: its fortune's name, the name's colour and the effect lines.
+struct RowLook {
+  std::string name;
+  eng::Color4B colour;
+  std::vector<std::string> effect;
+  bool operator==(const RowLook&) const = default;
+};
+
+RowLook lookOf(const eng::Node* row) {
+  RowLook look;
+  for (const eng::Node* n : row->getChildren()) {
+    const auto* l = dynamic_cast<const eng::Label*>(n);
+    if (l && n->getName() == "listrowname") {
+      look.name = l->getString();
+      look.colour = l->getTextColor();
+    }
+    if (l && n->getName() == "listroweffect") look.effect.push_back(l->getString());
+  }
+  return look;
+}
+
+// Drags the list up by finger, a page at a time, until the row of that id is
+// made and lies whole in the list's window; returns it (null when no drag does).
+eng::Node* dragIntoView(eng::headless::HeadlessHost& host, int id) {
+  for (int drag = 0; drag < 12; ++drag) {
+    eng::Node* row = host.find("listrow", id);
+    const auto* list = host.find("picklist");
+    if (row && list && within(worldRect(row), worldRect(list))) return row;
+    host.drag({320, 350}, {320, 750}, 10);
+    host.stepSeconds(0.5f);
+  }
+  return nullptr;
+}
+
+// Rows far down a long list are made only as a finger drags them into view,
+// and then show what the same fortune shows at the top of a list, and act
+// as the top rows do.
+TEST_F(QiYuanListLayerTest, ARowDraggedIntoViewShowsItsFortuneAsAtTheTopAndActs) {
+  const int lowest = owned(2, 1, 100, 1);
+  std::vector<int> others;
+  for (int kind = 3; kind <= 16; ++kind) others.push_back(owned(kind, 1 + kind % 4, 100, 1 + kind % 3));
+  wear(playerId, kHero, "qiyuan2", others.front());
+
+  // The picker lists the lowest kind first: its row is made at once.
+  openDialog(3, 2);
+  tap("sxcailiaoaddbutton", 0);
+  const eng::Node* top = host->find("listrow", lowest);
+  ASSERT_NE(top, nullptr);
+  const RowLook atTop = lookOf(top);
+  EXPECT_EQ(atTop.name, "山中奇果 Lv.1");
+  EXPECT_EQ(atTop.effect.size(), 1u);
+  EXPECT_FALSE(atTop.effect.front().empty());
+  // The last of the picker: unmade until dragged to, then ticked by a finger on a corner of its box.
+  const int deepest = others.back();
+  EXPECT_EQ(host->find("listrow", deepest), nullptr);
+  ASSERT_NE(dragIntoView(*host, deepest), nullptr);
+  const eng::Rect box = worldRect(host->find("listxuanzebutton", deepest));
+  EXPECT_TRUE(host->tapPoint({box.getMaxX() - 4, box.getMinY() + 4}));
+  host->step();
+  const eng::Node* ticked = host->find("listxuanzebutton", deepest);
+  ASSERT_NE(ticked, nullptr) << "the list laid again where it was scrolled";
+  EXPECT_NE(ticked->getChildByName("listselectmark"), nullptr);
+  EXPECT_EQ(host->findAll("listselectmark").size(), 1u);
+
+  // The equip list lists it last: unmade at the open, the same once dragged to.
+  openDialog(1, 4);
+  EXPECT_EQ(host->find("listrow", lowest), nullptr);
+  const eng::Node* dragged = dragIntoView(*host, lowest);
+  ASSERT_NE(dragged, nullptr);
+  EXPECT_EQ(lookOf(dragged), atTop);
+  const eng::Rect button = worldRect(host->find("listzhuangbeibutton", lowest));
+  EXPECT_TRUE(host->tapPoint({button.getMinX() + 4, button.getMaxY() - 4}));
+  EXPECT_EQ(heroColumn(playerId, kHero, "qiyuan4"), lowest);
+  EXPECT_TRUE(dialogGone());
 }
 
 TEST_F(QiYuanListLayerTest, AllFortunesWornShowTheHintAndCloseWithoutANotice) {

@@ -26,14 +26,26 @@ TEST_F(QiYuanRulesTest, TheListLeavesOutFortunesWornByAnyHeroUntilTheyAreTakenOf
   const int a = owned(2, 1, 100, 1), b = owned(9, 3, 100, 2), c = owned(9, 1, 100, 2), d = owned(2, 4, 100, 1);
   wear(playerId, 7, "qiyuan5", b);
   std::vector<int> ids;
-  for (const FortuneListRow& r : getFortuneList(false, playerId)) ids.push_back(r.fortune.id);
+  for (const FortuneListRow& r : getFortuneList(false, playerId)) ids.push_back(r.id);
   EXPECT_EQ(ids, (std::vector<int>{c, d, a}));
   ids.clear();
-  for (const FortuneListRow& r : getFortuneList(true, playerId)) ids.push_back(r.fortune.id);
+  for (const FortuneListRow& r : getFortuneList(true, playerId)) ids.push_back(r.id);
   EXPECT_EQ(ids, (std::vector<int>{a, d, c}));
-  EXPECT_EQ(getFortuneList(true, playerId).front().name, "山中奇果 Lv.1");
+  EXPECT_EQ(getFortuneList(true, playerId).front().name(), "山中奇果 Lv.1");
   wear(playerId, 7, "qiyuan5", 0);
   EXPECT_EQ(getFortuneList(false, playerId).size(), 4u);
+}
+
+TEST_F(QiYuanRulesTest, FortunesOfOneKindAndLevelKeepTheOrderTheyWereGainedInEveryList) {
+  const int a = owned(5, 2, 100, 1), b = owned(7, 1, 100, 1), c = owned(5, 2, 100, 3), d = owned(7, 1, 100, 1),
+            e = owned(5, 2, 100, 1), f = owned(5, 3, 100, 1);
+  std::vector<int> ids;
+  for (const FortuneListRow& r : getFortuneList(false, playerId)) ids.push_back(r.id);
+  EXPECT_EQ(ids, (std::vector<int>{b, d, f, a, c, e}));
+  ids.clear();
+  for (const FortuneListRow& r : getFortuneList(true, playerId)) ids.push_back(r.id);
+  EXPECT_EQ(ids, (std::vector<int>{a, c, e, f, b, d}));
+  EXPECT_EQ(fortuneMaterialCandidates(playerId), ids);
 }
 
 TEST_F(QiYuanRulesTest, SlotWritesEquipReplaceAndEmptyOneSlot) {

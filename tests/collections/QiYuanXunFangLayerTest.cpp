@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "src/core/Navigation.h"
 #include "tests/draws/DrawTestSupport.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Touches.h"
 
 namespace {
@@ -25,15 +26,25 @@ class QiYuanXunFangLayerTest : public flowtest::FlowScreenTest {
     return screen<QiYuanXunFangLayer>();
   }
   int bag() { return rows(GameSchema::kQiYuanTemp, "1=1"); }
+  // The dialog with points and silver for many seeks.
+  void openWithPlenty() {
+    setStock(playerId, ResourceKind::FortunePoints, 100000);
+    setStock(playerId, ResourceKind::Silver, 100000000);
+    openDialog();
+  }
+  // The rolls of that many seeks, each finding a fortune at the first head.
+  static std::vector<int> firstHeadRolls(int seeks) {
+    std::vector<int> rolls;
+    for (int i = 0; i < seeks; ++i) rolls.insert(rolls.end(), {100, 100, 0});
+    return rolls;
+  }
   // Opens the dialog with points and silver for ten seeks and makes them,
   // each finding a fortune at the first head.
   void seekTenTimes() {
     setStock(playerId, ResourceKind::FortunePoints, 1000);
     setStock(playerId, ResourceKind::Silver, 10000000);
     openDialog();
-    std::vector<int> rolls;
-    for (int i = 0; i < 10; ++i) rolls.insert(rolls.end(), {100, 100, 0});
-    ScriptedRolls scripted(rolls);
+    ScriptedRolls scripted(firstHeadRolls(10));
     tap("shicibutton");
   }
 };
@@ -69,12 +80,8 @@ TEST_F(QiYuanXunFangLayerTest, ATenFoldSeekThenAPickUpMovesTheBagIntoTheFortunes
 // the pick-up empties the bag; two touches on the pick-up in one frame move
 // each fortune once.
 TEST_F(QiYuanXunFangLayerTest, EveryPointOfTheSeekAndThePickUpActsAndAPickUpTappedTwiceMovesOnce) {
-  setStock(playerId, ResourceKind::FortunePoints, 100000);
-  setStock(playerId, ResourceKind::Silver, 100000000);
-  openDialog();
-  std::vector<int> rolls;
-  for (int i = 0; i < 60; ++i) rolls.insert(rolls.end(), {100, 100, 0});
-  ScriptedRolls scripted(rolls);
+  openWithPlenty();
+  ScriptedRolls scripted(firstHeadRolls(60));
   const std::vector<eng::Vec2> seek = support::pointsOn(host->find("shicibutton"));
   int picked = 0;
   for (std::size_t i = 0; i < 6; ++i) {
@@ -87,6 +94,37 @@ TEST_F(QiYuanXunFangLayerTest, EveryPointOfTheSeekAndThePickUpActsAndAPickUpTapp
     picked += 10;
     EXPECT_EQ(bag(), 0);
     EXPECT_EQ(rows(GameSchema::kQiYuan, "1=1"), picked);
+  }
+}
+
+// A seek, a pick-up or a devour whose save is refused says so every time
+// (or lets the storage notice say it), moves nothing, and the same button
+// acts once the save works.
+TEST_F(QiYuanXunFangLayerTest, ARefusedSeekPickUpOrDevourIsToldEachTimeAndTheButtonStaysLive) {
+  openWithPlenty();
+  ScriptedRolls scripted(firstHeadRolls(20));
+  const auto inBag = [this] { return static_cast<long long>(bag()); };
+  const auto kept = [this] { return static_cast<long long>(rows(GameSchema::kQiYuan, "1=1")); };
+  const struct Case {
+    const char* button;
+    int tag;
+    const char* line;
+    std::function<long long()> stored;
+  } cases[] = {
+      {"xiakeheadicon", 1, "寻访未能保存，请再试一次", inBag},
+      {"tunshibutton", eng::Node::INVALID_TAG, "吞噬未能保存，请再试一次", inBag},
+      {"shiqubutton", eng::Node::INVALID_TAG, "拾取未能保存，请再试一次", kept},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    fortune(GameSchema::kQiYuanTemp, playerId, 1, 1, 100, 1);  // something in the bag to move
+    // A different point each time, on the left: a head's right edge lies
+    // under the next head.
+    const std::size_t points[] = {0, 2, 4, 0};
+    std::size_t next = 0;
+    const auto press = [&] { host->tapPoint(support::pointsOn(host->find(c.button, c.tag))[points[next++ % 4]]); };
+    support::expectTheStorageNoticeNotCovered(*host, press, c.stored);
+    support::expectToldEachTimeAndLive(*host, press, c.line, c.button, c.stored);
   }
 }
 

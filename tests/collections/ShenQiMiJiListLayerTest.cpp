@@ -11,7 +11,7 @@
 #include "src/core/Notifications.h"
 #include "src/ui/ScrollArea.h"
 #include "tests/draws/DrawTestSupport.h"
-
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Touches.h"
 
 namespace {
@@ -36,6 +36,16 @@ class ShenQiMiJiListLayerTest : public flowtest::FlowScreenTest {
     return screen<ShenQiMiJiListLayer>() == nullptr;
   }
   int64_t silver() { return stock(playerId, ResourceKind::Silver); }
+  // The bag's synthesis page over five artifacts of one kind.
+  void openSynthesis(int64_t silver) {
+    for (int i = 0; i < 5; ++i) item(playerId, 21, 1, 0, 10);
+    setStock(playerId, ResourceKind::Silver, silver);
+    open([] { go::beiBaoScene(); });
+    tap("tabbutton", 2);
+    host->step();
+    tap("hechengbutton");
+    host->step();
+  }
 };
 
 TEST_F(ShenQiMiJiListLayerTest, EquippingFromTheListPutsTheItemOnTheHeroAndPostsTheKind) {
@@ -250,13 +260,7 @@ TEST_F(ShenQiMiJiListLayerTest, AStarUpPageForAHeroWearingNothingClosesAndTellsT
 }
 
 TEST_F(ShenQiMiJiListLayerTest, SynthesisFromTheBagShowsTheNewItemOnce) {
-  for (int i = 0; i < 5; ++i) item(playerId, 21, 1, 0, 10);
-  setStock(playerId, ResourceKind::Silver, 10000);
-  open([] { go::beiBaoScene(); });
-  tap("tabbutton", 2);
-  host->step();
-  tap("hechengbutton");
-  host->step();
+  openSynthesis(10000);
   tap("hechengbutton");  // the synthesis page's own button: four short of five
   EXPECT_EQ(rows(GameSchema::kShenQiMiJi, "1=1"), 5);
   tap("hcyijiantianjiabutton");
@@ -272,6 +276,30 @@ TEST_F(ShenQiMiJiListLayerTest, SynthesisFromTheBagShowsTheNewItemOnce) {
   tap("hcclosebutton");
   host->stepSeconds(0.3f);
   EXPECT_EQ(heard(Notify::kShenQiListClosed), std::vector<std::string>{"5"});
+}
+
+// An equip, a star or a synthesis whose save is refused says so every time
+// (or lets the storage notice say it), changes nothing and keeps its page,
+// and the same button acts once the save works.
+TEST_F(ShenQiMiJiListLayerTest, ARefusedEquipStarOrSynthesisIsToldEachTimeAndTheButtonStaysLive) {
+  const int chosen = item(playerId, 21, 5, 2, 10);
+  openDialog(5, 1);
+  support::expectRefusedButtonTold(*host, "listzhuangbeibutton", chosen, "装备未能保存，请再试一次",
+                                   [&] { return static_cast<long long>(heroColumn(playerId, kHero, "shenqiid")); });
+  EXPECT_TRUE(dialogGone());
+
+  for (int i = 0; i < 6; ++i) item(playerId, 21, 2, 1, 20);
+  setStock(playerId, ResourceKind::Silver, 100000);
+  openDialog(5, 3);
+  tap("sxyijiantianjiabutton");
+  support::expectRefusedButtonTold(*host, "sxshengxingbutton", eng::Node::INVALID_TAG, "升星未能保存，请再试一次",
+                                   [&] { return static_cast<long long>(cell(GameSchema::kShenQiMiJi, chosen, "level")); });
+
+  openSynthesis(100000);
+  tap("hcyijiantianjiabutton");
+  drawtest::ScriptedRolls rolls({0, 0, 0, 0, 0, 0, 0, 0});
+  support::expectRefusedButtonTold(*host, "hechengbutton", eng::Node::INVALID_TAG, "合成未能保存，请再试一次",
+                                   [&] { return static_cast<long long>(rows(GameSchema::kShenQiMiJi, "1=1")); });
 }
 
 }  // namespace

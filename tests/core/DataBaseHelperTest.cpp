@@ -173,10 +173,20 @@ TEST_F(DataBaseHelperTest, NumberColumnsReadAsNumbersInTheQuerysOrder) {
       DataBaseHelper::getTableColumnsNumbers("TDddD", "itemid,level,count", "playerid=1 order by count desc");
   EXPECT_EQ(rows, (std::vector<std::vector<int64_t>>{{5, 0, 5000000000LL}, {22, 3, 7}, {9, 0, -4}}));
   EXPECT_TRUE(DataBaseHelper::getTableColumnsNumbers("TDddD", "itemid", "playerid=2").empty());
+  // The same cells in one line, row after row.
+  EXPECT_EQ(DataBaseHelper::getTableColumnsNumbersFlat("TDddD", "itemid,level,count", "playerid=1 order by count desc"),
+            (std::vector<int64_t>{5, 0, 5000000000LL, 22, 3, 7, 9, 0, -4}));
+  EXPECT_TRUE(DataBaseHelper::getTableColumnsNumbersFlat("TDddD", "itemid", "playerid=2").empty());
 
   coretest::LogCapture log;
   EXPECT_TRUE(DataBaseHelper::getTableColumnsNumbers("TDddD", "nosuch", "1=1").empty());
   EXPECT_TRUE(log.contains("查询记录失败，错误码:1 ，错误原因:no such column: nosuch")) << log.joined();
+  // A select that fails part-way gives none of its rows, never a part.
+  // (The last row of the scan overflows abs.)
+  EXPECT_TRUE(DataBaseHelper::getTableColumnsNumbersFlat(
+                  "TDddD", "itemid", "abs(case when count<0 then -9223372036854775807 - 1 else 1 end) > 0")
+                  .empty());
+  EXPECT_EQ(log.lines().size(), 2u) << log.joined();
   // The plain reads that follow are not disturbed by it.
   EXPECT_EQ(DataBaseHelper::getTableColumnsInfo("TDddD", "itemid", "count=7"), (QueryRows{{"22"}}));
 }

@@ -93,7 +93,8 @@ TEST_F(FirstRunTest, NewInstallGetsTheTablesAndThePlayerAndOpensTheStory) {
 // By name.
 constexpr const char* kIndexes =
     "TBbbB_player_card,TBbbB_player_companyno1,TBbbB_player_companyno2,TBbbB_player_companyno3,"
-    "TBbbB_player_companyqiju,TBbbB_player_power,TCccC_player_type_level,TFffF_player_card_slot";
+    "TBbbB_player_companyqiju,TBbbB_player_power,TCccC_player_type_level,TFffF_player_card_slot,"
+    "TQiYuan_player_kind_level";
 
 std::string indexNames() {
   return DataBaseHelper::getCellDataByConditionString(
@@ -132,6 +133,10 @@ TEST_F(FirstRunTest, ASaveMadeBeforeTheIndexesGetsThemAndKeepsItsRows) {
   EXPECT_NE(planOf("select * from TBbbB where playerid=1 and cardid=3").find("TBbbB_player_card"), std::string::npos);
   EXPECT_NE(planOf("select count(*) from TCccC where playerid=1 and leveltype=4").find("TCccC_player_type_level"),
             std::string::npos);
+  // A player's fortunes by kind and level come off the index, without a sort.
+  const std::string plan = planOf("select id,qiyuanid,level from TQiYuan where playerid=1 order by qiyuanid,level,id");
+  EXPECT_NE(plan.find("TQiYuan_player_kind_level"), std::string::npos) << plan;
+  EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
   // A second start changes nothing.
   EXPECT_EQ(FirstRun::prepare(rulesAfterRows), FirstScene::Story);
   EXPECT_EQ(indexNames(), kIndexes);
@@ -172,7 +177,7 @@ TEST_F(FirstRunTest, ASaveWithTheEarlierIndexesGetsTheNewOnesAndKeepsItsRows) {
   for (const Case& c : cases) {
     const std::string plan = planOf(c.sql);
     EXPECT_NE(plan.find(c.index), std::string::npos) << c.sql << ": " << plan;
-    if (c.sorted)     EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << c.sql << ": " << plan;
+    if (c.sorted) EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << c.sql << ": " << plan;
   }
 }
 

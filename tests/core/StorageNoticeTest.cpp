@@ -13,6 +13,7 @@
 #include "src/core/DataBaseHelper.h"
 #include "src/core/StorageNotice.h"
 #include "src/rules/GameDataHelper.h"
+#include "src/ui/Screen.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -121,6 +122,29 @@ TEST_F(StorageNoticeTest, AFailureNobodyWasToldOfLeavesTheNextOneToBeTold) {
   grantGems();
   host->step();
   EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=0"));
+}
+
+// A screen's own line for a refused save gives way to the notice told in
+// its frame, and once the notice is no longer told (the loading screen
+// speaks for itself) it gives way to nothing.
+TEST_F(StorageNoticeTest, AScreensOwnLineGivesWayOnlyToANoticeToldInItsFrame) {
+  constexpr const char* kLine = "升级未能保存，请再试一次";
+  ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=1"));
+  grantGems();
+  ui::Screen::alertNotSaved(kLine);
+  host->step();
+  EXPECT_EQ(textOf("toasttext"), StorageNotice::kText);
+  stepUntil([&] { return !has("toasttext"); }, 3);
+  ui::Screen::alertNotSaved(kLine);
+  host->step();
+  EXPECT_EQ(textOf("toasttext"), kLine) << "the notice was told in another frame";
+  stepUntil([&] { return !has("toasttext"); }, 3);
+  grantGems();
+  StorageNotice::uninstall();
+  ui::Screen::alertNotSaved(kLine);
+  host->step();
+  EXPECT_EQ(textOf("toasttext"), kLine) << "nobody tells the notice any more";
   ASSERT_TRUE(DataBaseHelper::executeStatement("pragma query_only=0"));
 }
 

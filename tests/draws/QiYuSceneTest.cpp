@@ -433,4 +433,21 @@ TEST_F(QiYuSceneTest, ARefusedPurchaseOrExchangeIsToldEachTimeAndTheButtonStaysL
       [&] { return static_cast<long long>(held().stock(ResourceKind::Points)); });
 }
 
+// A draw whose save is refused says so every time (or lets the storage
+// notice say it), charges nothing and opens no reveal, and the same button
+// draws once the save works.
+TEST_F(QiYuSceneTest, ARefusedDrawIsToldEachTimeAndTheButtonStaysLive) {
+  player().grant(ResourceKind::Yuanbao, 600);
+  ScriptedRolls rolls({50, 50, 50, 50}, {0, 0, 0, 0});
+  open([] { go::qiYuScene(QiYuTab::HeroDraw); });
+  std::size_t point = 0;  // a different corner each time
+  const auto press = [&] {
+    EXPECT_FALSE(screen<QiYuScene>()->resultShowing()) << "no reveal after a refused draw";
+    host->tapPoint(support::pointsOn(host->find("gobutton", DrawKind::Single))[point++]);
+  };
+  const auto stored = [this] { return static_cast<long long>(yuanbao()); };
+  support::expectTheStorageNoticeNotCovered(*host, press, stored);
+  support::expectToldEachTimeAndLive(*host, press, "抽取未能保存，请再试一次", "gobutton", stored);
+}
+
 }  // namespace

@@ -336,6 +336,24 @@ TEST_F(DiXiaChengSceneTest, AChestWhoseSaveIsRefusedStaysForAnotherTry) {
   EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao + 10);
 }
 
+// On a save that cannot be written the storage notice tells a pick-up
+// refused, and the floor's own line does not cover it.
+TEST_F(DiXiaChengSceneTest, AChestOnAnUnwritableSaveLeavesTheStorageNoticeUncovered) {
+  DiXiaChengScene* s = floorWith(1, 0, kChest);
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(settle(s));
+  const Tile chest = reachable(s, kChest);
+  ScriptedRolls rolls({1});
+  support::expectTheStorageNoticeNotCovered(
+      *host,
+      [&] {
+        touch(s, chest);
+        EXPECT_TRUE(settle(s));
+      },
+      [this] { return static_cast<long long>(stock(ResourceKind::Yuanbao)); });
+  EXPECT_EQ(s->floor().objectAt(chest), kChest) << "the tile still holds the chest";
+}
+
 // In a city cleared before, an enemy's spoils come at once; refused, the
 // enemy stays where it stood and nothing flies out of it.
 TEST_F(DiXiaChengSceneTest, AnEnemyWhoseSpoilsAreRefusedStaysForAnotherTry) {

@@ -162,6 +162,116 @@ TEST(RendererTest, AStretchedOrMirroredPictureLandsWhereItShouldAndASizeDrawnAga
   EXPECT_TRUE(near(mixed, Color4B(133, 168, 133, 255), 4)) << int(mixed.r) << "," << int(mixed.g);
 }
 
+TEST(RendererTest, APlainShadeStretchedDrawsAsTheSameShadeAtTheSizeDrawnAndMakesNoCopy) {
+  // Over a backdrop whose every pixel differs, so a blend shows what it
+  // mixed with: a shade of 8 x 8 texels stretched to 200 x 100 pixels
+  // against the same shade made at 200 x 100 and drawn one to one.
+  auto backdrop = picture(320, 240, [](int x, int y) {
+    return Color4B(uint8_t(x * 7), uint8_t(y * 5), uint8_t(x + y), uint8_t(255 - (x * y) % 97));
+  });
+  struct Case { Color4B shade; Color4B tint; bool additive, mirrored, clipped; const char* what; };
+  const Case cases[] = {
+      {{0, 0, 0, 255}, {255, 255, 255, 180}, false, false, false, "a dimmed screen"},
+      {{0, 0, 0, 255}, {255, 255, 255, 255}, false, false, false, "opaque, copied"},
+      {{90, 200, 30, 140}, {255, 255, 255, 255}, false, false, false, "translucent"},
+      {{90, 200, 30, 140}, {200, 100, 50, 210}, false, false, false, "tinted and faded"},
+      {{90, 200, 30, 140}, {255, 255, 255, 200}, true, false, false, "additive"},
+      {{0, 0, 0, 255}, {255, 255, 255, 180}, false, true, true, "mirrored and clipped"},
+  };
+  for (const Case& c : cases) {
+    auto small = picture(8, 8, [&](int, int) { return c.shade; });
+    auto full = picture(200, 100, [&](int, int) { return c.shade; });
+    auto frameOf = [&](eng::Texture2D* shade, float sx, float sy, uint64_t* copies) {
+      auto r = SDLRenderer::createOffscreen(640, 1136, kDesign);
+      const uint64_t before = r->scaledCopies().made();
+      r->beginFrame(kClear);
+      draw(*r, backdrop.get(), 40, 250, 1, 1);
+      if (c.clipped) r->pushClipRect(eng::Rect(90, 280, 150, 60), false);
+      r->setAdditiveBlending(c.additive);
+      const float x = sx < 0 ? 300 : 100;
+      const eng::Size size(shade->getPixelsWide(), shade->getPixelsHigh());
+      r->drawTexturedQuad(shade, eng::Rect(eng::Vec2::ZERO, size), false, eng::AffineTransform{sx, 0, 0, sy, x, 300},
+                          size, c.tint, false, false);
+      r->setAdditiveBlending(false);
+      if (c.clipped) r->popClip();
+      r->endFrame();
+      if (copies) *copies = r->scaledCopies().made() - before;
+      return r;
+    };
+    uint64_t copies = 0;
+    auto stretched = frameOf(small.get(), c.mirrored ? -25 : 25, 12.5f, &copies);
+    auto drawn = frameOf(full.get(), 1, 1, nullptr);
+    EXPECT_EQ(copies, 0u) << c.what;
+    int differ = 0;
+    for (int y = 1136 - 420; y < 1136 - 280; ++y)
+      for (int x = 80; x < 320; ++x) {
+        const Color4B a = stretched->pixelAt(x, y), b = drawn->pixelAt(x, y);
+        if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ++differ;
+      }
+    EXPECT_EQ(differ, 0) << c.what;
+  }
+}
+
+TEST(RendererTest, ATranslucentFillGivesThePixelsOfSDLsOwnBlendedFill) {
+  // A backdrop of every sort of pixel, its alpha too (over a translucent
+  // clear), then fills at fractional places, one thinner than a pixel, one
+  // clipped; SDL's software renderer fills a copy of the backdrop alike.
+  auto backdrop = picture(320, 240, [](int x, int y) {
+    return Color4B(uint8_t(x * 7), uint8_t(y * 5), uint8_t(x + y), uint8_t(255 - (x * y) % 211));
+  });
+  const Color4B clear{10, 80, 10, 100};
+  struct Case { float x, y, w, h; Color4B colour; bool clipped; const char* what; };
+  const Case cases[] = {
+      {60.6f, 300.3f, 200.7f, 50.2f, {0, 0, 0, 180}, false, "a dimmed part"},
+      {45.2f, 260.9f, 0.4f, 120.5f, {255, 40, 90, 1}, false, "thinner than a pixel, all but clear"},
+      {100, 280, 180, 100, {30, 250, 140, 254}, true, "clipped, all but opaque"},
+  };
+  for (const Case& c : cases) {
+    auto frame = [&](bool filled) {
+      auto r = SDLRenderer::createOffscreen(640, 1136, kDesign);
+      r->beginFrame(clear);
+      draw(*r, backdrop.get(), 40, 250, 1, 1);
+      if (c.clipped) r->pushClipRect(eng::Rect(150, 310, 100, 30), false);
+      if (filled) r->fillRect(eng::AffineTransform{1, 0, 0, 1, c.x, c.y}, eng::Size(c.w, c.h), c.colour);
+      if (c.clipped) r->popClip();
+      r->endFrame();
+      return r;
+    };
+    auto before = frame(false);
+    auto filled = frame(true);
+    const SDL_Rect area{30, 1136 - 500, 340, 260};
+    SDL_Surface* ref = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = area.y; y < area.y + area.h; ++y)
+      for (int x = area.x; x < area.x + area.w; ++x) {
+        const Color4B p = before->pixelAt(x, y);
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(ref->pixels) + y * ref->pitch)[x] =
+            (uint32_t(p.a) << 24) | (uint32_t(p.r) << 16) | (uint32_t(p.g) << 8) | p.b;
+      }
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(ref);
+    const SDL_Rect clip{150, 1136 - 340, 100, 30};
+    if (c.clipped) SDL_RenderSetClipRect(sdl, &clip);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+    const SDL_FRect rect{c.x, 1136 - c.y - c.h, c.w, c.h};
+    SDL_RenderFillRectF(sdl, &rect);
+    SDL_RenderFlush(sdl);
+    int differ = 0, changed = 0;
+    for (int y = area.y; y < area.y + area.h; ++y)
+      for (int x = area.x; x < area.x + area.w; ++x) {
+        const auto* refRow = static_cast<const uint8_t*>(ref->pixels) + y * ref->pitch;
+        const uint32_t want = reinterpret_cast<const uint32_t*>(refRow)[x];
+        const Color4B got = filled->pixelAt(x, y), was = before->pixelAt(x, y);
+        const uint32_t have = (uint32_t(got.a) << 24) | (uint32_t(got.r) << 16) | (uint32_t(got.g) << 8) | got.b;
+        if (have != want) ++differ;
+        if (got.r != was.r || got.g != was.g || got.b != was.b || got.a != was.a) ++changed;
+      }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(ref);
+    EXPECT_EQ(differ, 0) << c.what;
+    EXPECT_GT(changed, 0) << c.what << ": the fill was drawn";
+  }
+}
+
 TEST(RendererTest, AnOpaquePictureIsCopiedAndOnlyAFullCoverSkipsTheClear) {
   auto solid = picture(640, 1136, [](int, int) { return kRed; });
   auto narrow = picture(600, 1136, [](int, int) { return kRed; });

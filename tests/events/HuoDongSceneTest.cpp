@@ -550,6 +550,23 @@ TEST_F(HuoDongSceneTest, ARefusedFundPurchaseIsToldEachTimeAndChargesNothing) {
   EXPECT_EQ(host->find("goumaijijinbutton"), nullptr);
 }
 
+// On a save that cannot be written the storage notice tells a claim or a
+// fund purchase refused, and the page's own line does not cover it.
+TEST_F(HuoDongSceneTest, EveryRefusedClaimOnAnUnwritableSaveLeavesTheStorageNoticeUncovered) {
+  const auto held = [this] { return static_cast<long long>(stock(ResourceKind::Yuanbao)) + stock(ResourceKind::Silver); };
+  player().grant(ResourceKind::MembershipYear, 1).grant(ResourceKind::Yuanbao, 6000);
+  openPage(6);
+  support::expectTheStorageNoticeNotCovered(*host, [&] { press("goumaijijinbutton", 0); }, held);
+  for (const Claim& c : claims()) {
+    SCOPED_TRACE(c.what);
+    c.setUp(*this);
+    openPage(c.page);
+    showRow(c.row);
+    support::expectTheStorageNoticeNotCovered(*host, [&] { press(c.live, c.tag); }, held);
+    EXPECT_NE(button(c.live, c.tag), nullptr);
+  }
+}
+
 TEST_F(HuoDongSceneTest, APageAndItsDotsWriteNothingAndAClaimIsOneUnit) {
   for (const Claim& c : claims()) {
     SCOPED_TRACE(c.what);

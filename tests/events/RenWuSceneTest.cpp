@@ -455,6 +455,20 @@ TEST_F(RenWuSceneTest, EveryRefusedClaimIsToldEachTimeAndItsButtonStaysForAnothe
   }
 }
 
+// On a save that cannot be written the storage notice tells a claim
+// refused, and the tab's own line does not cover it.
+TEST_F(RenWuSceneTest, EveryRefusedClaimOnAnUnwritableSaveLeavesTheStorageNoticeUncovered) {
+  for (const Claim& c : claims()) {
+    SCOPED_TRACE(c.what);
+    c.setUp(*this);
+    openOn(c.tab);
+    support::expectTheStorageNoticeNotCovered(
+        *host, [&] { press(c.live, c.tag); },
+        [this] { return static_cast<long long>(stock(ResourceKind::Yuanbao)) + stock(ResourceKind::Silver); });
+    EXPECT_NE(host->find(c.live, c.tag), nullptr);
+  }
+}
+
 TEST_F(RenWuSceneTest, TheScreenItsTabsAndDotsWriteNothingAndAClaimIsOneUnit) {
   for (const Claim& c : claims()) {
     SCOPED_TRACE(c.what);

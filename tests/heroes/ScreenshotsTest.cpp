@@ -10,6 +10,8 @@
 #include "src/core/Navigation.h"
 #include "src/heroes/XiaKeDetailScene.h"
 #include "tests/heroes/HeroFixture.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -101,6 +103,25 @@ TEST_F(HeroScreenshots, EveryTabTheListAndThePreview) {
     expectWithin(portrait->getChildren().front(), card);
     expectWithin(descendant(card, "xiakerowname"), card);
   }
+}
+
+// A refused star's line is read whole on its panel, over the star tab.
+TEST_F(HeroScreenshots, ARefusedStarsLineLiesWholeOnItsPanel) {
+  player().card(kHero, 2);
+  setPlayerLevel(40);
+  setStock(2, 10000000);
+  setCard("suipian", 20);
+  open([] { go::xiaKeDetailScene(kHero); });
+  screen<XiaKeDetailScene>()->showTab(XiaKeDetailScene::kStar);
+  host->stepSeconds(1.f);
+  support::refuseAllWrites();
+  host->tapPoint(support::pointsOn(host->find("shengxingbutton"))[4]);
+  host->stepSeconds(0.3f);  // the panel has settled from its bounce
+  support::allowAllWrites();
+  ASSERT_EQ(textOf("toasttext"), "升星未能保存，请再试一次");
+  shot("hero-star-refused");
+  expectOnScreen("toasttext");
+  expectWithin(host->find("toasttext"), host->find("alertmessageback"));
 }
 
 }  // namespace

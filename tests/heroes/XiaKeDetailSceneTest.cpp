@@ -214,6 +214,38 @@ TEST_F(XiaKeDetailSceneTest, ARefusedPillPurchaseOrGradeIsToldEachTimeAndTheButt
                                      [&] { return static_cast<long long>(cardCol("pinjie")); });
 }
 
+// A star, a skill step or a line-up move whose save is refused says so
+// every time (or lets the storage notice say it), changes nothing, and the
+// same button acts once the save works.
+TEST_F(XiaKeDetailSceneTest, ARefusedStarSkillOrLineUpMoveIsToldEachTimeAndTheButtonStaysLive) {
+  player().card(kHero, 2);
+  setPlayerLevel(40);
+  player().cardLevel(kHero, 30);
+  setStock(2, 10000000);
+  setCard("suipian", 20);
+  openHero();
+  constexpr int kAny = eng::Node::INVALID_TAG;
+  const struct Case {
+    int tab;
+    const char* button;
+    int tag;
+    const char* line;
+    const char* stored;
+  } cases[] = {
+      {3, "shengxingbutton", kAny, "升星未能保存，请再试一次", "starlevel"},
+      {4, "skilllevelupbutton", 2, "升级未能保存，请再试一次", "star2level"},
+      {1, "shangzhenbutton", kAny, "上阵未能保存，请再试一次", "companyno1"},
+      {1, "xiazhenbutton", kAny, "下阵未能保存，请再试一次", "companyno1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    host->stepSeconds(2);
+    tapTab(c.tab);
+    support::expectRefusedButtonTold(*host, c.button, c.tag, c.line,
+                                     [&] { return static_cast<long long>(cardCol(c.stored)); });
+  }
+}
+
 TEST_F(XiaKeDetailSceneTest, ShortSilverToastsAndLeadsToTheShopTwoSecondsLater) {
   player().card(kHero, 1);
   setPlayerLevel(20);

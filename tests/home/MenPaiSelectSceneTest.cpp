@@ -11,6 +11,8 @@
 #include "src/home/StoryScene.h"
 #include "src/rules/GuideRules.h"
 #include "tests/home/HubTest.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -74,6 +76,17 @@ TEST_F(MenPaiSelectSceneTest, AHeadSelectsItsSectAndTheStartButtonCommitsItOnce)
   EXPECT_EQ(held().column("menpai"), 1) << "not written again";
   host->step();
   EXPECT_NE(screen<HomeScene>(), nullptr);
+}
+
+// A sect whose save is refused says so every time (or lets the storage
+// notice say it), keeps the old sect and the start button live, and the
+// same button starts once the save works.
+TEST_F(MenPaiSelectSceneTest, ARefusedStartIsToldEachTimeAndTheButtonStaysLive) {
+  shown();
+  tap("headiconbutton", 2);
+  support::expectRefusedButtonTold(*host, "startbutton", eng::Node::INVALID_TAG, "门派未能保存，请再试一次",
+                                   [this] { return static_cast<long long>(held().column("menpaiselected")); });
+  EXPECT_EQ(held().column("menpai"), 2);
 }
 
 TEST_F(MenPaiSelectSceneTest, WithSoundOffNothingSoundsAndTheTrackStays) {

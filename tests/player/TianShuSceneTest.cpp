@@ -6,9 +6,12 @@
 #include "src/core/GameKinds.h"
 #include "src/core/Navigation.h"
 #include "src/core/Notifications.h"
+#include "src/player/TianShuRules.h"
 #include "src/rules/GameGlobals.h"
 #include "src/ui/RedDots.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/RefusedWrites.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -55,6 +58,19 @@ TEST_F(TianShuSceneTest, AtTheTopTheButtonRefusesWithItsMessageAndTheDotIsOff) {
   EXPECT_EQ(textOf("toasttext"), "少侠，您已经获得武林最高称号！");
   EXPECT_EQ(level(), 104);
   EXPECT_EQ(held().stock(ResourceKind::BookPieces), 5000);
+}
+
+// A training whose save is refused says so every time (or lets the storage
+// notice say it), takes nothing, and the same button trains once the save
+// works.
+TEST_F(TianShuSceneTest, ARefusedTrainingIsToldEachTimeAndTheButtonStaysLive) {
+  rich();
+  const int cost = GameDataHelper::getMeridianFigures(playerId).pieceCost;
+  open([] { go::tianShuScene(); });
+  support::expectRefusedButtonTold(*host, "xiulianbutton", eng::Node::INVALID_TAG, "修炼未能保存，请再试一次",
+                                   [&] { return static_cast<long long>(level()); });
+  EXPECT_EQ(held().stock(ResourceKind::BookPieces), 5000 - cost)
+      << "only the training that was saved took its pieces";
 }
 
 TEST_F(TianShuSceneTest, ShortSilverJumpsToTheShopTwoSecondsLater) {

@@ -11,7 +11,9 @@
 #include "src/ui/RedDots.h"
 #include "src/ui/Toast.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/SaveKills.h"
+#include "tests/support/Touches.h"
 
 namespace {
 
@@ -28,6 +30,14 @@ class ZhuJueSceneTest : public support::GameTest {
     const std::string cond = "playerid=" + std::to_string(playerId) + " and type=6";
     DataBaseHelper::updateCellDataByCondistionString("TEeeE", "todaycount", std::to_string(made), cond);
     DataBaseHelper::updateCellDataByCondistionString("TEeeE", "totalcount", std::to_string(allowance), cond);
+  }
+  // A level-200 protagonist before any rebirth, with these skill points,
+  // 1000 yuanbao and four point purchases allowed today, on the screen.
+  void openReady(const char* points) {
+    player().set("skillpoint", points).set("zhuansheng", "0").set("level", "200");
+    player().grant(ResourceKind::Yuanbao, 1000 - yuanbao());
+    setPurchases(0, 4);
+    open([] { go::zhuJueScene(); });
   }
   // The level button of a slot (buttons of all rows share their names).
   eng::Node* levelButton(const char* name, int slot) { return host->find(name, slot); }
@@ -143,10 +153,7 @@ TEST_F(ZhuJueSceneTest, AChargingConfirmTappedTwiceInOneFrameActsOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.confirm);
-    player().set("skillpoint", "0").set("zhuansheng", "0").set("level", "200");
-    player().grant(ResourceKind::Yuanbao, 1000 - yuanbao());
-    setPurchases(0, 4);
-    open([] { go::zhuJueScene(); });
+    openReady("0");
     tap(c.opener);
     ASSERT_TRUE(has(c.confirm));
     const eng::Vec2 at = eng::headless::HeadlessHost::worldCentre(host->find(c.confirm));
@@ -155,6 +162,34 @@ TEST_F(ZhuJueSceneTest, AChargingConfirmTappedTwiceInOneFrameActsOnce) {
     host->step();
     EXPECT_EQ(held().column(c.column), c.columnAfter);
     EXPECT_EQ(yuanbao(), c.yuanbaoAfter);
+  }
+}
+
+// A skill step, a point purchase or a rebirth whose save is refused says so
+// every time (or lets the storage notice say it), changes nothing and keeps
+// its button (the dialog stays open), and the same button acts once the save
+// works.
+TEST_F(ZhuJueSceneTest, ARefusedSkillPurchaseOrRebirthIsToldEachTimeAndTheButtonStaysLive) {
+  struct Case {
+    const char* opener;  // nullptr: the button is on the screen
+    const char* button;
+    int tag;
+    const char* line;
+    const char* column;
+  } cases[] = {
+      {nullptr, "skilllevelupbutton", 2, "升级未能保存，请再试一次", "skill2level"},
+      {nullptr, "skillleveluptenbutton", 3, "升级未能保存，请再试一次", "skill3level"},
+      {"addskillpointbutton", "buyjinengdianbutton", eng::Node::INVALID_TAG, "购买未能保存，请再试一次", "skillpoint"},
+      {"addskillpointbutton", "yijianbuyjinengdianbutton", eng::Node::INVALID_TAG, "购买未能保存，请再试一次",
+       "skillpoint"},
+      {"zhuanshengbutton", "zhuanshengyesbutton", eng::Node::INVALID_TAG, "转生未能保存，请再试一次", "zhuansheng"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    openReady("1000");
+    if (c.opener) tap(c.opener);
+    support::expectRefusedButtonTold(*host, c.button, c.tag, c.line,
+                                     [&] { return static_cast<long long>(held().column(c.column)); });
   }
 }
 

@@ -12,7 +12,9 @@
 #include "host/headless/HeadlessHost.h"
 #include "src/core/DataBaseHelper.h"
 #include "src/core/GameSchema.h"
+#include "src/core/StorageNotice.h"
 #include "src/core/TextFormat.h"
+#include "tests/support/Touches.h"
 
 namespace support {
 
@@ -61,6 +63,38 @@ inline void expectToldEachTimeAndLive(eng::headless::HeadlessHost& host, const s
   const auto* toast = dynamic_cast<const eng::Label*>(host.find("toasttext"));
   EXPECT_NE(stored(), before) << "the same press works once the save does; the screen says \""
                               << (toast ? toast->getString() : "") << "\"";
+}
+
+// With the save itself unwritable (the storage, not one table, refuses),
+// `press` leaves `stored` as it was and the storage notice is what the
+// player reads: the screen's own line for a refused save does not cover it.
+inline void expectTheStorageNoticeNotCovered(eng::headless::HeadlessHost& host, const std::function<void()>& press,
+                                             const std::function<long long()>& stored) {
+  StorageNotice::install();
+  const long long before = stored();
+  EXPECT_TRUE(DataBaseHelper::executeStatement("pragma query_only=1"));
+  host.stepSeconds(2);  // the last toast is gone
+  press();
+  host.step();
+  const auto* toast = dynamic_cast<const eng::Label*>(host.find("toasttext"));
+  EXPECT_EQ(toast ? toast->getString() : "", StorageNotice::kText);
+  EXPECT_EQ(host.findAll("toasttext").size(), 1u) << "nor beside it, on a screen's own toast";
+  EXPECT_EQ(stored(), before);
+  EXPECT_TRUE(DataBaseHelper::executeStatement("pragma query_only=0"));
+  StorageNotice::uninstall();
+  host.stepSeconds(2);
+}
+
+// Both of the above for the button `name` (of `tag`) under a finger, at
+// another of its corners each time.
+inline void expectRefusedButtonTold(eng::headless::HeadlessHost& host, const std::string& name, int tag,
+                                    const std::string& line, const std::function<long long()>& stored) {
+  SCOPED_TRACE(name);
+  std::size_t point = 0;
+  const auto press = [&] { host.tapPoint(pointsOn(host.find(name, tag))[point++ % 4]); };
+  ASSERT_NE(host.find(name, tag), nullptr) << name;
+  expectTheStorageNoticeNotCovered(host, press, stored);
+  expectToldEachTimeAndLive(host, press, line, name, stored);
 }
 
 }  // namespace support

@@ -14,6 +14,7 @@
 #include "src/rules/GameGlobals.h"
 #include "src/trials/SectConquestRules.h"
 #include "src/ui/GetBonusLayer.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Touches.h"
 
 namespace {
@@ -128,6 +129,23 @@ TEST_F(YiTongJiangHuSceneTest, DueLootTappedTwiceInOneFramePaysOnce) {
   EXPECT_EQ(sectInt(40, "fankangtimes"), 17) << "the revolt is counted when its banner shows, once";
   host->stepSeconds(2.6f);
   EXPECT_EQ(sectInt(40, "fankangtimes"), 18);
+}
+
+// Due loot whose save is refused says so every time (or lets the storage
+// notice say it), pays nothing and stays due, and the same sect pays once
+// the save works.
+TEST_F(YiTongJiangHuSceneTest, RefusedLootIsToldEachTimeAndTheSectStaysDue) {
+  sect(40, 1, 5 * 3600, 17);
+  openMap();
+  ScriptedRolls rolls({10, 10, 10, 10, 10, 10, 10, 10});
+  // A different point each time; the page's right arrow lies over the
+  // lower right corner of the last sect.
+  const std::size_t points[] = {0, 2, 3, 4};
+  std::size_t next = 0;
+  const auto press = [&] { host->tapPoint(support::pointsOn(host->find("levelicon", 40))[points[next++ % 4]]); };
+  const auto stored = [this] { return static_cast<long long>(held(ResourceKind::FortunePoints)); };
+  support::expectTheStorageNoticeNotCovered(*host, press, stored);
+  support::expectToldEachTimeAndLive(*host, press, "收集未能保存，请再试一次", "levelicon", stored);
 }
 
 TEST_F(YiTongJiangHuSceneTest, DueLootIsPaidShownAndTheRevoltBattleFollowsItsBanner) {

@@ -12,6 +12,7 @@
 #include "src/core/Navigation.h"
 #include "src/rules/GameGlobals.h"
 #include "src/trials/CityDefenceRules.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Touches.h"
 
 namespace {
@@ -90,6 +91,23 @@ TEST_F(ZhanXiangYangSceneTest, EveryPointOfTheStartStartsOnceAndAPressSlidOffDoe
   }
 }
 
+// A start whose save is refused says so every time (or lets the storage
+// notice say it), spends no try and starts no waves, and the same button
+// starts them once the save works.
+TEST_F(ZhanXiangYangSceneTest, ARefusedStartIsToldEachTimeAndTheButtonStaysLive) {
+  setCounter(playerId, kCityDefenceTries, 1, 3);
+  openDefence();
+  std::size_t point = 0;  // a different corner each time
+  const auto press = [&] {
+    EXPECT_EQ(screen<BattleLayer>(), nullptr) << "no waves after a refused start";
+    host->tapPoint(support::pointsOn(host->find("tiaozhanbutton"))[point++]);
+  };
+  const auto stored = [&] { return static_cast<long long>(counter(playerId, kCityDefenceTries)); };
+  support::expectTheStorageNoticeNotCovered(*host, press, stored);
+  support::expectToldEachTimeAndLive(*host, press, "挑战未能保存，请再试一次", "tiaozhanbutton", stored);
+  EXPECT_NE(screen<BattleLayer>(), nullptr);
+}
+
 TEST_F(ZhanXiangYangSceneTest, AReachedStepIsClaimedAndClosingRebuildsTheScreen) {
   player().set("xiangyangbest", "23");
   task(TaskType::BestDefenceWave, 23, 0);
@@ -163,6 +181,19 @@ TEST_F(ZhanXiangYangSceneTest, AStepAtTheCapShowsWhatWasStoredAndARefusedOneIsTo
   EXPECT_EQ(textOf("bonuscount"), "x50") << "the 50 stored of the 110";
   EXPECT_EQ(textOf("toasttext"), ResourceKind::kYuanbaoCapNotice);
   EXPECT_EQ(host->find("zuigaocenglingqu", 10), nullptr) << "claimed all the same";
+}
+
+// On a save that cannot be written the storage notice tells a step claim
+// refused, and the dialog's own line does not cover it.
+TEST_F(ZhanXiangYangSceneTest, AStepOnAnUnwritableSaveLeavesTheStorageNoticeUncovered) {
+  player().set("xiangyangbest", "23");
+  task(TaskType::BestDefenceWave, 23, 0);
+  openDefence();
+  tap("bocijianglibutton");
+  support::expectTheStorageNoticeNotCovered(
+      *host, [&] { host->tapPoint(support::pointsOn(host->find("zuigaocenglingqu", 10))[2]); },
+      [this] { return static_cast<long long>(held(ResourceKind::Yuanbao)); });
+  EXPECT_NE(host->find("zuigaocenglingqu", 10), nullptr) << "still there for another try";
 }
 
 TEST_F(ZhanXiangYangSceneTest, TheSweepIsRefusedBelowItsVipAndOpensTheResultAbove) {

@@ -13,7 +13,7 @@
 #include "src/core/Navigation.h"
 #include "src/player/ZhuJueLevelUpLayer.h"
 #include "src/rules/GameGlobals.h"
-
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/Touches.h"
 
 namespace {
@@ -92,6 +92,43 @@ TEST_F(ZhenLongQiJuLevelSceneTest, EveryPointOfAFloorClearsItOnceAndAPressSlidOf
     EXPECT_EQ(held(ResourceKind::Silver), silver + (acts ? 1050 : 0));
     EXPECT_EQ(recordCount(LevelType::ChessFloor), acts ? 11 : 10);
   }
+}
+
+// An instant clear or a restart whose save is refused says so every time
+// (or lets the storage notice say it), pays or wipes nothing, and the same
+// button acts once the save works.
+TEST_F(ZhenLongQiJuLevelSceneTest, ARefusedClearOrRestartIsToldEachTimeAndTheButtonStaysLive) {
+  const struct Case {
+    const char* opener;  // nullptr: the button is on the screen
+    const char* button;
+    int tag;
+    const char* line;
+  } cases[] = {
+      {nullptr, "levelicon", 11, "挑战未能保存，请再试一次"},
+      {"chongzhibutton", "chongzhiyesbutton", eng::Node::INVALID_TAG, "重置未能保存，请再试一次"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    freshState();
+    player().finishedGuide(1).set("level", "30").set("qijubest", "20");
+    records(LevelType::ChessFloor, 10);
+    records(LevelType::ChessChest, 3);
+    openTower();
+    if (c.opener) tap(c.opener);
+    const int silver = held(ResourceKind::Silver);
+    support::expectRefusedButtonTold(*host, c.button, c.tag, c.line,
+                                     [&] { return static_cast<long long>(recordCount(LevelType::ChessFloor)); });
+    EXPECT_EQ(held(ResourceKind::Silver) > silver, c.opener == nullptr) << "paid only by the clear that was saved";
+  }
+}
+
+// A chest whose save is refused says so every time (or lets the storage
+// notice say it), stays unopened, and opens once the save works.
+TEST_F(ZhenLongQiJuLevelSceneTest, ARefusedChestIsToldEachTimeAndStaysForAnotherTry) {
+  records(LevelType::ChessFloor, 2);
+  openTower();
+  support::expectRefusedButtonTold(*host, "leveliconbaoxiang", 1, "领取未能保存，请再试一次",
+                                   [this] { return static_cast<long long>(recordCount(LevelType::ChessChest)); });
 }
 
 TEST_F(ZhenLongQiJuLevelSceneTest, AChestsRewardFliesAsFourShares) {
