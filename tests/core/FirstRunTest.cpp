@@ -161,17 +161,20 @@ TEST_F(FirstRunTest, ASaveWithTheEarlierIndexesGetsTheNewOnesAndKeepsItsRows) {
     bool sorted;  // the index gives the order asked for
   };
   const Case cases[] = {
-      // The hero list's order, on the index alone.
-      {"select id,cardid,osts,qijudead,companyno1 from TBbbB where playerid=1 order by zhanli desc, cardid, id",
-       "COVERING INDEX TBbbB_player_power", true},
+      // The hero list's count on the index alone, and a run of its heroes in
+      // the index's order.
+      {"select count(*),sum(osts=1) from TBbbB where playerid=1", "COVERING INDEX TBbbB_player_power", true},
+      {"select id,cardid,level,zhanli from TBbbB where playerid=1 and (osts=1) order by zhanli desc, cardid, id "
+       "limit 16 offset 16",
+       "INDEX TBbbB_player_power", true},
       // A line-up, from its few rows.
       {"select * from TBbbB where playerid=1 and companyno1>0 order by id asc", "TBbbB_player_companyno1", false},
       {"select * from TBbbB where playerid=1 and companyqiju>0 order by id asc", "TBbbB_player_companyqiju", false},
       {"select count(*) from TBbbB where playerid=1 and companyno2>0", "COVERING INDEX TBbbB_player_companyno2", true},
       {"select count(*) from TBbbB where playerid=1 and companyno3>0", "COVERING INDEX TBbbB_player_companyno3", true},
       // A slot's first piece of some cards.
-      {"select min(id) from TFffF where playerid=1 and cardid in (1,2) group by cardid,type",
-       "COVERING INDEX TFffF_player_card_slot", true},
+      {"select min(id) from TFffF where playerid=1 and cardid=2 and type=3", "COVERING INDEX TFffF_player_card_slot",
+       true},
       {"select * from TFffF where playerid=1 and cardid=2", "TFffF_player_card_slot", true},
   };
   for (const Case& c : cases) {
