@@ -252,7 +252,12 @@ void AllXiaKeScene::addCard(eng::Node* holder, const GameDataHelper::HeroListRow
     redDot(b, row.canRecruit());
     _list->button(b, [this, cardId, ok = row.canRecruit()] {
       if (!ok) return alert("碎片不足");
-      if (GameDataHelper::recruitHero(cardId, playerId()) == GameDataHelper::Recruit::Recruited) go::xiaKeDetailScene(cardId);
+      switch (GameDataHelper::recruitHero(cardId, playerId())) {
+        case GameDataHelper::Recruit::Recruited: return go::xiaKeDetailScene(cardId);
+        case GameDataHelper::Recruit::NotSaved: return alertNotSaved("招募未能保存，请再试一次");
+        case GameDataHelper::Recruit::FragmentsShort: return alert("碎片不足");
+        case GameDataHelper::Recruit::AlreadyOwned: return;
+      }
     });
     return;
   }
@@ -269,14 +274,16 @@ void AllXiaKeScene::buttonTapped(int cardId) {
     return shangZhenXiaKe(cardId, currentpassdata);
   }
   if (currentpagestatus == GameDataHelper::kReplaceInLineup) {
-    if (GameDataHelper::replaceInLineup(cardId, currentpassdata, lineupInUse(), playerId())) go::xiaKeDetailScene(cardId);
-    return;
+    if (!GameDataHelper::replaceInLineup(cardId, currentpassdata, lineupInUse(), playerId()))
+      return alertNotSaved("替换未能保存，请再试一次");
+    return go::xiaKeDetailScene(cardId);
   }
   go::xiaKeDetailScene(cardId);
 }
 
 void AllXiaKeScene::shangZhenXiaKe(int cardId, int position) {
-  if (!GameDataHelper::placeInLineup(cardId, position, lineupInUse(), playerId())) return;
+  if (!GameDataHelper::placeInLineup(cardId, position, lineupInUse(), playerId()))
+    return alertNotSaved("上阵未能保存，请再试一次");
   currentpassdata = GameDataHelper::getCanShangZhenZhenWei(lineupInUse(), playerId());
   updateXiaKeList();
   eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateTopZhenRong);

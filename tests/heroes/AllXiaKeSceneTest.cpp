@@ -13,6 +13,7 @@
 #include "src/rules/GameDataHelper.h"
 #include "src/rules/GameGlobals.h"
 #include "tests/heroes/HeroFixture.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace {
 
@@ -210,6 +211,39 @@ TEST_F(AllXiaKeSceneTest, TheInLineupMarkIsOnTheHeroesOfTheLineupOnly) {
     eng::Node* head = scrollToShow("xiakehead", card);
     ASSERT_NE(head, nullptr) << card;
     EXPECT_EQ(head->getChildByName("xiakeinlineup") != nullptr, marked) << card;
+  }
+}
+
+// A recruit, a place in the line-up or a replacement whose save is refused
+// says so every time (or lets the storage notice say it), changes nothing
+// and keeps the list, and the same button acts once the save works.
+TEST_F(AllXiaKeSceneTest, ARefusedRecruitPlaceOrReplacementIsToldEachTimeAndTheButtonStaysLive) {
+  setPlayerLevel(10);
+  player().card(1).card(2).card(3).field(1, 4);
+  setCard("suipian", 500, 5);
+  const int room = GameDataHelper::getCanShangZhenZhenWei(1, playerId);
+  const struct Case {
+    int mode, pass;
+    const char* button;
+    int card;
+    const char* line;
+    const char* stored;
+  } cases[] = {
+      {1, 0, "xiakezhaomubutton", 5, "招募未能保存，请再试一次", "osts"},
+      {2, room, "xiakeshangzhenbutton", 2, "上阵未能保存，请再试一次", "companyno1"},
+      {3, 1, "xiaketihuanbutton", 3, "替换未能保存，请再试一次", "companyno1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    open([c] { go::allXiaKeScene(c.mode, c.pass); });
+    ASSERT_NE(scrollToShow(c.button, c.card), nullptr);
+    // Scrolled just until its centre shows, a row may still stand half under
+    // the bottom menu: a finger lifts it clear, as a player would.
+    const float below = 300 - eng::headless::HeadlessHost::worldCentre(host->find(c.button, c.card)).y;
+    if (below > 0) host->drag({320, 400}, {320, 400 + below}, 10);
+    host->stepSeconds(1);
+    support::expectRefusedButtonTold(*host, c.button, c.card, c.line,
+                                     [&] { return static_cast<long long>(cardCol(c.stored, c.card)); });
   }
 }
 
