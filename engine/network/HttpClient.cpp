@@ -50,6 +50,8 @@ HttpClient::~HttpClient() {
 
 void HttpClient::send(HttpRequest* request) {
   if (!request) return;
+  static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  (void)curlReady;
   auto* response = new (std::nothrow) HttpResponse(request);
   if (!response) return;
   {
@@ -68,11 +70,6 @@ void HttpClient::perform(HttpResponse* response, int connectTimeout, int readTim
     response->_error = "no address to send the request to";
     return;
   }
-  // Only this worker uses the library, so it starts it too, off the frame
-  // thread: its start (the TLS library's included) took a millisecond or
-  // more from the frame of the first screen that asks for something.
-  static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  (void)curlReady;
   CURL* curl = curl_easy_init();
   if (!curl) {
     response->_error = "the HTTP library could not start a request";
