@@ -66,20 +66,23 @@ inline void expectToldEachTimeAndLive(eng::headless::HeadlessHost& host, const s
 }
 
 // With the save itself unwritable (the storage, not one table, refuses),
-// `press` leaves `stored` as it was and the storage notice is what the
-// player reads: the screen's own line for a refused save does not cover it.
+// `press` twice leaves `stored` as it was and the storage notice is what the
+// player reads each time: the screen's own line for a refused save does not
+// cover it, and a second refusal is told as the first was.
 inline void expectTheStorageNoticeNotCovered(eng::headless::HeadlessHost& host, const std::function<void()>& press,
                                              const std::function<long long()>& stored) {
   StorageNotice::install();
   const long long before = stored();
   EXPECT_TRUE(DataBaseHelper::executeStatement("pragma query_only=1"));
-  host.stepSeconds(2);  // the last toast is gone
-  press();
-  host.step();
-  const auto* toast = dynamic_cast<const eng::Label*>(host.find("toasttext"));
-  EXPECT_EQ(toast ? toast->getString() : "", StorageNotice::kText);
-  EXPECT_EQ(host.findAll("toasttext").size(), 1u) << "nor beside it, on a screen's own toast";
-  EXPECT_EQ(stored(), before);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    host.stepSeconds(2);  // the last toast is gone
+    press();
+    host.step();
+    const auto* toast = dynamic_cast<const eng::Label*>(host.find("toasttext"));
+    EXPECT_EQ(toast ? toast->getString() : "", StorageNotice::kText) << "attempt " << attempt;
+    EXPECT_EQ(host.findAll("toasttext").size(), 1u) << "nor beside it, on a screen's own toast; attempt " << attempt;
+    EXPECT_EQ(stored(), before) << "attempt " << attempt;
+  }
   EXPECT_TRUE(DataBaseHelper::executeStatement("pragma query_only=0"));
   StorageNotice::uninstall();
   host.stepSeconds(2);
