@@ -60,6 +60,15 @@ class DiXiaChengSceneTest : public support::GameTest {
       if (planWalk(s->floor(), s->figureTile(), t).outcome == WalkStart::Walking) return t;
     return {};
   }
+  // A first floor whose merchant the figure has walked to, its shop open;
+  // the shop's buy button's name, or nothing when no floor gets there.
+  std::string openMerchantsShop() {
+    DiXiaChengScene* s = floorWith(1, 0, kMerchant);
+    if (!s || !settle(s)) return {};
+    touch(s, reachable(s, kMerchant));
+    if (!waitFor("shoptitle", 20)) return {};
+    return has("shopyeszhuangbeibutton") ? "shopyeszhuangbeibutton" : "shopyesmijibutton";
+  }
   // A walkable empty tile `steps` steps of route away from the figure, if any.
   std::optional<Tile> tileAway(DiXiaChengScene* s, int steps) {
     for (Tile t : s->floorMap().pathTiles) {
@@ -555,12 +564,8 @@ TEST_F(DiXiaChengSceneTest, TheMerchantSellsItsOneGoodForExactlyItsPrice) {
 // A purchase whose save is refused says so every time, charges nothing and
 // keeps the shop open; the same button buys once the save works.
 TEST_F(DiXiaChengSceneTest, TheMerchantsRefusedSaleIsToldEachTimeAndTheShopStaysOpen) {
-  DiXiaChengScene* s = floorWith(1, 0, kMerchant);
-  ASSERT_NE(s, nullptr);
-  ASSERT_TRUE(settle(s));
-  touch(s, reachable(s, kMerchant));
-  ASSERT_TRUE(waitFor("shoptitle", 20));
-  const char* buy = has("shopyeszhuangbeibutton") ? "shopyeszhuangbeibutton" : "shopyesmijibutton";
+  const std::string buy = openMerchantsShop();
+  ASSERT_FALSE(buy.empty()) << "a merchant's shop opens";
   player().grant(ResourceKind::Yuanbao, 100000 - stock(ResourceKind::Yuanbao));
   support::expectToldEachTimeAndLive(
       *host, [&] { host->tapPoint(support::pointsOn(host->find(buy))[3]); }, "购买未能保存，请再试一次", buy,
@@ -571,12 +576,8 @@ TEST_F(DiXiaChengSceneTest, TheMerchantsRefusedSaleIsToldEachTimeAndTheShopStays
 // Two touches in one frame on the merchant's buy button, with the price of
 // two in hand: the good is bought once and the shop goes.
 TEST_F(DiXiaChengSceneTest, TheMerchantsBuyTappedTwiceInOneFrameChargesOnce) {
-  DiXiaChengScene* s = floorWith(1, 0, kMerchant);
-  ASSERT_NE(s, nullptr);
-  ASSERT_TRUE(settle(s));
-  touch(s, reachable(s, kMerchant));
-  ASSERT_TRUE(waitFor("shoptitle", 20));
-  const char* buy = has("shopyeszhuangbeibutton") ? "shopyeszhuangbeibutton" : "shopyesmijibutton";
+  const std::string buy = openMerchantsShop();
+  ASSERT_FALSE(buy.empty()) << "a merchant's shop opens";
   const std::string price = textOf("shopprice");
   const int cost = std::atoi(price.substr(price.find("：") + std::string("：").size()).c_str());
   ASSERT_GT(cost, 0);
