@@ -103,8 +103,7 @@ void RenWuScene::claimed() {
   // A claim reorders the boards: a second touch queued in the same frame
   // would land on whatever board moved under the finger (a go button that
   // leaves the screen), so the new boards take touches from the next frame.
-  setTapsEnabled(false);
-  after(0, [this] { setTapsEnabled(true); });
+  holdTaps(0);
   updateRenWuTab();
 }
 

@@ -110,8 +110,7 @@ void MenPaiSelectScene::build() {
   _sect = 1;
   updateMenPaiContent();
 
-  setTapsEnabled(false);
-  after(kTapsAfter, [this] { setTapsEnabled(true); });
+  holdTaps(kTapsAfter);
   eng::Node* start = n["start"];
   // The start button plays its own sound, and it acts once: its new name
   // keeps a second tap from writing the choice again.

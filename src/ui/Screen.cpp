@@ -52,6 +52,11 @@ eng::Node* Screen::findNamed(const std::string& name) const {
   return found;
 }
 
+void Screen::holdTaps(float seconds) {
+  setTapsEnabled(false);
+  after(seconds, [this] { setTapsEnabled(true); });
+}
+
 void Screen::after(float seconds, std::function<void()> action) {
   // On the screen itself, so the delay goes with it: a screen replaced in
   // the meantime never runs the action.

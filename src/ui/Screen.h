@@ -54,6 +54,9 @@ class Screen : public eng::Layer {
   // or the scene on its way out).
   void setTapsEnabled(bool on) { _tapsEnabled = on; }
   bool tapsEnabled() const { return _tapsEnabled && !leavingScene(); }
+  // No taps for that many seconds; none until the next frame with 0, so a
+  // second touch queued in this frame cannot land on what the first laid anew.
+  void holdTaps(float seconds);
   // A new scene has been asked for and takes over at the end of this frame.
   // Until then the old one is still drawn and still touched, and a second
   // touch in the same frame would repeat what the first already committed
