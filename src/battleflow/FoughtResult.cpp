@@ -73,10 +73,10 @@ void Settlement::drop(int kind, int level, int count, int id) {
     case ResourceKind::Manual: playerGetShenQiMiji(id, kind, count, level, pid_); break;
     case ResourceKind::Fortune: playerGetQiYuan(id, count, level, pid_); break;
     default: {
-      const int stored = static_cast<int>(playerGetResource(kind, level, count, pid_));
-      if (kind == ResourceKind::Yuanbao && stored < count) out_.capped = true;
-      if (stored <= 0) return;  // the cap kept it whole: no slot shows it
-      count = stored;
+      const StoredGrant stored = grantCounted(kind, level, count, pid_);
+      if (stored.capped) out_.capped = true;
+      if (stored.count <= 0) return;  // the cap kept it whole: no slot shows it
+      count = stored.count;
       break;
     }
   }
@@ -121,9 +121,9 @@ void Settlement::beast() {
     out_.beastReward = {ResultDrop::kPlayerExp, 0, n, 0};
   } else {
     const int n = rules::clampToInt(scaled(tableInt(table, row, "Yuanbao"), p));
-    const int stored = static_cast<int>(playerGetResource(ResourceKind::Yuanbao, 0, n, pid_));
-    out_.capped = stored < n;
-    out_.beastReward = {ResourceKind::Yuanbao, 0, stored, 0};
+    const StoredGrant stored = grantCounted(ResourceKind::Yuanbao, 0, n, pid_);
+    out_.capped = stored.capped;
+    out_.beastReward = {ResourceKind::Yuanbao, 0, stored.count, 0};
   }
   out_.hints = p < 100;
 }

@@ -272,12 +272,12 @@ std::vector<ResultDrop> sweepCells(const SweepTally& t) {
 
 namespace {
 
-// The claim's records and grants by kind; false when it is refused.
 // The tally's yuanbao; the claim says when the cap kept part of them.
 void grantYuanbao(int yuanbao, int pid, SweepClaim& out) {
-  if (playerGetResource(ResourceKind::Yuanbao, 0, yuanbao, pid) < yuanbao) out.capped = true;
+  if (grantCounted(ResourceKind::Yuanbao, 0, yuanbao, pid).capped) out.capped = true;
 }
 
+// The claim's records and grants by kind; false when it is refused.
 bool applyClaim(const SweepTally& t, int pid, SweepClaim& out) {
   switch (t.kind) {
     case ResultKind::MainLineSweep:

@@ -235,9 +235,9 @@ ChestOutcome claimChapterChest(int levelType, int chestId, int playerId, bool an
   out.grants = chestGrants(line, chestId);
   DataBaseHelper::ScopedTransaction tx;
   for (Grant& g : out.grants) {
-    const int stored = static_cast<int>(playerGetResource(g.kind, g.level, g.count, playerId));
-    if (g.kind == ResourceKind::Yuanbao && stored < g.count) out.capped = true;
-    g.count = stored;
+    const StoredGrant stored = grantCounted(g.kind, g.level, g.count, playerId);
+    if (stored.capped) out.capped = true;
+    g.count = stored.count;
   }
   std::erase_if(out.grants, [](const Grant& g) { return g.count <= 0; });
   fubenWinOneBattle(chestId, 3, line.chestLevelType, playerId);

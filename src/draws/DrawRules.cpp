@@ -84,9 +84,9 @@ void describeHero(DrawResult& r, int playerId) {
 // took of goods (the yuanbao cap may keep part).
 void grant(DrawResult& r, int playerId, bool& capped) {
   if (!r.isHero()) {
-    const int stored = static_cast<int>(playerGetResource(r.kind, r.level, r.count, playerId));
-    if (r.kind == ResourceKind::Yuanbao && stored < r.count) capped = true;
-    r.count = stored;
+    const StoredGrant stored = grantCounted(r.kind, r.level, r.count, playerId);
+    if (stored.capped) capped = true;
+    r.count = stored.count;
     return;
   }
   describeHero(r, playerId);

@@ -54,6 +54,13 @@ int getCanShangZhenZhenWei(int zhenrong, int playerId);
 // returns what the stock received (less than `count` where the yuanbao cap
 // or the floor of 0 cut it; 0 for a grant refused outright).
 int64_t playerGetResource(int kind, int level, int count, int playerId);
+// A grant of `count` and what its stock took of it: `capped` when the yuanbao
+// cap kept part (a player is told so).
+struct StoredGrant {
+  int count = 0;
+  bool capped = false;
+};
+StoredGrant grantCounted(int kind, int level, int count, int playerId);
 void playerGetTiLi(int count, int playerId);
 // `type` 21 gives artifacts, anything else manuals.
 void playerGetShenQiMiji(int itemId, int type, int count, int level, int playerId);

@@ -75,6 +75,11 @@ int64_t GameDataHelper::playerGetResource(int kind, int level, int count, int pl
   return total - before;
 }
 
+GameDataHelper::StoredGrant GameDataHelper::grantCounted(int kind, int level, int count, int playerId) {
+  const int stored = static_cast<int>(playerGetResource(kind, level, count, playerId));
+  return {stored, kind == kYuanbao && stored < count};
+}
+
 void GameDataHelper::playerGetTiLi(int count, int playerId) {
   DataBaseHelper::ScopedTransaction tx;
   // The points regrown so far are stored first, so the change starts from what the bar showed.

@@ -22,10 +22,10 @@ StepResult claimBestStep(int taskType, int perStep, int step, int playerId) {
   if (s.finish < step || step <= s.claimed) return {StepOutcome::NotReached, 0};
   const int worth = perStep * step + 100;
   DataBaseHelper::ScopedTransaction tx;
-  const int stored = static_cast<int>(playerGetResource(ResourceKind::Yuanbao, 0, worth, playerId));
+  const StoredGrant stored = grantCounted(ResourceKind::Yuanbao, 0, worth, playerId);
   trials::setClaimedStep(taskType, step, playerId);
   if (!tx.commit()) return {StepOutcome::NotSaved, 0};
-  return {StepOutcome::Claimed, stored, stored < worth};
+  return {StepOutcome::Claimed, stored.count, stored.capped};
 }
 
 }  // namespace GameDataHelper

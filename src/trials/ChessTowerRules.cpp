@@ -169,9 +169,9 @@ TowerChestResult claimTowerChest(int chest, int playerId) {
     r.hero = r.reward.level;
     playerGetCardSuiPian(r.hero, 1, playerId);
   } else {
-    const int stored = static_cast<int>(playerGetResource(r.reward.kind, 0, r.reward.count, playerId));
-    r.capped = r.reward.kind == ResourceKind::Yuanbao && stored < r.reward.count;
-    r.reward.count = stored;
+    const StoredGrant stored = grantCounted(r.reward.kind, 0, r.reward.count, playerId);
+    r.capped = stored.capped;
+    r.reward.count = stored.count;
   }
   fubenWinOneBattle(chest, 3, LevelType::ChessChest, playerId);
   if (!tx.commit()) r.outcome = TowerChestOutcome::NotSaved;

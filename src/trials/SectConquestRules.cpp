@@ -137,9 +137,9 @@ LootResult collectSectLoot(int sect, int playerId) {
   if (remainingOf(sect, r, table.get(), true) >= 1) return {LootOutcome::TooEarly, {}, false};
 
   const auto grant = [&](int kind, int level, int count) {
-    const int stored = static_cast<int>(playerGetResource(kind, level, count, playerId));
-    if (kind == ResourceKind::Yuanbao && stored < count) out.capped = true;
-    if (stored > 0) out.rewards.push_back({kind, level, stored});
+    const StoredGrant stored = grantCounted(kind, level, count, playerId);
+    if (stored.capped) out.capped = true;
+    if (stored.count > 0) out.rewards.push_back({kind, level, stored.count});
   };
   DataBaseHelper::ScopedTransaction tx;
   grant(ResourceKind::FortunePoints, 0, tableCount(table.get(), sect, "QiYuan"));
