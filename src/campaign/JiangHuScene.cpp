@@ -103,9 +103,7 @@ void JiangHuScene::build() {
                          },
                          // A touch on a tab drags the chapter list, and one
                          // that moved switches nothing.
-                         [this](eng::Node* button, int, std::function<void()> action) {
-                           _chapters->handle(button, std::move(action));
-                         });
+                         _chapters->tabBinder());
   _tabs->setPosition(n["tabs"]->getPosition());
   root()->addChild(_tabs, 10);
   _animateBeasts = true;

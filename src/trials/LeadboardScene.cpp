@@ -100,7 +100,7 @@ void LeadboardScene::build() {
         updateLeadboardTab();
       },
       // A touch on a tab drags the list, and one that moved switches nothing.
-      [this](eng::Node* button, int, std::function<void()> action) { _list->handle(button, std::move(action)); });
+      _list->tabBinder());
   _tabs->setPosition(100, v.height - 110);
   root()->addChild(_tabs, 102);
   eng::Sprite* refresh = goldButton("retrybutton", "刷新排行榜");

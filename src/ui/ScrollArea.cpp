@@ -76,6 +76,10 @@ eng::Node* ScrollArea::button(eng::Node* node, std::function<void()> action) {
   return bind(node, std::move(action), {});
 }
 
+TabBinder ScrollArea::tabBinder() {
+  return [this](eng::Node* button, int, std::function<void()> action) { handle(button, std::move(action)); };
+}
+
 eng::Node* ScrollArea::handle(eng::Node* node, std::function<void()> action, OffList kind) {
   return bind(node, std::move(action), {true, kind != OffList::Button, kind != OffList::Shade});
 }

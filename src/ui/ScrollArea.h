@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
+#include "src/ui/Tabs.h"
 
 namespace ui {
 
@@ -76,6 +77,9 @@ class ScrollArea : public eng::Node {
     Shade,   // a touch that moved never taps it; no sound of its own
   };
   eng::Node* handle(eng::Node* node, std::function<void()> action, OffList kind = OffList::Tab);
+  // Binds a row of tabs that sit over this list: a touch on a tab drags
+  // the list, and one that moved switches nothing.
+  TabBinder tabBinder();
 
   // A row built by `build` (its nodes added to the holder it is given, in
   // content coordinates) once `bounds` (content coordinates) comes near the

@@ -13,7 +13,6 @@
 #include "src/core/Navigation.h"
 #include "src/rules/GameGlobals.h"
 #include "tests/draws/DrawTestSupport.h"
-#include "tests/events/EventTestSupport.h"
 #include "tests/dungeon/DungeonTestSupport.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/RefusedWrites.h"
@@ -318,7 +317,7 @@ TEST_F(DiXiaChengSceneTest, AChestWhoseSaveIsRefusedStaysForAnotherTry) {
   const float scale = sprite->getScale();
   const int yuanbao = stock(ResourceKind::Yuanbao);
   ScriptedRolls rolls({1});  // the chest's 10 yuanbao
-  eventtest::refuseWrites(kLootTables);
+  support::refuseWrites(kLootTables);
   touch(s, chest);
   ASSERT_TRUE(settle(s));
   EXPECT_EQ(textOf("toasttext"), "拾取未能保存，请再试一次");
@@ -330,7 +329,7 @@ TEST_F(DiXiaChengSceneTest, AChestWhoseSaveIsRefusedStaysForAnotherTry) {
   EXPECT_FALSE(has("lootrise") || has("faguang")) << "no loot flies out";
   EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao);
 
-  eventtest::allowWrites(kLootTables);
+  support::allowWrites(kLootTables);
   ASSERT_TRUE(dungeontest::touchTile(*host, s, chest, {-36, 36}));
   ASSERT_TRUE(settle(s));
   host->stepSeconds(2);
@@ -371,7 +370,7 @@ TEST_F(DiXiaChengSceneTest, AnEnemyWhoseSpoilsAreRefusedStaysForAnotherTry) {
   ASSERT_TRUE(settle(s));
   const Tile enemy = reachable(s, kEnemy);
   const int silver = stock(ResourceKind::Silver);
-  eventtest::refuseWrites(kLootTables);
+  support::refuseWrites(kLootTables);
   touch(s, enemy);
   ASSERT_TRUE(settle(s));
   EXPECT_EQ(textOf("toasttext"), "拾取未能保存，请再试一次");
@@ -382,7 +381,7 @@ TEST_F(DiXiaChengSceneTest, AnEnemyWhoseSpoilsAreRefusedStaysForAnotherTry) {
     for (eng::Node* n : host->findAll(icon)) EXPECT_NE(n->getParent(), s->mapNode()) << "no icon waits on the map";
   EXPECT_EQ(stock(ResourceKind::Silver), silver);
 
-  eventtest::allowWrites(kLootTables);
+  support::allowWrites(kLootTables);
   touch(s, enemy);
   ASSERT_TRUE(settle(s));
   EXPECT_GT(stock(ResourceKind::Silver), silver);
@@ -460,7 +459,7 @@ TEST_F(DiXiaChengSceneTest, OneClickClearingStopsAtAChestWhoseSaveIsRefused) {
   ASSERT_NE(s, nullptr);
   ASSERT_TRUE(settle(s));
   ScriptedRolls rolls({1});
-  eventtest::refuseWrites(kLootTables);
+  support::refuseWrites(kLootTables);
   const eng::Rect button = screenBox(host->find("yijianqingguanbutton"));
   ASSERT_TRUE(host->tapPoint({button.getMidX(), button.getMidY()}));
   ASSERT_TRUE(s->autoClearing());
@@ -472,7 +471,7 @@ TEST_F(DiXiaChengSceneTest, OneClickClearingStopsAtAChestWhoseSaveIsRefused) {
   EXPECT_EQ(tileKey(s->figureTile()), tileKey(stopped));
   EXPECT_FALSE(s->walkUnderWay());
   EXPECT_EQ(s->floor().objectAt(chest), kChest);
-  eventtest::allowWrites(kLootTables);
+  support::allowWrites(kLootTables);
 }
 
 TEST_F(DiXiaChengSceneTest, AnEnemyOfACityNotYetClearedIsFoughtAndALossEndsTheRun) {

@@ -36,12 +36,6 @@ class HuoDongSceneTest : public support::GameTest {
   int stock(int kind, int level = 0) { return eventtest::stock(playerId, kind, level); }
   std::string toast() { return has("toasttext") ? textOf("toasttext") : ""; }
   eng::Node* button(const std::string& name, int tag) { return host->find(name, tag); }
-  // Four points just inside a node's corners, on the screen.
-  static std::vector<eng::Vec2> corners(const eng::Node* n, float inset = 4) {
-    const eng::Rect r = boxOnScreen(n);
-    return {{r.getMinX() + inset, r.getMinY() + inset}, {r.getMaxX() - inset, r.getMinY() + inset},
-            {r.getMinX() + inset, r.getMaxY() - inset}, {r.getMaxX() - inset, r.getMaxY() - inset}};
-  }
   // A point on a page's icon, inside the strip's own view, which its lower
   // edge overhangs.
   eng::Vec2 onIcon(int page, float dx, float dy) {
@@ -371,7 +365,7 @@ TEST_F(HuoDongSceneTest, APageOpenedDuringASpringBackRestsAtItsTop) {
     ASSERT_NE(host->find("viplingqubutton", 0), nullptr);
     EXPECT_EQ(boxOnScreen(host->find("viplingqubutton", 0)), rest) << "the first row's button where it belongs";
   }
-  for (const eng::Vec2& p : corners(host->find("viplingqubutton", 0))) host->tapPoint(p);
+  for (const eng::Vec2& p : support::corners(boxOnScreen(host->find("viplingqubutton", 0)))) host->tapPoint(p);
   host->step();
   EXPECT_NE(host->find("vipyilingqubutton", 0), nullptr) << "it takes a touch where it shows";
 }
@@ -381,7 +375,7 @@ TEST_F(HuoDongSceneTest, APageOpenedDuringASpringBackRestsAtItsTop) {
 // the page beneath, which springs back.
 TEST_F(HuoDongSceneTest, ATouchThatMovedOverTheRevealNeitherShowsNorCloses) {
   HuoDongScene* s = openPage(7);
-  host->tapPoint(corners(host->find("xinshougoumaibutton", 1))[3]);
+  host->tapPoint(support::corners(boxOnScreen(host->find("xinshougoumaibutton", 1)))[3]);
   host->stepSeconds(1.3f);  // the first reward out, the next tap ready
   ASSERT_EQ(revealCount(), "1");
   struct Drag {
@@ -446,7 +440,7 @@ TEST_F(HuoDongSceneTest, EveryPageKeepsItsRowsBetweenItsHeaderAndTheBottomFrame)
   host->stepSeconds(0.5f);
   ASSERT_FLOAT_EQ(s->pageArea()->offset(), 200);
   const int yuanbao = stock(ResourceKind::Yuanbao);
-  for (const eng::Vec2& p : corners(host->find("goumaijijinbutton"))) host->tapPoint(p);
+  for (const eng::Vec2& p : support::corners(boxOnScreen(host->find("goumaijijinbutton")))) host->tapPoint(p);
   host->step();
   EXPECT_EQ(toast(), "元宝不足") << "the buy button took the touch";
   EXPECT_EQ(stock(ResourceKind::Yuanbao), yuanbao);

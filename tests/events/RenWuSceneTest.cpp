@@ -47,12 +47,6 @@ class RenWuSceneTest : public support::GameTest {
     host->step();
   }
   std::string toast() { return has("toasttext") ? textOf("toasttext") : ""; }
-  // Four points just inside a node's corners, on the screen.
-  static std::vector<eng::Vec2> corners(const eng::Node* n, float inset = 4) {
-    const eng::Rect r = boxOnScreen(n);
-    return {{r.getMinX() + inset, r.getMinY() + inset}, {r.getMaxX() - inset, r.getMinY() + inset},
-            {r.getMinX() + inset, r.getMaxY() - inset}, {r.getMaxX() - inset, r.getMaxY() - inset}};
-  }
   // The rectangle on the screen that the node's list shows its rows in.
   static eng::Rect windowOf(const eng::Node* row) {
     for (const eng::Node* n = row; n; n = n->getParent())
@@ -320,10 +314,10 @@ TEST_F(RenWuSceneTest, WithTheSoundOffNeitherTheMusicNorATapMakesASound) {
 // the tab.
 TEST_F(RenWuSceneTest, ATouchThatMovesFromATabDragsTheListAndSwitchesNothing) {
   RenWuScene* s = openQuests();
-  for (const eng::Vec2& p : corners(host->find("tabbutton", 2))) host->drag(p, {p.x + (p.x < 260 ? 6 : -6), p.y}, 3);
+  support::slideInside(*host, boxOnScreen(host->find("tabbutton", 2)));
   EXPECT_EQ(s->currentTab(), 1) << "a 6-point drag inside a tab";
   for (int tab : {2, 1}) {
-    const eng::Vec2 from = corners(host->find("tabbutton", tab))[0];
+    const eng::Vec2 from = support::corners(boxOnScreen(host->find("tabbutton", tab)))[0];
     host->touchDown(from);
     host->touchMove({from.x, from.y - 75});
     host->touchMove({from.x, from.y - 150});
@@ -332,7 +326,7 @@ TEST_F(RenWuSceneTest, ATouchThatMovesFromATabDragsTheListAndSwitchesNothing) {
     host->stepSeconds(0.5f);
     EXPECT_FLOAT_EQ(s->list(s->currentTab())->offset(), 0);
     const int other = 3 - s->currentTab();
-    const auto at = corners(host->find("tabbutton", other));
+    const auto at = support::corners(boxOnScreen(host->find("tabbutton", other)));
     host->tapPoint(at[3]);
     host->step();
     EXPECT_EQ(s->currentTab(), other) << "a tap on a tab's corner switches";
@@ -349,17 +343,17 @@ TEST_F(RenWuSceneTest, TheChestsStayInPlaceAndAnswerWhileTheListIsScrolled) {
   host->stepSeconds(0.5f);
   ASSERT_FLOAT_EQ(s->list(1)->offset(), 400);
   EXPECT_EQ(boxOnScreen(host->find("meiribaoxiang", 0)), chest) << "the bar does not scroll";
-  for (const eng::Vec2& p : corners(host->find("meiribaoxiangdisable", 1))) {
+  for (const eng::Vec2& p : support::corners(boxOnScreen(host->find("meiribaoxiangdisable", 1)))) {
     host->tapPoint(p);
     host->step();
     EXPECT_EQ(toast(), "不满足积分条件，不能领取");
   }
   // A drag that starts on a chest moves the list.
-  const eng::Vec2 from = corners(host->find("meiribaoxiangdisable", 2))[1];
+  const eng::Vec2 from = support::corners(boxOnScreen(host->find("meiribaoxiangdisable", 2)))[1];
   host->drag(from, {from.x, from.y - 200}, 10);
   host->stepSeconds(0.5f);
   EXPECT_FLOAT_EQ(s->list(1)->offset(), 200);
-  host->tapPoint(corners(host->find("meiribaoxiang", 0))[2]);
+  host->tapPoint(support::corners(boxOnScreen(host->find("meiribaoxiang", 0)))[2]);
   host->step();
   EXPECT_TRUE(has("getbonuslayer")) << "the ready chest paid";
   EXPECT_NE(host->find("meiribaoxiangyilingqu", 0), nullptr);

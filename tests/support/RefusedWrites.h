@@ -40,11 +40,11 @@ inline void allowAllWrites() {
 }
 
 // With every write refused, `press` twice tells `line` each time and leaves
-// `stored` as it was and the button `name` on the screen; once writes work,
-// the same press changes `stored`.
+// `stored` as it was and the button `name` (of `tag`, among many of that
+// name) on the screen; once writes work, the same press changes `stored`.
 inline void expectToldEachTimeAndLive(eng::headless::HeadlessHost& host, const std::function<void()>& press,
                                       const std::string& line, const std::string& name,
-                                      const std::function<long long()>& stored) {
+                                      const std::function<long long()>& stored, int tag = eng::Node::INVALID_TAG) {
   const long long before = stored();
   refuseAllWrites();
   for (int attempt = 1; attempt <= 2; ++attempt) {
@@ -54,7 +54,7 @@ inline void expectToldEachTimeAndLive(eng::headless::HeadlessHost& host, const s
     const auto* toast = dynamic_cast<const eng::Label*>(host.find("toasttext"));
     EXPECT_EQ(toast ? toast->getString() : "", line) << "attempt " << attempt;
     EXPECT_EQ(stored(), before) << "attempt " << attempt;
-    EXPECT_NE(host.find(name), nullptr) << name << " stays for another try, attempt " << attempt;
+    EXPECT_NE(host.find(name, tag), nullptr) << name << " stays for another try, attempt " << attempt;
   }
   allowAllWrites();
   host.stepSeconds(2);
@@ -97,7 +97,7 @@ inline void expectRefusedButtonTold(eng::headless::HeadlessHost& host, const std
   const auto press = [&] { host.tapPoint(pointsOn(host.find(name, tag))[point++ % 4]); };
   ASSERT_NE(host.find(name, tag), nullptr) << name;
   expectTheStorageNoticeNotCovered(host, press, stored);
-  expectToldEachTimeAndLive(host, press, line, name, stored);
+  expectToldEachTimeAndLive(host, press, line, name, stored, tag);
 }
 
 }  // namespace support

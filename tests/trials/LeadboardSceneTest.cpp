@@ -49,12 +49,6 @@ class LeadboardSceneTest : public TrialsTest {
     host->step();
   }
   ui::ScrollArea* list() { return dynamic_cast<ui::ScrollArea*>(host->find("lblist")); }
-  // Four points just inside a node's corners, on the screen.
-  static std::vector<eng::Vec2> corners(const eng::Node* n, float inset = 4) {
-    const eng::Rect r = boxOnScreen(n);
-    return {{r.getMinX() + inset, r.getMinY() + inset}, {r.getMaxX() - inset, r.getMinY() + inset},
-            {r.getMinX() + inset, r.getMaxY() - inset}, {r.getMaxX() - inset, r.getMaxY() - inset}};
-  }
   std::string label(const char* name, size_t i = 0) {
     const auto all = host->findAll(name);
     return i < all.size() ? dynamic_cast<eng::Label*>(all[i])->getString() : "";
@@ -186,10 +180,10 @@ TEST_F(LeadboardSceneTest, AnEmptyListGlidesBackAndADragFromAButtonPressesNothin
 TEST_F(LeadboardSceneTest, ATouchThatMovesFromATabDragsTheListAndAsksForNothing) {
   openBoard(1);
   reply(records(10));
-  for (const eng::Vec2& p : corners(host->find("tabbutton", 3))) host->drag(p, {p.x + (p.x < 420 ? 6 : -6), p.y}, 3);
+  support::slideInside(*host, boxOnScreen(host->find("tabbutton", 3)));
   EXPECT_EQ(currentlbtab, 1);
   EXPECT_EQ(service->requests.size(), 1u) << "a 6-point drag inside a tab";
-  const eng::Vec2 from = corners(host->find("tabbutton", 2))[0];
+  const eng::Vec2 from = support::corners(boxOnScreen(host->find("tabbutton", 2)))[0];
   host->touchDown(from);
   host->touchMove({from.x, from.y - 100});
   host->touchMove({from.x, from.y - 200});
@@ -198,7 +192,7 @@ TEST_F(LeadboardSceneTest, ATouchThatMovesFromATabDragsTheListAndAsksForNothing)
   host->stepSeconds(0.5f);
   EXPECT_FLOAT_EQ(list()->offset(), 0);
   EXPECT_EQ(service->requests.size(), 1u);
-  host->tapPoint(corners(host->find("tabbutton", 3))[3]);
+  host->tapPoint(support::corners(boxOnScreen(host->find("tabbutton", 3)))[3]);
   EXPECT_EQ(currentlbtab, 3);
   ASSERT_EQ(service->requests.size(), 2u);
   EXPECT_EQ(service->requests.back().board, boardIdentifier(3));
@@ -251,7 +245,7 @@ TEST_F(LeadboardSceneTest, TheLocalBoardsShowThePlayersOwnBestsAndRefreshThem) {
                {1, textf("战力：%lld", static_cast<long long>(GameDataHelper::getTeamZhanLi(
                                           trials::playerInt("zhenrong", playerId), playerId)))}};
   for (const Case& c : cases) {
-    host->tapPoint(corners(host->find("tabbutton", c.board))[0]);
+    host->tapPoint(support::corners(boxOnScreen(host->find("tabbutton", c.board)))[0]);
     EXPECT_TRUE(waiting()) << "asked, not yet answered";
     host->step();
     EXPECT_FALSE(waiting());
@@ -259,14 +253,14 @@ TEST_F(LeadboardSceneTest, TheLocalBoardsShowThePlayersOwnBestsAndRefreshThem) {
   }
   // The refresh sends the chess floor again, and the board shows the new best.
   player().set("qijubest", "12");
-  host->tapPoint(corners(host->find("tabbutton", 2))[1]);
+  host->tapPoint(support::corners(boxOnScreen(host->find("tabbutton", 2)))[1]);
   host->step();
-  host->tapPoint(corners(host->find("retrybutton"))[2]);
+  host->tapPoint(support::corners(boxOnScreen(host->find("retrybutton")))[2]);
   host->step();
   EXPECT_EQ(label("lbscore"), "最高层记录：12层");
   // "更多排名" shows the board again: its row slides in anew.
   host->stepSeconds(1);
-  host->tapPoint(corners(host->find("morebutton"))[3]);
+  host->tapPoint(support::corners(boxOnScreen(host->find("morebutton")))[3]);
   host->step();
   ASSERT_EQ(host->findAll("lbrow").size(), 1u);
   EXPECT_LT(boxOnScreen(host->find("lbrow")).getMidX(), 320);

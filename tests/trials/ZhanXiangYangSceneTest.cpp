@@ -97,14 +97,12 @@ TEST_F(ZhanXiangYangSceneTest, EveryPointOfTheStartStartsOnceAndAPressSlidOffDoe
 TEST_F(ZhanXiangYangSceneTest, ARefusedStartIsToldEachTimeAndTheButtonStaysLive) {
   setCounter(playerId, kCityDefenceTries, 1, 3);
   openDefence();
-  std::size_t point = 0;  // a different corner each time
-  const auto press = [&] {
-    EXPECT_EQ(screen<BattleLayer>(), nullptr) << "no waves after a refused start";
-    host->tapPoint(support::pointsOn(host->find("tiaozhanbutton"))[point++]);
+  // The tries spent, and whether the waves began: a refused start leaves
+  // both as they were.
+  const auto stored = [&] {
+    return 2 * static_cast<long long>(counter(playerId, kCityDefenceTries)) + (screen<BattleLayer>() ? 1 : 0);
   };
-  const auto stored = [&] { return static_cast<long long>(counter(playerId, kCityDefenceTries)); };
-  support::expectTheStorageNoticeNotCovered(*host, press, stored);
-  support::expectToldEachTimeAndLive(*host, press, "挑战未能保存，请再试一次", "tiaozhanbutton", stored);
+  support::expectRefusedButtonTold(*host, "tiaozhanbutton", eng::Node::INVALID_TAG, "挑战未能保存，请再试一次", stored);
   EXPECT_NE(screen<BattleLayer>(), nullptr);
 }
 
@@ -163,20 +161,13 @@ TEST_F(ZhanXiangYangSceneTest, AStepAtTheCapShowsWhatWasStoredAndARefusedOneIsTo
   player().grant(ResourceKind::Yuanbao, 99950 - held(ResourceKind::Yuanbao));
   openDefence();
   tap("bocijianglibutton");
-  exec("create trigger nostep before update on TGggG begin select raise(abort, 'full'); end");
-  for (int attempt = 1; attempt <= 2; ++attempt) {
-    host->stepSeconds(2);
+  const auto press = [&] {
     ASSERT_FALSE(has("toasttext"));
-    const eng::Rect box = boxOnScreen(host->find("zuigaocenglingqu", 10));
-    host->tapPoint({box.getMinX() + 3, box.getMaxY() - 3});
-    host->step();
-    EXPECT_EQ(textOf("toasttext"), "领取未能保存，请再试一次") << "attempt " << attempt;
-    EXPECT_NE(host->find("zuigaocenglingqu", 10), nullptr) << "still there for another try";
-    EXPECT_EQ(held(ResourceKind::Yuanbao), 99950);
-  }
-  exec("drop trigger nostep");
-  tap("zuigaocenglingqu", 10);
-  host->step();
+    host->tapPoint(support::pointsOn(host->find("zuigaocenglingqu", 10))[2]);
+  };
+  const auto stored = [&] { return static_cast<long long>(held(ResourceKind::Yuanbao)); };
+  EXPECT_EQ(stored(), 99950);
+  support::expectToldEachTimeAndLive(*host, press, "领取未能保存，请再试一次", "zuigaocenglingqu", stored, 10);
   EXPECT_EQ(held(ResourceKind::Yuanbao), ResourceKind::kYuanbaoCap);
   EXPECT_EQ(textOf("bonuscount"), "x50") << "the 50 stored of the 110";
   EXPECT_EQ(textOf("toasttext"), ResourceKind::kYuanbaoCapNotice);
