@@ -180,7 +180,11 @@ void AllXiaKeScene::addRows(int section, float top, int& lines) {
     const int column = static_cast<int>(i % 2), line = static_cast<int>(i / 2);
     const eng::Vec2 at{v.width * static_cast<float>(2 * column + 1) / 4, top - kList.firstCard - kList.line * line};
     const eng::Rect bounds{at.x - kList.cardWidth / 2, at.y - kList.cardHeight / 2, kList.cardWidth, kList.cardHeight};
-    _list->addRow(bounds, [this, i, at, section](eng::Node* holder) { addCard(holder, heroAt(section, i), at, section); });
+    _list->addRow(bounds, [this, i, at, section](eng::Node* holder) {
+      const GameDataHelper::HeroListRow& hero = heroAt(section, i);
+      // A hero gone since the count leaves its place empty, with nothing to press.
+      if (hero.cardId > 0) addCard(holder, hero, at, section);
+    });
     if (i % 2 == 0) ++lines;
   }
 }
@@ -192,7 +196,7 @@ const GameDataHelper::HeroListRow& AllXiaKeScene::heroAt(int section, size_t i) 
     std::vector<GameDataHelper::HeroListRow> read = GameDataHelper::getHeroListRows(
         _mode, _lineup, static_cast<GameDataHelper::HeroSection>(section), static_cast<int>(from),
         static_cast<int>(kCardsPerRead), playerId());
-    // Heroes gone since the list was counted show as empty cards, not asked for again.
+    // Heroes gone since the list was counted leave empty places, not asked for again.
     for (size_t k = from; k < rows.size() && k < from + kCardsPerRead; ++k) {
       rows[k] = k - from < read.size() ? std::move(read[k - from]) : GameDataHelper::HeroListRow{};
       rows[k].read = true;
