@@ -142,7 +142,10 @@ void AllXiaKeScene::updateXiaKeList() {
   _inLineup.clear();
   for (int id : shape.lineupIds)
     if (id > 0) _inLineup.insert(id);
-  _dots = GameDataHelper::cardsWithHongDian({_inLineup.begin(), _inLineup.end()}, playerId());
+  // Only browsing marks the line-up's heroes, so only browsing has dots to work out.
+  _dots.clear();
+  if (_mode == GameDataHelper::kBrowseHeroes)
+    _dots = GameDataHelper::cardsWithHongDian({_inLineup.begin(), _inLineup.end()}, playerId());
   int lines = 0;
   addRows(kOwned, v.height - kList.firstHeader, lines);
   const bool fallen = _lineup == 4 && !_heroes[kFallen].empty();
