@@ -112,6 +112,8 @@ bool AllXiaKeScene::prepare() {
 }
 
 void AllXiaKeScene::build() {
+  _mode = currentpagestatus;
+  _lineup = lineupInUse();
   const eng::Size v = visibleSize();
   lay(root(), kFrame, v);
   // Rows appear on the frame that uncovers them, so a short margin does.
@@ -135,8 +137,6 @@ void AllXiaKeScene::updateXiaKeList() {
   _list->clearRows();
   _list->scrollTo(0);
   const eng::Size v = visibleSize();
-  _mode = currentpagestatus;
-  _lineup = lineupInUse();
   const GameDataHelper::HeroListShape shape = GameDataHelper::getHeroListShape(_mode, _lineup, playerId());
   for (size_t s = 0; s < _heroes.size(); ++s) _heroes[s].assign(static_cast<size_t>(shape.counts[s]), {});
   _inLineup.clear();
@@ -243,10 +243,10 @@ void AllXiaKeScene::addCard(eng::Node* holder, const GameDataHelper::HeroListRow
   if (section == kMissing) {
     name = row.canRecruit() ? "xiakezhaomubutton" : "xiakezhaomubuttondisable";
     caption = "招募";
-  } else if (currentpagestatus == GameDataHelper::kFillLineup) {
+  } else if (_mode == GameDataHelper::kFillLineup) {
     name = "xiakeshangzhenbutton";
     caption = "上阵";
-  } else if (currentpagestatus == GameDataHelper::kReplaceInLineup) {
+  } else if (_mode == GameDataHelper::kReplaceInLineup) {
     name = "xiaketihuanbutton";
     caption = "替换";
   }
@@ -268,7 +268,7 @@ void AllXiaKeScene::addCard(eng::Node* holder, const GameDataHelper::HeroListRow
     });
     return;
   }
-  if (section == kOwned && currentpagestatus == GameDataHelper::kBrowseHeroes && _inLineup.count(row.cardId)) {
+  if (section == kOwned && _mode == GameDataHelper::kBrowseHeroes && _inLineup.count(row.cardId)) {
     lay(frame, kInLineup, frame->getContentSize());
     redDot(b, _dots.count(row.cardId) > 0);
   }
@@ -276,12 +276,12 @@ void AllXiaKeScene::addCard(eng::Node* holder, const GameDataHelper::HeroListRow
 }
 
 void AllXiaKeScene::buttonTapped(int cardId) {
-  if (currentpagestatus == GameDataHelper::kFillLineup) {
+  if (_mode == GameDataHelper::kFillLineup) {
     if (currentpassdata == 0) return alert("阵容已满，不能上阵");
     return shangZhenXiaKe(cardId, currentpassdata);
   }
-  if (currentpagestatus == GameDataHelper::kReplaceInLineup) {
-    if (!GameDataHelper::replaceInLineup(cardId, currentpassdata, lineupInUse(), playerId()))
+  if (_mode == GameDataHelper::kReplaceInLineup) {
+    if (!GameDataHelper::replaceInLineup(cardId, currentpassdata, _lineup, playerId()))
       return alertNotSaved("替换未能保存，请再试一次");
     return go::xiaKeDetailScene(cardId);
   }
@@ -289,9 +289,9 @@ void AllXiaKeScene::buttonTapped(int cardId) {
 }
 
 void AllXiaKeScene::shangZhenXiaKe(int cardId, int position) {
-  if (!GameDataHelper::placeInLineup(cardId, position, lineupInUse(), playerId()))
+  if (!GameDataHelper::placeInLineup(cardId, position, _lineup, playerId()))
     return alertNotSaved("上阵未能保存，请再试一次");
-  currentpassdata = GameDataHelper::getCanShangZhenZhenWei(lineupInUse(), playerId());
+  currentpassdata = GameDataHelper::getCanShangZhenZhenWei(_lineup, playerId());
   updateXiaKeList();
   eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateTopZhenRong);
 }

@@ -49,7 +49,8 @@ class AllXiaKeScene : public ui::Screen {
   void buttonTapped(int cardId);
 
   ui::ScrollArea* _list = nullptr;
-  // The mode and line-up the list was counted for, which its heroes are read by.
+  // The mode and line-up the screen was opened with: the list is counted and
+  // read by them and its buttons act by them.
   int _mode = GameDataHelper::kBrowseHeroes;
   int _lineup = 1;
   // Each section's heroes as the list shows them, read as they come into view.
