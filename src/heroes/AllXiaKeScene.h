@@ -41,11 +41,12 @@ class AllXiaKeScene : public ui::Screen {
  private:
   // A section's header and its cards, two to a line, as rows of the list
   // built when they come into view.
-  void addRows(int section, float top, int& lines);
+  void addRows(GameDataHelper::HeroSection section, float top, int& lines);
   // The hero shown at place i of a section, read (with the run it is in) on
   // first asking.
-  const GameDataHelper::HeroListRow& heroAt(int section, size_t i);
-  void addCard(eng::Node* holder, const GameDataHelper::HeroListRow& row, const eng::Vec2& at, int section);
+  const GameDataHelper::HeroListRow& heroAt(GameDataHelper::HeroSection section, size_t i);
+  void addCard(eng::Node* holder, const GameDataHelper::HeroListRow& row, const eng::Vec2& at,
+               GameDataHelper::HeroSection section);
   void buttonTapped(int cardId);
 
   ui::ScrollArea* _list = nullptr;
