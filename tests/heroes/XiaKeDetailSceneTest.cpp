@@ -246,6 +246,41 @@ TEST_F(XiaKeDetailSceneTest, ARefusedStarSkillOrLineUpMoveIsToldEachTimeAndTheBu
   }
 }
 
+// Taking off a worn artifact, manual or fortune whose save is refused says
+// so every time and keeps the button for another try.
+TEST_F(XiaKeDetailSceneTest, ARefusedTakeOffIsToldEachTimeAndTheButtonStaysLive) {
+  player().card(kHero, 1);
+  setPlayerLevel(60);
+  const int artifact = freeItem(ResourceKind::Artifact), manual = freeItem(ResourceKind::Manual);
+  setCard("shenqiid", artifact);
+  setCard("mijiid", manual);
+  exec(core::textf("insert into TQiYuan(playerid,qiyuanid,level,hasexp,sumexp,color) values(%i,1,3,0,0,1)", playerId));
+  setCard("qiyuan1", DataBaseHelper::getDataIDByConditionString("TQiYuan", "1=1 order by id desc"));
+  openHero();
+  constexpr int kAny = eng::Node::INVALID_TAG;
+  const struct Case {
+    int tab;
+    const char* slot;
+    int slotTag;
+    const char* button;
+    int tag;
+    const char* stored;
+  } cases[] = {
+      {5, "shenqiiconhas", kAny, "shenqixiexiabutton", artifact, "shenqiid"},
+      {5, "mijiiconhas", kAny, "shenqixiexiabutton", manual, "mijiid"},
+      {6, "qiyuaniconbutton", 1, "qiyuanxiexiabutton", kAny, "qiyuan1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    host->stepSeconds(2);
+    tapTab(c.tab);
+    tapTagged(c.slot, c.slotTag);
+    host->step();
+    support::expectRefusedButtonTold(*host, c.button, c.tag, "卸下未能保存，请再试一次",
+                                     [&] { return static_cast<long long>(cardCol(c.stored)); });
+  }
+}
+
 TEST_F(XiaKeDetailSceneTest, ShortSilverToastsAndLeadsToTheShopTwoSecondsLater) {
   player().card(kHero, 1);
   setPlayerLevel(20);
