@@ -214,43 +214,15 @@ TEST_F(XiaKeDetailSceneTest, ARefusedPillPurchaseOrGradeIsToldEachTimeAndTheButt
                                      [&] { return static_cast<long long>(cardCol("pinjie")); });
 }
 
-// A star, a skill step or a line-up move whose save is refused says so
-// every time (or lets the storage notice say it), changes nothing, and the
-// same button acts once the save works.
-TEST_F(XiaKeDetailSceneTest, ARefusedStarSkillOrLineUpMoveIsToldEachTimeAndTheButtonStaysLive) {
+// A star, a skill step, a line-up move or a take-off whose save is refused
+// says so every time (or lets the storage notice say it), changes nothing,
+// and the same button acts once the save works.
+TEST_F(XiaKeDetailSceneTest, ARefusedStarSkillLineUpMoveOrTakeOffIsToldEachTimeAndTheButtonStaysLive) {
   player().card(kHero, 2);
-  setPlayerLevel(40);
+  setPlayerLevel(60);  // the first fortune slot is open
   player().cardLevel(kHero, 30);
   setStock(2, 10000000);
   setCard("suipian", 20);
-  openHero();
-  constexpr int kAny = eng::Node::INVALID_TAG;
-  const struct Case {
-    int tab;
-    const char* button;
-    int tag;
-    const char* line;
-    const char* stored;
-  } cases[] = {
-      {3, "shengxingbutton", kAny, "升星未能保存，请再试一次", "starlevel"},
-      {4, "skilllevelupbutton", 2, "升级未能保存，请再试一次", "star2level"},
-      {1, "shangzhenbutton", kAny, "上阵未能保存，请再试一次", "companyno1"},
-      {1, "xiazhenbutton", kAny, "下阵未能保存，请再试一次", "companyno1"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.button);
-    host->stepSeconds(2);
-    tapTab(c.tab);
-    support::expectRefusedButtonTold(*host, c.button, c.tag, c.line,
-                                     [&] { return static_cast<long long>(cardCol(c.stored)); });
-  }
-}
-
-// Taking off a worn artifact, manual or fortune whose save is refused says
-// so every time and keeps the button for another try.
-TEST_F(XiaKeDetailSceneTest, ARefusedTakeOffIsToldEachTimeAndTheButtonStaysLive) {
-  player().card(kHero, 1);
-  setPlayerLevel(60);
   const int artifact = freeItem(ResourceKind::Artifact), manual = freeItem(ResourceKind::Manual);
   setCard("shenqiid", artifact);
   setCard("mijiid", manual);
@@ -260,23 +232,30 @@ TEST_F(XiaKeDetailSceneTest, ARefusedTakeOffIsToldEachTimeAndTheButtonStaysLive)
   constexpr int kAny = eng::Node::INVALID_TAG;
   const struct Case {
     int tab;
-    const char* slot;
+    const char* slot;  // the worn item's tile (and its tag) that shows the button, if any
     int slotTag;
     const char* button;
     int tag;
+    const char* line;
     const char* stored;
   } cases[] = {
-      {5, "shenqiiconhas", kAny, "shenqixiexiabutton", artifact, "shenqiid"},
-      {5, "mijiiconhas", kAny, "shenqixiexiabutton", manual, "mijiid"},
-      {6, "qiyuaniconbutton", 1, "qiyuanxiexiabutton", kAny, "qiyuan1"},
+      {3, nullptr, kAny, "shengxingbutton", kAny, "升星未能保存，请再试一次", "starlevel"},
+      {4, nullptr, kAny, "skilllevelupbutton", 2, "升级未能保存，请再试一次", "star2level"},
+      {1, nullptr, kAny, "shangzhenbutton", kAny, "上阵未能保存，请再试一次", "companyno1"},
+      {1, nullptr, kAny, "xiazhenbutton", kAny, "下阵未能保存，请再试一次", "companyno1"},
+      {5, "shenqiiconhas", kAny, "shenqixiexiabutton", artifact, "卸下未能保存，请再试一次", "shenqiid"},
+      {5, "mijiiconhas", kAny, "shenqixiexiabutton", manual, "卸下未能保存，请再试一次", "mijiid"},
+      {6, "qiyuaniconbutton", 1, "qiyuanxiexiabutton", kAny, "卸下未能保存，请再试一次", "qiyuan1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     host->stepSeconds(2);
     tapTab(c.tab);
-    tapTagged(c.slot, c.slotTag);
-    host->step();
-    support::expectRefusedButtonTold(*host, c.button, c.tag, "卸下未能保存，请再试一次",
+    if (c.slot) {
+      tapTagged(c.slot, c.slotTag);
+      host->step();
+    }
+    support::expectRefusedButtonTold(*host, c.button, c.tag, c.line,
                                      [&] { return static_cast<long long>(cardCol(c.stored)); });
   }
 }
