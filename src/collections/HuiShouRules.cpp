@@ -24,9 +24,11 @@ bool isTicked(const std::vector<int>& ticked, int colour) {
 // The player's unworn items of the type whose colour is 1..5.
 std::vector<ItemRow> recyclable(int type, int playerId) {
   std::vector<ItemRow> out;
+  const std::set<int> wornArtifacts = wornItemIds(kArtifactType);
+  const std::set<int> wornManuals = wornItemIds(kManualType);
   for (const ItemRow& r : itemRows(textf("playerid=%i and type=%i order by id", playerId, type))) {
     if (r.colour < ItemColour::Green || r.colour > ItemColour::Red) continue;
-    if (!isItemWorn(r.id, kArtifactType) && !isItemWorn(r.id, kManualType)) out.push_back(r);
+    if (!wornArtifacts.count(r.id) && !wornManuals.count(r.id)) out.push_back(r);
   }
   return out;
 }

@@ -128,8 +128,9 @@ ItemStarUp starUpItem(int kind, int cardId, const std::vector<int>& picked, int 
 std::vector<int> materialCandidates(int kind, int playerId) {
   const int type = typeOfKind(kind);
   std::vector<int> ids;
+  const std::set<int> worn = wornItemIds(type);
   for (const ItemRow& r : itemRows(textf("playerid=%i and type=%i order by itemid asc, level asc", playerId, type))) {
-    if (!isItemWorn(r.id, type)) ids.push_back(r.id);
+    if (!worn.count(r.id)) ids.push_back(r.id);
   }
   return ids;
 }

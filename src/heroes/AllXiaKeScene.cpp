@@ -36,8 +36,9 @@ void resetAllXiaKeArguments() {
 
 namespace {
 
-// As GameDataHelper::HeroSection.
-enum Section { kOwned, kFallen, kMissing };
+using GameDataHelper::HeroSection;
+// A section's place in the arrays of sections.
+std::size_t slot(HeroSection s) { return static_cast<std::size_t>(s); }
 
 constexpr eng::Color3B kYellow{255, 255, 0};
 
@@ -112,6 +113,8 @@ bool AllXiaKeScene::prepare() {
 }
 
 void AllXiaKeScene::build() {
+  _mode = currentpagestatus;
+  _lineup = lineupInUse();
   const eng::Size v = visibleSize();
   lay(root(), kFrame, v);
   // Rows appear on the frame that uncovers them, so a short margin does.
@@ -135,21 +138,22 @@ void AllXiaKeScene::updateXiaKeList() {
   _list->clearRows();
   _list->scrollTo(0);
   const eng::Size v = visibleSize();
-  _mode = currentpagestatus;
-  _lineup = lineupInUse();
   const GameDataHelper::HeroListShape shape = GameDataHelper::getHeroListShape(_mode, _lineup, playerId());
   for (size_t s = 0; s < _heroes.size(); ++s) _heroes[s].assign(static_cast<size_t>(shape.counts[s]), {});
   _inLineup.clear();
   for (int id : shape.lineupIds)
     if (id > 0) _inLineup.insert(id);
-  _dots = GameDataHelper::cardsWithHongDian({_inLineup.begin(), _inLineup.end()}, playerId());
+  // Only browsing marks the line-up's heroes, so only browsing has dots to work out.
+  _dots.clear();
+  if (_mode == GameDataHelper::kBrowseHeroes)
+    _dots = GameDataHelper::cardsWithHongDian({_inLineup.begin(), _inLineup.end()}, playerId());
   int lines = 0;
-  addRows(kOwned, v.height - kList.firstHeader, lines);
-  const bool fallen = _lineup == 4 && !_heroes[kFallen].empty();
-  if (fallen) addRows(kFallen, v.height - kList.afterOwned - kList.line * lines, lines);
+  addRows(HeroSection::Owned, v.height - kList.firstHeader, lines);
+  const bool fallen = _lineup == 4 && !_heroes[slot(HeroSection::Fallen)].empty();
+  if (fallen) addRows(HeroSection::Fallen, v.height - kList.afterOwned - kList.line * lines, lines);
   const float top = v.height - (fallen ? kList.afterFallen : kList.afterOwned) - kList.line * lines;
-  addRows(kMissing, top, lines);
-  if (_heroes[kMissing].empty()) {
+  addRows(HeroSection::Missing, top, lines);
+  if (_heroes[slot(HeroSection::Missing)].empty()) {
     const float y = top - kList.doneBelow;
     _list->addRow({0, y - kList.headerHeight / 2, v.width, kList.headerHeight}, [v, y](eng::Node* row) {
       eng::Label* done = ui::label("恭喜少侠，已获得所有侠客", 20);
@@ -163,7 +167,7 @@ void AllXiaKeScene::updateXiaKeList() {
   _list->setLimit(std::max(0.f, kList.line * lines - kList.shown));
 }
 
-void AllXiaKeScene::addRows(int section, float top, int& lines) {
+void AllXiaKeScene::addRows(HeroSection section, float top, int& lines) {
   const eng::Size v = visibleSize();
   static const char* kTitles[3] = {"已获得侠客", "已阵亡侠客", "未获得侠客"};
   _list->addRow({0, top - kList.headerHeight / 2, v.width, kList.headerHeight}, [v, top, section](eng::Node* row) {
@@ -171,28 +175,31 @@ void AllXiaKeScene::addRows(int section, float top, int& lines) {
     header->setName("xiakesection");
     header->setPosition(v.width / 2, top);
     row->addChild(header, 1);
-    eng::Label* title = ui::outlinedLabel(kTitles[section], 30);
+    eng::Label* title = ui::outlinedLabel(kTitles[slot(section)], 30);
     title->setPosition(v.width / 2, top);
     row->addChild(title, 2);
   });
-  const size_t count = _heroes[static_cast<size_t>(section)].size();
+  const size_t count = _heroes[slot(section)].size();
   for (size_t i = 0; i < count; ++i) {
     const int column = static_cast<int>(i % 2), line = static_cast<int>(i / 2);
     const eng::Vec2 at{v.width * static_cast<float>(2 * column + 1) / 4, top - kList.firstCard - kList.line * line};
     const eng::Rect bounds{at.x - kList.cardWidth / 2, at.y - kList.cardHeight / 2, kList.cardWidth, kList.cardHeight};
-    _list->addRow(bounds, [this, i, at, section](eng::Node* holder) { addCard(holder, heroAt(section, i), at, section); });
+    _list->addRow(bounds, [this, i, at, section](eng::Node* holder) {
+      const GameDataHelper::HeroListRow& hero = heroAt(section, i);
+      // A hero gone since the count leaves its place empty, with nothing to press.
+      if (hero.cardId > 0) addCard(holder, hero, at, section);
+    });
     if (i % 2 == 0) ++lines;
   }
 }
 
-const GameDataHelper::HeroListRow& AllXiaKeScene::heroAt(int section, size_t i) {
-  std::vector<GameDataHelper::HeroListRow>& rows = _heroes[static_cast<size_t>(section)];
+const GameDataHelper::HeroListRow& AllXiaKeScene::heroAt(HeroSection section, size_t i) {
+  std::vector<GameDataHelper::HeroListRow>& rows = _heroes[slot(section)];
   if (!rows[i].read) {
     const size_t from = i / kCardsPerRead * kCardsPerRead;
     std::vector<GameDataHelper::HeroListRow> read = GameDataHelper::getHeroListRows(
-        _mode, _lineup, static_cast<GameDataHelper::HeroSection>(section), static_cast<int>(from),
-        static_cast<int>(kCardsPerRead), playerId());
-    // Heroes gone since the list was counted show as empty cards, not asked for again.
+        _mode, _lineup, section, static_cast<int>(from), static_cast<int>(kCardsPerRead), playerId());
+    // Heroes gone since the list was counted leave empty places, not asked for again.
     for (size_t k = from; k < rows.size() && k < from + kCardsPerRead; ++k) {
       rows[k] = k - from < read.size() ? std::move(read[k - from]) : GameDataHelper::HeroListRow{};
       rows[k].read = true;
@@ -202,7 +209,7 @@ const GameDataHelper::HeroListRow& AllXiaKeScene::heroAt(int section, size_t i) 
 }
 
 void AllXiaKeScene::addCard(eng::Node* holder, const GameDataHelper::HeroListRow& row, const eng::Vec2& at,
-                            int section) {
+                            HeroSection section) {
   eng::Sprite* frame = eng::Sprite::createWithSpriteFrameName("xiakedikuang.png");
   frame->setName("xiakehead");
   frame->setTag(row.cardId);
@@ -223,8 +230,8 @@ void AllXiaKeScene::addCard(eng::Node* holder, const GameDataHelper::HeroListRow
   n.label("xiakerowname")->setTextColor(GameDataHelper::getCardNameColorByPinJie(row.pinjie));
   n.text("xiakerowaptitude", textf("资质：%i", row.colourId));
   n.label("xiakerowaptitude")->setTextColor(GameDataHelper::getCardZiZhiColorByColorID(row.colourId));
-  if (section != kMissing) n["xiakerecruitneed"]->removeFromParent();
-  if (section == kFallen) {
+  if (section != HeroSection::Missing) n["xiakerecruitneed"]->removeFromParent();
+  if (section == HeroSection::Fallen) {
     eng::Sprite* mark = eng::Sprite::createWithSpriteFrameName("yizhenwang.png");
     mark->setName("xiakefallenmark");
     mark->setPosition(n["button"]->getPosition());
@@ -233,20 +240,20 @@ void AllXiaKeScene::addCard(eng::Node* holder, const GameDataHelper::HeroListRow
   }
   const char* name = "xiakedetailbutton";
   const char* caption = "详情";
-  if (section == kMissing) {
+  if (section == HeroSection::Missing) {
     name = row.canRecruit() ? "xiakezhaomubutton" : "xiakezhaomubuttondisable";
     caption = "招募";
-  } else if (currentpagestatus == GameDataHelper::kFillLineup) {
+  } else if (_mode == GameDataHelper::kFillLineup) {
     name = "xiakeshangzhenbutton";
     caption = "上阵";
-  } else if (currentpagestatus == GameDataHelper::kReplaceInLineup) {
+  } else if (_mode == GameDataHelper::kReplaceInLineup) {
     name = "xiaketihuanbutton";
     caption = "替换";
   }
   eng::Sprite* b = goldButton(name, caption, 30, "tongyongbutton1.png");
   b->setTag(row.cardId);
   n["button"]->addChild(b);
-  if (section == kMissing) {
+  if (section == HeroSection::Missing) {
     n.text("xiakerecruitneed", row.canRecruit() ? "碎片集齐可招募" : textf("%i/%i碎片可招募", row.suipian, row.recruitNeed));
     n.label("xiakerecruitneed")->setTextColor(row.canRecruit() ? eng::Color4B{0, 255, 0, 255} : eng::Color4B{255, 255, 255, 255});
     redDot(b, row.canRecruit());
@@ -261,7 +268,7 @@ void AllXiaKeScene::addCard(eng::Node* holder, const GameDataHelper::HeroListRow
     });
     return;
   }
-  if (section == kOwned && currentpagestatus == GameDataHelper::kBrowseHeroes && _inLineup.count(row.cardId)) {
+  if (section == HeroSection::Owned && _mode == GameDataHelper::kBrowseHeroes && _inLineup.count(row.cardId)) {
     lay(frame, kInLineup, frame->getContentSize());
     redDot(b, _dots.count(row.cardId) > 0);
   }
@@ -269,12 +276,12 @@ void AllXiaKeScene::addCard(eng::Node* holder, const GameDataHelper::HeroListRow
 }
 
 void AllXiaKeScene::buttonTapped(int cardId) {
-  if (currentpagestatus == GameDataHelper::kFillLineup) {
+  if (_mode == GameDataHelper::kFillLineup) {
     if (currentpassdata == 0) return alert("阵容已满，不能上阵");
     return shangZhenXiaKe(cardId, currentpassdata);
   }
-  if (currentpagestatus == GameDataHelper::kReplaceInLineup) {
-    if (!GameDataHelper::replaceInLineup(cardId, currentpassdata, lineupInUse(), playerId()))
+  if (_mode == GameDataHelper::kReplaceInLineup) {
+    if (!GameDataHelper::replaceInLineup(cardId, currentpassdata, _lineup, playerId()))
       return alertNotSaved("替换未能保存，请再试一次");
     return go::xiaKeDetailScene(cardId);
   }
@@ -282,9 +289,9 @@ void AllXiaKeScene::buttonTapped(int cardId) {
 }
 
 void AllXiaKeScene::shangZhenXiaKe(int cardId, int position) {
-  if (!GameDataHelper::placeInLineup(cardId, position, lineupInUse(), playerId()))
+  if (!GameDataHelper::placeInLineup(cardId, position, _lineup, playerId()))
     return alertNotSaved("上阵未能保存，请再试一次");
-  currentpassdata = GameDataHelper::getCanShangZhenZhenWei(lineupInUse(), playerId());
+  currentpassdata = GameDataHelper::getCanShangZhenZhenWei(_lineup, playerId());
   updateXiaKeList();
   eng::NotificationCenter::getInstance()->postNotification(Notify::kUpdateTopZhenRong);
 }

@@ -41,15 +41,17 @@ class AllXiaKeScene : public ui::Screen {
  private:
   // A section's header and its cards, two to a line, as rows of the list
   // built when they come into view.
-  void addRows(int section, float top, int& lines);
+  void addRows(GameDataHelper::HeroSection section, float top, int& lines);
   // The hero shown at place i of a section, read (with the run it is in) on
   // first asking.
-  const GameDataHelper::HeroListRow& heroAt(int section, size_t i);
-  void addCard(eng::Node* holder, const GameDataHelper::HeroListRow& row, const eng::Vec2& at, int section);
+  const GameDataHelper::HeroListRow& heroAt(GameDataHelper::HeroSection section, size_t i);
+  void addCard(eng::Node* holder, const GameDataHelper::HeroListRow& row, const eng::Vec2& at,
+               GameDataHelper::HeroSection section);
   void buttonTapped(int cardId);
 
   ui::ScrollArea* _list = nullptr;
-  // The mode and line-up the list was counted for, which its heroes are read by.
+  // The mode and line-up the screen was opened with: the list is counted and
+  // read by them and its buttons act by them.
   int _mode = GameDataHelper::kBrowseHeroes;
   int _lineup = 1;
   // Each section's heroes as the list shows them, read as they come into view.

@@ -313,7 +313,9 @@ void XiaKeEquipmentPart::wornDetail() {
   add(goldButton("shenqigenghuanbutton", "更换", 30, "shangzhenbtn.png"), "replace",
       [this, kind] { go::shenQiMiJiListLayer(&_owner, kind, 2, currentcardid); });
   add(goldButton("shenqixiexiabutton", "卸下", 30, "shangzhenbtn.png"), "takeoff", [this, kind] {
-    if (GameDataHelper::takeOffShenQiMiJi(kind, currentcardid, _owner.playerId())) _owner.afterChange();
+    if (!GameDataHelper::takeOffShenQiMiJi(kind, currentcardid, _owner.playerId()))
+      return ui::Screen::alertNotSaved("卸下未能保存，请再试一次");
+    _owner.afterChange();
   });
   eng::Sprite* star = add(goldButton("shenqishengxingbutton", "升星"), "raise",
                           [this, kind] { go::shenQiMiJiListLayer(&_owner, kind, 3, currentcardid); });

@@ -114,7 +114,8 @@ void XiaKeFortunePart::build(eng::Node* into) {
   add(goldButton("qiyuangenghuanbutton", "更换", 30, "shangzhenbtn.png"), "replace",
       [this] { go::qiYuanListLayer(&_owner, 2, currentcardid, _slot); });
   add(goldButton("qiyuanxiexiabutton", "卸下", 30, "shangzhenbtn.png"), "takeoff", [this] {
-    if (!GameDataHelper::takeOffQiYuan(_slot, currentcardid, _owner.playerId())) return;
+    if (!GameDataHelper::takeOffQiYuan(_slot, currentcardid, _owner.playerId()))
+      return ui::Screen::alertNotSaved("卸下未能保存，请再试一次");
     _slot = 0;
     _owner.afterChange();
   });

@@ -203,6 +203,23 @@ TEST_F(AllXiaKeSceneTest, CardsDraggedIntoViewShowTheHeroesOfTheirPlaces) {
   }
 }
 
+// Heroes gone between the count and the drag that brings their places into
+// view leave those places empty: no card, and no recruit button of a hero
+// that is not there.
+TEST_F(AllXiaKeSceneTest, APlaceWhoseHeroIsGoneSinceTheCountShowsNoCard) {
+  const GameDataHelper::HeroList whole = GameDataHelper::getHeroList(GameDataHelper::kBrowseHeroes, 1, playerId);
+  ASSERT_GT(whole.missing.size(), 40u);
+  open([] { go::allXiaKeScene(1, 0); });
+  exec(core::textf("delete from TBbbB where playerid=%i and osts=0", playerId));
+  for (int drag = 0; drag < 8; ++drag) {
+    host->drag({320, 300}, {320, 800}, 10);
+    host->step();
+    EXPECT_EQ(host->findAll("xiakehead", 0).size(), 0u) << "drag " << drag;
+    EXPECT_EQ(host->findAll("xiakezhaomubutton", 0).size(), 0u) << "drag " << drag;
+  }
+  EXPECT_TRUE(has("xiakesection")) << "the list stays";
+}
+
 // A hero's in-line-up mark follows its card id, whatever the id.
 TEST_F(AllXiaKeSceneTest, TheInLineupMarkIsOnTheHeroesOfTheLineupOnly) {
   player().card(1).card(2).card(50).field(1, 1).field(50, 2);

@@ -214,33 +214,47 @@ TEST_F(XiaKeDetailSceneTest, ARefusedPillPurchaseOrGradeIsToldEachTimeAndTheButt
                                      [&] { return static_cast<long long>(cardCol("pinjie")); });
 }
 
-// A star, a skill step or a line-up move whose save is refused says so
-// every time (or lets the storage notice say it), changes nothing, and the
-// same button acts once the save works.
-TEST_F(XiaKeDetailSceneTest, ARefusedStarSkillOrLineUpMoveIsToldEachTimeAndTheButtonStaysLive) {
+// A star, a skill step, a line-up move or a take-off whose save is refused
+// says so every time (or lets the storage notice say it), changes nothing,
+// and the same button acts once the save works.
+TEST_F(XiaKeDetailSceneTest, ARefusedStarSkillLineUpMoveOrTakeOffIsToldEachTimeAndTheButtonStaysLive) {
   player().card(kHero, 2);
-  setPlayerLevel(40);
+  setPlayerLevel(60);  // the first fortune slot is open
   player().cardLevel(kHero, 30);
   setStock(2, 10000000);
   setCard("suipian", 20);
+  const int artifact = freeItem(ResourceKind::Artifact), manual = freeItem(ResourceKind::Manual);
+  setCard("shenqiid", artifact);
+  setCard("mijiid", manual);
+  exec(core::textf("insert into TQiYuan(playerid,qiyuanid,level,hasexp,sumexp,color) values(%i,1,3,0,0,1)", playerId));
+  setCard("qiyuan1", DataBaseHelper::getDataIDByConditionString("TQiYuan", "1=1 order by id desc"));
   openHero();
   constexpr int kAny = eng::Node::INVALID_TAG;
   const struct Case {
     int tab;
+    const char* slot;  // the worn item's tile (and its tag) that shows the button, if any
+    int slotTag;
     const char* button;
     int tag;
     const char* line;
     const char* stored;
   } cases[] = {
-      {3, "shengxingbutton", kAny, "升星未能保存，请再试一次", "starlevel"},
-      {4, "skilllevelupbutton", 2, "升级未能保存，请再试一次", "star2level"},
-      {1, "shangzhenbutton", kAny, "上阵未能保存，请再试一次", "companyno1"},
-      {1, "xiazhenbutton", kAny, "下阵未能保存，请再试一次", "companyno1"},
+      {3, nullptr, kAny, "shengxingbutton", kAny, "升星未能保存，请再试一次", "starlevel"},
+      {4, nullptr, kAny, "skilllevelupbutton", 2, "升级未能保存，请再试一次", "star2level"},
+      {1, nullptr, kAny, "shangzhenbutton", kAny, "上阵未能保存，请再试一次", "companyno1"},
+      {1, nullptr, kAny, "xiazhenbutton", kAny, "下阵未能保存，请再试一次", "companyno1"},
+      {5, "shenqiiconhas", kAny, "shenqixiexiabutton", artifact, "卸下未能保存，请再试一次", "shenqiid"},
+      {5, "mijiiconhas", kAny, "shenqixiexiabutton", manual, "卸下未能保存，请再试一次", "mijiid"},
+      {6, "qiyuaniconbutton", 1, "qiyuanxiexiabutton", kAny, "卸下未能保存，请再试一次", "qiyuan1"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.button);
+    SCOPED_TRACE(c.stored);
     host->stepSeconds(2);
     tapTab(c.tab);
+    if (c.slot) {
+      tapTagged(c.slot, c.slotTag);
+      host->step();
+    }
     support::expectRefusedButtonTold(*host, c.button, c.tag, c.line,
                                      [&] { return static_cast<long long>(cardCol(c.stored)); });
   }
