@@ -291,6 +291,11 @@ bool saveIsThere(const std::string& path) {
 
 }  // namespace
 
+bool DataBaseHelper::useGameCipher(sqlite3* db) {
+  return sqlite3mc_config(db, "cipher", CODEC_TYPE_AES128) == CODEC_TYPE_AES128 &&
+         sqlite3mc_config_cipher(db, "aes128cbc", "legacy", 1) == 1;
+}
+
 bool DataBaseHelper::openDataBase(const std::string& path, const std::string& key) {
   closeDB();
   s_open = OpenState{};
@@ -312,9 +317,7 @@ bool DataBaseHelper::openDataBase(const std::string& path, const std::string& ke
   // given, and the key before any statement touches the file.  Any failure
   // closes the connection again, so nothing can overwrite a file written with
   // another key.
-  const bool cipherSet = sqlite3mc_config(g_sqlpDB, "cipher", CODEC_TYPE_AES128) == CODEC_TYPE_AES128 &&
-                         sqlite3mc_config_cipher(g_sqlpDB, "aes128cbc", "legacy", 1) == 1;
-  if (!cipherSet) {
+  if (!useGameCipher(g_sqlpDB)) {
     eng::log("数据库加密设置失败，错误码:%d ，错误原因:%s\n", SQLITE_ERROR, "cipher aes128cbc legacy=1 refused");
     return fail("cipher aes128cbc legacy=1 refused");
   }
