@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/BenchWindow.h"
+#include "bench/CpuClock.h"
 #include "bench/ResidentSize.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
@@ -114,12 +115,6 @@ void BM_CommitsDuringAFoughtBattle(benchmark::State& state) {
 
 BENCHMARK(BM_CommitsDuringAFoughtBattle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-double cpuMs(clockid_t clock) {
-  timespec t{};
-  clock_gettime(clock, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // Percentiles of the frames' times, as counters.
 void reportFrames(benchmark::State& state, std::vector<double> ms, const std::string& prefix) {
   if (ms.empty()) return;
@@ -141,10 +136,10 @@ void playFramed(benchmark::State& state, BattleGame& game, Frame&& frame, bool s
   for (auto _ : state) {
     game.start();
     for (int n = 1; n <= kMaxFrames && !game.atResult(); ++n, ++frames) {
-      const double t0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), p0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+      const double t0 = bench::cpuMs(CLOCK_THREAD_CPUTIME_ID), p0 = bench::cpuMs(CLOCK_PROCESS_CPUTIME_ID);
       frame();
-      thread.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - t0);
-      process.push_back(cpuMs(CLOCK_PROCESS_CPUTIME_ID) - p0);
+      thread.push_back(bench::cpuMs(CLOCK_THREAD_CPUTIME_ID) - t0);
+      process.push_back(bench::cpuMs(CLOCK_PROCESS_CPUTIME_ID) - p0);
       if (shotDir && (n == 30 || n == 60 || n == 150 || n == 300 || n == 600 || n == 1030)) {
         game.host.screenshot(std::string(shotDir) + "/battle-frame-" + std::to_string(n) + ".png");
       }
@@ -175,9 +170,9 @@ void playStory(benchmark::State& state, BattleGame& game, Frame&& frame) {
     game.host.stepSeconds(5.5f);
     game.host.tapPoint({320, 568});
     for (int n = 1; n <= kMaxFrames && game.host.find("storybattle"); ++n) {
-      const double t0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+      const double t0 = bench::cpuMs(CLOCK_THREAD_CPUTIME_ID);
       frame();
-      thread.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - t0);
+      thread.push_back(bench::cpuMs(CLOCK_THREAD_CPUTIME_ID) - t0);
       if (n % 30 == 0) game.host.tapPoint({320, 300});
     }
   }

@@ -4,17 +4,16 @@
 // level 40, silver and gold, growth goods, thirty heroes and a bag of items.
 // Each screen is opened and settled, then 240 frames are stepped and drawn
 // in software at the design size, each frame's CPU time taken; with the
-// share of frames drawn and the repainted box (pixels) of the last one.  The
+// share of frames drawn and the pixels the last one repainted.  The
 // events pages and the result page also in a window (under xvfb-run).
 #include <benchmark/benchmark.h>
-
-#include <time.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "bench/CpuClock.h"
 #include "bench/BenchWindow.h"
 #include "engine/platform/Director.h"
 #include "engine/render/SDLRenderer.h"
@@ -25,12 +24,6 @@
 #include "src/rules/GameDataHelper.h"
 
 namespace {
-
-double threadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 struct PlayedGame {
   BenchGame game;
@@ -67,9 +60,9 @@ void measureFrames(benchmark::State& state, Open&& open, Frame&& frame) {
   for (auto _ : state) {
     const uint64_t f0 = director->getDrawnFrames();
     for (int n = 0; n < 240; ++n) {
-      const double t0 = threadCpuMs();
+      const double t0 = bench::cpuMs();
       frame();
-      ms.push_back(threadCpuMs() - t0);
+      ms.push_back(bench::cpuMs() - t0);
     }
     drawn += director->getDrawnFrames() - f0;
   }
@@ -81,8 +74,9 @@ void measureFrames(benchmark::State& state, Open&& open, Frame&& frame) {
   state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
   state.counters["drawn_share"] = static_cast<double>(drawn) / static_cast<double>(ms.size());
   if (auto* r = dynamic_cast<eng::SDLRenderer*>(director->getRenderer())) {
-    const SDL_Rect box = r->lastDamage();
-    state.counters["repaint_box_px"] = static_cast<double>(box.w) * box.h;
+    double repainted = 0;
+    for (const SDL_Rect& box : r->lastDamageRects()) repainted += static_cast<double>(box.w) * box.h;
+    state.counters["repaint_px"] = repainted;
   }
 }
 

@@ -6,12 +6,11 @@
 // it holds lights the red dots and fills the lists a player meets.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <chrono>
 #include <string>
 
 #include "bench/BenchGame.h"
+#include "bench/CpuClock.h"
 #include "bench/PlayedPlayer.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/Scheduler.h"
@@ -26,12 +25,6 @@
 #include "src/rules/GameDataHelper.h"
 
 namespace {
-
-double threadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 double wallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -59,10 +52,10 @@ void timeOpen(benchmark::State& state, ScreenBench& b, const go::Destination& d)
     // write), which the commits still count.
     double t1 = 0, w1 = 0;
     eng::Director::getInstance()->getScheduler()->performAfterFrameShown([&] {
-      t1 = threadCpuSeconds();
+      t1 = bench::cpuMs();
       w1 = wallSeconds();
     });
-    const double w0 = wallSeconds(), t0 = threadCpuSeconds();
+    const double w0 = wallSeconds(), t0 = bench::cpuMs();
     d.open();
     b.game.host.step();
     state.SetIterationTime(w1 - w0);
@@ -70,7 +63,7 @@ void timeOpen(benchmark::State& state, ScreenBench& b, const go::Destination& d)
     commits += DataBaseHelper::commitCount() - c0;
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["cpu_ms"] = cpu / n * 1e3;
+  state.counters["cpu_ms"] = cpu / n;
   state.counters["commits"] = static_cast<double>(commits) / n;
 }
 
@@ -96,15 +89,15 @@ void BM_ScreenIdleFrame(benchmark::State& state, const go::Destination* d) {
   uint64_t drawn = 0;
   for (auto _ : state) {
     const uint64_t f0 = director->getDrawnFrames();
-    const double w0 = wallSeconds(), t0 = threadCpuSeconds();
+    const double w0 = wallSeconds(), t0 = bench::cpuMs();
     b.game.host.step(120);
-    const double t1 = threadCpuSeconds(), w1 = wallSeconds();
+    const double t1 = bench::cpuMs(), w1 = wallSeconds();
     state.SetIterationTime((w1 - w0) / 120);
     cpu += t1 - t0;
     drawn += director->getDrawnFrames() - f0;
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["cpu_ms"] = cpu / n / 120 * 1e3;
+  state.counters["cpu_ms"] = cpu / n / 120;
   state.counters["drawn_share"] = static_cast<double>(drawn) / n / 120;
 }
 
@@ -125,15 +118,15 @@ void referenceFrame(benchmark::State& state, bool fullScreenPicture) {
   eng::Director* director = eng::Director::getInstance();
   double cpu = 0;
   for (auto _ : state) {
-    const double w0 = wallSeconds(), t0 = threadCpuSeconds();
+    const double w0 = wallSeconds(), t0 = bench::cpuMs();
     director->invalidateFrame();
     b.canvas.renderer()->forgetLastFrame();
     b.game.host.step();
-    const double t1 = threadCpuSeconds(), w1 = wallSeconds();
+    const double t1 = bench::cpuMs(), w1 = wallSeconds();
     state.SetIterationTime(w1 - w0);
     cpu += t1 - t0;
   }
-  state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations());
 }
 
 void BM_ReferenceEmptyFrame(benchmark::State& state) { referenceFrame(state, false); }

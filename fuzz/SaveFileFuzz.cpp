@@ -34,8 +34,7 @@ std::string bytesOf(const std::string& path) {
 bool keyInPlace(const std::string& path) {
   sqlite3* db = nullptr;
   bool keyed = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-               sqlite3mc_config(db, "cipher", CODEC_TYPE_AES128) == CODEC_TYPE_AES128 &&
-               sqlite3mc_config_cipher(db, "aes128cbc", "legacy", 1) == 1 &&
+               DataBaseHelper::useGameCipher(db) &&
                sqlite3_rekey(db, kKey, static_cast<int>(std::string(kKey).size())) == SQLITE_OK;
   sqlite3_close(db);
   return keyed;

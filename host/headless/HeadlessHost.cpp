@@ -189,8 +189,9 @@ bool HeadlessHost::tapNode(const Node* node) {
     return true;
   }
   dispatcher->handleTouchCancelled(at);
+  // The takers come front-most first; the first is the one on top.
   _tapError = "tap: " + describeNode(node) + " is covered at its centre (" + std::to_string(std::lround(at.x)) + ", " +
-              std::to_string(std::lround(at.y)) + "): " + describeNode(takers.back()) +
+              std::to_string(std::lround(at.y)) + "): " + describeNode(takers.front()) +
               " lies on top and takes the touch";
   logTagged(LogLevel::Error, "headless", "%s", _tapError.c_str());
   std::fprintf(stderr, "%s\n", _tapError.c_str());

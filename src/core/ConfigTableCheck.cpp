@@ -78,8 +78,21 @@ std::string rangeText(const ValueRange& range) {
   return "是数字";
 }
 
+// What a column's ids name, looked up once for all of its rows.
+struct ColumnTargets {
+  std::vector<int> roster;           // the heroes a hero id may name
+  const CSVHelper* named = nullptr;  // the table a record id must be a row of
+};
+
+ColumnTargets targetsOf(const ConfigColumn& column, const ConfigTableFinder& others) {
+  ColumnTargets targets;
+  if (column.names == IdKind::Hero) targets.roster = GameSchema::firstPlayerCardIds();
+  if (column.names != IdKind::None && others && column.namedTable) targets.named = others(column.namedTable);
+  return targets;
+}
+
 // The fault of one numeric cell against its column's range and what its id names.
-bool cellFault(const ConfigColumn& column, const std::string& cell, const ConfigTableFinder& others,
+bool cellFault(const ConfigColumn& column, const std::string& cell, const ColumnTargets& targets,
                ConfigTableFault& fault) {
   const double value = std::strtod(cell.c_str(), nullptr);
   if (value < column.range.min || value > column.range.max) {
@@ -89,14 +102,12 @@ bool cellFault(const ConfigColumn& column, const std::string& cell, const Config
   }
   if (column.names == IdKind::None || value == 0) return false;
   const int id = static_cast<int>(value);
-  if (column.names == IdKind::Hero) {
-    const std::vector<int> roster = GameSchema::firstPlayerCardIds();
-    if (std::find(roster.begin(), roster.end(), id) == roster.end()) {
-      fault.kind = ConfigTableFault::Kind::NotHero;
-      return true;
-    }
+  if (column.names == IdKind::Hero &&
+      std::find(targets.roster.begin(), targets.roster.end(), id) == targets.roster.end()) {
+    fault.kind = ConfigTableFault::Kind::NotHero;
+    return true;
   }
-  const CSVHelper* named = others && column.namedTable ? others(column.namedTable) : nullptr;
+  const CSVHelper* named = targets.named;
   if (named && named->getRowLength() > 0 && id >= named->getRowLength()) {
     fault.kind = ConfigTableFault::Kind::NoSuchRecord;
     fault.expected = column.namedTable;
@@ -155,10 +166,11 @@ void checkConfigTable(const ConfigTableEntry& entry, const CSVHelper& table, con
       }
       if (column.kind == CellKind::Text) continue;
       const auto readable = column.kind == CellKind::Integer ? isIntegerCell : isRealCell;
+      const ColumnTargets targets = targetsOf(column, others);
       for (int id = 1; id <= records; ++id) {
         // The cell a lookup by this title finds.
         ConfigTableFault fault{entry.fileName, title, id, table.getData(id, position), Kind::NotNumber, ""};
-        if (!readable(fault.cell) || cellFault(column, fault.cell, others, fault)) {
+        if (!readable(fault.cell) || cellFault(column, fault.cell, targets, fault)) {
           faults.push_back(fault);
           break;
         }

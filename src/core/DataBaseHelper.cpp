@@ -25,9 +25,6 @@ struct TransactionState {
   bool open = false;
   // Notices of the action's changes, posted once its writes are kept.
   std::vector<std::pair<std::string, eng::Value>> notices;
-  // A statement of the transaction changed the file (so its commit shows
-  // that the storage takes writes again).
-  bool wrote = false;
 };
 TransactionState s_tx;
 uint64_t s_commits = 0;
@@ -47,8 +44,10 @@ OpenState s_open;
 // statement outside any), given once the unit that failed has ended.
 struct StorageState {
   DataBaseHelper::StorageFailureHandler handler;
-  bool pending = false;   // a failure waits for its unit to end
-  bool opening = false;   // the checks at open report through the open's result
+  // A failure waits for its unit to end; it dooms the unit, so the end
+  // always reports it and nothing kept can follow it.
+  bool pending = false;
+  bool opening = false;  // the checks at open report through the open's result
   std::string cause;
 };
 StorageState s_storage;
@@ -133,8 +132,6 @@ void noteStorageFailure() {
   if (s_tx.depth == 0) reportStorageFailure();
 }
 
-void storageWorked() { s_storage.pending = false; }
-
 void endTransactionByRollback() {
   if (s_tx.open && g_sqlpDB && !sqlite3_get_autocommit(g_sqlpDB)) {
     char* err = nullptr;
@@ -172,7 +169,6 @@ int run(const std::string& sql, const std::function<void(sqlite3_stmt*)>& onRow 
   const char* next = sql.c_str();
   const char* const end = next + sql.size();
   int rc = SQLITE_OK;
-  bool wrote = false;
   while (rc == SQLITE_OK && next < end) {
     // Text of a single statement is kept prepared; text of several is
     // prepared statement by statement each time.
@@ -198,11 +194,9 @@ int run(const std::string& sql, const std::function<void(sqlite3_stmt*)>& onRow 
       }
       keep = whole;
     }
-    const bool writes = !sqlite3_stmt_readonly(stmt);
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) onRow(stmt);
     if (rc == SQLITE_DONE) {
       rc = SQLITE_OK;
-      wrote = wrote || writes;
     } else {
       g_sqlerrMsg = sqlite3_errmsg(g_sqlpDB);
     }
@@ -215,8 +209,6 @@ int run(const std::string& sql, const std::function<void(sqlite3_stmt*)>& onRow 
   g_sqlresult = rc;
   if (rc == SQLITE_OK) {
     g_sqlerrMsg.clear();
-    if (wrote && s_tx.depth == 0) storageWorked();
-    if (wrote && s_tx.depth > 0) s_tx.wrote = true;
     return rc;
   }
   doomTransaction();
@@ -299,6 +291,11 @@ bool saveIsThere(const std::string& path) {
 
 }  // namespace
 
+bool DataBaseHelper::useGameCipher(sqlite3* db) {
+  return sqlite3mc_config(db, "cipher", CODEC_TYPE_AES128) == CODEC_TYPE_AES128 &&
+         sqlite3mc_config_cipher(db, "aes128cbc", "legacy", 1) == 1;
+}
+
 bool DataBaseHelper::openDataBase(const std::string& path, const std::string& key) {
   closeDB();
   s_open = OpenState{};
@@ -320,9 +317,7 @@ bool DataBaseHelper::openDataBase(const std::string& path, const std::string& ke
   // given, and the key before any statement touches the file.  Any failure
   // closes the connection again, so nothing can overwrite a file written with
   // another key.
-  const bool cipherSet = sqlite3mc_config(g_sqlpDB, "cipher", CODEC_TYPE_AES128) == CODEC_TYPE_AES128 &&
-                         sqlite3mc_config_cipher(g_sqlpDB, "aes128cbc", "legacy", 1) == 1;
-  if (!cipherSet) {
+  if (!useGameCipher(g_sqlpDB)) {
     eng::log("数据库加密设置失败，错误码:%d ，错误原因:%s\n", SQLITE_ERROR, "cipher aes128cbc legacy=1 refused");
     return fail("cipher aes128cbc legacy=1 refused");
   }
@@ -551,7 +546,6 @@ bool DataBaseHelper::ScopedTransaction::commit() {
     return !s_tx.doomed;
   }
   bool kept = false;
-  const bool wrote = s_tx.wrote;
   if (!s_tx.doomed && s_tx.open && g_sqlpDB) {
     char* err = nullptr;
     g_sqlresult = sqlite3_exec(g_sqlpDB, "COMMIT", nullptr, nullptr, &err);
@@ -568,7 +562,6 @@ bool DataBaseHelper::ScopedTransaction::commit() {
   if (!kept) endTransactionByRollback();
   auto notices = std::move(s_tx.notices);
   s_tx = TransactionState{};
-  if (kept && wrote) storageWorked();
   if (!kept) reportStorageFailure();
   // Observers may read (and write) the database; the transaction is over.
   if (kept)

@@ -39,6 +39,9 @@ class DataBaseHelper {
   // overwrite or "repair" a save that is there but unreadable.
   static bool openDataBase(const std::string& path, const std::string& key);
   static bool isOpen() { return g_sqlpDB != nullptr; }
+  // Sets `db` to the page cipher of the game's file format (for a key given
+  // after it); false when the library refuses it.
+  static bool useGameCipher(sqlite3* db);
 
   // Why the last openDataBase() failed.
   enum class OpenFailure {

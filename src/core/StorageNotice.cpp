@@ -21,7 +21,11 @@ void tell() {
   eng::NotificationCenter::getInstance()->postNotification(Notify::kShowAlertMessage, eng::Value(kText));
 }
 
-// The settings file is told as the database is: once, until a flush works again.
+// The database tells every refused unit: each is a press of the player's
+// that came to nothing.  The settings file is flushed from many places that
+// are no press (counts kept, first-run marks), often several times in one
+// step, and a file that cannot be written fails every one of them; so it is
+// told once, and again only after a flush has worked.
 bool s_settingsTold = false;
 
 }  // namespace

@@ -36,13 +36,12 @@ class DataBaseHelperTest : public ::testing::Test {
   std::string path;
 };
 
-// Opens the file with the bare library, optionally keyed with a given layout.
-int rawRead(const std::string& path, const char* key, int legacy) {
+// Opens the file with the bare library, optionally keyed with the game's cipher.
+int rawRead(const std::string& path, const char* key) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   if (key) {
-    sqlite3mc_config(db, "cipher", CODEC_TYPE_AES128);
-    sqlite3mc_config_cipher(db, "aes128cbc", "legacy", legacy);
+    DataBaseHelper::useGameCipher(db);
     sqlite3_key(db, key, static_cast<int>(strlen(key)));
   }
   const int rc = sqlite3_exec(db, "select count(*) from TDddD", nullptr, nullptr, nullptr);
@@ -72,8 +71,8 @@ TEST_F(DataBaseHelperTest, FileIsEncryptedInTheLegacyLayoutAfterWrites) {
   EXPECT_TRUE(headerInLegacyLayout(bytes));
   EXPECT_EQ(bytes.find("TDddD"), std::string::npos);  // no schema text in the clear
 
-  EXPECT_EQ(rawRead(path, nullptr, 0), SQLITE_NOTADB);  // plain SQLite cannot read it
-  EXPECT_EQ(rawRead(path, kTestKey, 1), SQLITE_OK);     // the cipher with the key can
+  EXPECT_EQ(rawRead(path, nullptr), SQLITE_NOTADB);  // plain SQLite cannot read it
+  EXPECT_EQ(rawRead(path, kTestKey), SQLITE_OK);     // the cipher with the key can
 
   ASSERT_TRUE(DataBaseHelper::openDataBase(path, kTestKey));
   EXPECT_EQ(rows(), 50);

@@ -107,6 +107,27 @@ TEST(HeadlessHost, ATapByNameThatLandsOnSomethingOnTopFailsAndNamesIt) {
   EXPECT_EQ(taps.back(), "shade");
 }
 
+// When several covers take the press (one in front lets it through to one
+// behind), the message names the front-most of them.
+TEST(HeadlessHost, ACoveredTapNamesTheFrontMostOfTheCoversThatTookIt) {
+  HeadlessHost host;
+  Scene* scene = Scene::create();
+  host.runScene(scene);
+  std::vector<std::string> taps;
+  addButton(scene, "sweep", 2, Vec2(300, 100), 0, &taps);
+  addButton(scene, "menubutton", 3, Vec2(300, 100), 1, &taps);
+  Node* glow = Node::create();
+  glow->setName("glow");
+  auto* l = EventListenerTouchOneByOne::create();
+  l->setSwallowTouches(false);
+  l->onTouchBegan = [](Touch*, Event*) { return true; };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, glow);
+  scene->addChild(glow, 2);
+  EXPECT_FALSE(host.tap("sweep"));
+  EXPECT_NE(host.lastTapError().find("'glow' lies on top"), std::string::npos) << host.lastTapError();
+  EXPECT_TRUE(taps.empty());
+}
+
 TEST(HeadlessHost, DragSendsMovesAlongTheLine) {
   HeadlessHost host;
   Scene* scene = Scene::create();
